@@ -1,0 +1,98 @@
+#pragma once
+// The application context: the fixed configuration the shell reads at start-up.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "context/asset_set.h"
+#include "context/glob_pattern.h"
+#include "context/semver.h"
+
+namespace barnlow {
+
+inline constexpr const char* kProductName = "Barnlow";
+inline constexpr const char* kVersion = BARNLOW_VERSION;
+inline constexpr const char* kIdentifier = "com.barnlow.farm";
+inline constexpr const char* kWindowTitle = "Barnlow Farm Manager";
+
+struct Rgba {
+  std::uint8_t r, g, b, a;
+  bool operator==(const Rgba&) const = default;
+};
+
+struct WindowConfig {
+  std::string label = "main";
+  std::string page = "index.html";
+  std::string title = kWindowTitle;
+  double width = 1100, height = 760;
+  double min_width = 360, min_height = 560;
+  bool has_max_size = false;
+  bool centered = false;
+  bool resizable = true, maximizable = true, minimizable = true, closable = true;
+  bool decorations = true, visible = true, focus = true, shadow = true, drag_drop = true;
+  bool fullscreen = false, maximized = false, transparent = false, always_on_top = false;
+  bool skip_taskbar = false, content_protected = false, incognito = false, zoom_hotkeys = false;
+  Rgba background{20, 23, 15, 255};
+};
+
+struct Url {
+  std::string scheme, host;
+  std::uint16_t port = 0;
+  std::string path;
+};
+
+struct BuildConfig {
+  Url dev_url;                     // development page address only
+  std::string frontend_dist = "../dist";
+};
+
+struct BundleConfig {
+  std::vector<std::string> icons{"icons/32x32.png", "icons/128x128.png", "icons/128x128@2x.png",
+                                 "icons/icon.ico", "icons/icon.png"};
+};
+
+struct PackageInfo {
+  std::string name = kProductName;
+  SemVer version;
+  std::string authors = "Stillbrook Labs";
+  std::string description = "Barnlow - farm and breeding records";
+  std::string package_name = "barnlow";
+};
+
+struct AppConfig {
+  std::string product_name = kProductName;
+  std::string version = kVersion;
+  std::string identifier = kIdentifier;
+  std::vector<WindowConfig> windows;
+  bool global_script_object = false, freeze_prototype = false, asset_protocol = false;
+  BuildConfig build;
+  BundleConfig bundle;
+};
+
+struct AppContext {
+  AppConfig config;
+  AssetSet assets;
+  PackageInfo package;
+  std::vector<GlobPattern> window_patterns;  // one compiled "main" per allowed command
+};
+
+// The fixed texts the context converts at build time; tests pass broken ones.
+struct ContextTexts {
+  std::string version = kVersion;
+  std::string dev_url = "http://localhost:1430/";
+  std::string window_pattern = "main";
+  std::size_t allowed_commands = 109;
+};
+
+// Builds the context. Throws ContextBuildDefect when a fixed text does not convert.
+AppContext build_app_context(AssetSet assets, const ContextTexts& texts = {});
+
+struct ContextBuildDefect : std::exception {
+  explicit ContextBuildDefect(std::string w) : what_(std::move(w)) {}
+  const char* what() const noexcept override { return what_.c_str(); }
+  std::string what_;
+};
+
+std::optional<Url> parse_url(std::string_view text);
+
+}  // namespace barnlow

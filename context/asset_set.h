@@ -1,0 +1,28 @@
+#pragma once
+// The embedded pages: brotli-compressed bytes by path, with the script hashes
+// that the content security policy adds for each page.
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace barnlow {
+
+struct AssetSet {
+  std::map<std::string, std::string, std::less<>> compressed;  // path -> brotli bytes
+  std::vector<std::string> global_hashes;                      // "'sha256-…'", one per script file
+  std::map<std::string, std::vector<std::string>, std::less<>> page_hashes;  // inline scripts per page
+
+  // The decompressed bytes of the asset at `path`, or nothing.
+  std::optional<std::string> get(std::string_view path) const;
+  std::vector<std::string> list() const;
+  // The page's own hashes followed by the global list.
+  std::vector<std::string> hashes_for(std::string_view page) const;
+};
+
+// Brotli helpers shared by the asset table and its tests.
+std::optional<std::string> brotli_decompress(std::string_view compressed);
+std::string brotli_compress(std::string_view plain, int quality = 11);
+
+}  // namespace barnlow

@@ -1,0 +1,52 @@
+// Bundles the pages into dist/: content-hashed scripts and styles under
+// /assets/, index.html with their tags, the manual and the logo as they are.
+import { build } from 'esbuild';
+import { cpSync, existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { appVersion, repoRoot } from './version.mjs';
+
+const web = join(repoRoot, 'web');
+const dist = join(repoRoot, 'dist');
+
+rmSync(dist, { recursive: true, force: true });
+mkdirSync(join(dist, 'assets'), { recursive: true });
+
+const result = await build({
+  absWorkingDir: repoRoot,
+  entryPoints: { index: join(web, 'core', 'main.ts'), style: join(web, 'assets', 'style.css') },
+  bundle: true,
+  splitting: true,
+  format: 'esm',
+  target: ['chrome110', 'safari16'],
+  outdir: join(dist, 'assets'),
+  entryNames: '[name]-[hash]',
+  chunkNames: 'chunk-[hash]',
+  assetNames: '[name]-[hash]',
+  minify: true,
+  sourcemap: false,
+  metafile: true,
+  define: { __APP_VERSION__: JSON.stringify(appVersion()) },
+  logLevel: 'warning',
+});
+
+const outputs = Object.entries(result.metafile.outputs);
+const entryOf = (name) => {
+  const hit = outputs.find(([, o]) => o.entryPoint && o.entryPoint.endsWith(name));
+  if (!hit) throw new Error(`no output for ${name}`);
+  return '/' + hit[0].slice('dist/'.length);
+};
+const script = entryOf('core/main.ts');
+const style = outputs.find(([p]) => p.endsWith('.css'));
+
+let html = readFileSync(join(web, 'index.html'), 'utf8');
+html = html.replace('<!--SCRIPTS-->', `<script type="module" src="${script}"></script>`);
+html = html.replace('<!--STYLES-->', style ? `<link rel="stylesheet" href="/${style[0].slice('dist/'.length)}">` : '');
+writeFileSync(join(dist, 'index.html'), html);
+
+const manual = join(web, 'manual');
+if (existsSync(manual)) {
+  cpSync(manual, join(dist, 'manual'), { recursive: true, filter: (src) => !src.endsWith('.md') });
+}
+const logo = join(web, 'logo.png');
+if (existsSync(logo)) cpSync(logo, join(dist, 'logo.png'));
+console.log(`pages built into dist/ (${outputs.length} files, version ${appVersion()})`);

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test suite:
+# the host's GoogleTest suites (ctest), the pages' type check and unit tests
+# (Vitest), and the browser tests (Chromium). Ends with "N passed, N failed".
+set -uo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh || exit 1
+scripts/build.sh || exit 1
+
+results=$(mktemp -d)
+passed=0
+failed=0
+status=0
+
+echo "== host (ctest)"
+(cd build && ctest --output-on-failure -j"$(nproc)" --timeout 600) | tee "$results/ctest.txt"
+[[ ${PIPESTATUS[0]} -eq 0 ]] || status=1
+if line=$(grep -E 'tests passed, [0-9]+ tests failed out of [0-9]+' "$results/ctest.txt" | tail -1); then
+  total=$(sed -E 's/.*out of ([0-9]+).*/\1/' <<<"$line")
+  bad=$(sed -E 's/.* ([0-9]+) tests failed.*/\1/' <<<"$line")
+  passed=$((passed + total - bad))
+  failed=$((failed + bad))
+else
+  failed=$((failed + 1))
+fi
+
+echo "== pages (tsc --noEmit)"
+if npx tsc --noEmit; then passed=$((passed + 1)); else failed=$((failed + 1)); status=1; fi
+
+count_vitest() {  # $1 = json report
+  node -e '
+    const r = JSON.parse(require("fs").readFileSync(process.argv[1], "utf8"));
+    console.log(r.numPassedTests, r.numFailedTests + (r.numTotalTestSuites && !r.success && r.numFailedTests === 0 ? 1 : 0));
+  ' "$1"
+}
+
+for suite in unit browser; do
+  echo "== pages ($suite tests)"
+  config=vitest.config.ts
+  [[ $suite == browser ]] && config=vitest.browser.config.ts
+  npx vitest run --config "$config" --reporter=default --reporter=json --outputFile.json="$results/$suite.json"
+  [[ $? -eq 0 ]] || status=1
+  if [[ -f $results/$suite.json ]]; then
+    read -r p f < <(count_vitest "$results/$suite.json")
+    passed=$((passed + p))
+    failed=$((failed + f))
+  else
+    failed=$((failed + 1))
+  fi
+done
+
+rm -rf "$results"
+[[ $failed -eq 0 ]] || status=1
+echo "$passed passed, $failed failed"
+exit $status

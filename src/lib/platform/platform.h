@@ -1,0 +1,34 @@
+#pragma once
+// Operating-system services the host needs. Linux implements them here;
+// Windows-only calls (known folders, explorer, key injection) sit behind the
+// same functions in their own implementation file.
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace barnlow::platform {
+
+// The per-user roaming application-data folder (Linux: $XDG_DATA_HOME, else ~/.local/share).
+std::optional<std::filesystem::path> app_data_base();
+
+// The user's Documents folder, or nothing when there is none.
+std::optional<std::filesystem::path> documents_folder();
+
+// Precise wall-clock time.
+std::chrono::system_clock::time_point now();
+
+// The current process id.
+std::uint32_t process_id();
+
+// Hand a URI to the desktop's default handler for its scheme (never through a shell).
+// Answers an empty text on success, else the failure text.
+std::string launch_uri(const std::string& uri);
+
+// Run a program with arguments (no shell) and do not wait for it.
+// Answers an empty text on success, else the failure text.
+std::string spawn_detached(const std::vector<std::string>& argv);
+
+}  // namespace barnlow::platform
