@@ -8,6 +8,19 @@ scripts/install-deps.sh || exit 1
 scripts/build.sh || exit 1
 
 results=$(mktemp -d)
+
+# One virtual display for every suite that opens a window (the desktop shell, its end-to-end tests).
+if [[ -z ${DISPLAY:-} ]] && command -v Xvfb >/dev/null; then
+  for n in $(seq 91 140); do
+    [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb_pid=$!
+    export DISPLAY=":$n"
+    trap 'kill $xvfb_pid 2>/dev/null' EXIT
+    for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X$n ]] && break; sleep 0.1; done
+    break
+  done
+fi
 passed=0
 failed=0
 status=0
