@@ -1,0 +1,30 @@
+import { build } from 'esbuild';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { appVersion, repoRoot } from '../../../scripts/version.mjs';
+
+/**
+ * Bundles a test entry module into a temporary folder with an index.html that
+ * loads it as the only script (no inline code, so the page runs under script-src 'self').
+ */
+export async function buildHarness(entry: string, bodyHtml = '<div id="app"></div>'): Promise<{
+  dir: string;
+  remove: () => void;
+}> {
+  const dir = mkdtempSync(join(tmpdir(), 'barnlow-harness-'));
+  await build({
+    entryPoints: { harness: join(repoRoot, entry) },
+    bundle: true,
+    format: 'esm',
+    outdir: dir,
+    define: { __APP_VERSION__: JSON.stringify(appVersion()) },
+    logLevel: 'warning',
+  });
+  writeFileSync(
+    join(dir, 'index.html'),
+    `<!doctype html><html><head><meta charset="utf-8"><title>harness</title></head>` +
+      `<body>${bodyHtml}<script type="module" src="/harness.js"></script></body></html>`,
+  );
+  return { dir, remove: () => rmSync(dir, { recursive: true, force: true }) };
+}
