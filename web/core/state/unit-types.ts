@@ -70,8 +70,9 @@ export interface Unit {
   statusNote: string;
   birthId: string | null;
   notes: UnitNote[];
-  rebreedDays: number | null;
-  gestation: number | null;
+  /** As the input gave them (an empty value stays), else null. */
+  rebreedDays: unknown;
+  gestation: unknown;
   created: string;
   removedAt: string | null;
   batch?: Batch;
