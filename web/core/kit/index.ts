@@ -19,3 +19,4 @@ export { usDate, parseDate } from '../dates';
 export function T0(): string {
   return localToday();
 }
+export { noteLine, noteThread, noteHistory, currentPerson, personName, noteWhen } from './notes';
