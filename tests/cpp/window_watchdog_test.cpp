@@ -17,26 +17,8 @@ using namespace test_support;
 
 namespace {
 
-// Posts tasks to a GLib main context, the way the desktop shell does.
-PostToWindow glib_poster(GMainContext* context) {
-  return [context](std::function<void()> task) {
-    GSource* source = g_idle_source_new();
-    g_source_set_priority(source, G_PRIORITY_DEFAULT);
-    g_source_set_callback(
-        source,
-        [](gpointer data) -> gboolean {
-          (*static_cast<std::function<void()>*>(data))();
-          return G_SOURCE_REMOVE;
-        },
-        new std::function<void()>(std::move(task)),
-        [](gpointer data) { delete static_cast<std::function<void()>*>(data); });
-    g_source_attach(source, context);
-    g_source_unref(source);
-  };
-}
-
-void add_timeout(GMainContext* context, unsigned ms, std::function<void()> action) {
-  GSource* source = g_timeout_source_new(ms);
+// Runs `action` once when `source` fires in `context`.
+void attach_once(GMainContext* context, GSource* source, std::function<void()> action) {
   g_source_set_callback(
       source,
       [](gpointer data) -> gboolean {
@@ -47,6 +29,19 @@ void add_timeout(GMainContext* context, unsigned ms, std::function<void()> actio
       [](gpointer data) { delete static_cast<std::function<void()>*>(data); });
   g_source_attach(source, context);
   g_source_unref(source);
+}
+
+// Posts tasks to a GLib main context, the way the desktop shell does.
+PostToWindow glib_poster(GMainContext* context) {
+  return [context](std::function<void()> task) {
+    GSource* source = g_idle_source_new();
+    g_source_set_priority(source, G_PRIORITY_DEFAULT);
+    attach_once(context, source, std::move(task));
+  };
+}
+
+void add_timeout(GMainContext* context, unsigned ms, std::function<void()> action) {
+  attach_once(context, g_timeout_source_new(ms), std::move(action));
 }
 
 std::string all_logs(const fs::path& folder) {
