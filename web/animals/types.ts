@@ -57,11 +57,8 @@ export interface OverdueRule {
 }
 
 export interface IdPatterns {
-  readonly tattoo_left?: string;
-  readonly tattoo_right?: string;
+  /** Goat year letters of the left-ear tattoo, keyed by the year as text. */
   readonly year_letters?: Readonly<Record<string, string>>;
-  readonly ear_notch?: string;
-  readonly note?: string;
 }
 
 export type AppliesTo = 'dam' | 'offspring' | 'self' | 'eggs';
