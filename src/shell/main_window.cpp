@@ -55,6 +55,7 @@ MainWindow::MainWindow(const AppContext& ctx, const WindowOptions& options)
   g_signal_connect(view_, "decide-policy", G_CALLBACK(on_decide_policy), this);
   g_signal_connect(view_, "create", G_CALLBACK(on_create), this);
   g_signal_connect(view_, "load-changed", G_CALLBACK(on_load_changed), this);
+  g_signal_connect(view_, "close", G_CALLBACK(on_close), this);
 
   window_ = GTK_WINDOW(gtk_window_new(GTK_WINDOW_TOPLEVEL));
   gtk_window_set_title(window_, config_.title.c_str());
@@ -137,6 +138,13 @@ void MainWindow::on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpo
   if (uri == nullptr || !is_own_address(uri)) {
     std::fprintf(stderr, "barnlow: the page left its origin; loading the start page\n");
     static_cast<MainWindow*>(self)->load_start_page();
+  }
+}
+
+// Only a driving WebDriver session may close the window through the view; a page can't.
+void MainWindow::on_close(WebKitWebView* view, gpointer self) {
+  if (webkit_web_view_is_controlled_by_automation(view)) {
+    gtk_widget_destroy(GTK_WIDGET(static_cast<MainWindow*>(self)->window_));
   }
 }
 

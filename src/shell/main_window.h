@@ -36,6 +36,7 @@ class MainWindow {
   static void on_download(WebKitWebContext*, WebKitDownload*, gpointer);
   static GtkWidget* on_create(WebKitWebView*, WebKitNavigationAction*, gpointer);
   static void on_load_changed(WebKitWebView*, WebKitLoadEvent, gpointer);
+  static void on_close(WebKitWebView*, gpointer);
   static WebKitWebView* on_automation_view(WebKitAutomationSession*, gpointer);
   static void on_automation_started(WebKitWebContext*, WebKitAutomationSession*, gpointer);
 

@@ -82,7 +82,14 @@ int run(int argc, char** argv) {
   CommandBridge bridge(ctx, handle, std::move(services), window.config().label);
   bridge.attach(window.view(), notification_script);
 
-  setup_step(SetupEnv{post_to_window});
+  // The setup step absorbs its own failures; whatever escapes it must not keep the window shut.
+  try {
+    setup_step(SetupEnv{post_to_window});
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "barnlow: setup step: %s\n", e.what());
+  } catch (...) {
+    std::fprintf(stderr, "barnlow: setup step failed\n");
+  }
 
   window.load_start_page();
   window.show();
