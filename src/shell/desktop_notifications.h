@@ -18,7 +18,9 @@ class DesktopNotifications {
   void withdraw(const std::string& id);
 
  private:
+  bool server_reads_markup();
   GApplication* app_ = nullptr;
+  int reads_markup_ = -1;  // unknown until the first notification
 };
 
 }  // namespace barnlow
