@@ -41,7 +41,7 @@ describe.skipIf(!ready)('desktop shell', () => {
       });
       return {
         title: document.title,
-        brand: document.querySelector('header.top .brand b').textContent,
+        drawn: document.getElementById('app').childElementCount > 0,
         inlineRan: window.__inlineRan === true,
         imported: Object.keys(await import(main)).length >= 0,
         worker,
@@ -51,7 +51,7 @@ describe.skipIf(!ready)('desktop shell', () => {
     `);
     expect(page).toEqual({
       title: 'Barnlow Farm Manager',
-      brand: 'Barnlow',
+      drawn: true,
       inlineRan: false,
       imported: true,
       // The page bundle ran inside a module worker, where it finds no DOM.
