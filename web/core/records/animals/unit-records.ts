@@ -24,7 +24,7 @@ export function unitOf(state: AppState, data: EventData): Unit | undefined {
 
 function addUnit(state: AppState, data: EventData, ev: LogEvent): void {
   const uid = idOf(data.uid);
-  if (uid !== null && !state.units.has(uid)) state.units.set(uid, buildUnit({ ...data, uid }, ev.at));
+  if (uid !== null && !state.units.has(uid)) state.units.set(uid, buildUnit(Object.assign({}, data, { uid }), ev.at));
   advanceTagCounter(state.farm, data);
 }
 

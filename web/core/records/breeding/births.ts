@@ -8,9 +8,12 @@ import type { KindTable } from '../kind-table';
 
 type Input = Record<string, unknown>;
 
-/** Stores a young one (or the litter group) unless its uid is taken. */
+/**
+ * Stores a young one (or the litter group) unless its uid is taken.
+ * Object.assign rather than spreads: many times quicker on parsed event data.
+ */
 function addYoung(state: AppState, input: Input, uid: string, parentage: Input, at: string): void {
-  if (!state.units.has(uid)) state.units.set(uid, buildUnit({ ...input, ...parentage, uid }, at));
+  if (!state.units.has(uid)) state.units.set(uid, buildUnit(Object.assign({}, input, parentage, { uid }), at));
 }
 
 function addBirth(state: AppState, data: EventData, ev: LogEvent): void {
@@ -48,7 +51,7 @@ function addBirth(state: AppState, data: EventData, ev: LogEvent): void {
   }
   const parentage = (input: Input): Input => ({ species: data.species ?? input.species, birth: date, sire, dam, birthId });
   for (const { kid, uid } of kidInputs) addYoung(state, kid, uid, parentage(kid), ev.at);
-  if (groupInput && groupUid !== null) addYoung(state, groupInput, groupUid, { ...parentage(groupInput), kind: 'group' }, ev.at);
+  if (groupInput && groupUid !== null) addYoung(state, groupInput, groupUid, Object.assign(parentage(groupInput), { kind: 'group' }), ev.at);
   advanceTagCounter(state.farm, data);
 }
 

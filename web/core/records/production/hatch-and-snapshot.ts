@@ -24,8 +24,7 @@ function recordHatch(state: AppState, data: EventData, ev: LogEvent): void {
   const group = isRecord(data.group) ? data.group : null;
   const uid = group ? idOf(group.uid) : null;
   if (!group || uid === null || state.units.has(uid) || hatched === null || hatched <= 0) return;
-  state.units.set(uid, buildUnit({
-    ...group,
+  state.units.set(uid, buildUnit(Object.assign({}, group, {
     uid,
     kind: 'group',
     species: eggSet ? eggSet.species : data.species,
@@ -34,7 +33,7 @@ function recordHatch(state: AppState, data: EventData, ev: LogEvent): void {
     birthId: asText(data.uid),
     source: eggSet ? eggSet.source : null,
     count: hatched,
-  }, ev.at));
+  }), ev.at));
 }
 
 function takeSnapshot(state: AppState, data: EventData): void {
