@@ -1,6 +1,7 @@
 // A generated multi-year farm record log: devices, settings, animals, daily
 // chores and counts, health, money and the odd correction.
 import { eventLine, type LogEvent } from '../web/core/log/event';
+import { createRecordsOneMix } from './replay-mix-records-one';
 
 const DAY_MS = 86_400_000;
 const START = Date.parse('2022-03-01T11:00:00.000Z');
@@ -27,10 +28,12 @@ function seeded(seed: number): () => number {
 export function generateLog(count: number, seed = 7): string {
   const random = seeded(seed);
   const pick = <T>(items: readonly T[]): T => items[Math.floor(random() * items.length)]!;
-  const total = DAILY_MIX.reduce((sum, [, w]) => sum + w, 0);
+  const recordsOne = createRecordsOneMix(pick);
+  const mix = [...DAILY_MIX, ...recordsOne.weights];
+  const total = mix.reduce((sum, [, w]) => sum + w, 0);
   const pickKind = (): string => {
     let r = random() * total;
-    for (const [kind, w] of DAILY_MIX) if ((r -= w) < 0) return kind;
+    for (const [kind, w] of mix) if ((r -= w) < 0) return kind;
     return 'chore.done';
   };
   const uids: string[] = [];
@@ -107,7 +110,7 @@ export function generateLog(count: number, seed = 7): string {
             push(kind, { v: 3, by: 'Pat' }, DEVICES[1]!, at);
             break;
           default:
-            push(kind, { uid, date, kg: Math.round(random() * 500) / 10, text: 'Looks healthy and active', note: '' }, dev, at);
+            push(kind, recordsOne.dataFor(kind, { uid, date, n }) ?? { uid, date, kg: Math.round(random() * 500) / 10, text: 'Looks healthy and active', note: '' }, dev, at);
         }
       }
     }

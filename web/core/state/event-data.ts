@@ -50,3 +50,41 @@ export function mergeFields(target: Record<string, unknown>, source: Record<stri
     if (isSafeKey(key)) target[key] = copyData(source[key]);
   }
 }
+
+/** A record id: non-empty text, or a finite number written out; else null. */
+export function idOf(value: unknown): string | null {
+  if (typeof value === 'string') return value === '' ? null : value;
+  return typeof value === 'number' && Number.isFinite(value) ? String(value) : null;
+}
+
+/** The value as a finite number (a number, or text that reads as one), else null. */
+export function readNumber(value: unknown): number | null {
+  if (typeof value === 'number') return Number.isFinite(value) ? value : null;
+  if (typeof value !== 'string' || value.trim() === '') return null;
+  const n = Number(value);
+  return Number.isFinite(n) ? n : null;
+}
+
+/** An explicit empty value: null or "". */
+export function isEmptyValue(value: unknown): boolean {
+  return value === null || value === '';
+}
+
+/** The value rounded to cents; exact for amounts typed in dollars and cents. */
+export function roundCents(value: number): number {
+  const text = String(value);
+  if (text.includes('e')) return Math.round(value * 100) / 100;
+  return Number(`${Math.round(Number(`${text}e2`))}e-2`);
+}
+
+/** The value as a number above 0, else null. */
+export function positiveOrNull(value: unknown): number | null {
+  const n = readNumber(value);
+  return n !== null && n > 0 ? n : null;
+}
+
+/** The value as a number of at least 0, else null. */
+export function nonNegativeOrNull(value: unknown): number | null {
+  const n = readNumber(value);
+  return n !== null && n >= 0 ? n : null;
+}
