@@ -218,10 +218,9 @@ describe('start-up', () => {
     await page.clock.runFor(3 * 3_600_000 + 61_000);
     const calls = await page.evaluate(() => harness.calls);
     // Times from the moment the services start, to 100 ms (the fake clock still creeps in real time).
-    const start = calls.find((c) => c.name === 'watchRoleWords')!.at;
+    const start = calls.find((c) => c.name === 'startAlerts')!.at;
     expect(calls.map((c) => [c.name, Math.max(0, Math.round((c.at - start) / 100) * 100)])).toEqual([
       ['setSyncVersion', 0],
-      ['watchRoleWords', 0],
       ['startAlerts', 0],
       ['startSync', 0],
       ['startBackgroundConfig', 0],
@@ -256,7 +255,7 @@ describe('start-up', () => {
   test('the terms gate holds the services; a parent agreement covers this device', async () => {
     const fresh = await open({ setup: { services: true, termsAgree: 'Ann' } });
     const names = await fresh.evaluate(() => harness.calls.map((c) => c.name));
-    expect(names.slice(0, 3)).toEqual(['setSyncVersion', 'termsGate', 'watchRoleWords']);
+    expect(names.slice(0, 3)).toEqual(['setSyncVersion', 'termsGate', 'startAlerts']);
     expect(await fresh.evaluate(() => harness.calls[1]!.args)).toEqual([0, false]);
     const appended = await fresh.evaluate(() => (window as unknown as { __appended: string[] }).__appended.map((l) => JSON.parse(l)));
     expect(appended.map((e: { kind: string; data: unknown }) => [e.kind, e.data])).toEqual([['terms.ok', { v: 1, by: 'Ann' }]]);

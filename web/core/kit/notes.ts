@@ -10,7 +10,7 @@ import type { EventData } from '../log/event';
 import type { NoteEntry } from '../state/types/notes';
 import { devicePrefs } from '../store/device-prefs';
 import { appendEvents, appState, deviceId } from '../store/records';
-import { isParentMode } from '../store/parent-mode';
+import { isParentMode } from '../authority/parent-mode';
 
 /** The person's name, else "Someone". */
 export function personName(pid: string | null | undefined): string {

@@ -1,5 +1,6 @@
 import { exportWindow } from '../kit/export-window';
 import { localToday } from '../dates';
+import { toDisplayWeight, weightUnit } from '../queries';
 import { appState } from '../store/records';
 import { service } from './service-registry';
 
@@ -10,11 +11,9 @@ export const EXPORT_EVERYTHING_NOTE =
 export async function exportEverything(): Promise<string | null> {
   const fileSet = service('exportFileSet');
   const folderName = service('exportFolderName');
-  const toDisplayWeight = service('toDisplayWeight');
-  const weightUnit = service('weightUnit');
-  if (!fileSet || !folderName || !toDisplayWeight || !weightUnit) return null;
+  if (!fileSet || !folderName) return null;
   const today = localToday();
-  return exportWindow('Export everything', folderName(today), fileSet(appState, toDisplayWeight, weightUnit(), today), {
+  return exportWindow('Export everything', folderName(today), fileSet(appState, (kg) => toDisplayWeight(kg), weightUnit(), today), {
     photos: true,
     note: EXPORT_EVERYTHING_NOTE,
   });

@@ -46,8 +46,6 @@ export interface ShellServices {
     today: string,
   ) => Record<string, string>;
   exportFolderName: (date: string) => string;
-  toDisplayWeight: (kg: number) => number;
-  weightUnit: () => string;
   setUpdateGuard: (guard: UpdateGuard) => void;
   updateGuardDialog: (version: string, exportAll: () => Promise<string | null>) => UpdateGuard;
   // Camera resume.
@@ -60,7 +58,6 @@ export interface ShellServices {
   moneyForm: (options: Record<string, unknown>) => unknown;
   // Started by the start-up, in its order.
   setSyncVersion: (version: string) => void;
-  watchRoleWords: () => void;
   startAlerts: () => unknown;
   startSync: () => unknown;
   startBackgroundConfig: () => unknown;

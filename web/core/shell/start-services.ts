@@ -1,6 +1,7 @@
 // The timed services, started in a fixed order once the records are loaded and the terms passed.
 import { troubleLog } from '../kit/trouble-log';
 import { toast } from '../kit/toast';
+import { watchRoleWords } from '../role-words';
 import { devicePrefs } from '../store/device-prefs';
 import { appState } from '../store/records';
 import { APP_VERSION } from '../version';
@@ -44,7 +45,7 @@ function cleanUpPictures(): void {
 
 export function startServices(): void {
   started = true;
-  run('watchRoleWords');
+  watchRoleWords();
   render();
   setTimeout(() => {
     resumeCameraDraft().catch((err: unknown) => troubleLog(`camera resume: ${err instanceof Error ? err.message : String(err)}`));

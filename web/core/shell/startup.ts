@@ -5,7 +5,7 @@ import { setRender } from '../kit/render-hook';
 import { installSoundUnlock } from '../kit/sounds';
 import { installTroubleListeners } from '../kit/trouble-log';
 import { loadRecords, onChange } from '../store/records';
-import { isParentMode } from '../store/parent-mode';
+import { isParentMode } from '../authority/parent-mode';
 import { APP_VERSION } from '../version';
 import { checkDayRollover, rememberToday } from './day-rollover';
 import { exportEverything } from './export-everything';
