@@ -87,6 +87,8 @@ describe('navigation and routes', () => {
     expect(await page.getAttribute('nav.wide a:has-text("Help")', 'href')).toBe('#/help/animals');
     expect(await page.textContent('.brand b')).toBe('Animals');
     expect(await page.textContent('main .empty h2')).toBe('Animals');
+    // There is no logo picture beside this page: the letter stands in.
+    await expect.poll(() => page.textContent('.brand .logo')).toBe('B');
 
     await page.evaluate(() => (location.hash = '#/pastures'));
     await expect.poll(() => page.locator('nav.wide a').count()).toBe(13);

@@ -1,5 +1,6 @@
 // Pages of the subsystems, registered by name; the router draws a placeholder for a name nobody registered.
 import type { Unit } from '../state/unit-types';
+import { typedRegistry } from './typed-registry';
 
 /** Writes a page's frame and content into the app root: content HTML and the page key. */
 export type PageShell = (content: string, key: string) => void;
@@ -43,7 +44,7 @@ export interface PageDrawers {
 
 export type PageName = keyof PageDrawers;
 
-const pages = new Map<PageName, unknown>();
+const pages = typedRegistry<PageDrawers>();
 
 /** A subsystem registers one of its pages; a later registration replaces an earlier one. */
 export function registerPage<N extends PageName>(name: N, draw: PageDrawers[N]): void {
@@ -52,5 +53,5 @@ export function registerPage<N extends PageName>(name: N, draw: PageDrawers[N]):
 
 /** The registered page, or undefined while that page is not built. */
 export function pageDrawer<N extends PageName>(name: N): PageDrawers[N] | undefined {
-  return pages.get(name) as PageDrawers[N] | undefined;
+  return pages.get(name);
 }

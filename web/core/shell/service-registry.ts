@@ -2,6 +2,7 @@
 // A name nobody registered is skipped: its feature is simply absent from this build.
 import type { AppState } from '../state/app-state';
 import type { UnitFormCallback } from './page-registry';
+import { typedRegistry } from './typed-registry';
 
 export interface SyncStatus {
   state: 'off' | 'busy' | 'ok' | 'error' | string;
@@ -77,7 +78,7 @@ export interface ShellServices {
 
 export type ServiceName = keyof ShellServices;
 
-const services = new Map<ServiceName, unknown>();
+const services = typedRegistry<ShellServices>();
 
 /** A subsystem registers one of its functions (or values) under its name. */
 export function registerService<N extends ServiceName>(name: N, impl: ShellServices[N]): void {
@@ -86,5 +87,5 @@ export function registerService<N extends ServiceName>(name: N, impl: ShellServi
 
 /** The registered function or value, or undefined while nobody provides it. */
 export function service<N extends ServiceName>(name: N): ShellServices[N] | undefined {
-  return services.get(name) as ShellServices[N] | undefined;
+  return services.get(name);
 }
