@@ -50,3 +50,28 @@ export function mergeFields(target: Record<string, unknown>, source: Record<stri
     if (isSafeKey(key)) target[key] = copyData(source[key]);
   }
 }
+
+/** The field is in the data: an empty value counts as given, a left-out one does not. */
+export function isGiven(data: Record<string, unknown>, key: string): boolean {
+  return Object.prototype.hasOwnProperty.call(data, key) && data[key] !== undefined;
+}
+
+/** null, undefined or "". */
+export function isEmptyValue(value: unknown): boolean {
+  return value === null || value === undefined || value === '';
+}
+
+/** A number, or text read as a number ("" reads 0); NaN for anything else. */
+export function toNumber(value: unknown): number {
+  if (typeof value === 'number') return Number.isFinite(value) ? value : Number.NaN;
+  if (typeof value === 'string') return Number(value);
+  return Number.NaN;
+}
+
+/** The text and number items of a list, as texts; an empty list when it is not one. */
+export function textItems(value: unknown): string[] {
+  if (!Array.isArray(value)) return [];
+  const out: string[] = [];
+  for (const item of value) if (typeof item === 'string' || typeof item === 'number') out.push(String(item));
+  return out;
+}

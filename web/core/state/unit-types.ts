@@ -82,6 +82,6 @@ export interface Unit {
   proc?: ProcessingRecord;
   horse?: HorseRecord;
   toProc?: { pid: string; dropoff: string };
-  funPhoto?: string;
+  funPhoto?: string | null;
   funPhotos?: GalleryPicture[];
 }
