@@ -61,8 +61,13 @@ function localDateText(t: Date): string {
   return `${String(t.getFullYear()).padStart(4, '0')}-${pad2(t.getMonth() + 1)}-${pad2(t.getDate())}`;
 }
 
-/** Local calendar date of an instant; text that is not a time gives its first 10 characters. */
+/**
+ * Local calendar date of an instant; a bare date is already one (JavaScript
+ * would read it as UTC midnight), and text that is not a time gives its
+ * first 10 characters.
+ */
 export function localDateOf(stamp: string): string {
+  if (isDate(stamp)) return stamp;
   const t = new Date(stamp);
   return Number.isNaN(t.getTime()) ? String(stamp).slice(0, 10) : localDateText(t);
 }

@@ -47,6 +47,7 @@ describe(`calendar dates (TZ=${process.env.TZ ?? 'unset'})`, () => {
     const want = `${local.getFullYear()}-${String(local.getMonth() + 1).padStart(2, '0')}-${String(local.getDate()).padStart(2, '0')}`;
     expect(localDateOf(stamp)).toBe(want);
     expect(localDateOf('2026-07-04 garbage')).toBe('2026-07-04');
+    expect(localDateOf('2026-07-04')).toBe('2026-07-04');
   });
 
   test('localToday reads the app clock', () => {

@@ -7,13 +7,16 @@ import { voidedEventIds } from './void-decisions';
 /** The only kinds that shape the device list and people, which the void decisions judge by. */
 const AUTHORITY_KINDS: ReadonlySet<string> = new Set(['device.set', 'person.set']);
 
-/** Applies each event once (a repeated id is passed over), skipping the ids in `skip`. */
-function replay(state: AppState, events: readonly LogEvent[], skip: ReadonlySet<string>, only?: ReadonlySet<string>): void {
-  const seen = new Set<string>();
-  for (const ev of events) {
-    if (seen.has(ev.id)) continue;
-    seen.add(ev.id);
-    if (skip.has(ev.id) || (only && !only.has(ev.kind))) continue;
+/**
+ * Applies the sorted events in order, skipping the ids in `skip`. A line
+ * stored twice (same id and time, so next to each other) is applied once.
+ */
+function replay(state: AppState, sorted: readonly LogEvent[], skip: ReadonlySet<string>, only?: ReadonlySet<string>): void {
+  let previous: LogEvent | undefined;
+  for (const ev of sorted) {
+    const repeated = previous !== undefined && previous.id === ev.id && previous.at === ev.at;
+    previous = ev;
+    if (repeated || (skip.size > 0 && skip.has(ev.id)) || (only && !only.has(ev.kind))) continue;
     applyEvent(state, ev);
   }
 }

@@ -34,8 +34,10 @@ interface VoidResult {
 }
 
 function decideVoids(sorted: readonly LogEvent[], voids: readonly LogEvent[], scratch: AppState): VoidResult {
+  const targetIds = new Set<string>();
+  for (const v of voids) if (typeof v.data.id === 'string') targetIds.add(v.data.id);
   const byId = new Map<string, LogEvent>();
-  for (const ev of sorted) byId.set(ev.id, ev);
+  for (const ev of sorted) if (targetIds.has(ev.id)) byId.set(ev.id, ev);
   const voided = new Set<string>();
   const decidedBy = new Map<string, LogEvent>();
   for (const v of voids) {

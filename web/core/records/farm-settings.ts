@@ -1,7 +1,7 @@
 import { isRestricted } from '../authority/device-authority';
 import type { EventData, LogEvent } from '../log/event';
 import type { AppState } from '../state/app-state';
-import { copyData, cutText, isRecord, isSafeKey } from '../state/event-data';
+import { copyData, cutText, isRecord, mergeFields } from '../state/event-data';
 import { defaultFeedModes, emptyAlertDefaults, type AlertDefaults, type FeedModes } from '../state/farm-settings';
 import type { KindTable } from './kind-table';
 
@@ -11,9 +11,7 @@ function setFarm(state: AppState, data: EventData, ev: LogEvent): void {
     if (isRecord(data.feedModes) && data.feedModes.log === true) farm.feedModes = { ...farm.feedModes, log: true };
     return;
   }
-  for (const key of Object.keys(data)) {
-    if (isSafeKey(key)) farm[key] = copyData(data[key]);
-  }
+  mergeFields(farm, data);
   if ('alertDefaults' in data) {
     farm.alertDefaults = { ...emptyAlertDefaults(), ...(isRecord(data.alertDefaults) ? copyData(data.alertDefaults) : {}) } as AlertDefaults;
   }
