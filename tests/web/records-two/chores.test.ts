@@ -102,7 +102,7 @@ describe('a chore\'s day', () => {
     expect(helper.feedLogs.map((f) => f.id)).toEqual(['theirs', 'parent']);
     expect(helper.feedBags.map((f) => f.id)).toEqual(['bag-parent']);
     const parent = stateOf(...farmDevices(), ...entries, undo({}, 'pc', 6));
-    expect(parent.feedLogs.concat(parent.feedBags)).toEqual([]);
+    expect([...parent.feedLogs, ...parent.feedBags]).toEqual([]);
   });
 
   test('notes: the first becomes the completion\'s note, later ones a thread', () => {
