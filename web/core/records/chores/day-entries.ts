@@ -1,19 +1,23 @@
 // The eggs, milk, feedings and bags recorded with a chore on a day, found
-// without walking the whole lists: each list keeps a count of its entries
-// by chore day, brought up to date with the entries appended since the
-// last look, and a take-back only walks the list back to the day's earliest
-// entry.
+// without walking the whole lists: each list keeps its entries by chore day,
+// brought up to date with the entries appended since the last look. A
+// take-back finds its few entries from the end of the list (a day's entries
+// are usually the latest) and cuts them out where they stand.
 import type { AppState } from '../../state/app-state';
 import { isRecord } from '../../state/event-data';
 import { choreDayKey } from './day-key';
 
 interface ListIndex {
-  /** How many entries of the list have been counted. */
+  /** How many entries of the list have been looked at. */
   counted: number;
-  /** The last entry counted, to notice a list changed elsewhere. */
+  /** The last entry looked at, to notice a list changed elsewhere. */
   last: unknown;
-  byDay: Map<string, number>;
+  /** Chore day -> its entries, in list order. */
+  byDay: Map<string, unknown[]>;
 }
+
+/** Above this many entries of one day, one pass over the list's tail beats cutting them out one by one. */
+const CUT_ONE_BY_ONE = 8;
 
 const listIndexes = new WeakMap<readonly unknown[], ListIndex>();
 
@@ -29,7 +33,10 @@ function indexOf(list: readonly unknown[]): ListIndex {
   }
   for (let i = index.counted; i < list.length; i++) {
     const key = dayKeyOf(list[i]);
-    if (key !== null) index.byDay.set(key, (index.byDay.get(key) ?? 0) + 1);
+    if (key === null) continue;
+    const entries = index.byDay.get(key);
+    if (entries) entries.push(list[i]);
+    else index.byDay.set(key, [list[i]]);
   }
   index.counted = list.length;
   index.last = list[list.length - 1];
@@ -39,28 +46,27 @@ function indexOf(list: readonly unknown[]): ListIndex {
 /** Removes the list's entries of the chore day `key`, except those `keep` holds on to. */
 export function removeDayEntries<T>(list: T[], key: string, keep?: (entry: T) => boolean): void {
   const index = indexOf(list);
-  let left = index.byDay.get(key) ?? 0;
-  if (left === 0) return;
-  let start = list.length;
-  for (let i = list.length - 1; i >= 0 && left > 0; i--) {
-    if (dayKeyOf(list[i]) === key) {
-      left--;
-      start = i;
+  const entries = index.byDay.get(key) as T[] | undefined;
+  if (!entries) return;
+  const going = keep ? entries.filter((entry) => !keep(entry)) : entries;
+  if (going.length === 0) return;
+  if (going.length > CUT_ONE_BY_ONE) {
+    const gone = new Set(going);
+    let write = list.indexOf(going[0]!);
+    if (write < 0) write = 0;
+    for (let read = write; read < list.length; read++) if (!gone.has(list[read]!)) list[write++] = list[read]!;
+    list.length = write;
+  } else {
+    let from = list.length - 1;
+    for (let i = going.length - 1; i >= 0 && from >= 0; i--) {
+      const at = list.lastIndexOf(going[i]!, from);
+      if (at < 0) continue;
+      list.splice(at, 1);
+      from = at - 1;
     }
   }
-  let write = start;
-  let kept = 0;
-  for (let read = start; read < list.length; read++) {
-    const entry = list[read]!;
-    if (dayKeyOf(entry) === key) {
-      if (!keep?.(entry)) continue;
-      kept++;
-    }
-    list[write++] = entry;
-  }
-  list.length = write;
-  if (kept > 0) index.byDay.set(key, kept);
-  else index.byDay.delete(key);
+  if (going.length === entries.length) index.byDay.delete(key);
+  else index.byDay.set(key, entries.filter((entry) => keep!(entry)));
   index.counted = list.length;
   index.last = list[list.length - 1];
 }

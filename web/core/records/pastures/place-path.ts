@@ -8,17 +8,16 @@ export function cleanPlacePath(value: unknown): string {
 }
 
 /**
- * A renamer for place paths: a path equal to `from` (ignoring case), or
- * beginning with it followed by " › ", gets `to` in place of that part;
- * other paths come back as null.
+ * A renamer for stored (cleaned) place paths: a path equal to `from`
+ * (ignoring case), or beginning with it followed by " › ", gets `to` in
+ * place of that part; other paths come back as null.
  */
 export function pathRenamer(from: string, to: string): (path: string) => string | null {
   const fromKey = from.toLowerCase();
   const prefixKey = fromKey + SEP;
   return (path) => {
-    const cleaned = cleanPlacePath(path);
-    const key = cleaned.toLowerCase();
+    const key = path.toLowerCase();
     if (key !== fromKey && !key.startsWith(prefixKey)) return null;
-    return to + cleaned.slice(from.length);
+    return to + path.slice(from.length);
   };
 }
