@@ -5,28 +5,11 @@
 import type { LogEvent } from '../web/core/log/event';
 import { applyNewEvents, rebuildState } from '../web/core/log/rebuild-state';
 import { parseLogText } from '../web/core/log/event';
-import { generateLog } from './replay-workload';
+import { best } from './replay-run';
+import { generateLog, seeded } from './replay-workload';
 
 const DAY_MS = 86_400_000;
 const START = Date.parse('2024-01-01T08:00:00.000Z');
-
-function seeded(seed: number): () => number {
-  let s = seed >>> 0;
-  return () => {
-    s = (Math.imul(s, 1_664_525) + 1_013_904_223) >>> 0;
-    return s / 4_294_967_296;
-  };
-}
-
-function best(run: () => void, rounds = 5): number {
-  let least = Number.POSITIVE_INFINITY;
-  for (let i = 0; i < rounds; i++) {
-    const t = performance.now();
-    run();
-    least = Math.min(least, performance.now() - t);
-  }
-  return least;
-}
 
 let seq = 0;
 function event(kind: string, data: Record<string, unknown>, ms: number, dev = 'pc1234'): LogEvent {

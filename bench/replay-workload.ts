@@ -16,7 +16,7 @@ const DAILY_MIX: readonly (readonly [string, number])[] = [
   ...RECORDS_TWO_MIX,
 ];
 
-function seeded(seed: number): () => number {
+export function seeded(seed: number): () => number {
   let s = seed >>> 0;
   return () => {
     s = (s + 0x6d2b79f5) >>> 0;
