@@ -65,11 +65,6 @@ export function readNumber(value: unknown): number | null {
   return Number.isFinite(n) ? n : null;
 }
 
-/** An explicit empty value: null or "". */
-export function isEmptyValue(value: unknown): boolean {
-  return value === null || value === '';
-}
-
 /** The value rounded to cents; exact for amounts typed in dollars and cents. */
 export function roundCents(value: number): number {
   const text = String(value);
@@ -87,4 +82,29 @@ export function positiveOrNull(value: unknown): number | null {
 export function nonNegativeOrNull(value: unknown): number | null {
   const n = readNumber(value);
   return n !== null && n >= 0 ? n : null;
+}
+
+/** The field is in the data: an empty value counts as given, a left-out one does not. */
+export function isGiven(data: Record<string, unknown>, key: string): boolean {
+  return Object.prototype.hasOwnProperty.call(data, key) && data[key] !== undefined;
+}
+
+/** null, undefined or "". */
+export function isEmptyValue(value: unknown): boolean {
+  return value === null || value === undefined || value === '';
+}
+
+/** A number, or text read as a number ("" reads 0); NaN for anything else. */
+export function toNumber(value: unknown): number {
+  if (typeof value === 'number') return Number.isFinite(value) ? value : Number.NaN;
+  if (typeof value === 'string') return Number(value);
+  return Number.NaN;
+}
+
+/** The text and number items of a list, as texts; an empty list when it is not one. */
+export function textItems(value: unknown): string[] {
+  if (!Array.isArray(value)) return [];
+  const out: string[] = [];
+  for (const item of value) if (typeof item === 'string' || typeof item === 'number') out.push(String(item));
+  return out;
 }

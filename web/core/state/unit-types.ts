@@ -88,6 +88,6 @@ export interface Unit {
   horse?: HorseRecord;
   /** The processor the animal is booked with; null or absent when not booked. */
   toProc?: ProcessingBooking | null;
-  funPhoto?: string;
+  funPhoto?: string | null;
   funPhotos?: FunPicture[];
 }
