@@ -1,5 +1,4 @@
 import { describe, expect, test } from 'vitest';
-import { KIND_HANDLERS } from '../../../web/core/records';
 import { after, atMin, ev, farmDevices, stateOf } from './support';
 
 const DAY = '2026-11-01';
@@ -77,7 +76,7 @@ describe('a chore\'s day', () => {
     expect(state.feedBags).toEqual([]);
   });
 
-  test.runIf(KIND_HANDLERS.has('eggs') && KIND_HANDLERS.has('milk'))('a take-back removes the day\'s eggs and milk', () => {
+  test('a take-back removes the day\'s eggs and milk', () => {
     const state = stateOf(done({}, 'h1', 1),
       ev('eggs', { cid: 'c', date: DAY, count: 12 }, 'h1', after(1), 'eg1'), ev('eggs', { cid: 'c', date: '2026-11-02', count: 3 }, 'h1', after(1), 'eg2'),
       ev('milk', { cid: 'c', date: DAY, lb: 4 }, 'h1', after(1), 'mk1'),

@@ -13,6 +13,12 @@ describe('dispatch table', () => {
     expect(DOMAIN_KINDS.filter((kind) => !KIND_HANDLERS.has(kind))).toEqual([]);
   });
 
+  test('every kind of the authority rule table has a reducer case; voids are decided by the replay itself', () => {
+    const missing = [...KIND_RULES.keys()].filter((kind) => !KIND_HANDLERS.has(kind));
+    expect(missing).toEqual(['rec.void']);
+    expect([...KIND_HANDLERS.keys()].filter((kind) => !KIND_RULES.has(kind))).toEqual([]);
+  });
+
   test('unknown and log-only kinds stay in the log and change nothing', () => {
     const events = ['shiny.new', 'restore.mark', 'update.ok', 'diag'].map((kind, i) => ev(kind, { id: 'x', photo: 'p' }, 'pc', after(i)));
     const state = stateOf(...events);

@@ -1,5 +1,4 @@
 import { describe, expect, test } from 'vitest';
-import { KIND_HANDLERS } from '../../../web/core/records';
 import { after, ev, farmDevices, stateOf } from './support';
 
 describe('farm pictures and submissions', () => {
@@ -78,7 +77,24 @@ describe('deleting a picture for good', () => {
     expect(twice.grassChecks.get('g')!.photo).toBeNull();
   });
 
-  test.runIf(KIND_HANDLERS.has('unit.add'))('a problem\'s picture leaves its health entry too', () => {
+  test('animal pictures, health pictures and money receipts are forgotten too', () => {
+    const state = stateOf(
+      ...farmDevices(),
+      ev('unit.add', { uid: 'u1', species: 'goat', photo: 'gone', idPhoto: 'tag' }, 'pc', after(0)),
+      ev('unit.photo', { uid: 'u1', slot: 'gallery', photo: 'gone' }, 'pc', after(1)),
+      ev('unit.photo', { uid: 'u1', slot: 'id2', photo: 'gone' }, 'pc', after(1)),
+      ev('health', { uid: 'u1', hid: 'h', date: DAY, text: 'limp', photos: ['gone', 'x'] }, 'pc', after(2)),
+      ev('money.set', { mid: 'm', date: DAY, kind: 'expense', amount: 5, photo: 'gone' }, 'pc', after(3)),
+      ev('photo.delete', { photo: 'gone' }, 'pc', after(4)),
+    );
+    const unit = state.units.get('u1')!;
+    expect([unit.photo, unit.idPhoto, unit.idPhoto2]).toEqual([null, 'tag', null]);
+    expect(unit.gallery).toEqual([]);
+    expect(unit.health[0]!.photos).toEqual(['x']);
+    expect(state.money.get('m')!.photo).toBeNull();
+  });
+
+  test('a problem\'s picture leaves its health entry too', () => {
     const state = stateOf(ev('unit.add', { uid: 'u1', species: 'goat' }, 'pc', after(0)),
       ev('problem.report', { id: 'pr', photo: 'gone', uid: 'u1', kind: 'hurt' }, 'pc', after(1)),
       ev('photo.delete', { photo: 'gone' }, 'pc', after(2)));
@@ -100,7 +116,7 @@ describe('keeping and cleaning up pictures', () => {
     expect([...state.photoThin]).toEqual(['b', '7']);
   });
 
-  test.runIf(KIND_HANDLERS.has('unit.add') && KIND_HANDLERS.has('unit.photo'))('clean-up drops a child\'s fun and gallery pictures only', () => {
+  test('clean-up drops a child\'s fun and gallery pictures only', () => {
     const photo = (data: Record<string, unknown>, minutes: number) => ev('unit.photo', { uid: 'u1', ...data }, 'pc', after(minutes));
     const state = stateOf(ev('unit.add', { uid: 'u1', species: 'goat' }, 'pc', after(0)),
       photo({ slot: 'fun', photo: 'f1' }, 1), photo({ slot: 'fun', photo: 'f2' }, 2),

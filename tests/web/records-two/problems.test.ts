@@ -1,5 +1,4 @@
 import { describe, expect, test } from 'vitest';
-import { KIND_HANDLERS } from '../../../web/core/records';
 import { after, ev, farmDevices, stateOf } from './support';
 
 const report = (data: Record<string, unknown> = {}, dev = 'h1', minutes = 1) =>
@@ -31,7 +30,7 @@ describe('problems', () => {
     expect(reopened.problems.get('pr')!.fixed?.by).toBe('dad');
   });
 
-  test.runIf(KIND_HANDLERS.has('unit.add'))('a report about an animal adds its health entry once', () => {
+  test('a report about an animal adds its health entry once', () => {
     const unit = ev('unit.add', { uid: 'u1', species: 'goat' }, 'pc', after(0));
     const state = stateOf(unit, report({ uid: 'u1' }), report({ id: 'pr2', uid: 'u1', kind: 'fence', note: '' }));
     expect(state.units.get('u1')!.health).toEqual([

@@ -6,6 +6,7 @@ import type { AppState } from '../../state/app-state';
 import { asText, copyData, textOrNull } from '../../state/event-data';
 import type { GalleryPicture } from '../../state/types/animals';
 import type { Unit } from '../../state/unit-types';
+import { notePicture } from '../pictures/picture-refs';
 import type { KindTable } from '../kind-table';
 import { unitOf } from './unit-records';
 
@@ -64,6 +65,7 @@ function setPhoto(state: AppState, data: EventData, ev: LogEvent): void {
       if (data.keepOld) keepInGallery(unit, unit.photo, 'Earlier head shot', ev);
       unit.photo = photo;
   }
+  notePicture(state, photo, 'unit', unit.uid);
 }
 
 export const unitPhotoKinds: KindTable = {

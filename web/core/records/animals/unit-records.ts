@@ -7,6 +7,7 @@ import { asText, copyData, idOf, isRecord } from '../../state/event-data';
 import { buildUnit } from '../../state/unit';
 import type { Unit } from '../../state/unit-types';
 import type { KindTable } from '../kind-table';
+import { notePicture } from '../pictures/picture-refs';
 import { advanceTagCounter } from './tag-counter';
 
 /** The unit fields that unit.edit may set. */
@@ -24,7 +25,12 @@ export function unitOf(state: AppState, data: EventData): Unit | undefined {
 
 function addUnit(state: AppState, data: EventData, ev: LogEvent): void {
   const uid = idOf(data.uid);
-  if (uid !== null && !state.units.has(uid)) state.units.set(uid, buildUnit(Object.assign({}, data, { uid }), ev.at));
+  if (uid !== null && !state.units.has(uid)) {
+    const unit = buildUnit(Object.assign({}, data, { uid }), ev.at);
+    state.units.set(uid, unit);
+    notePicture(state, unit.photo, 'unit', uid);
+    notePicture(state, unit.idPhoto, 'unit', uid);
+  }
   advanceTagCounter(state.farm, data);
 }
 

@@ -7,6 +7,7 @@ import { asText, idOf, textOrNull } from '../../state/event-data';
 import type { HealthEntry } from '../../state/types/animals';
 import { unitOf } from '../animals/unit-records';
 import type { KindTable } from '../kind-table';
+import { notePicture } from '../pictures/picture-refs';
 import { appendById, positionById } from './list-index';
 
 const hidOf = (entry: HealthEntry): string => entry.hid;
@@ -15,13 +16,9 @@ function addHealthEntry(state: AppState, data: EventData): void {
   const unit = unitOf(state, data);
   const hid = idOf(data.hid);
   if (!unit || hid === null || positionById(unit.health, hid, hidOf) >= 0) return;
-  appendById(unit.health, {
-    hid,
-    date: asText(data.date),
-    kind: textOrNull(data.kind) ?? 'check',
-    text: asText(data.text),
-    photos: Array.isArray(data.photos) ? data.photos.map(asText) : [],
-  }, hidOf);
+  const photos = Array.isArray(data.photos) ? data.photos.map(asText) : [];
+  appendById(unit.health, { hid, date: asText(data.date), kind: textOrNull(data.kind) ?? 'check', text: asText(data.text), photos }, hidOf);
+  for (const photo of photos) notePicture(state, photo, 'unit', unit.uid);
 }
 
 function noteHealthEntry(state: AppState, data: EventData, ev: LogEvent): void {

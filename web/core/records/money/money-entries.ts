@@ -4,6 +4,7 @@ import type { EventData, LogEvent } from '../../log/event';
 import type { AppState } from '../../state/app-state';
 import { asText, copyData, idOf, isEmptyValue, readNumber, textOrNull } from '../../state/event-data';
 import type { MoneyItem, MoneyRow } from '../../state/types/money';
+import { notePicture } from '../pictures/picture-refs';
 import type { KindTable } from '../kind-table';
 
 /** Sources of new entries that a helper device may add for the farm. */
@@ -45,7 +46,10 @@ function setMoney(state: AppState, data: EventData, ev: LogEvent): void {
   if (has('kind')) row.kind = data.kind === 'income' ? 'income' : 'expense';
   if (has('category')) row.category = category(data.category);
   if (has('amount')) row.amount = Math.abs(readNumber(data.amount) ?? 0);
-  if (has('photo')) row.photo = textOrNull(data.photo);
+  if (has('photo')) {
+    row.photo = textOrNull(data.photo);
+    notePicture(state, row.photo, 'money', mid);
+  }
   if (has('qty')) row.qty = isEmptyValue(data.qty) ? null : readNumber(data.qty) || null;
   if (has('paidBy')) row.paidBy = data.paidBy === 'member' || data.paidBy === 'family' ? data.paidBy : '';
   if (has('split')) row.split = asText(data.split);
