@@ -3,3 +3,6 @@
 import { startPages } from './core/shell/startup';
 
 startPages();
+
+// The pages' record road, for automation of the running program (same-origin modules only).
+export { appendEvents, appState } from './core/store/records';
