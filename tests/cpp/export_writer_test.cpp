@@ -133,11 +133,10 @@ TEST_F(ExportWriter, WithoutDocumentsTheDataFolderIsTheBase) {
 }
 
 TEST_F(ExportWriter, OtherCommandsAreAnsweredWhileAnExportWrites) {
-  auto tasks = std::make_shared<TaskRunner>(2);
   json files = json::object();
   const std::string big = "base64:" + std::string(16 << 20, 'A');
   for (int i = 0; i < 4; ++i) files["part" + std::to_string(i) + ".bin"] = big;
-  auto exporting = start("export_files", {{"folder", "big"}, {"files", std::move(files)}}, tasks);
+  auto exporting = start("export_files", {{"folder", "big"}, {"files", std::move(files)}}, test_tasks());
 
   auto listed = start("list_photos", json::object());
   ASSERT_EQ(listed.wait_for(std::chrono::seconds(0)), std::future_status::ready);

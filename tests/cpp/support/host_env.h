@@ -97,10 +97,16 @@ inline std::future<Reply> start(const std::string& name, nlohmann::json args,
   return future;
 }
 
-// Runs a command to its answer (tasks on a runner of their own).
+// The task runner of the tests. It lives as long as the process: a task holds a
+// reference to it, and the last reference must never be dropped on its own worker.
+inline std::shared_ptr<TaskRunner> test_tasks() {
+  static auto tasks = std::make_shared<TaskRunner>(2);
+  return tasks;
+}
+
+// Runs a command to its answer.
 inline Reply run(const std::string& name, nlohmann::json args = nlohmann::json::object()) {
-  auto tasks = std::make_shared<TaskRunner>(1);
-  auto future = start(name, std::move(args), tasks);
+  auto future = start(name, std::move(args), test_tasks());
   EXPECT_EQ(future.wait_for(std::chrono::seconds(60)), std::future_status::ready) << name;
   return future.get();
 }
