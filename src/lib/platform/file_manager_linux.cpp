@@ -24,6 +24,8 @@ std::string file_uri(const fs::path& path) {
 bool ask_file_manager_to_show(const std::string& uri) {
   GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
   if (bus == nullptr) return false;
+  // The shared connection would otherwise end the program when the bus goes away.
+  g_dbus_connection_set_exit_on_close(bus, FALSE);
   GVariantBuilder uris;
   g_variant_builder_init(&uris, G_VARIANT_TYPE("as"));
   g_variant_builder_add(&uris, "s", uri.c_str());
