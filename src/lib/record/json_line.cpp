@@ -1,10 +1,19 @@
 #include "lib/record/json_line.h"
 
+#include <array>
 #include <bitset>
 #include <cstdint>
 
 namespace barnlow {
 namespace {
+
+// Bytes that stand for themselves inside a string: printable ASCII but the quote and backslash.
+constexpr std::array<bool, 256> make_plain_table() {
+  std::array<bool, 256> plain{};
+  for (int c = 0x20; c < 0x80; ++c) plain[c] = c != '"' && c != '\\';
+  return plain;
+}
+constexpr auto kPlainInString = make_plain_table();
 
 class Scanner {
  public:
@@ -120,6 +129,8 @@ class Scanner {
   bool string() {
     ++p_;
     while (p_ != end_) {
+      while (p_ != end_ && kPlainInString[static_cast<unsigned char>(*p_)]) ++p_;
+      if (p_ == end_) break;
       const auto c = static_cast<unsigned char>(*p_);
       if (c == '"') {
         ++p_;

@@ -1,5 +1,8 @@
 #include "lib/record/record_batch.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "lib/record/json_line.h"
 
 namespace barnlow {
@@ -13,8 +16,10 @@ std::optional<std::string> build_record_batch(const std::vector<std::string>& li
   for (const auto& line : lines) {
     const size_t start = batch.size();
     batch += line;
-    for (size_t i = start; i < batch.size(); ++i) {
-      if (batch[i] == '\r' || batch[i] == '\n') batch[i] = ' ';
+    // Most lines hold no raw line break; memchr finds that out quickest.
+    if (std::memchr(line.data(), '\r', line.size()) || std::memchr(line.data(), '\n', line.size())) {
+      std::replace_if(batch.begin() + static_cast<std::ptrdiff_t>(start), batch.end(),
+                      [](char c) { return c == '\r' || c == '\n'; }, ' ');
     }
     if (!is_one_json_value(std::string_view(batch).substr(start))) return std::nullopt;
     batch += '\n';
