@@ -11,7 +11,7 @@ namespace {
 // One private desktop session for the suite: GLib keeps the first session bus and
 // XDG folders it sees for the life of the process.
 class HandOff : public ::testing::Test {
- protected:
+ public:
   static void SetUpTestSuite() { session_ = new DesktopSession(); }
   static void TearDownTestSuite() {
     delete session_;
@@ -33,44 +33,40 @@ class HandOff : public ::testing::Test {
 
 DesktopSession* HandOff::session_ = nullptr;
 
+// Hands each value to `command` under `key`: the accepted ones must reach the handler
+// as "<handler line prefix><value>", in any order; the refused ones must start nothing.
+void expect_hand_offs(const char* command, const char* key, const std::vector<std::string>& accepted,
+                      const std::string& handler_prefix, const std::vector<std::string>& refused,
+                      const std::string& refusal) {
+  for (const auto& value : accepted) EXPECT_TRUE(Succeeds(run(command, {{key, value}}))) << value;
+  auto seen = HandOff::calls(accepted.size());
+  std::vector<std::string> expected;
+  for (const auto& value : accepted) expected.push_back(handler_prefix + value);
+  std::sort(seen.begin(), seen.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(seen, expected);
+
+  fs::remove(HandOff::session().calls_file());
+  for (const auto& value : refused) EXPECT_TRUE(FailsWith(run(command, {{key, value}}), refusal)) << value;
+  EXPECT_TRUE(HandOff::calls_after_a_pause().empty());
+}
+
 }  // namespace
 
 TEST_F(HandOff, WebLinksReachTheBrowser) {
   const std::string longest = "https://example.org/" + std::string(1999 - 20, 'a');
-  const std::string accepted[] = {"https://example.org/feed?a=1&b=%20", "http://x", longest,
-                                  "https://example.org/caf\xC3\xA9"};
-  for (const auto& url : accepted) EXPECT_TRUE(Succeeds(run("open_link", {{"url", url}}))) << url;
-  auto seen = calls(std::size(accepted));
-  std::sort(seen.begin(), seen.end());
-  std::vector<std::string> expected;
-  for (const auto& url : accepted) expected.push_back("fake-browser " + url);
-  std::sort(expected.begin(), expected.end());
-  EXPECT_EQ(seen, expected);
-
-  fs::remove(session().calls_file());
-  const std::string refused[] = {"HTTPS://example.org", "ftp://example.org", "https://a b", "https://a\tb",
-                                 "https://a\xC2\xA0" "b", "https://a\xE3\x80\x80" "b", "https://a\xE2\x80\xA8" "b",
-                                 "https://a<b", "https://a>b", "https://a\"b", longest + "a", "example.org", ""};
-  for (const auto& url : refused) EXPECT_TRUE(FailsWith(run("open_link", {{"url", url}}), "not a web link")) << url;
-  EXPECT_TRUE(calls_after_a_pause().empty());
+  expect_hand_offs("open_link", "url",
+                   {"https://example.org/feed?a=1&b=%20", "http://x", longest, "https://example.org/caf\xC3\xA9"},
+                   "fake-browser ",
+                   {"HTTPS://example.org", "ftp://example.org", "https://a b", "https://a\tb", "https://a\xC2\xA0" "b",
+                    "https://a\xE3\x80\x80" "b", "https://a\xE2\x80\xA8" "b", "https://a<b", "https://a>b",
+                    "https://a\"b", longest + "a", "example.org", ""},
+                   "not a web link");
 }
 
 TEST_F(HandOff, PhoneNumbersReachThePhoneHandler) {
-  const std::string accepted[] = {"+15551234567", "*#06#", "7", std::string(29, '9')};
-  for (const auto& number : accepted) EXPECT_TRUE(Succeeds(run("open_tel", {{"number", number}}))) << number;
-  auto seen = calls(std::size(accepted));
-  std::sort(seen.begin(), seen.end());
-  std::vector<std::string> expected;
-  for (const auto& number : accepted) expected.push_back("fake-phone tel:" + number);
-  std::sort(expected.begin(), expected.end());
-  EXPECT_EQ(seen, expected);
-
-  fs::remove(session().calls_file());
-  for (const std::string number : {std::string(), std::string(30, '1'), std::string("555 1234"),
-                                   std::string("555-1234"), std::string("(555)1234"), std::string("555a")}) {
-    EXPECT_TRUE(FailsWith(run("open_tel", {{"number", number}}), "not a phone number")) << number;
-  }
-  EXPECT_TRUE(calls_after_a_pause().empty());
+  expect_hand_offs("open_tel", "number", {"+15551234567", "*#06#", "7", std::string(29, '9')}, "fake-phone tel:",
+                   {"", std::string(30, '1'), "555 1234", "555-1234", "(555)1234", "555a"}, "not a phone number");
 }
 
 TEST_F(HandOff, FoldersOpenInTheFileManager) {
