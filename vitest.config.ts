@@ -4,7 +4,11 @@ import { appVersion } from './scripts/version.mjs';
 export default defineConfig({
   define: { __APP_VERSION__: JSON.stringify(appVersion()) },
   test: {
-    include: ['tests/web/**/*.test.ts'],
     environment: 'node',
+    projects: [
+      { extends: true, test: { name: 'unit', include: ['tests/web/**/*.test.ts'], env: { TZ: 'UTC' } } },
+      // The page core again in a zone with summer time.
+      { extends: true, test: { name: 'core-new-york', include: ['tests/web/core/**/*.test.ts'], env: { TZ: 'America/New_York' } } },
+    ],
   },
 });

@@ -39,6 +39,7 @@ AppContext build_app_context(AssetSet assets, const ContextTexts& texts) {
   // Identity, then the window, then build and bundle sections.
   AppConfig& config = ctx.config;
   config.windows.push_back(WindowConfig{});
+  config.security = default_security_policy();
   auto dev_url = parse_url(texts.dev_url);
   if (!dev_url) throw ContextBuildDefect("development address does not parse: " + texts.dev_url);
   config.build.dev_url = *dev_url;
@@ -49,13 +50,11 @@ AppContext build_app_context(AssetSet assets, const ContextTexts& texts) {
   if (!version) throw ContextBuildDefect("version does not parse: " + texts.version);
   ctx.package.version = *version;
 
-  // One compiled window pattern for each allowed command.
-  ctx.window_patterns.reserve(texts.allowed_commands);
-  for (std::size_t i = 0; i < texts.allowed_commands; ++i) {
-    auto pattern = GlobPattern::compile(texts.window_pattern);
-    if (!pattern) throw ContextBuildDefect("window pattern does not compile: " + texts.window_pattern);
-    ctx.window_patterns.push_back(std::move(*pattern));
-  }
+  // The permission catalogue and the allowed commands, each granted to "main".
+  auto authority = PermissionAuthority::build(build_permission_catalogue(), resolved_allowed_commands(),
+                                              texts.window_pattern);
+  if (!authority) throw ContextBuildDefect("window pattern does not compile: " + texts.window_pattern);
+  ctx.permissions = std::move(*authority);
   return ctx;
 }
 

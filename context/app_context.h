@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "context/asset_set.h"
+#include "context/content_security_policy.h"
 #include "context/glob_pattern.h"
+#include "context/permission_catalogue.h"
 #include "context/semver.h"
 
 namespace barnlow {
@@ -64,6 +66,7 @@ struct AppConfig {
   std::string version = kVersion;
   std::string identifier = kIdentifier;
   std::vector<WindowConfig> windows;
+  SecurityPolicy security;
   bool global_script_object = false, freeze_prototype = false, asset_protocol = false;
   BuildConfig build;
   BundleConfig bundle;
@@ -73,7 +76,7 @@ struct AppContext {
   AppConfig config;
   AssetSet assets;
   PackageInfo package;
-  std::vector<GlobPattern> window_patterns;  // one compiled "main" per allowed command
+  PermissionAuthority permissions;
 };
 
 // The fixed texts the context converts at build time; tests pass broken ones.
@@ -81,7 +84,6 @@ struct ContextTexts {
   std::string version = kVersion;
   std::string dev_url = "http://localhost:1430/";
   std::string window_pattern = "main";
-  std::size_t allowed_commands = 109;
 };
 
 // Builds the context. Throws ContextBuildDefect when a fixed text does not convert.

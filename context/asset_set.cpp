@@ -58,4 +58,37 @@ std::vector<std::string> AssetSet::hashes_for(std::string_view page) const {
   return out;
 }
 
+std::optional<std::string> AssetSet::resolve(std::string_view path) const {
+  auto has = [this](const std::string& key) { return compressed.find(key) != compressed.end(); };
+  std::string exact(path);
+  if (has(exact)) return exact;
+  if (has(exact + ".html")) return exact + ".html";
+  std::string folder = exact;
+  while (!folder.empty() && folder.back() == '/') folder.pop_back();
+  if (has(folder + "/index.html")) return folder + "/index.html";
+  if (has("/index.html")) return std::string("/index.html");
+  return std::nullopt;
+}
+
+std::string content_type_for(std::string_view path) {
+  struct Type {
+    std::string_view ending, type;
+  };
+  static constexpr Type kTypes[] = {
+      {".html", "text/html; charset=utf-8"}, {".js", "text/javascript; charset=utf-8"},
+      {".mjs", "text/javascript; charset=utf-8"}, {".css", "text/css; charset=utf-8"},
+      {".json", "application/json"}, {".txt", "text/plain; charset=utf-8"},
+      {".png", "image/png"}, {".jpg", "image/jpeg"}, {".jpeg", "image/jpeg"},
+      {".gif", "image/gif"}, {".webp", "image/webp"}, {".svg", "image/svg+xml"},
+      {".ico", "image/x-icon"}, {".woff2", "font/woff2"}, {".woff", "font/woff"},
+      {".ttf", "font/ttf"}, {".wasm", "application/wasm"}, {".pdf", "application/pdf"},
+  };
+  for (const Type& t : kTypes) {
+    if (path.size() >= t.ending.size() && path.substr(path.size() - t.ending.size()) == t.ending) {
+      return std::string(t.type);
+    }
+  }
+  return "application/octet-stream";
+}
+
 }  // namespace barnlow

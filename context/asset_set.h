@@ -19,7 +19,13 @@ struct AssetSet {
   std::vector<std::string> list() const;
   // The page's own hashes followed by the global list.
   std::vector<std::string> hashes_for(std::string_view page) const;
+  // The key served for a requested path: the path itself, else the path with
+  // ".html", else with "/index.html", else "/index.html"; nothing when none exists.
+  std::optional<std::string> resolve(std::string_view path) const;
 };
+
+// The Content-Type sent with an asset, by its name's ending.
+std::string content_type_for(std::string_view path);
 
 // Brotli helpers shared by the asset table and its tests.
 std::optional<std::string> brotli_decompress(std::string_view compressed);

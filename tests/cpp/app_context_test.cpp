@@ -26,9 +26,7 @@ TEST(AppContext, IdentityWindowAndPackage) {
   EXPECT_EQ(ctx.package.version, (SemVer{0, 6, 56, "", ""}));
   EXPECT_EQ(ctx.package.version.to_string(), "0.6.56");
   EXPECT_EQ(ctx.config.build.dev_url.port, 1430);
-  EXPECT_EQ(ctx.window_patterns.size(), 109u);
-  EXPECT_TRUE(ctx.window_patterns[0].matches("main"));
-  EXPECT_FALSE(ctx.window_patterns[0].matches("main2"));
+  EXPECT_EQ(ctx.permissions.allowed().size(), 109u);
 }
 
 TEST(AppContext, SemverAndUrlParsing) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace barnlow::platform {
@@ -42,5 +43,8 @@ VoiceTypingKeys press_voice_typing_keys();
 // Run a program with arguments (no shell) and do not wait for it.
 // Answers an empty text on success, else the failure text.
 std::string spawn_detached(const std::vector<std::string>& argv);
+
+// Forces a file's written data to the disk. Answers the failure, or no error.
+std::error_code flush_file_to_disk(const std::filesystem::path& file);
 
 }  // namespace barnlow::platform

@@ -1,8 +1,10 @@
 #include "lib/platform/platform.h"
 
 #include <gio/gio.h>
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 
 namespace barnlow::platform {
@@ -92,6 +94,15 @@ std::string spawn_detached(const std::vector<std::string>& argv) {
     return gerror_text(err);
   }
   return {};
+}
+
+std::error_code flush_file_to_disk(const fs::path& file) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return {errno, std::system_category()};
+  std::error_code ec;
+  if (::fsync(fd) != 0) ec = {errno, std::system_category()};
+  ::close(fd);
+  return ec;
 }
 
 }  // namespace barnlow::platform

@@ -24,9 +24,19 @@ export interface StaticServer {
   close: () => Promise<void>;
 }
 
-/** Serves a built folder on loopback, HTML pages with the policy header. */
-export async function serveFolder(root: string, policy = TEST_POLICY): Promise<StaticServer> {
+/**
+ * Serves a built folder on loopback, HTML pages with the policy header.
+ * With `hostUrl`, POST /__host/invoke is forwarded to a host adapter (same origin for the page).
+ */
+export async function serveFolder(root: string, policy = TEST_POLICY, hostUrl?: string): Promise<StaticServer> {
   const server: Server = createServer(async (req, res) => {
+    if (hostUrl && req.method === 'POST' && req.url === '/__host/invoke') {
+      const chunks: Buffer[] = [];
+      for await (const chunk of req) chunks.push(chunk as Buffer);
+      const answer = await fetch(`${hostUrl}/invoke`, { method: 'POST', body: Buffer.concat(chunks) });
+      res.writeHead(answer.status, { 'content-type': 'application/json' }).end(await answer.text());
+      return;
+    }
     const path = decodeURIComponent(new URL(req.url ?? '/', 'http://x').pathname);
     const file = normalize(join(root, path === '/' ? 'index.html' : path));
     if (!file.startsWith(normalize(root))) {

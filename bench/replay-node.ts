@@ -1,0 +1,3 @@
+import { formatFigures, measureReplay } from './replay-run';
+
+console.log(formatFigures(`node ${process.version}`, measureReplay()));

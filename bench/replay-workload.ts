@@ -1,0 +1,119 @@
+// A generated multi-year farm record log: devices, settings, animals, daily
+// chores and counts, health, money and the odd correction.
+import { eventLine, type LogEvent } from '../web/core/log/event';
+import { createRecordsOneMix } from './replay-mix-records-one';
+
+const DAY_MS = 86_400_000;
+const START = Date.parse('2022-03-01T11:00:00.000Z');
+const DEVICES = ['pc7a1b2c', 'mom9f3e1', 'kid1a2b3', 'kid2c3d4', 'kid3e5f6'];
+
+/** Relative weights of the kinds in a day's events. */
+const DAILY_MIX: readonly (readonly [string, number])[] = [
+  ['chore.done', 40], ['eggs', 14], ['milk', 8], ['feed.log', 8], ['money.set', 5], ['weight', 5], ['task.done', 3],
+  ['note', 2], ['health', 2], ['pic.add', 2], ['unit.edit', 2], ['unit.add', 1.5], ['treat', 1], ['dated', 1],
+  ['feed.buy', 1], ['breed', 1], ['unit.status', 0.7], ['birth', 0.5], ['change.req', 0.3], ['rec.void', 0.3],
+  ['change.decide', 0.2], ['farm.set', 0.1], ['sitter.link', 0.05], ['terms.ok', 0.02],
+];
+
+function seeded(seed: number): () => number {
+  let s = seed >>> 0;
+  return () => {
+    s = (s + 0x6d2b79f5) >>> 0;
+    let t = Math.imul(s ^ (s >>> 15), 1 | s);
+    t = (t + Math.imul(t ^ (t >>> 7), 61 | t)) ^ t;
+    return ((t ^ (t >>> 14)) >>> 0) / 4_294_967_296;
+  };
+}
+
+export function generateLog(count: number, seed = 7): string {
+  const random = seeded(seed);
+  const pick = <T>(items: readonly T[]): T => items[Math.floor(random() * items.length)]!;
+  const recordsOne = createRecordsOneMix(pick);
+  const mix = [...DAILY_MIX, ...recordsOne.weights];
+  const total = mix.reduce((sum, [, w]) => sum + w, 0);
+  const pickKind = (): string => {
+    let r = random() * total;
+    for (const [kind, w] of mix) if ((r -= w) < 0) return kind;
+    return 'chore.done';
+  };
+  const uids: string[] = [];
+  const made: LogEvent[] = [];
+  const lines: string[] = [];
+  let n = 0;
+  const push = (kind: string, data: Record<string, unknown>, dev: string, at: string): LogEvent => {
+    n += 1;
+    const ev: LogEvent = { id: `${Date.parse(at).toString(36)}-${dev.slice(0, 6)}-${n.toString(36).padStart(4, '0')}-${Math.floor(random() * 1e6).toString(36)}`, at, dev, kind, data };
+    made.push(ev);
+    lines.push(eventLine(ev));
+    return ev;
+  };
+  const t0 = new Date(START).toISOString();
+  push('device.set', { dev: DEVICES[0], name: 'Farm PC', kind: 'pc', ver: '0.6.50' }, DEVICES[0]!, t0);
+  for (const dev of DEVICES.slice(1)) push('device.set', { dev, name: `Phone ${dev.slice(0, 4)}`, kind: 'phone' }, dev, t0);
+  push('device.set', { dev: DEVICES[1], parent: true, treat: true }, DEVICES[0]!, t0);
+  push('farm.set', { name: 'Willow Creek Farm', units: 'imperial', regions: ['us-mw'], species: ['goat', 'chicken', 'rabbit'] }, DEVICES[0]!, t0);
+
+  const perDay = 100;
+  for (let day = 0; n < count; day++) {
+    const date = new Date(START + day * DAY_MS).toISOString().slice(0, 10);
+    for (let k = 0; k < perDay && n < count; ) {
+      const dev = pick(DEVICES);
+      const at = new Date(START + day * DAY_MS + k * 300_000).toISOString();
+      const batch = 1 + Math.floor(random() * 3);
+      for (let b = 0; b < batch && n < count; b++, k++) {
+        const kind = pickKind();
+        const uid = uids.length > 0 && kind !== 'unit.add' ? pick(uids) : `u${n.toString(36)}`;
+        switch (kind) {
+          case 'unit.add':
+            uids.push(uid);
+            push(kind, { uid, kind: random() < 0.8 ? 'animal' : 'group', species: pick(['goat', 'chicken', 'rabbit']), sex: pick(['F', 'M']), name: `Animal ${uid}`, birth: date, tag: `T-${n}`, count: 12 }, dev, at);
+            break;
+          case 'chore.done':
+            push(kind, { cid: `c${Math.floor(random() * 20)}`, date, by: pick(['p1', 'p2', 'p3']), slot: pick(['am', 'pm']), note: '' }, dev, at);
+            break;
+          case 'eggs':
+            push(kind, { uid, date, count: Math.floor(random() * 30), broken: 0, slot: 'am', by: 'p2', cid: 'c1' }, dev, at);
+            break;
+          case 'milk':
+            push(kind, { uid, date, lb: Math.round(random() * 100) / 10, unit: 'lb', slot: 'pm' }, dev, at);
+            break;
+          case 'money.set':
+            push(kind, { mid: `m${n.toString(36)}`, date, kind: 'expense', category: 'feed', amount: Math.round(random() * 9000) / 100, note: 'feed store' }, dev, at);
+            break;
+          case 'treat': {
+            const tid = `t${n.toString(36)}`;
+            push(kind, { tid, uids: [uid], date, drug: 'Penicillin', dose: '2 ml', meat_days: 10, milk_hours: 96 }, dev, at);
+            push('money.set', { mid: `treat-${tid}`, date, kind: 'expense', category: 'vet', amount: 12.5, src: 'treat' }, dev, at);
+            break;
+          }
+          case 'rec.void': {
+            const target = made[made.length - 1 - Math.floor(random() * Math.min(made.length, 50))]!;
+            push(kind, { id: target.id }, target.dev, at);
+            break;
+          }
+          case 'unit.edit':
+            push(kind, { uid, fields: { location: pick(['Barn', 'Barn › Pen 2', 'Pasture North']) }, moveDate: date }, dev, at);
+            break;
+          case 'farm.set':
+            push(kind, { alertTime: '06:30', feedModes: { log: true } }, DEVICES[0]!, at);
+            break;
+          case 'sitter.link':
+            push(kind, { sid: `sit${n.toString(36).padStart(14, '0')}`, secret: 'c2VjcmV0', name: 'Neighbor', perms: { eggs: true } }, DEVICES[0]!, at);
+            break;
+          case 'change.req':
+            push(kind, { rid: `r${n.toString(36)}`, target: made[made.length - 1]!.id, what: 'remove', kind: 'eggs', label: 'Eggs on a wrong day', by: 'p2' }, dev, at);
+            break;
+          case 'change.decide':
+            push(kind, { rid: `r${(n - 3).toString(36)}`, ok: true }, DEVICES[0]!, at);
+            break;
+          case 'terms.ok':
+            push(kind, { v: 3, by: 'Pat' }, DEVICES[1]!, at);
+            break;
+          default:
+            push(kind, recordsOne.dataFor(kind, { uid, date, n }) ?? { uid, date, kg: Math.round(random() * 500) / 10, text: 'Looks healthy and active', note: '' }, dev, at);
+        }
+      }
+    }
+  }
+  return lines.slice(0, count).join('\n') + '\n';
+}

@@ -1,0 +1,102 @@
+#include "context/asset_build.h"
+
+#include <glib.h>
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace barnlow {
+namespace {
+
+std::string lower(std::string_view text) {
+  std::string out(text);
+  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
+  return out;
+}
+
+bool ends_with(std::string_view text, std::string_view end) {
+  return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+std::string read_file(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + file.string());
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+}  // namespace
+
+std::string csp_sha256(std::string_view bytes) {
+  GChecksum* sum = g_checksum_new(G_CHECKSUM_SHA256);
+  g_checksum_update(sum, reinterpret_cast<const guchar*>(bytes.data()), static_cast<gssize>(bytes.size()));
+  guint8 digest[32];
+  gsize length = sizeof digest;
+  g_checksum_get_digest(sum, digest, &length);
+  g_checksum_free(sum);
+  gchar* b64 = g_base64_encode(digest, length);
+  std::string out = std::string("'sha256-") + b64 + "'";
+  g_free(b64);
+  return out;
+}
+
+std::vector<std::string> inline_scripts(std::string_view html) {
+  std::vector<std::string> scripts;
+  const std::string text = lower(html);
+  size_t pos = 0;
+  while (pos < text.size()) {
+    size_t open = text.find('<', pos);
+    if (open == std::string::npos) break;
+    if (text.compare(open, 4, "<!--") == 0) {
+      size_t close = text.find("-->", open + 4);
+      if (close == std::string::npos) break;
+      pos = close + 3;
+      continue;
+    }
+    const bool is_script = text.compare(open, 7, "<script") == 0 &&
+                           (open + 7 < text.size()) &&
+                           (std::isspace(static_cast<unsigned char>(text[open + 7])) || text[open + 7] == '>');
+    if (!is_script) {
+      pos = open + 1;
+      continue;
+    }
+    size_t tag_end = text.find('>', open);
+    if (tag_end == std::string::npos) break;
+    size_t close = text.find("</script", tag_end + 1);
+    if (close == std::string::npos) break;
+    if (close > tag_end + 1) scripts.emplace_back(html.substr(tag_end + 1, close - tag_end - 1));
+    pos = close + 8;
+  }
+  return scripts;
+}
+
+AssetSet collect_asset_folder(const std::filesystem::path& folder, int quality) {
+  namespace fs = std::filesystem;
+  AssetSet set;
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file()) files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  for (const auto& file : files) {
+    std::string key = "/" + fs::relative(file, folder).generic_string();
+    std::string bytes = read_file(file);
+    if (key.rfind("/assets/", 0) == 0 && (ends_with(key, ".js") || ends_with(key, ".mjs"))) {
+      set.global_hashes.push_back(csp_sha256(bytes));
+    }
+    if (ends_with(key, ".html")) {
+      std::vector<std::string> hashes;
+      for (const auto& script : inline_scripts(bytes)) hashes.push_back(csp_sha256(script));
+      set.page_hashes[key] = std::move(hashes);
+    }
+    set.compressed[key] = brotli_compress(bytes, quality);
+  }
+  std::sort(set.global_hashes.begin(), set.global_hashes.end());
+  return set;
+}
+
+}  // namespace barnlow

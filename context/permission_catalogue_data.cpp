@@ -1,0 +1,136 @@
+#include "context/permission_catalogue.h"
+
+namespace barnlow {
+
+// Every command the shell's components and the notification service know, and
+// each component's default set (permission identifiers, in stored order).
+const std::vector<ComponentCommands>& component_commands() {
+  static const std::vector<ComponentCommands> table = {
+      {"core:app",
+       {"app_hide", "app_show", "bundle_type", "default_window_icon", "exit", "fetch_data_store_identifiers",
+        "identifier", "name", "register_listener", "remove_data_store", "remove_listener", "set_app_theme",
+        "set_dock_visibility", "supports_multiple_windows", "toolkit_version", "version"},
+       {"allow-version", "allow-name", "allow-toolkit-version", "allow-identifier", "allow-bundle-type",
+        "allow-register-listener", "allow-remove-listener", "allow-supports-multiple-windows"}},
+      {"core:event",
+       {"emit", "emit_to", "listen", "unlisten"},
+       {"allow-listen", "allow-unlisten", "allow-emit", "allow-emit-to"}},
+      {"core:image",
+       {"from_bytes", "from_path", "new", "rgba", "size"},
+       {"allow-new", "allow-from-bytes", "allow-from-path", "allow-rgba", "allow-size"}},
+      {"core:menu",
+       {"append", "create_default", "get", "insert", "is_checked", "is_enabled", "items", "new", "popup", "prepend",
+        "remove", "remove_at", "set_accelerator", "set_as_app_menu", "set_as_help_menu_for_nsapp",
+        "set_as_window_menu", "set_as_windows_menu_for_nsapp", "set_checked", "set_enabled", "set_icon", "set_text",
+        "text"},
+       {"allow-new", "allow-append", "allow-prepend", "allow-insert", "allow-remove", "allow-remove-at",
+        "allow-items", "allow-get", "allow-popup", "allow-create-default", "allow-set-as-app-menu",
+        "allow-set-as-window-menu", "allow-text", "allow-set-text", "allow-is-enabled", "allow-set-enabled",
+        "allow-set-accelerator", "allow-set-as-windows-menu-for-nsapp", "allow-set-as-help-menu-for-nsapp",
+        "allow-is-checked", "allow-set-checked", "allow-set-icon"}},
+      {"core:path",
+       {"basename", "dirname", "extname", "is_absolute", "join", "normalize", "resolve", "resolve_directory"},
+       {"allow-resolve-directory", "allow-resolve", "allow-normalize", "allow-join", "allow-dirname",
+        "allow-extname", "allow-basename", "allow-is-absolute"}},
+      {"core:resources", {"close"}, {"allow-close"}},
+      {"core:tray",
+       {"get_by_id", "new", "remove_by_id", "set_icon", "set_icon_as_template", "set_icon_with_as_template",
+        "set_menu", "set_show_menu_on_left_click", "set_temp_dir_path", "set_title", "set_tooltip", "set_visible"},
+       {"allow-new", "allow-get-by-id", "allow-remove-by-id", "allow-set-icon", "allow-set-menu",
+        "allow-set-tooltip", "allow-set-title", "allow-set-visible", "allow-set-temp-dir-path",
+        "allow-set-icon-as-template", "allow-set-icon-with-as-template", "allow-set-show-menu-on-left-click"}},
+      {"core:webview",
+       {"clear_all_browsing_data", "create_webview", "create_webview_window", "get_all_webviews",
+        "internal_toggle_devtools", "print", "reparent", "set_webview_auto_resize", "set_webview_background_color",
+        "set_webview_focus", "set_webview_position", "set_webview_size", "set_webview_zoom", "webview_close",
+        "webview_hide", "webview_position", "webview_show", "webview_size"},
+       {"allow-get-all-webviews", "allow-webview-position", "allow-webview-size",
+        "allow-internal-toggle-devtools"}},
+      {"core:window",
+       {"activity_name", "available_monitors", "center", "close", "create", "current_monitor", "cursor_position",
+        "destroy", "get_all_windows", "hide", "inner_position", "inner_size", "internal_toggle_maximize",
+        "is_always_on_top", "is_closable", "is_decorated", "is_enabled", "is_focused", "is_fullscreen",
+        "is_maximizable", "is_maximized", "is_minimizable", "is_minimized", "is_resizable", "is_visible",
+        "maximize", "minimize", "monitor_from_point", "outer_position", "outer_size", "primary_monitor",
+        "request_user_attention", "scale_factor", "scene_identifier", "set_always_on_bottom", "set_always_on_top",
+        "set_background_color", "set_badge_count", "set_badge_label", "set_closable", "set_content_protected",
+        "set_cursor_grab", "set_cursor_icon", "set_cursor_position", "set_cursor_visible", "set_decorations",
+        "set_effects", "set_enabled", "set_focus", "set_focusable", "set_fullscreen", "set_fullscreen_on_monitor",
+        "set_icon", "set_ignore_cursor_events", "set_max_size", "set_maximizable", "set_min_size",
+        "set_minimizable", "set_overlay_icon", "set_position", "set_progress_bar", "set_resizable", "set_shadow",
+        "set_simple_fullscreen", "set_size", "set_size_constraints", "set_skip_taskbar", "set_theme", "set_title",
+        "set_title_bar_style", "set_visible_on_all_workspaces", "show", "start_dragging", "start_resize_dragging",
+        "theme", "title", "toggle_maximize", "unmaximize", "unminimize"},
+       {"allow-get-all-windows", "allow-scale-factor", "allow-inner-position", "allow-outer-position",
+        "allow-inner-size", "allow-outer-size", "allow-is-fullscreen", "allow-is-minimized", "allow-is-maximized",
+        "allow-is-focused", "allow-is-decorated", "allow-is-resizable", "allow-is-maximizable",
+        "allow-is-minimizable", "allow-is-closable", "allow-is-visible", "allow-is-enabled", "allow-title",
+        "allow-current-monitor", "allow-primary-monitor", "allow-monitor-from-point", "allow-available-monitors",
+        "allow-cursor-position", "allow-theme", "allow-is-always-on-top", "allow-activity-name",
+        "allow-scene-identifier", "allow-internal-toggle-maximize"}},
+      {"notification",
+       {"batch", "cancel", "check_permissions", "create_channel", "delete_channel", "get_active", "get_pending",
+        "is_permission_granted", "list_channels", "notify", "permission_state", "register_action_types",
+        "register_listener", "remove_active", "remove_listener", "request_permission", "show"},
+       {"allow-is-permission-granted", "allow-request-permission", "allow-notify", "allow-register-action-types",
+        "allow-register-listener", "allow-remove-listener", "allow-cancel", "allow-get-pending",
+        "allow-remove-active", "allow-get-active", "allow-check-permissions", "allow-show", "allow-batch",
+        "allow-list-channels", "allow-delete-channel", "allow-create-channel", "allow-permission-state"}},
+  };
+  return table;
+}
+
+const std::vector<std::string>& core_default_set() {
+  static const std::vector<std::string> set = {
+      "core:path:default",     "core:event:default", "core:window:default", "core:webview:default",
+      "core:app:default",      "core:image:default", "core:resources:default", "core:menu:default",
+      "core:tray:default"};
+  return set;
+}
+
+// The allowed commands as resolved from core:default and notification:default,
+// in byte order: each is granted once, to local pages of the window "main".
+const std::vector<std::string>& resolved_allowed_commands() {
+  static const std::vector<std::string> keys = {
+      "plugin:app|bundle_type", "plugin:app|identifier", "plugin:app|name", "plugin:app|register_listener",
+      "plugin:app|remove_listener", "plugin:app|supports_multiple_windows", "plugin:app|toolkit_version",
+      "plugin:app|version",
+      "plugin:event|emit", "plugin:event|emit_to", "plugin:event|listen", "plugin:event|unlisten",
+      "plugin:image|from_bytes", "plugin:image|from_path", "plugin:image|new", "plugin:image|rgba",
+      "plugin:image|size",
+      "plugin:menu|append", "plugin:menu|create_default", "plugin:menu|get", "plugin:menu|insert",
+      "plugin:menu|is_checked", "plugin:menu|is_enabled", "plugin:menu|items", "plugin:menu|new",
+      "plugin:menu|popup", "plugin:menu|prepend", "plugin:menu|remove", "plugin:menu|remove_at",
+      "plugin:menu|set_accelerator", "plugin:menu|set_as_app_menu", "plugin:menu|set_as_help_menu_for_nsapp",
+      "plugin:menu|set_as_window_menu", "plugin:menu|set_as_windows_menu_for_nsapp", "plugin:menu|set_checked",
+      "plugin:menu|set_enabled", "plugin:menu|set_icon", "plugin:menu|set_text", "plugin:menu|text",
+      "plugin:notification|batch", "plugin:notification|cancel", "plugin:notification|check_permissions",
+      "plugin:notification|create_channel", "plugin:notification|delete_channel", "plugin:notification|get_active",
+      "plugin:notification|get_pending", "plugin:notification|is_permission_granted",
+      "plugin:notification|list_channels", "plugin:notification|notify", "plugin:notification|permission_state",
+      "plugin:notification|register_action_types", "plugin:notification|register_listener",
+      "plugin:notification|remove_active", "plugin:notification|remove_listener",
+      "plugin:notification|request_permission", "plugin:notification|show",
+      "plugin:path|basename", "plugin:path|dirname", "plugin:path|extname", "plugin:path|is_absolute",
+      "plugin:path|join", "plugin:path|normalize", "plugin:path|resolve", "plugin:path|resolve_directory",
+      "plugin:resources|close",
+      "plugin:tray|get_by_id", "plugin:tray|new", "plugin:tray|remove_by_id", "plugin:tray|set_icon",
+      "plugin:tray|set_icon_as_template", "plugin:tray|set_icon_with_as_template", "plugin:tray|set_menu",
+      "plugin:tray|set_show_menu_on_left_click", "plugin:tray|set_temp_dir_path", "plugin:tray|set_title",
+      "plugin:tray|set_tooltip", "plugin:tray|set_visible",
+      "plugin:webview|get_all_webviews", "plugin:webview|internal_toggle_devtools",
+      "plugin:webview|webview_position", "plugin:webview|webview_size",
+      "plugin:window|activity_name", "plugin:window|available_monitors", "plugin:window|current_monitor",
+      "plugin:window|cursor_position", "plugin:window|get_all_windows", "plugin:window|inner_position",
+      "plugin:window|inner_size", "plugin:window|internal_toggle_maximize", "plugin:window|is_always_on_top",
+      "plugin:window|is_closable", "plugin:window|is_decorated", "plugin:window|is_enabled",
+      "plugin:window|is_focused", "plugin:window|is_fullscreen", "plugin:window|is_maximizable",
+      "plugin:window|is_maximized", "plugin:window|is_minimizable", "plugin:window|is_minimized",
+      "plugin:window|is_resizable", "plugin:window|is_visible", "plugin:window|monitor_from_point",
+      "plugin:window|outer_position", "plugin:window|outer_size", "plugin:window|primary_monitor",
+      "plugin:window|scale_factor", "plugin:window|scene_identifier", "plugin:window|theme", "plugin:window|title",
+  };
+  return keys;
+}
+
+}  // namespace barnlow

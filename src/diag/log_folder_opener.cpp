@@ -1,0 +1,28 @@
+#include "diag/log_folder_opener.h"
+
+#include <glib.h>
+
+#include "diag/utf8_text.h"
+#include "lib/platform/platform.h"
+
+namespace barnlow::diag {
+
+Reply open_log_folder(const DiagnosticLog& log, const ShowFolder& show) {
+  const auto folder = log.folder();
+  if (!folder) return Reply::failure("no log folder");
+  try {
+    show(*folder);
+  } catch (...) {
+    // Not shown; the path is answered all the same.
+  }
+  return Reply::success(lossy_utf8(folder->native()));
+}
+
+void show_folder_in_file_manager(const std::filesystem::path& folder) {
+  gchar* uri = g_filename_to_uri(folder.c_str(), nullptr, nullptr);
+  if (uri == nullptr) return;
+  platform::launch_uri(uri);
+  g_free(uri);
+}
+
+}  // namespace barnlow::diag

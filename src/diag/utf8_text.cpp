@@ -1,0 +1,51 @@
+#include "diag/utf8_text.h"
+
+#include <glib.h>
+#include <unicode/utf8.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace barnlow::diag {
+
+bool is_valid_utf8(std::string_view bytes) {
+  const auto* s = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  const auto length = static_cast<std::int32_t>(bytes.size());
+  if (bytes.size() > static_cast<std::size_t>(INT32_MAX)) return false;
+  std::int32_t i = 0;
+  while (i < length) {
+    UChar32 c;
+    U8_NEXT(s, i, length, c);
+    if (c < 0) return false;
+  }
+  return true;
+}
+
+std::string lossy_utf8(std::string_view bytes) {
+  gchar* valid = g_utf8_make_valid(bytes.data(), static_cast<gssize>(bytes.size()));
+  std::string text(valid);
+  g_free(valid);
+  return text;
+}
+
+std::string file_name_of(const std::filesystem::path& path) {
+  if (!path.has_filename()) return {};
+  return lossy_utf8(path.filename().native());
+}
+
+std::string read_utf8_file_or_empty(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return {};
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad() || !is_valid_utf8(bytes)) return {};
+  return bytes;
+}
+
+std::string utf8_tail(std::string_view text, std::size_t max_bytes) {
+  if (text.size() <= max_bytes) return std::string(text);
+  std::size_t start = text.size() - max_bytes;
+  while (start < text.size() && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) ++start;
+  return std::string(text.substr(start));
+}
+
+}  // namespace barnlow::diag

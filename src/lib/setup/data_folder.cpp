@@ -1,0 +1,31 @@
+#include "lib/setup/data_folder.h"
+
+#include <system_error>
+
+#include "context/app_context.h"
+#include "lib/platform/platform.h"
+
+namespace barnlow::setup {
+namespace fs = std::filesystem;
+
+std::optional<fs::path> data_folder_location() {
+  auto base = platform::app_data_base();
+  if (!base) return std::nullopt;
+  return *base / kIdentifier;
+}
+
+std::optional<fs::path> create_data_folder() {
+  auto folder = data_folder_location();
+  if (!folder) return std::nullopt;
+  std::error_code ec;
+  fs::create_directories(*folder, ec);
+  if (ec) return std::nullopt;
+  return folder;
+}
+
+bool path_exists(const fs::path& path) {
+  std::error_code ec;
+  return fs::exists(fs::status(path, ec));
+}
+
+}  // namespace barnlow::setup

@@ -1,0 +1,175 @@
+import { afterAll, beforeAll, beforeEach, expect, test } from 'vitest';
+import type { Browser, Page } from 'playwright-core';
+import { launchChromium } from './support/chromium';
+import { serveFolder, type StaticServer } from './support/static-server';
+import { buildHarness } from './support/harness';
+
+type Kit = typeof import('../../web/core/kit');
+declare const kit: Kit;
+
+let browser: Browser;
+let server: StaticServer;
+let removeHarness: () => void;
+let page: Page;
+
+beforeAll(async () => {
+  const harness = await buildHarness('tests/browser/fixtures/kit-harness.ts');
+  removeHarness = harness.remove;
+  server = await serveFolder(harness.dir);
+  browser = await launchChromium();
+});
+
+afterAll(async () => {
+  await browser?.close();
+  await server?.close();
+  removeHarness?.();
+});
+
+beforeEach(async () => {
+  page = await browser.newPage();
+  await page.goto(`${server.url}/index.html`);
+  await page.waitForSelector('html[data-ready="1"]');
+});
+
+const HOSTILE = '<img src=x onerror="window.__owned=1">';
+
+async function openDateDialog(): Promise<void> {
+  await page.evaluate(() => {
+    kit.modal('Date test', kit.dIn('fDate', ''), () => false);
+  });
+}
+
+test('typing into a date field puts the slashes in and marks bad dates', async () => {
+  await openDateDialog();
+  const field = page.locator('#fDate');
+  const cases: Array<[string, string, string, boolean]> = [
+    // typed, value while typing, value after leaving, bad
+    ['10252026', '10/25/2026', '10/25/2026', false],
+    ['3/5/26', '3/5/26', '03/05/2026', false],
+    ['13452026', '13/45/2026', '13/45/2026', true],
+  ];
+  for (const [typed, whileTyping, after, bad] of cases) {
+    await field.fill('');
+    await field.click();
+    await page.keyboard.type(typed);
+    expect(await field.inputValue()).toBe(whileTyping);
+    await page.keyboard.press('Tab');
+    expect(await field.inputValue()).toBe(after);
+    expect(await field.evaluate((el) => el.classList.contains('bad'))).toBe(bad);
+  }
+  expect(await page.evaluate(() => kit.val(document, '#fDate'))).toBe('');
+  await field.fill('10/25/2026');
+  expect(await page.evaluate(() => kit.val(document, '#fDate'))).toBe('2026-10-25');
+});
+
+test('a failing save keeps the dialog and what was typed, and says why', async () => {
+  const alerts: string[] = [];
+  page.on('dialog', (d) => {
+    alerts.push(d.message());
+    void d.dismiss();
+  });
+  await page.evaluate(() => {
+    kit.modal('Weigh', '<input id="w" type="text">', () => {
+      throw new Error('disk full');
+    });
+  });
+  await page.fill('#w', '42 lb');
+  await page.click('#mSave');
+  await expect.poll(() => alerts).toEqual(["Couldn't save: disk full"]);
+  expect(await page.inputValue('#w')).toBe('42 lb');
+  expect(await page.isEnabled('#mSave')).toBe(true);
+  expect(await page.evaluate(() => kit.isModalOpen())).toBe(true);
+});
+
+test('ask stacks over an open dialog and answers both ways without one', async () => {
+  await page.evaluate(() => {
+    let renders = 0;
+    kit.setRender(() => {
+      renders++;
+      (window as unknown as { renders: number }).renders = renders;
+    });
+    kit.modal('Outer', '<p>outer</p>', () => true);
+    (window as unknown as { answer: Promise<boolean> }).answer = kit.ask('Sure?', 'Really do it?');
+  });
+  expect(await page.locator('.modal.stacked').count()).toBe(1);
+  await page.click('.modal.stacked button[data-a="0"]');
+  expect(await page.evaluate(() => (window as unknown as { answer: Promise<boolean> }).answer)).toBe(false);
+  expect(await page.evaluate(() => kit.isModalOpen())).toBe(true);
+  expect(await page.locator('.modal h2').first().textContent()).toBe('Outer');
+
+  await page.evaluate(() => kit.closeModal());
+  for (const [button, expected] of [['#mCancel', false], ['#mSave', true]] as const) {
+    await page.evaluate(() => {
+      (window as unknown as { answer: Promise<boolean> }).answer = kit.ask('Sure?', 'Plain ask');
+    });
+    await page.click(button);
+    expect(await page.evaluate(() => (window as unknown as { answer: Promise<boolean> }).answer)).toBe(expected);
+    expect(await page.evaluate(() => kit.isModalOpen())).toBe(false);
+  }
+  expect(await page.evaluate(() => (window as unknown as { renders: number }).renders)).toBeGreaterThanOrEqual(2);
+});
+
+test('one toast at a time, long past 60 characters, gone after 8 s', async () => {
+  await page.clock.install();
+  await page.evaluate(() => {
+    kit.toast('x'.repeat(60));
+    kit.toast('y'.repeat(61), () => {});
+  });
+  expect(await page.locator('.toast').count()).toBe(1);
+  expect(await page.locator('.toast').getAttribute('class')).toBe('toast long');
+  expect(await page.locator('.toast .undo').textContent()).toBe('UNDO');
+  await page.evaluate(() => kit.toast('x'.repeat(60)));
+  expect(await page.locator('.toast').getAttribute('class')).toBe('toast');
+  await page.clock.runFor(7900);
+  expect(await page.locator('.toast').count()).toBe(1);
+  await page.clock.runFor(200);
+  expect(await page.locator('.toast').count()).toBe(0);
+});
+
+test('a stepper never goes below 0', async () => {
+  await page.evaluate(() => {
+    const box = kit.modal('Count', kit.stepper('n', 0, 'Eggs'), () => false);
+    kit.wireSteppers(box);
+  });
+  await page.click('button[data-d="-1"]');
+  expect(await page.inputValue('#n')).toBe('0');
+  await page.click('button[data-d="1"]');
+  await page.click('button[data-d="1"]');
+  expect(await page.inputValue('#n')).toBe('2');
+});
+
+test('the export window says its count and shows progress at least 600 ms', async () => {
+  const result = await page.evaluate(async () => {
+    const started = performance.now();
+    const seen: string[] = [];
+    const observer = new MutationObserver(() => {
+      const body = document.querySelector('#expWin .mbody');
+      if (body) seen.push(body.textContent ?? '');
+    });
+    observer.observe(document.body, { subtree: true, childList: true, characterData: true });
+    const place = await kit.exportWindow('Money export', 'Money 2026', { 'money.csv': 'a,b\r\n' });
+    observer.disconnect();
+    return { place, took: performance.now() - started, first: seen[0], saved: document.querySelector('.expok')?.textContent };
+  });
+  expect(result.first).toContain('Exporting 1 file…');
+  expect(result.place).toBe('your Downloads folder');
+  expect(result.saved).toBe('✓ Saved');
+  expect(result.took).toBeGreaterThanOrEqual(590);
+});
+
+test('hostile text in every kit text renders as text', async () => {
+  await page.evaluate((h) => {
+    kit.toast(h, () => {}, { label: h, fn: () => {} });
+    kit.modal(h, `<p>${kit.esc(h)}</p>`, () => false, h);
+    void kit.askStacked(h, h, h, true);
+    const host = document.createElement('div');
+    host.id = 'st';
+    host.innerHTML = kit.stepper('s1', h, h) + kit.dIn('d1', h, '');
+    document.body.append(host);
+  }, HOSTILE);
+  await page.waitForTimeout(100);
+  expect(await page.evaluate(() => (window as unknown as { __owned?: number }).__owned)).toBeUndefined();
+  expect(await page.locator('img').count()).toBe(0);
+  expect(await page.locator('.toast span').textContent()).toBe(HOSTILE);
+  expect(await page.locator('.modal:not(.stacked) h2').textContent()).toBe(HOSTILE);
+});

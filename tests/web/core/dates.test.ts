@@ -1,0 +1,90 @@
+import { afterEach, describe, expect, test } from 'vitest';
+import {
+  addDays, ageText, dayNumber, dayString, daysBetween, isDate, localDateOf, localToday, parseDate,
+  relativeDay, shortDate, usDate,
+} from '../../../web/core/dates';
+import { createAppClock, useAppClock } from '../../../web/core/clock';
+
+function pinToday(iso: string): void {
+  const t = Date.parse(iso);
+  useAppClock(createAppClock({ deviceNow: () => t, monotonicNow: () => 0, storage: null }));
+}
+
+afterEach(() => pinToday(new Date().toISOString()));
+
+describe(`calendar dates (TZ=${process.env.TZ ?? 'unset'})`, () => {
+  test.each([
+    ['2024-02-28', 1, '2024-02-29'],
+    ['2024-03-10', 1, '2024-03-11'],
+    ['2024-11-03', 1, '2024-11-04'],
+    ['2024-03-09', 1.6, '2024-03-11'],
+    ['2024-03-01', -1, '2024-02-29'],
+    ['2025-01-01', -367, '2023-12-31'],
+  ])('addDays(%s, %s) = %s', (d, n, want) => {
+    expect(addDays(d, n)).toBe(want);
+  });
+
+  test('day numbers run on UTC days', () => {
+    expect(dayNumber('1970-01-02')).toBe(1);
+    expect(dayString(dayNumber('2024-03-10'))).toBe('2024-03-10');
+    expect(dayString(dayNumber('0099-05-01'))).toBe('0099-05-01');
+    expect(daysBetween('2024-12-31', '2025-01-01')).toBe(1);
+    expect(daysBetween('2025-01-01', '2024-12-31')).toBe(-1);
+    expect(daysBetween('2024-03-01', '2024-04-01')).toBe(31);
+  });
+
+  test.each([
+    ['2024-02-29', true], ['2023-02-29', false], ['2000-02-29', true], ['1900-02-29', false],
+    ['2024-13-01', false], ['2024-02-30', false], ['2024-1-05', false], ['2024-00-10', false],
+    ['2024-04-31', false], [' 2024-04-01', false], [20240401, false], [null, false],
+  ])('isDate(%j) is %s', (value, want) => {
+    expect(isDate(value)).toBe(want);
+  });
+
+  test('local date of a time stamp follows the device zone; non-times give their first 10 characters', () => {
+    const stamp = '2026-07-04T02:30:00.000Z';
+    const local = new Date(stamp);
+    const want = `${local.getFullYear()}-${String(local.getMonth() + 1).padStart(2, '0')}-${String(local.getDate()).padStart(2, '0')}`;
+    expect(localDateOf(stamp)).toBe(want);
+    expect(localDateOf('2026-07-04 garbage')).toBe('2026-07-04');
+    expect(localDateOf('2026-07-04')).toBe('2026-07-04');
+  });
+
+  test('localToday reads the app clock', () => {
+    pinToday('2026-06-15T12:00:00.000Z');
+    expect(localToday()).toBe('2026-06-15');
+  });
+
+  test.each([
+    ['10/25/2026', '2026-10-25'], ['10.25.26', '2026-10-25'], ['10 25 2026', '2026-10-25'],
+    ['102526', '2026-10-25'], ['10252026', '2026-10-25'], ['2026-10-25', '2026-10-25'],
+    ['2026-1-5', '2026-01-05'], ['1-5-2026', '2026-01-05'], ['  3/7/27 ', '2027-03-07'], ['3/7/28', '1928-03-07'],
+    ['25/10/2026', ''], ['10/25', ''], ['', ''], ['02/30/2026', ''], ['10/25/202', ''], ['abc', ''],
+  ])('parseDate(%j) in 2026 = %j', (typed, want) => {
+    pinToday('2026-06-15T12:00:00.000Z');
+    expect(parseDate(typed)).toBe(want);
+  });
+
+  test('display forms', () => {
+    expect(usDate('2026-03-05')).toBe('03/05/2026');
+    expect(usDate('')).toBe('');
+    expect(usDate('2026-02-30')).toBe('');
+    expect(shortDate('2026-03-05', '2026-12-31')).toBe('Mar 5');
+    expect(shortDate('2026-03-05', '2027-01-01')).toBe('Mar 5, 2026');
+    expect(shortDate('2026-03-05', '0000-01-01')).toBe('Mar 5, 2026');
+  });
+
+  test.each([
+    ['2026-05-10', 'today'], ['2026-05-11', 'tomorrow'], ['2026-05-09', 'yesterday'],
+    ['2026-05-14', 'in 4 days'], ['2026-05-01', '9 days ago'],
+  ])('relativeDay(%s) from 2026-05-10 = %s', (d, want) => {
+    expect(relativeDay(d, '2026-05-10')).toBe(want);
+  });
+
+  test.each([
+    [-1, 'not born yet'], [13, '13 d'], [14, '2 wk'], [119, '17 wk'], [120, '3 mo'], [729, '23 mo'],
+    [730, '1 yr 11 mo'], [800, '2 yr 2 mo'], [731, '2 yr'],
+  ])('ageText of a birth %i days ago = %s', (days, want) => {
+    expect(ageText(addDays('2026-05-10', -days), '2026-05-10')).toBe(want);
+  });
+});

@@ -1,0 +1,86 @@
+import { describe, expect, test } from 'vitest';
+import { createIdMaker } from '../../../web/core/log/make-id';
+import { asLogEvent, eventLine, parseLogText, type LogEvent } from '../../../web/core/log/event';
+import { sortEvents } from '../../../web/core/log/sort-events';
+import { rebuildState } from '../../../web/core/log/rebuild-state';
+import { emptyState } from '../../../web/core/state/app-state';
+import { KIND_HANDLERS } from '../../../web/core/records';
+import { KIND_RULES } from '../../../web/core/authority/kind-rules';
+
+const ev = (id: string, at: string, kind = 'x.y', data: Record<string, unknown> = {}, dev = 'dev-a'): LogEvent =>
+  ({ id, at, dev, kind, data });
+
+describe('event ids', () => {
+  test('time, device prefix, padded counter and random part; counter wraps at 1,000,000', () => {
+    let t = 1_780_000_000_000;
+    const make = createIdMaker({ now: () => t, random: () => 0.123456789 });
+    const first = make('abcdefgh');
+    expect(first).toBe(`${t.toString(36)}-abcdef-0001-${(0.123456789).toString(36).slice(2, 6)}`);
+    expect(make('ab').split('-')[1]).toBe('ab');
+    const ids = Array.from({ length: 40 }, () => make('dev'));
+    expect(sortEvents(ids.map((id) => ev(id, 'same'))).map((e) => e.id)).toEqual(ids);
+    for (let i = 42; i < 999_998; i++) make('d');
+    expect(make('d').split('-')[2]).toBe((999_999).toString(36));
+    expect(make('d').split('-')[2]).toBe('0000');
+    t += 1;
+    expect(make('d').split('-')[2]).toBe('0001');
+  });
+});
+
+describe('replay order', () => {
+  test('by at, then id, as plain text; equal pairs keep input order; input untouched', () => {
+    const a = ev('b', '2026-01-01T00:00:00.000Z', 'k1');
+    const b = ev('a', '2026-01-01T00:00:00.000Z', 'k2');
+    const c = ev('a', '2025-12-31T23:59:59.999Z', 'k3');
+    const d = ev('a', '2026-01-01T00:00:00.000Z', 'k4');
+    const input = [a, b, c, d];
+    expect(sortEvents(input)).toEqual([c, b, d, a]);
+    expect(input).toEqual([a, b, c, d]);
+    expect(sortEvents([ev('Z', 't'), ev('a', 't'), ev('_', 't')]).map((e) => e.id)).toEqual(['Z', '_', 'a']);
+  });
+});
+
+describe('reading the record log', () => {
+  test('garbage lines and JSON that is not an event are counted as unreadable, never applied', () => {
+    const good = ev('1', '2026-01-01T00:00:00.000Z', 'farm.set', { name: 'A' });
+    const text = [
+      eventLine(good), '{"id":"2"', 'not json', '42', '[1,2]', 'null', '"text"',
+      '{"id":3,"kind":"x","at":"t"}', '{"id":"4","at":"t"}', '{"id":"5","kind":"x","at":7}', '',
+      '{"id":"6","at":"t","kind":"x","data":[1]}', '{"id":"7","at":"t","dev":9,"kind":"x"}',
+    ].join('\n');
+    const parsed = parseLogText(text);
+    expect(parsed.unreadable).toBe(9);
+    expect(parsed.events.map((e) => e.id)).toEqual(['1', '6', '7']);
+    expect(parsed.events[1]?.data).toEqual({});
+    expect(parsed.events[2]?.dev).toBe('');
+    expect(asLogEvent(JSON.parse(eventLine(good)))).toEqual(good);
+    expect(eventLine(good)).toBe('{"id":"1","at":"2026-01-01T00:00:00.000Z","dev":"dev-a","kind":"farm.set","data":{"name":"A"}}');
+  });
+});
+
+describe('farm state', () => {
+  test('emptyState gives fresh containers every call', () => {
+    const one = emptyState();
+    const two = emptyState();
+    one.units.set('u', {} as never);
+    one.weights.push({} as never);
+    one.farm.regions.push('x');
+    one.farm.alertDefaults.big.push('2d');
+    one.voided.add('v');
+    expect(two.units.size).toBe(0);
+    expect(two.weights).toEqual([]);
+    expect(two.farm.regions).toEqual([]);
+    expect(two.farm.alertDefaults.big).toEqual(['10d', '3d', '1d']);
+    expect(two.voided.size).toBe(0);
+    expect(two.terms).toBeUndefined();
+  });
+
+  test('an empty log rebuilds to the empty state', () => {
+    expect(rebuildState([])).toEqual(emptyState());
+  });
+
+  test('every reducer case has an authority rule', () => {
+    for (const kind of KIND_HANDLERS.keys()) expect(KIND_RULES.has(kind), kind).toBe(true);
+    expect(KIND_RULES.size).toBe(98);
+  });
+});

@@ -1,0 +1,27 @@
+import type { Milestone } from '../types';
+
+export const CAMELID_MILESTONES: readonly Milestone[] = [
+  { id: 'cm_spit_7', anchor: 'breeding_date', applies_to: 'dam', offset: 7, window: [7, 10], kind: 'observe', category: 'breeding', title: 'Spit-off check (ovulation)' },
+  { id: 'cm_spit_14', anchor: 'breeding_date', applies_to: 'dam', offset: 14, window: [14, 17], kind: 'task', category: 'breeding', title: 'Spit-off test (rebreed if she sits for the male)' },
+  { id: 'cm_spit_21', anchor: 'breeding_date', applies_to: 'dam', offset: 21, window: [21, 24], kind: 'task', category: 'breeding', title: 'Spit-off test / progesterone' },
+  { id: 'cm_spit_28', anchor: 'breeding_date', applies_to: 'dam', offset: 28, window: [28, 31], kind: 'task', category: 'breeding', title: 'Spit-off test' },
+  { id: 'cm_us', anchor: 'breeding_date', applies_to: 'dam', offset: 45, window: [45, 60], kind: 'task', category: 'breeding', title: 'Ultrasound confirmation' },
+  { id: 'cm_us_90', anchor: 'breeding_date', applies_to: 'dam', offset: 90, window: [85, 100], kind: 'task', category: 'breeding', title: 'Re-confirm pregnancy (early loss is common)' },
+  { id: 'cm_cdt_pre', anchor: 'due_date', applies_to: 'dam', offset: -30, window: [-45, -21], kind: 'task', category: 'health', title: 'CDT booster for the dam' },
+  { id: 'cm_birth_paddock', anchor: 'due_date', applies_to: 'dam', offset: -14, window: [-21, -10], kind: 'task', category: 'movement', title: 'Move to the birthing paddock near the barn / camera' },
+  { id: 'cm_watch', anchor: 'due_date', applies_to: 'dam', offset: -10, window: [-10, -8], repeat_days: 1, repeat_until_days: 10, kind: 'observe', category: 'breeding', title: 'Cria watch (most births 7 am - 2 pm)' },
+  { id: 'cm_due', anchor: 'due_date', applies_to: 'dam', offset: 0, window: [-10, 10], kind: 'alert', category: 'breeding', title: 'Due' },
+  { id: 'cm_123', anchor: 'birth_date', applies_to: 'offspring', offset: 0, window: [0, 1], kind: 'observe', category: 'neonatal', title: 'Stand within 1 h, nurse within 2-4 h, placenta within 4-6 h, manure within 24 h' },
+  { id: 'cm_navel', anchor: 'birth_date', applies_to: 'offspring', offset: 0, window: [0, 0], kind: 'task', category: 'neonatal', title: 'Dip the navel; weigh (alpaca 12-20 lb, llama 20-30 lb); temperature' },
+  { id: 'cm_daily_wt', anchor: 'birth_date', applies_to: 'offspring', offset: 1, window: [1, 2], repeat_days: 1, repeat_until_days: 7, kind: 'task', category: 'neonatal', title: 'Daily weight (first week)' },
+  { id: 'cm_igg', anchor: 'birth_date', applies_to: 'offspring', offset: 1, window: [1, 2], kind: 'task', category: 'neonatal', title: 'IgG test at 24-48 h (plasma if low)' },
+  { id: 'cm_registry', anchor: 'birth_date', applies_to: 'offspring', offset: 30, window: [14, 90], kind: 'task', category: 'id', title: 'DNA sample, microchip, registry application' },
+  { id: 'cm_vit_d', anchor: 'birth_date', applies_to: 'offspring', offset: 7, window: [0, 14], repeat_days: 30, repeat_until_days: 187, kind: 'task', category: 'health', region: 'northern_winter', title: 'Vitamin D (then monthly in low-sun months)' },
+  { id: 'cm_cdt', anchor: 'birth_date', applies_to: 'offspring', offset: 60, window: [30, 90], kind: 'task', category: 'health', title: 'Cria CDT shot (+ booster 3-4 weeks later)' },
+  { id: 'cm_wean', anchor: 'birth_date', applies_to: 'offspring', offset: 180, window: [150, 210], kind: 'task', category: 'growth', title: 'Wean' },
+  { id: 'cm_fighting_teeth', anchor: 'birth_date', applies_to: 'self', offset: 730, window: [700, 900], kind: 'task', category: 'procedure', condition: 'sex=M', title: 'Males: check / trim fighting teeth' },
+  { id: 'cm_rebreed', anchor: 'last_birth', applies_to: 'self', offset: 14, window: [14, 30], kind: 'alert', category: 'breeding', condition: 'sex=F', title: 'Can be rebred (after a uterine check)' },
+  { id: 'cm_toenails', anchor: 'last_toenail', applies_to: 'self', offset: 60, late_after_days: 30, kind: 'task', category: 'procedure', title: 'Toenail trim', detail: 'Typical every 6-10 weeks - change the days in Settings › Animals & species.' },
+  { id: 'cm_mw', anchor: 'last_mw_dose', applies_to: 'self', offset: 30, late_after_days: 7, kind: 'task', category: 'parasite', region: 'white_tail_deer_range', title: 'Meningeal worm prevention dose' },
+  { id: 'cm_shear', anchor: 'last_shear', applies_to: 'self', offset: 365, late_after_days: 30, kind: 'task', category: 'fiber', title: 'Shear; weigh blanket / neck / thirds; send a histogram sample' },
+];

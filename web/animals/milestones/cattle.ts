@@ -1,0 +1,26 @@
+import type { Milestone } from '../types';
+
+export const CATTLE_MILESTONES: readonly Milestone[] = [
+  { id: 'ctl_hoof', anchor: 'last_trim', applies_to: 'self', offset: 182, late_after_days: 60, kind: 'task', category: 'procedure', condition: 'purpose!=meat', title: 'Hoof check / trim' },
+  { id: 'ctl_heat_return', anchor: 'breeding_date', applies_to: 'dam', offset: 21, window: [18, 24], kind: 'observe', category: 'breeding', title: 'Watch for her coming back in heat (= not bred)' },
+  { id: 'ctl_preg_check', anchor: 'breeding_date', applies_to: 'dam', offset: 35, window: [28, 45], kind: 'task', category: 'breeding', title: 'Pregnancy check (ultrasound / blood / palpation)' },
+  { id: 'ctl_preg_recheck', anchor: 'breeding_date', applies_to: 'dam', offset: 75, window: [60, 90], kind: 'task', category: 'breeding', title: 'Re-check pregnancy (early losses happen)' },
+  { id: 'ctl_scours_vax', anchor: 'due_date', applies_to: 'dam', offset: -35, window: [-42, -21], kind: 'task', category: 'health', title: 'Scours vaccine for the cow (first-time cows need a 2nd dose 3 weeks earlier - see label)' },
+  { id: 'ctl_dry_off', anchor: 'due_date', applies_to: 'dam', offset: -60, window: [-70, -45], kind: 'task', category: 'dairy', condition: 'purpose=dairy', title: 'Dry her off (stop milking); dry-cow treatment' },
+  { id: 'ctl_close_up', anchor: 'due_date', applies_to: 'dam', offset: -21, window: [-28, -14], kind: 'task', category: 'movement', title: 'Move to the calving pasture / close-up pen' },
+  { id: 'ctl_calving_watch', anchor: 'due_date', applies_to: 'dam', offset: -7, window: [-7, -5], repeat_days: 1, repeat_until_days: 7, kind: 'observe', category: 'breeding', title: 'Calving watch: udder, loose ligaments, mucus' },
+  { id: 'ctl_due', anchor: 'due_date', applies_to: 'dam', offset: 0, window: [-7, 7], kind: 'alert', category: 'breeding', title: 'Due to calve' },
+  { id: 'ctl_bcs', anchor: 'last_birth', applies_to: 'self', offset: 0, window: [0, 14], kind: 'observe', category: 'health', title: 'Body condition score (1-9)' },
+  { id: 'ctl_colostrum', anchor: 'birth_date', applies_to: 'offspring', offset: 0, window: [0, 0], kind: 'task', category: 'neonatal', title: 'Colostrum within 2 hours (about 10% of body weight in the first 12 h)' },
+  { id: 'ctl_navel', anchor: 'birth_date', applies_to: 'offspring', offset: 0, window: [0, 1], kind: 'task', category: 'neonatal', title: 'Dip the navel, tag, record birth weight and calving ease' },
+  { id: 'ctl_calf_check', anchor: 'birth_date', applies_to: 'offspring', offset: 1, window: [1, 3], kind: 'observe', category: 'neonatal', title: 'Nursing / scours / navel check' },
+  { id: 'ctl_disbud', anchor: 'birth_date', applies_to: 'offspring', offset: 7, window: [3, 14], kind: 'task', category: 'procedure', title: 'Disbud (paste only in the first 2 weeks; best before 8 weeks)' },
+  { id: 'ctl_castrate', anchor: 'birth_date', applies_to: 'offspring', offset: 30, window: [1, 90], kind: 'task', category: 'procedure', condition: 'sex=M', title: 'Castrate bull calves not kept for breeding (before 3 months)' },
+  { id: 'ctl_clostridial_1', anchor: 'birth_date', applies_to: 'offspring', offset: 60, window: [42, 90], kind: 'task', category: 'health', title: 'Clostridial (7-way) shot #1' },
+  { id: 'ctl_clostridial_2', anchor: 'ctl_clostridial_1', applies_to: 'offspring', offset: 28, window: [21, 42], kind: 'task', category: 'health', title: 'Clostridial booster', detail: '3-6 weeks after shot #1 - counts from the day shot #1 was marked done.' },
+  { id: 'ctl_preweaning_resp', anchor: 'birth_date', applies_to: 'offspring', offset: 170, window: [150, 190], kind: 'task', category: 'health', title: 'Pre-weaning respiratory vaccine' },
+  { id: 'ctl_weaning', anchor: 'birth_date', applies_to: 'offspring', offset: 205, window: [160, 250], kind: 'task', category: 'growth', title: 'Wean; record the weaning weight (205-day adjusted)' },
+  { id: 'ctl_yearling', anchor: 'birth_date', applies_to: 'offspring', offset: 365, window: [320, 410], kind: 'task', category: 'growth', title: 'Yearling weight (365-day adjusted)' },
+  { id: 'ctl_heifer_breed', anchor: 'birth_date', applies_to: 'self', offset: 450, window: [420, 480], kind: 'alert', category: 'breeding', condition: 'sex=F', title: 'Heifer at breeding age - check she is 65% of mature weight' },
+  { id: 'ctl_rebreed', anchor: 'last_birth', applies_to: 'self', offset: 50, window: [45, 85], kind: 'alert', category: 'breeding', condition: 'sex=F', title: 'Waiting period over - she can be rebred' },
+];

@@ -1,0 +1,26 @@
+import type { Milestone } from '../types';
+
+export const EQUINE_MILESTONES: readonly Milestone[] = [
+  { id: 'eq_us_14', anchor: 'breeding_date', applies_to: 'dam', offset: 14, window: [14, 16], kind: 'task', category: 'breeding', title: 'Ultrasound: pregnancy + twin check' },
+  { id: 'eq_us_28', anchor: 'breeding_date', applies_to: 'dam', offset: 28, window: [25, 30], kind: 'task', category: 'breeding', title: 'Ultrasound: heartbeat' },
+  { id: 'eq_us_45', anchor: 'breeding_date', applies_to: 'dam', offset: 45, window: [45, 50], kind: 'task', category: 'breeding', title: 'Ultrasound confirm (45 d)' },
+  { id: 'eq_us_60', anchor: 'breeding_date', applies_to: 'dam', offset: 60, window: [60, 70], kind: 'task', category: 'breeding', title: 'Ultrasound confirm (60 d)' },
+  { id: 'eq_ehv_5', anchor: 'breeding_date', applies_to: 'dam', offset: 150, window: [150, 160], kind: 'task', category: 'health', title: 'EHV-1 (rhino) vaccine - month 5' },
+  { id: 'eq_ehv_7', anchor: 'breeding_date', applies_to: 'dam', offset: 210, window: [210, 220], kind: 'task', category: 'health', title: 'EHV-1 vaccine - month 7' },
+  { id: 'eq_ehv_9', anchor: 'breeding_date', applies_to: 'dam', offset: 270, window: [270, 280], kind: 'task', category: 'health', title: 'EHV-1 vaccine - month 9' },
+  { id: 'eq_foaling_move', anchor: 'due_date', applies_to: 'dam', offset: -30, window: [-45, -14], kind: 'task', category: 'movement', title: 'Move to the foaling stall / paddock' },
+  { id: 'eq_prefoal_vax', anchor: 'due_date', applies_to: 'dam', offset: -45, window: [-60, -30], kind: 'task', category: 'health', title: 'Pre-foaling core vaccine boosters' },
+  { id: 'eq_caslick', anchor: 'due_date', applies_to: 'dam', offset: -21, window: [-30, -14], kind: 'task', category: 'procedure', condition: 'caslick', title: "Open her Caslick's if she has one" },
+  { id: 'eq_milk_ca', anchor: 'due_date', applies_to: 'dam', offset: -14, window: [-14, -12], repeat_days: 1, repeat_until_days: 10, kind: 'observe', category: 'breeding', title: 'Milk calcium strip / udder waxing' },
+  { id: 'eq_due', anchor: 'due_date', applies_to: 'dam', offset: 0, window: [-10, 10], kind: 'alert', category: 'breeding', title: 'Due to foal' },
+  { id: 'eq_123', anchor: 'birth_date', applies_to: 'offspring', offset: 0, window: [0, 0], kind: 'observe', category: 'neonatal', title: 'Stand within 1 h, nurse within 2 h, placenta within 3 h; manure; dip navel' },
+  { id: 'eq_igg', anchor: 'birth_date', applies_to: 'offspring', offset: 1, window: [0, 1], kind: 'task', category: 'neonatal', title: 'IgG test at 12-24 h' },
+  { id: 'eq_foal_deworm', anchor: 'birth_date', applies_to: 'offspring', offset: 60, window: [45, 75], kind: 'task', category: 'health', title: 'First foal deworming' },
+  { id: 'eq_foal_vax', anchor: 'birth_date', applies_to: 'offspring', offset: 120, window: [120, 150], repeat_days: 28, repeat_until_days: 176, kind: 'task', category: 'health', title: 'Foal vaccine series starts (3 doses)' },
+  { id: 'eq_wean', anchor: 'birth_date', applies_to: 'offspring', offset: 150, window: [120, 180], kind: 'task', category: 'growth', title: 'Wean' },
+  { id: 'eq_foal_heat', anchor: 'last_birth', applies_to: 'self', offset: 7, window: [5, 12], kind: 'alert', category: 'breeding', condition: 'sex=F', title: 'Foal heat - breed only if her uterus is clean' },
+  { id: 'eq_farrier', anchor: 'last_farrier', applies_to: 'self', offset: 49, late_after_days: 14, kind: 'task', category: 'procedure', title: 'Farrier' },
+  { id: 'eq_dental', anchor: 'last_dental', applies_to: 'self', offset: 365, late_after_days: 60, kind: 'task', category: 'procedure', title: 'Dental float' },
+  { id: 'eq_coggins', anchor: 'last_coggins', applies_to: 'self', offset: 365, late_after_days: 30, kind: 'task', category: 'compliance', region: 'us', title: 'Coggins test' },
+  { id: 'eq_fec', anchor: 'last_fec', applies_to: 'self', offset: 182, late_after_days: 30, kind: 'task', category: 'parasite', title: 'Fecal egg count (spring / fall) - deworm by result' },
+];

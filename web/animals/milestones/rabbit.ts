@@ -1,0 +1,27 @@
+import type { Milestone } from '../types';
+
+export const RABBIT_MILESTONES: readonly Milestone[] = [
+  { id: 'rb_nails', anchor: 'last_trim', applies_to: 'self', offset: 42, late_after_days: 21, kind: 'task', category: 'procedure', condition: 'purpose!=meat', title: 'Nail trim', detail: 'Front and back nails. Typical every 4-8 weeks - change the days in Settings › Animals & species.' },
+  { id: 'rb_palpate', anchor: 'breeding_date', applies_to: 'dam', offset: 12, window: [10, 14], kind: 'task', category: 'breeding', title: 'Palpate for pregnancy' },
+  { id: 'rb_test_breed', anchor: 'breeding_date', applies_to: 'dam', offset: 14, window: [14, 18], kind: 'task', category: 'breeding', title: 'Test-breed if palpation was unsure (note refusal / acceptance)' },
+  { id: 'rb_false_preg', anchor: 'breeding_date', applies_to: 'dam', offset: 18, window: [16, 18], kind: 'alert', category: 'breeding', title: 'If she was open: a false pregnancy ends about now - she can be rebred' },
+  { id: 'rb_feed_increase', anchor: 'due_date', applies_to: 'dam', offset: -10, window: [-10, -5], kind: 'task', category: 'nutrition', title: 'Increase feed gradually (late pregnancy)' },
+  { id: 'rb_nest_box_in', anchor: 'due_date', applies_to: 'dam', offset: -3, window: [-5, -2], kind: 'task', notify: 'critical', category: 'nesting', title: 'PUT THE NEST BOX IN (day 28)', detail: 'Day 26-29 after breeding. Earlier and she may soil it; later and she may kindle on the wire. Hot weather: little bedding; cold: extra shavings and hay.' },
+  { id: 'rb_kindle_watch', anchor: 'due_date', applies_to: 'dam', offset: -2, window: [-2, 2], repeat_days: 1, repeat_until_days: 3, kind: 'observe', category: 'nesting', title: 'Watch for fur pulling / nest building' },
+  { id: 'rb_due', anchor: 'due_date', applies_to: 'dam', offset: 0, window: [-3, 2], kind: 'alert', category: 'breeding', title: 'Due to kindle (day 31)' },
+  { id: 'rb_nest_check', anchor: 'birth_date', applies_to: 'offspring', offset: 0, window: [0, 0], repeat_days: 1, repeat_until_days: 14, kind: 'task', category: 'neonatal', title: 'Check the nest: count live / dead, remove dead, note peanuts and fur' },
+  { id: 'rb_foster', anchor: 'birth_date', applies_to: 'offspring', offset: 0, window: [0, 3], kind: 'task', category: 'neonatal', title: 'Foster kits to even out litters (within 2-3 days) if needed' },
+  { id: 'rb_kit_count_7', anchor: 'birth_date', applies_to: 'offspring', offset: 7, window: [6, 8], kind: 'task', category: 'neonatal', title: 'Day-7 count (fur coming in)' },
+  { id: 'rb_eyes_open', anchor: 'birth_date', applies_to: 'offspring', offset: 10, window: [10, 12], kind: 'observe', category: 'neonatal', title: 'Eyes open (still sealed after day 12 = treat)' },
+  { id: 'rb_kit_count_14', anchor: 'birth_date', applies_to: 'offspring', offset: 14, window: [13, 15], kind: 'task', category: 'neonatal', title: 'Day-14 count' },
+  { id: 'rb_nest_box_out', anchor: 'birth_date', applies_to: 'offspring', offset: 18, window: [14, 21], kind: 'task', category: 'nesting', title: 'TAKE THE NEST BOX OUT (kits out and about; earlier in hot weather)' },
+  { id: 'rb_kit_count_21', anchor: 'birth_date', applies_to: 'offspring', offset: 21, window: [20, 23], kind: 'task', category: 'neonatal', title: 'Day-21 count; kits eating pellets' },
+  { id: 'rb_weigh', anchor: 'birth_date', applies_to: 'offspring', offset: 28, window: [27, 31], repeat_days: 14, repeat_until_days: 84, kind: 'task', category: 'growth', title: 'Weigh the litter / kits' },
+  { id: 'rb_sex', anchor: 'birth_date', applies_to: 'offspring', offset: 35, window: [28, 56], kind: 'task', category: 'id', title: 'Sex the kits' },
+  { id: 'rb_wean', anchor: 'birth_date', applies_to: 'offspring', offset: 42, window: [28, 56], kind: 'task', category: 'growth', title: 'Wean (4-8 weeks, by your rebreed schedule)' },
+  { id: 'rb_tattoo', anchor: 'birth_date', applies_to: 'offspring', offset: 42, window: [28, 84], kind: 'task', category: 'id', title: "Tattoo left ear (next number suggested); right ear is the registrar's" },
+  { id: 'rb_separate_sexes', anchor: 'birth_date', applies_to: 'offspring', offset: 70, window: [56, 84], kind: 'task', category: 'housing', title: 'Separate bucks from does (before they mature)' },
+  { id: 'rb_fryer', anchor: 'birth_date', applies_to: 'offspring', offset: 70, window: [56, 84], kind: 'alert', category: 'processing', condition: 'purpose=meat', title: 'Fryer window (8-12 wk, about 5 lb live) - record dress-out' },
+  { id: 'rb_rebreed', anchor: 'last_birth', applies_to: 'self', offset_from: 'rebreed_days', offset: 35, late_after_days: 7, kind: 'task', category: 'breeding', condition: 'sex=F', title: 'Rebreed (your schedule)', detail: "Days after kindling = this doe's rebreed schedule (farm default 35). Skip if she is thin or the litter is small." },
+  { id: 'rb_rhdv2', anchor: 'last_rhdv2', applies_to: 'self', offset: 365, late_after_days: 30, kind: 'task', category: 'health', region: 'rhdv2', title: 'RHDV2 vaccine booster (first time: 2 doses 21 days apart)' },
+];

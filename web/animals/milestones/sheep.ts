@@ -1,0 +1,28 @@
+import type { Milestone } from '../types';
+
+export const SHEEP_MILESTONES: readonly Milestone[] = [
+  { id: 'shp_heat_return', anchor: 'breeding_date', applies_to: 'dam', offset: 17, window: [14, 19], kind: 'observe', category: 'breeding', title: 'Watch for her coming back in heat (= not bred)' },
+  { id: 'shp_preg_scan', anchor: 'breeding_date', applies_to: 'dam', offset: 60, window: [45, 90], kind: 'task', category: 'breeding', title: 'Pregnancy scan with lamb count' },
+  { id: 'shp_late_feed', anchor: 'due_date', applies_to: 'dam', offset: -42, window: [-49, -35], kind: 'task', category: 'nutrition', title: 'Start the late-pregnancy ration (group by scan count)' },
+  { id: 'shp_cdt_booster', anchor: 'due_date', applies_to: 'dam', offset: -28, window: [-42, -21], kind: 'task', category: 'health', title: 'CDT booster for the ewe' },
+  { id: 'shp_bose', anchor: 'due_date', applies_to: 'dam', offset: -28, window: [-42, -21], kind: 'task', category: 'health', region: 'selenium_deficient', title: 'Selenium / vitamin E for the ewe (if your area is low)' },
+  { id: 'shp_crutch', anchor: 'due_date', applies_to: 'dam', offset: -28, window: [-42, -14], kind: 'task', category: 'procedure', title: 'Crutch / shear; hoof check' },
+  { id: 'shp_move_drop', anchor: 'due_date', applies_to: 'dam', offset: -7, window: [-14, -3], kind: 'task', category: 'movement', title: 'Move to the drop lot / lambing barn' },
+  { id: 'shp_lambing_watch', anchor: 'due_date', applies_to: 'dam', offset: -5, window: [-5, -3], repeat_days: 1, repeat_until_days: 5, kind: 'observe', category: 'breeding', title: 'Lambing watch' },
+  { id: 'shp_due', anchor: 'due_date', applies_to: 'dam', offset: 0, window: [-5, 5], kind: 'alert', category: 'breeding', title: 'Due to lamb' },
+  { id: 'shp_jug_in', anchor: 'birth_date', applies_to: 'offspring', offset: 0, window: [0, 0], kind: 'task', category: 'movement', title: 'Ewe and lambs into a jug (lambing pen)' },
+  { id: 'shp_jug_out', anchor: 'birth_date', applies_to: 'offspring', offset: 2, window: [1, 3], kind: 'task', category: 'movement', title: 'Out of the jug to the mixing pen' },
+  { id: 'shp_colostrum', anchor: 'birth_date', applies_to: 'offspring', offset: 0, window: [0, 0], kind: 'task', category: 'neonatal', title: 'Colostrum within 1 hour (about 10% of body weight over 24 h)' },
+  { id: 'shp_navel_tag', anchor: 'birth_date', applies_to: 'offspring', offset: 0, window: [0, 1], kind: 'task', category: 'neonatal', title: 'Dip the navel, tag (scrapie tag in the US), birth weight, birth type' },
+  { id: 'shp_lamb_bose', anchor: 'birth_date', applies_to: 'offspring', offset: 1, window: [0, 3], kind: 'task', category: 'health', region: 'selenium_deficient', title: 'Lamb selenium / vitamin E (if your area is low)' },
+  { id: 'shp_dock_castrate', anchor: 'birth_date', applies_to: 'offspring', offset: 3, window: [1, 7], kind: 'task', category: 'procedure', title: 'Dock tails / castrate (first week)' },
+  { id: 'shp_creep', anchor: 'birth_date', applies_to: 'offspring', offset: 14, window: [7, 21], kind: 'task', category: 'nutrition', title: 'Offer creep feed' },
+  { id: 'shp_cdt_lamb_1', anchor: 'birth_date', applies_to: 'offspring', offset: 42, window: [35, 56], kind: 'task', category: 'health', title: 'Lamb CDT shot #1' },
+  { id: 'shp_cdt_lamb_2', anchor: 'shp_cdt_lamb_1', applies_to: 'offspring', offset: 28, window: [21, 28], kind: 'task', category: 'health', title: 'Lamb CDT booster', detail: '3-4 weeks after shot #1 - counts from the day shot #1 was marked done.' },
+  { id: 'shp_60d_wt', anchor: 'birth_date', applies_to: 'offspring', offset: 60, window: [45, 75], kind: 'task', category: 'growth', title: '60-day weight (NSIP weaning weight)' },
+  { id: 'shp_wean', anchor: 'birth_date', applies_to: 'offspring', offset: 75, window: [60, 90], kind: 'task', category: 'growth', title: 'Wean' },
+  { id: 'shp_120d_wt', anchor: 'birth_date', applies_to: 'offspring', offset: 120, window: [105, 135], kind: 'task', category: 'growth', title: '120-day weight (post-weaning)' },
+  { id: 'shp_famacha', anchor: 'last_famacha', applies_to: 'self', offset: 21, late_after_days: 7, kind: 'task', category: 'parasite', title: 'FAMACHA eye score (every 2-3 weeks in warm months)' },
+  { id: 'shp_hoof', anchor: 'last_hoof_trim', applies_to: 'self', offset: 90, late_after_days: 30, kind: 'task', category: 'procedure', title: 'Hoof trim', detail: 'Typical every 2-4 months - change the days in Settings › Animals & species.' },
+  { id: 'shp_shear', anchor: 'last_shear', applies_to: 'self', offset: 365, late_after_days: 30, kind: 'task', category: 'fiber', title: 'Shear; record fleece weight / micron / staple' },
+];

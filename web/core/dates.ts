@@ -1,0 +1,144 @@
+// Calendar dates ("YYYY-MM-DD", the device's local calendar). All arithmetic
+// runs on whole UTC day numbers, so summer-time changes never move a day.
+import { clockNow } from './clock';
+
+export const DAY_MS = 86_400_000;
+
+export const MONTH_ABBR = ['Jan', 'Feb', 'Mar', 'Apr', 'May', 'Jun', 'Jul', 'Aug', 'Sep', 'Oct', 'Nov', 'Dec'] as const;
+
+const DATE_RE = /^(\d{4})-(\d{2})-(\d{2})$/;
+
+function pad2(n: number): string {
+  return String(n).padStart(2, '0');
+}
+
+const MONTH_DAYS = [31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31];
+
+function daysInMonth(year: number, month: number): number {
+  return month === 2 && isLeapYear(year) ? 29 : (MONTH_DAYS[month - 1] ?? 0);
+}
+
+function isLeapYear(year: number): boolean {
+  return (year % 4 === 0 && year % 100 !== 0) || year % 400 === 0;
+}
+
+function utcMidnight(year: number, month: number, day: number): number {
+  const d = new Date(0);
+  d.setUTCFullYear(year, month - 1, day);
+  return d.getTime();
+}
+
+export function isDate(value: unknown): value is string {
+  if (typeof value !== 'string') return false;
+  const m = DATE_RE.exec(value);
+  if (!m) return false;
+  const month = Number(m[2]);
+  const day = Number(m[3]);
+  return month >= 1 && month <= 12 && day >= 1 && day <= daysInMonth(Number(m[1]), month);
+}
+
+export function dayNumber(d: string): number {
+  const year = Number(d.slice(0, 4));
+  const month = Number(d.slice(5, 7));
+  const day = Number(d.slice(8, 10));
+  return Math.round(utcMidnight(year, month, day) / DAY_MS);
+}
+
+export function dayString(dayNum: number): string {
+  const d = new Date(dayNum * DAY_MS);
+  return `${String(d.getUTCFullYear()).padStart(4, '0')}-${pad2(d.getUTCMonth() + 1)}-${pad2(d.getUTCDate())}`;
+}
+
+export function addDays(d: string, n: number): string {
+  return dayString(dayNumber(d) + Math.round(n));
+}
+
+export function daysBetween(a: string, b: string): number {
+  return dayNumber(b) - dayNumber(a);
+}
+
+function localDateText(t: Date): string {
+  return `${String(t.getFullYear()).padStart(4, '0')}-${pad2(t.getMonth() + 1)}-${pad2(t.getDate())}`;
+}
+
+/**
+ * Local calendar date of an instant; a bare date is already one (JavaScript
+ * would read it as UTC midnight), and text that is not a time gives its
+ * first 10 characters.
+ */
+export function localDateOf(stamp: string): string {
+  if (isDate(stamp)) return stamp;
+  const t = new Date(stamp);
+  return Number.isNaN(t.getTime()) ? String(stamp).slice(0, 10) : localDateText(t);
+}
+
+/** Local calendar date of the given instant (ms since 1970), or of the app clock's now. */
+export function localToday(instant?: number): string {
+  return localDateText(new Date(instant ?? clockNow()));
+}
+
+export function yearOf(d: string): number {
+  return Number(d.slice(0, 4));
+}
+
+export function shortDate(d: string, today: string = localToday()): string {
+  const label = `${MONTH_ABBR[Number(d.slice(5, 7)) - 1] ?? ''} ${Number(d.slice(8, 10))}`;
+  return d.slice(0, 4) === today.slice(0, 4) ? label : `${label}, ${d.slice(0, 4)}`;
+}
+
+export function relativeDay(d: string, today: string = localToday()): string {
+  const k = daysBetween(today, d);
+  if (k === 0) return 'today';
+  if (k === 1) return 'tomorrow';
+  if (k === -1) return 'yesterday';
+  return k > 1 ? `in ${k} days` : `${-k} days ago`;
+}
+
+export function ageText(birth: string, today: string = localToday()): string {
+  const t = daysBetween(birth, today);
+  if (t < 0) return 'not born yet';
+  if (t < 14) return `${t} d`;
+  if (t < 120) return `${Math.floor(t / 7)} wk`;
+  if (t < 730) return `${Math.floor(t / 30.44)} mo`;
+  const years = Math.floor(t / 365.25);
+  const months = Math.floor((t - years * 365.25) / 30.44);
+  return months === 0 ? `${years} yr` : `${years} yr ${months} mo`;
+}
+
+/** "MM/DD/YYYY", or "" for an empty or invalid date. */
+export function usDate(d: string | null | undefined): string {
+  if (!d || !isDate(d)) return '';
+  return `${d.slice(5, 7)}/${d.slice(8, 10)}/${d.slice(0, 4)}`;
+}
+
+const YEAR_FIRST_RE = /^(\d{4})-(\d{1,2})-(\d{1,2})$/;
+const MONTH_FIRST_RE = /^(\d{1,2})[/.\- ](\d{1,2})[/.\- ](\d{4}|\d{2})$/;
+const RUN_TOGETHER_RE = /^(\d{2})(\d{2})(\d{4}|\d{2})$/;
+
+/** Reads a typed date (year first, month first with any separator, or run together); "" when unreadable. */
+export function parseDate(typed: string): string {
+  const s = String(typed ?? '').trim();
+  if (!s) return '';
+  let year: number;
+  let month: number;
+  let day: number;
+  const yearFirst = YEAR_FIRST_RE.exec(s);
+  const other = yearFirst ? null : (MONTH_FIRST_RE.exec(s) ?? RUN_TOGETHER_RE.exec(s));
+  if (yearFirst) {
+    year = Number(yearFirst[1]);
+    month = Number(yearFirst[2]);
+    day = Number(yearFirst[3]);
+  } else if (other) {
+    month = Number(other[1]);
+    day = Number(other[2]);
+    year = Number(other[3]);
+  } else {
+    return '';
+  }
+  if (year < 100) {
+    const c = yearOf(localToday()) % 100;
+    year = year > c + 1 ? 1900 + year : 2000 + year;
+  }
+  const text = `${String(year).padStart(4, '0')}-${pad2(month)}-${pad2(day)}`;
+  return isDate(text) ? text : '';
+}

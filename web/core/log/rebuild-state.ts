@@ -1,0 +1,53 @@
+import { emptyState, type AppState } from '../state/app-state';
+import { applyEvent } from './apply-event';
+import type { LogEvent } from './event';
+import { sortEvents } from './sort-events';
+import { voidedEventIds } from './void-decisions';
+
+/** The only kinds that shape the device list and people, which the void decisions judge by. */
+const AUTHORITY_KINDS: ReadonlySet<string> = new Set(['device.set', 'person.set']);
+
+/**
+ * Applies the sorted events in order, skipping the ids in `skip`. A line
+ * stored twice (same id and time, so next to each other) is applied once.
+ */
+function replay(state: AppState, sorted: readonly LogEvent[], skip: ReadonlySet<string>, only?: ReadonlySet<string>): void {
+  let previous: LogEvent | undefined;
+  for (const ev of sorted) {
+    const repeated = previous !== undefined && previous.id === ev.id && previous.at === ev.at;
+    previous = ev;
+    if (repeated || (skip.size > 0 && skip.has(ev.id)) || (only && !only.has(ev.kind))) continue;
+    applyEvent(state, ev);
+  }
+}
+
+/** A new farm state: the replay of the events in order, with voids decided. */
+export function rebuildState(events: readonly LogEvent[]): AppState {
+  const sorted = sortEvents(events);
+  const voids = sorted.filter((ev) => ev.kind === 'rec.void');
+  let voided = new Set<string>();
+  if (voids.length > 0) {
+    const scratch = emptyState();
+    scratch.log = sorted;
+    replay(scratch, sorted, voided, AUTHORITY_KINDS);
+    voided = voidedEventIds(sorted, voids, scratch);
+  }
+  const state = emptyState();
+  state.log = sorted;
+  state.voided = voided;
+  replay(state, sorted, voided);
+  return state;
+}
+
+/**
+ * Adds events made or received after the state was built: a batch with a
+ * rec.void rebuilds the whole state, any other is applied in place, in order.
+ */
+export function applyNewEvents(state: AppState, events: readonly LogEvent[]): AppState {
+  if (events.some((ev) => ev.kind === 'rec.void')) return rebuildState([...state.log, ...events]);
+  for (const ev of events) {
+    state.log.push(ev);
+    applyEvent(state, ev);
+  }
+  return state;
+}

@@ -1,0 +1,132 @@
+// Which events the rec.void events of a log cancel, and the money entries
+// that go with a cancelled treatment, processing day or dated record.
+import { isParentDevice, ownWithin24h, RULES_CUTOFF } from '../authority/device-authority';
+import type { AppState } from '../state/app-state';
+import { isRecord } from '../state/event-data';
+import type { LogEvent } from './event';
+import { VOIDABLE_KINDS } from './voidable-kinds';
+
+function onlyMovesPlace(target: LogEvent): boolean {
+  const fields = target.data.fields;
+  if (!isRecord(fields)) return true;
+  return Object.keys(fields).every((k) => k === 'location');
+}
+
+function isRetiredAt(scratch: AppState, ev: LogEvent): boolean {
+  const retired = scratch.devices.get(ev.dev)?.retired;
+  return retired !== undefined && ev.at > retired;
+}
+
+function honours(scratch: AppState, v: LogEvent, target: LogEvent | undefined): target is LogEvent {
+  if (!target || !VOIDABLE_KINDS.has(target.kind)) return false;
+  if (target.kind === 'unit.edit' && !onlyMovesPlace(target)) return false;
+  if (isRetiredAt(scratch, v)) return false;
+  const parent = isParentDevice(scratch, v.dev);
+  if (v.dev !== target.dev && !parent) return false;
+  if (v.at >= RULES_CUTOFF && !parent && !ownWithin24h(target.dev, target.at, v)) return false;
+  return true;
+}
+
+interface VoidResult {
+  voided: Set<string>;
+  /** For each voided id, the void that decided it last. */
+  decidedBy: Map<string, LogEvent>;
+}
+
+function decideVoids(sorted: readonly LogEvent[], voids: readonly LogEvent[], scratch: AppState): VoidResult {
+  const targetIds = new Set<string>();
+  for (const v of voids) if (typeof v.data.id === 'string') targetIds.add(v.data.id);
+  const byId = new Map<string, LogEvent>();
+  for (const ev of sorted) if (targetIds.has(ev.id)) byId.set(ev.id, ev);
+  const voided = new Set<string>();
+  const decidedBy = new Map<string, LogEvent>();
+  for (const v of voids) {
+    const targetId = v.data.id;
+    if (typeof targetId !== 'string') continue;
+    const target = byId.get(targetId);
+    if (!honours(scratch, v, target)) continue;
+    if (v.data.undo === true) {
+      voided.delete(target.id);
+      decidedBy.delete(target.id);
+    } else {
+      voided.add(target.id);
+      decidedBy.set(target.id, v);
+    }
+  }
+  return { voided, decidedBy };
+}
+
+function idText(value: unknown): string | null {
+  return typeof value === 'string' || typeof value === 'number' ? String(value) : null;
+}
+
+/** The record id an event of a cascading kind carries, or null. */
+function cascadeKey(ev: LogEvent): string | null {
+  switch (ev.kind) {
+    case 'treat': return idText(ev.data.tid);
+    case 'batch.proc': return idText(ev.data.id);
+    case 'dated': return isRecord(ev.data.d) ? idText(ev.data.d.mid) : null;
+    default: return null;
+  }
+}
+
+function moneyIdsOf(kind: string, key: string): string[] {
+  if (kind === 'treat') return [`treat-${key}`];
+  if (kind === 'batch.proc') return [`proc-${key}-fee`, `proc-${key}-sup`];
+  return [key];
+}
+
+interface CascadeSource {
+  live: boolean;
+  voiders: LogEvent[];
+}
+
+/** Who may have their money entries cascaded: all devices, or only the voiding helpers' own. */
+interface CascadeReach {
+  all: boolean;
+  devs: Set<string>;
+}
+
+function cascadeMoney(sorted: readonly LogEvent[], result: VoidResult, scratch: AppState): void {
+  const sources = new Map<string, CascadeSource>();
+  for (const ev of sorted) {
+    const key = cascadeKey(ev);
+    if (key === null) continue;
+    const sourceKey = `${ev.kind}\u0000${key}`;
+    let source = sources.get(sourceKey);
+    if (!source) sources.set(sourceKey, (source = { live: false, voiders: [] }));
+    const voider = result.decidedBy.get(ev.id);
+    if (result.voided.has(ev.id) && voider) source.voiders.push(voider);
+    else source.live = true;
+  }
+  const reach = new Map<string, CascadeReach>();
+  for (const [sourceKey, source] of sources) {
+    if (source.live || source.voiders.length === 0) continue;
+    const [kind = '', key = ''] = sourceKey.split('\u0000');
+    for (const mid of moneyIdsOf(kind, key)) {
+      let r = reach.get(mid);
+      if (!r) reach.set(mid, (r = { all: false, devs: new Set() }));
+      for (const v of source.voiders) {
+        if (isParentDevice(scratch, v.dev)) r.all = true;
+        else r.devs.add(v.dev);
+      }
+    }
+  }
+  if (reach.size === 0) return;
+  for (const ev of sorted) {
+    if (ev.kind !== 'money.set') continue;
+    const mid = idText(ev.data.mid);
+    const r = mid === null ? undefined : reach.get(mid);
+    if (r && (r.all || r.devs.has(ev.dev))) result.voided.add(ev.id);
+  }
+}
+
+/**
+ * The ids of the events that the log's voids cancel. `scratch` holds the
+ * device list and people as they stand at the end of the log.
+ */
+export function voidedEventIds(sorted: readonly LogEvent[], voids: readonly LogEvent[], scratch: AppState): Set<string> {
+  const result = decideVoids(sorted, voids, scratch);
+  if (result.voided.size > 0) cascadeMoney(sorted, result, scratch);
+  return result.voided;
+}

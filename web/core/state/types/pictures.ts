@@ -1,0 +1,9 @@
+import type { OpenRecord } from './open-record';
+
+export interface FarmPicture extends OpenRecord {
+  id: string;
+}
+
+export interface PhotoSubmission extends OpenRecord {
+  id: string;
+}

@@ -1,0 +1,201 @@
+// The one current farm state and the only writers of the record log.
+import { callHost, inHost } from '../bridge';
+import { clockIso } from '../clock';
+import { asLogEvent, eventLine, parseLogText, type EventData, type LogEvent } from '../log/event';
+import { makeId } from '../log/make-id';
+import { applyNewEvents, rebuildState } from '../log/rebuild-state';
+import { emptyState, type AppState } from '../state/app-state';
+import { noteArrivals } from './arrivals';
+import { readKey, writeKey, writeKeyQuietly } from './local-storage';
+
+export const LOG_KEY = 'barnlow-log';
+export const DEVICE_KEY = 'barnlow-dev';
+export const SET_ASIDE_PREFIX = 'barnlow-log-set-aside-';
+
+/** The current farm state; replaced whole by every full rebuild, so read it afresh. */
+export let appState: AppState = rebuildState([]);
+/** Unreadable or repeated record-log lines passed over at load. */
+export let skippedLines = 0;
+
+let myDeviceId = 'web';
+/** Ids of every event in the state's log. */
+let knownIds = new Set<string>();
+
+type ChangeListener = () => void;
+type EventsListener = (events: LogEvent[]) => void;
+const changeListeners: ChangeListener[] = [];
+const appendedListeners: EventsListener[] = [];
+const mergedListeners: EventsListener[] = [];
+
+export function onChange(fn: ChangeListener): void {
+  changeListeners.push(fn);
+}
+export function onAppended(fn: EventsListener): void {
+  appendedListeners.push(fn);
+}
+export function onMerged(fn: EventsListener): void {
+  mergedListeners.push(fn);
+}
+
+function runGuarded<A extends unknown[]>(listeners: Array<(...a: A) => void>, ...args: A): void {
+  for (const fn of listeners) {
+    try {
+      fn(...args);
+    } catch (err) {
+      console.error('Barnlow: a listener failed', err);
+    }
+  }
+}
+
+/** Runs the change listeners. */
+export function notifyChange(): void {
+  runGuarded(changeListeners);
+}
+
+/** This device's id ("web" until the records are loaded). */
+export function deviceId(): string {
+  return myDeviceId;
+}
+
+/** A new record id, unique across devices. */
+export function newId(): string {
+  return makeId(myDeviceId);
+}
+
+function setState(next: AppState): void {
+  appState = next;
+  knownIds = new Set(next.log.map((ev) => ev.id));
+}
+
+// Appends, merges and set-asides run one at a time, in call order.
+let queue: Promise<unknown> = Promise.resolve();
+function serialised<T>(job: () => Promise<T>): Promise<T> {
+  const run = queue.then(job, job);
+  queue = run.catch(() => {});
+  return run;
+}
+
+const STORAGE_REFUSED = "This browser couldn't store the records (its storage is full or not allowed) - nothing was saved.";
+
+/** Adds record lines to the record log: through the host, or the browser copy's storage. */
+async function storeLines(lines: string[]): Promise<void> {
+  if (inHost) {
+    await callHost('append_events', { lines });
+    return;
+  }
+  try {
+    const old = readKey(LOG_KEY) ?? '';
+    writeKey(LOG_KEY, old + lines.map((l) => l + '\n').join(''));
+  } catch {
+    throw new Error(STORAGE_REFUSED);
+  }
+}
+
+function randomBase36(n: number): string {
+  const bytes = crypto.getRandomValues(new Uint8Array(n));
+  return Array.from(bytes, (b) => (b % 36).toString(36)).join('');
+}
+
+/** Loads this device's id and the record log, and builds the farm state. */
+export async function loadRecords(): Promise<void> {
+  let text: string;
+  if (inHost) {
+    myDeviceId = await callHost<string>('device_id');
+    text = await callHost<string>('load_log');
+  } else {
+    // Storage that can't be read at all fails the load: never an empty farm over real records.
+    text = readKey(LOG_KEY) ?? '';
+    let id = readKey(DEVICE_KEY);
+    if (!id) {
+      id = 'w' + randomBase36(6);
+      writeKeyQuietly(DEVICE_KEY, id);
+    }
+    myDeviceId = id;
+  }
+  const parsed = parseLogText(text);
+  const seen = new Set<string>();
+  const events: LogEvent[] = [];
+  let repeats = 0;
+  for (const ev of parsed.events) {
+    if (seen.has(ev.id)) {
+      repeats++;
+      continue;
+    }
+    seen.add(ev.id);
+    events.push(ev);
+  }
+  const skipped = parsed.unreadable + repeats;
+  setState(rebuildState(events));
+  skippedLines = skipped;
+  if (skipped > 0) {
+    console.warn(`Barnlow: ${skipped} unreadable line(s) in the log were skipped (The file itself is untouched)`);
+  }
+  notifyChange();
+}
+
+/** Stamps, stores and applies records made on this device, as one batch. */
+export function appendEvents(...records: Array<{ kind: string; data: EventData }>): Promise<void> {
+  return serialised(async () => {
+    const at = clockIso();
+    const lines = records.map((r) => eventLine({ id: makeId(myDeviceId), at, dev: myDeviceId, kind: r.kind, data: r.data }));
+    await storeLines(lines);
+    // Apply what was written, read back, so the live state equals a reload.
+    const finished = lines.map((line) => asLogEvent(JSON.parse(line))).filter((ev): ev is LogEvent => ev !== null);
+    setState(applyNewEvents(appState, finished));
+    notifyChange();
+    runGuarded(appendedListeners, finished);
+  });
+}
+
+/** Adds events that arrived from elsewhere; answers how many were new. */
+export function mergeEvents(incoming: readonly unknown[]): Promise<number> {
+  return serialised(async () => {
+    const kept: LogEvent[] = [];
+    const lines: string[] = [];
+    const batchIds = new Set<string>();
+    for (const item of incoming) {
+      if (!item || typeof item !== 'object') continue;
+      const raw = item as Record<string, unknown>;
+      if (typeof raw.id !== 'string' || typeof raw.kind !== 'string') continue;
+      if (knownIds.has(raw.id) || batchIds.has(raw.id)) continue;
+      const line = eventLine({
+        id: raw.id,
+        at: raw.at as string,
+        dev: raw.dev as string,
+        kind: raw.kind,
+        data: raw.data as EventData,
+      });
+      const ev = asLogEvent(JSON.parse(line));
+      if (!ev) continue;
+      batchIds.add(ev.id);
+      kept.push(ev);
+      lines.push(line);
+    }
+    if (kept.length === 0) return 0;
+    await storeLines(lines);
+    setState(rebuildState([...appState.log, ...kept]));
+    noteArrivals(appState, kept);
+    notifyChange();
+    runGuarded(mergedListeners, kept);
+    return kept.length;
+  });
+}
+
+/** Moves this device's record log out of the way and starts from an empty farm. */
+export function setAsideRecords(): Promise<void> {
+  return serialised(async () => {
+    if (inHost) {
+      await callHost('set_aside_log');
+    } else {
+      try {
+        const text = readKey(LOG_KEY) ?? '';
+        writeKey(SET_ASIDE_PREFIX + Date.now(), text);
+        writeKey(LOG_KEY, '');
+      } catch {
+        // the browser copy keeps going on an empty farm
+      }
+    }
+    setState(emptyState());
+    notifyChange();
+  });
+}
