@@ -1,6 +1,6 @@
 #pragma once
-// The data folder: where the host keeps the record file, device id, photos,
-// backups and logs. Resolved and created afresh on every call.
+// The data folder as the commands see it: resolved and created afresh on every
+// call, with the text that answers a command when it can't be had.
 #include <filesystem>
 #include <string>
 #include <variant>

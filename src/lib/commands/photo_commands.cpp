@@ -20,7 +20,8 @@ constexpr size_t kSmallestPhoto = 100;
 std::error_code replace_file(const fs::path& target, std::string_view bytes) {
   fs::path part = target;
   part.replace_filename("." + target.filename().string() + "." + std::to_string(platform::process_id()) + ".part");
-  auto ec = platform::write_whole_file(part, bytes, /*flush=*/true);
+  auto ec = platform::write_whole_file(part, bytes);
+  if (!ec) ec = platform::flush_file_to_disk(part);
   if (!ec) fs::rename(part, target, ec);
   if (ec) {
     std::error_code ignored;

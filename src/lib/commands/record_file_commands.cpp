@@ -2,20 +2,19 @@
 #include <chrono>
 #include <string>
 
+#include "diag/utf8_text.h"
 #include "lib/commands/commands.h"
 #include "lib/commands/os_error.h"
 #include "lib/data_folder.h"
 #include "lib/platform/file_io.h"
 #include "lib/platform/platform.h"
 #include "lib/record/record_batch.h"
-#include "lib/text/unicode_text.h"
+#include "lib/setup/data_folder.h"
 
 namespace barnlow::commands {
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr const char* kRecordFile = "barnlow-log.jsonl";
 
 // A set-aside within the same second as an earlier one takes the next free suffix.
 constexpr int kSetAsideNameTries = 1000;
@@ -31,7 +30,7 @@ std::string set_aside_name(long long seconds, int attempt) {
 Reply append_events(const AppHandle&, const DecodedArgs& args) {
   auto folder = data_dir();
   if (!folder.ok()) return Reply::failure(folder.error);
-  const fs::path file = folder.path / kRecordFile;
+  const fs::path file = folder.path / setup::kRecordFileName;
 
   auto last = platform::last_byte(file);
   const bool lead_line_feed = last.has_value() && *last != '\n';
@@ -50,23 +49,24 @@ Reply load_log(const AppHandle&, const DecodedArgs&) {
   auto folder = data_dir();
   if (!folder.ok()) return Reply::failure(folder.error);
   std::string text;
-  if (auto ec = platform::read_whole_file(folder.path / kRecordFile, text)) {
+  if (auto ec = platform::read_whole_file(folder.path / setup::kRecordFileName, text)) {
     // Only a missing file is an empty log; anything else must not pass for one.
     if (ec == std::errc::no_such_file_or_directory) return Reply::success("");
     return Reply::failure(os_error_text(ec));
   }
   // Damaged bytes become U+FFFD, so only the lines holding them are lost.
-  return Reply::success(repair_utf8(std::move(text)));
+  if (diag::is_valid_utf8(text)) return Reply::success(std::move(text));
+  return Reply::success(diag::lossy_utf8(text));
 }
 
 Reply set_aside_log(const AppHandle&, const DecodedArgs&) {
   auto folder = data_dir();
   if (!folder.ok()) return Reply::failure(folder.error);
-  const fs::path file = folder.path / kRecordFile;
+  const fs::path file = folder.path / setup::kRecordFileName;
   std::error_code ec;
   if (!fs::exists(fs::status(file, ec))) return Reply::success("");
 
-  const fs::path backups = folder.path / "backups";
+  const fs::path backups = folder.path / setup::kBackupsFolderName;
   fs::create_directories(backups, ec);
   if (ec) return Reply::failure(os_error_text(ec));
 
@@ -75,7 +75,7 @@ Reply set_aside_log(const AppHandle&, const DecodedArgs&) {
   for (int attempt = 1; attempt <= kSetAsideNameTries; ++attempt) {
     const fs::path target = backups / set_aside_name(seconds, attempt);
     ec = platform::move_no_replace(file, target);
-    if (!ec) return Reply::success(repair_utf8(target.string()));
+    if (!ec) return Reply::success(diag::lossy_utf8(target.native()));
     if (ec != std::errc::file_exists) break;
   }
   return Reply::failure(os_error_text(ec));

@@ -15,8 +15,8 @@ std::optional<char> last_byte(const std::filesystem::path& file);
 // Reads the whole file into `out`.
 std::error_code read_whole_file(const std::filesystem::path& file, std::string& out);
 
-// Creates or truncates the file and writes `bytes`; with `flush`, also syncs it to the disk.
-std::error_code write_whole_file(const std::filesystem::path& file, std::string_view bytes, bool flush = false);
+// Creates or truncates the file and writes `bytes`.
+std::error_code write_whole_file(const std::filesystem::path& file, std::string_view bytes);
 
 // A file opened for appending (created when missing), closed on destruction.
 class AppendFile {

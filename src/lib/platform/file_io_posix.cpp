@@ -84,12 +84,10 @@ std::error_code read_whole_file(const std::filesystem::path& file, std::string& 
   return {};
 }
 
-std::error_code write_whole_file(const std::filesystem::path& file, std::string_view bytes, bool flush) {
+std::error_code write_whole_file(const std::filesystem::path& file, std::string_view bytes) {
   Fd fd(::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
   if (fd.get() < 0) return last_error();
-  if (auto ec = write_fd(fd.get(), bytes)) return ec;
-  if (flush && ::fsync(fd.get()) != 0) return last_error();
-  return {};
+  return write_fd(fd.get(), bytes);
 }
 
 AppendFile::AppendFile(const std::filesystem::path& file)

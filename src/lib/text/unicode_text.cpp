@@ -27,23 +27,6 @@ bool white(UChar32 c) { return c >= 0 && u_hasBinaryProperty(c, UCHAR_WHITE_SPAC
 
 }  // namespace
 
-bool is_valid_utf8(std::string_view bytes) {
-  size_t i = 0;
-  // ASCII runs are by far the most common; step over them eight bytes at a time.
-  while (i + 8 <= bytes.size()) {
-    uint64_t word;
-    __builtin_memcpy(&word, bytes.data() + i, 8);
-    if (word & 0x8080808080808080ull) break;
-    i += 8;
-  }
-  bool valid = true;
-  for_each_code_point(bytes.substr(i), [&](UChar32 c, int32_t, int32_t) {
-    if (c < 0) valid = false;
-    return valid;
-  });
-  return valid;
-}
-
 bool has_white_space(std::string_view utf8) {
   bool found = false;
   for_each_code_point(utf8, [&](UChar32 c, int32_t, int32_t) {
@@ -72,22 +55,6 @@ std::string_view trim_white_space(std::string_view utf8) {
     end = prev;
   }
   return utf8.substr(static_cast<size_t>(begin), static_cast<size_t>(end - begin));
-}
-
-std::string repair_utf8(std::string bytes) {
-  if (is_valid_utf8(bytes)) return bytes;
-  std::string repaired;
-  repaired.reserve(bytes.size() + 16);
-  std::string_view view(bytes);
-  for_each_code_point(view, [&](UChar32 c, int32_t start, int32_t end) {
-    if (c < 0) {
-      repaired += "\xEF\xBF\xBD";
-    } else {
-      repaired.append(view.substr(static_cast<size_t>(start), static_cast<size_t>(end - start)));
-    }
-    return true;
-  });
-  return repaired;
 }
 
 }  // namespace barnlow
