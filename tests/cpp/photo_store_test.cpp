@@ -118,7 +118,7 @@ TEST_F(PhotoStore, AFailedSaveKeepsTheEarlierPicture) {
   EXPECT_EQ(read_file(photos() / "p1.jpg"), bytes(300));
 
   // Block the side file the new picture is written to first.
-  const fs::path side = photos() / (".p1.jpg." + std::to_string(::getpid()) + ".part");
+  const fs::path side = photos() / (".p1.jpg." + std::to_string(::getpid()) + ".tmp");
   fs::create_directories(side);
   EXPECT_TRUE(FailsWith(save("p1", encode_base64(bytes(400))), "Is a directory (os error 21)"));
   EXPECT_EQ(read_file(photos() / "p1.jpg"), bytes(300));

@@ -15,21 +15,6 @@ namespace {
 
 constexpr size_t kSmallestPhoto = 100;
 
-// The picture goes to a side file first and replaces the old one only once it is
-// whole on the disk, so a failed write leaves the earlier picture as it was.
-std::error_code replace_file(const fs::path& target, std::string_view bytes) {
-  fs::path part = target;
-  part.replace_filename("." + target.filename().string() + "." + std::to_string(platform::process_id()) + ".part");
-  auto ec = platform::write_whole_file(part, bytes);
-  if (!ec) ec = platform::flush_file_to_disk(part);
-  if (!ec) fs::rename(part, target, ec);
-  if (ec) {
-    std::error_code ignored;
-    fs::remove(part, ignored);
-  }
-  return ec;
-}
-
 }  // namespace
 
 Reply save_photo(const AppHandle&, const DecodedArgs& args) {
@@ -38,7 +23,10 @@ Reply save_photo(const AppHandle&, const DecodedArgs& args) {
   if (bytes->size() < kSmallestPhoto) return Reply::failure("empty photo");
   auto path = photo_path(args.text("id"));
   if (!path.ok()) return Reply::failure(path.error);
-  if (auto ec = replace_file(path.path, *bytes)) return Reply::failure(os_error_text(ec));
+  // A failed write leaves the earlier picture as it was.
+  auto ec = platform::replace_via_temporary(
+      path.path, [&](const fs::path& temporary) { return platform::write_whole_file(temporary, *bytes); });
+  if (ec) return Reply::failure(os_error_text(ec));
   return Reply::success();
 }
 

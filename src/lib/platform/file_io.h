@@ -2,6 +2,7 @@
 // Whole-file reads and writes, durable appends and no-replace moves. Failures
 // come back as error codes for os_error_text.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +35,12 @@ class AppendFile {
   int fd_ = -1;
   std::error_code open_error_;
 };
+
+// Replaces `target` so that it is either its old self or whole new contents: `fill` writes
+// a hidden temporary beside it (one name per process), which reaches the disk and then
+// takes the target's name. On failure the temporary is removed and the target untouched.
+std::error_code replace_via_temporary(const std::filesystem::path& target,
+                                      const std::function<std::error_code(const std::filesystem::path&)>& fill);
 
 // Moves `from` to `to` unless `to` exists (then std::errc::file_exists).
 std::error_code move_no_replace(const std::filesystem::path& from, const std::filesystem::path& to);

@@ -6,6 +6,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
+
+#include "lib/platform/platform.h"
 
 namespace barnlow::platform {
 namespace {
@@ -104,6 +107,20 @@ std::error_code AppendFile::write_all(std::string_view bytes) { return write_fd(
 std::error_code AppendFile::flush_to_disk() {
   if (::fsync(fd_) != 0) return last_error();
   return {};
+}
+
+std::error_code replace_via_temporary(const std::filesystem::path& target,
+                                      const std::function<std::error_code(const std::filesystem::path&)>& fill) {
+  const std::filesystem::path temporary =
+      target.parent_path() / ("." + target.filename().native() + "." + std::to_string(process_id()) + ".tmp");
+  std::error_code ec = fill(temporary);
+  if (!ec) ec = flush_file_to_disk(temporary);
+  if (!ec) std::filesystem::rename(temporary, target, ec);
+  if (ec) {
+    std::error_code ignored;
+    std::filesystem::remove(temporary, ignored);
+  }
+  return ec;
 }
 
 std::error_code move_no_replace(const std::filesystem::path& from, const std::filesystem::path& to) {
