@@ -1,0 +1,14 @@
+#pragma once
+// UTF-8 helpers on ICU's character properties.
+#include <string>
+#include <string_view>
+
+namespace barnlow {
+
+// Any character with the Unicode White_Space property. Ill-formed bytes are not white space.
+bool has_white_space(std::string_view utf8);
+
+// The text without Unicode White_Space at either end.
+std::string_view trim_white_space(std::string_view utf8);
+
+}  // namespace barnlow
