@@ -28,6 +28,18 @@ std::uint32_t process_id();
 // Answers an empty text on success, else the failure text.
 std::string launch_uri(const std::string& uri);
 
+// Show a folder in the desktop's file manager (its default handler for folders).
+// Answers an empty text on success, else the failure text.
+std::string show_folder(const std::filesystem::path& folder);
+
+// Show a file selected in the file manager; where that can't be asked for, open its folder.
+// Answers an empty text on success, else the failure text.
+std::string show_file_selected(const std::filesystem::path& file);
+
+// Starts the system's voice typing at the focused field by pressing its keys.
+enum class VoiceTypingKeys { Sent, Refused, Unsupported };
+VoiceTypingKeys press_voice_typing_keys();
+
 // Run a program with arguments (no shell) and do not wait for it.
 // Answers an empty text on success, else the failure text.
 std::string spawn_detached(const std::vector<std::string>& argv);

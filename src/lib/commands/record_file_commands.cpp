@@ -1,0 +1,84 @@
+#include <algorithm>
+#include <chrono>
+#include <string>
+
+#include "lib/commands/commands.h"
+#include "lib/commands/os_error.h"
+#include "lib/data_folder.h"
+#include "lib/platform/file_io.h"
+#include "lib/platform/platform.h"
+#include "lib/record/record_batch.h"
+#include "lib/text/unicode_text.h"
+
+namespace barnlow::commands {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kRecordFile = "barnlow-log.jsonl";
+
+// A set-aside within the same second as an earlier one takes the next free suffix.
+constexpr int kSetAsideNameTries = 1000;
+
+std::string set_aside_name(long long seconds, int attempt) {
+  std::string name = "set-aside-" + std::to_string(seconds);
+  if (attempt > 1) name += "-" + std::to_string(attempt);
+  return name + ".jsonl";
+}
+
+}  // namespace
+
+Reply append_events(const AppHandle&, const DecodedArgs& args) {
+  auto folder = data_dir();
+  if (!folder.ok()) return Reply::failure(folder.error);
+  const fs::path file = folder.path / kRecordFile;
+
+  auto last = platform::last_byte(file);
+  const bool lead_line_feed = last.has_value() && *last != '\n';
+
+  platform::AppendFile out(file);
+  if (out.open_error()) return Reply::failure(os_error_text(out.open_error()));
+
+  auto batch = build_record_batch(args.list("lines"), lead_line_feed);
+  if (!batch) return Reply::failure("bad record");
+  if (auto ec = out.write_all(*batch)) return Reply::failure(os_error_text(ec));
+  if (auto ec = out.flush_to_disk()) return Reply::failure(os_error_text(ec));
+  return Reply::success();
+}
+
+Reply load_log(const AppHandle&, const DecodedArgs&) {
+  auto folder = data_dir();
+  if (!folder.ok()) return Reply::failure(folder.error);
+  std::string text;
+  if (auto ec = platform::read_whole_file(folder.path / kRecordFile, text)) {
+    // Only a missing file is an empty log; anything else must not pass for one.
+    if (ec == std::errc::no_such_file_or_directory) return Reply::success("");
+    return Reply::failure(os_error_text(ec));
+  }
+  // Damaged bytes become U+FFFD, so only the lines holding them are lost.
+  return Reply::success(repair_utf8(std::move(text)));
+}
+
+Reply set_aside_log(const AppHandle&, const DecodedArgs&) {
+  auto folder = data_dir();
+  if (!folder.ok()) return Reply::failure(folder.error);
+  const fs::path file = folder.path / kRecordFile;
+  std::error_code ec;
+  if (!fs::exists(fs::status(file, ec))) return Reply::success("");
+
+  const fs::path backups = folder.path / "backups";
+  fs::create_directories(backups, ec);
+  if (ec) return Reply::failure(os_error_text(ec));
+
+  const auto since_epoch = platform::now().time_since_epoch();
+  const long long seconds = std::max<long long>(0, std::chrono::duration_cast<std::chrono::seconds>(since_epoch).count());
+  for (int attempt = 1; attempt <= kSetAsideNameTries; ++attempt) {
+    const fs::path target = backups / set_aside_name(seconds, attempt);
+    ec = platform::move_no_replace(file, target);
+    if (!ec) return Reply::success(repair_utf8(target.string()));
+    if (ec != std::errc::file_exists) break;
+  }
+  return Reply::failure(os_error_text(ec));
+}
+
+}  // namespace barnlow::commands

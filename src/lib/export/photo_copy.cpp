@@ -1,0 +1,29 @@
+#include "lib/export/photo_copy.h"
+
+#include "lib/data_folder.h"
+#include "lib/photos/photo_store.h"
+
+namespace barnlow {
+namespace fs = std::filesystem;
+
+int copy_photos(const fs::path& export_folder) {
+  auto folder = data_dir();
+  if (!folder.ok()) return 0;
+  std::error_code ec;
+  fs::directory_iterator it(folder.path / kPhotosFolder, ec);
+  if (ec) return 0;
+  const fs::path target = export_folder / kPhotosFolder;
+  fs::create_directories(target, ec);
+  if (ec) return 0;
+  int copied = 0;
+  for (const fs::directory_iterator end; it != end; it.increment(ec)) {
+    if (ec) break;
+    std::error_code entry_ec;
+    if (fs::copy_file(it->path(), target / it->path().filename(), fs::copy_options::overwrite_existing, entry_ec)) {
+      ++copied;
+    }
+  }
+  return copied;
+}
+
+}  // namespace barnlow

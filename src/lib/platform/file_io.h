@@ -1,0 +1,41 @@
+#pragma once
+// Whole-file reads and writes, durable appends and no-replace moves. Failures
+// come back as error codes for os_error_text.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace barnlow::platform {
+
+// The file's last byte; nothing when it can't be opened or read, or is empty.
+std::optional<char> last_byte(const std::filesystem::path& file);
+
+// Reads the whole file into `out`.
+std::error_code read_whole_file(const std::filesystem::path& file, std::string& out);
+
+// Creates or truncates the file and writes `bytes`; with `flush`, also syncs it to the disk.
+std::error_code write_whole_file(const std::filesystem::path& file, std::string_view bytes, bool flush = false);
+
+// A file opened for appending (created when missing), closed on destruction.
+class AppendFile {
+ public:
+  explicit AppendFile(const std::filesystem::path& file);
+  ~AppendFile();
+  AppendFile(const AppendFile&) = delete;
+  AppendFile& operator=(const AppendFile&) = delete;
+
+  const std::error_code& open_error() const { return open_error_; }
+  std::error_code write_all(std::string_view bytes);  // repeated until every byte is written
+  std::error_code flush_to_disk();
+
+ private:
+  int fd_ = -1;
+  std::error_code open_error_;
+};
+
+// Moves `from` to `to` unless `to` exists (then std::errc::file_exists).
+std::error_code move_no_replace(const std::filesystem::path& from, const std::filesystem::path& to);
+
+}  // namespace barnlow::platform
