@@ -12,8 +12,10 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 #include "lib/commands/handle_invoke.h"
+#include "lib/setup_step.h"
 #include "lib/task_runner.h"
 
 using nlohmann::json;
@@ -27,6 +29,15 @@ int main(int argc, char** argv) {
   auto tasks = std::make_shared<barnlow::TaskRunner>(2);
   // The window thread runs one inline command at a time.
   std::mutex window_thread;
+
+  // The program's setup step (log folder, banner, backups, watchdog), as at start-up.
+  // Tasks posted to the "window thread" run under its lock.
+  barnlow::setup_step(barnlow::SetupEnv{[&window_thread](std::function<void()> task) {
+    std::thread([&window_thread, task = std::move(task)] {
+      std::lock_guard lock(window_thread);
+      task();
+    }).detach();
+  }});
 
   httplib::Server server;
   server.Post("/invoke", [&](const httplib::Request& req, httplib::Response& res) {
