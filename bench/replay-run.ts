@@ -14,7 +14,7 @@ export interface ReplayFigure {
 
 const ROUNDS = 3;
 
-function best(run: () => void): number {
+export function best(run: () => void): number {
   let least = Number.POSITIVE_INFINITY;
   for (let i = 0; i < ROUNDS; i++) {
     const t = performance.now();

@@ -1,6 +1,8 @@
 // A generated multi-year farm record log: devices, settings, animals, daily
 // chores and counts, health, money and the odd correction.
 import { eventLine, type LogEvent } from '../web/core/log/event';
+import { createRecordsOneMix } from './replay-mix-records-one';
+import { RECORDS_TWO_MIX, recordsTwoData } from './replay-mix-records-two';
 
 const DAY_MS = 86_400_000;
 const START = Date.parse('2022-03-01T11:00:00.000Z');
@@ -12,9 +14,10 @@ const DAILY_MIX: readonly (readonly [string, number])[] = [
   ['note', 2], ['health', 2], ['pic.add', 2], ['unit.edit', 2], ['unit.add', 1.5], ['treat', 1], ['dated', 1],
   ['feed.buy', 1], ['breed', 1], ['unit.status', 0.7], ['birth', 0.5], ['change.req', 0.3], ['rec.void', 0.3],
   ['change.decide', 0.2], ['farm.set', 0.1], ['sitter.link', 0.05], ['terms.ok', 0.02],
+  ...RECORDS_TWO_MIX,
 ];
 
-function seeded(seed: number): () => number {
+export function seeded(seed: number): () => number {
   let s = seed >>> 0;
   return () => {
     s = (s + 0x6d2b79f5) >>> 0;
@@ -27,12 +30,15 @@ function seeded(seed: number): () => number {
 export function generateLog(count: number, seed = 7): string {
   const random = seeded(seed);
   const pick = <T>(items: readonly T[]): T => items[Math.floor(random() * items.length)]!;
-  const total = DAILY_MIX.reduce((sum, [, w]) => sum + w, 0);
+  const recordsOne = createRecordsOneMix(pick);
+  const mix = [...DAILY_MIX, ...RECORDS_TWO_MIX, ...recordsOne.weights];
+  const total = mix.reduce((sum, [, w]) => sum + w, 0);
   const pickKind = (): string => {
     let r = random() * total;
-    for (const [kind, w] of DAILY_MIX) if ((r -= w) < 0) return kind;
+    for (const [kind, w] of mix) if ((r -= w) < 0) return kind;
     return 'chore.done';
   };
+  const moreData = recordsTwoData(random);
   const uids: string[] = [];
   const made: LogEvent[] = [];
   const lines: string[] = [];
@@ -107,7 +113,7 @@ export function generateLog(count: number, seed = 7): string {
             push(kind, { v: 3, by: 'Pat' }, DEVICES[1]!, at);
             break;
           default:
-            push(kind, { uid, date, kg: Math.round(random() * 500) / 10, text: 'Looks healthy and active', note: '' }, dev, at);
+            push(kind, recordsOne.dataFor(kind, { uid, date, n }) ?? moreData(kind, date, n, uid) ?? { uid, date, kg: Math.round(random() * 500) / 10, text: 'Looks healthy and active', note: '' }, dev, at);
         }
       }
     }

@@ -13,7 +13,7 @@ mkdirSync(join(dist, 'assets'), { recursive: true });
 
 const result = await build({
   absWorkingDir: repoRoot,
-  entryPoints: { index: join(web, 'core', 'main.ts'), style: join(web, 'assets', 'style.css') },
+  entryPoints: { index: join(web, 'main.ts'), style: join(web, 'assets', 'style.css') },
   bundle: true,
   splitting: true,
   format: 'esm',
@@ -35,7 +35,7 @@ const entryOf = (name) => {
   if (!hit) throw new Error(`no output for ${name}`);
   return '/' + hit[0].slice('dist/'.length);
 };
-const script = entryOf('core/main.ts');
+const script = entryOf('web/main.ts');
 const style = outputs.find(([p]) => p.endsWith('.css'));
 
 let html = readFileSync(join(web, 'index.html'), 'utf8');

@@ -41,7 +41,7 @@ describe.skipIf(!ready)('desktop shell', () => {
       });
       return {
         title: document.title,
-        version: document.querySelector('.version').textContent,
+        drawn: document.getElementById('app').childElementCount > 0,
         inlineRan: window.__inlineRan === true,
         imported: Object.keys(await import(main)).length >= 0,
         worker,
@@ -51,11 +51,11 @@ describe.skipIf(!ready)('desktop shell', () => {
     `);
     expect(page).toEqual({
       title: 'Barnlow Farm Manager',
-      version: `Version ${appVersion()}`,
+      drawn: true,
       inlineRan: false,
       imported: true,
-      // The page bundle ran inside a module worker, where it finds no document.
-      worker: expect.stringContaining('document'),
+      // The page bundle ran inside a module worker, where it finds no DOM.
+      worker: expect.stringMatching(/document|window/),
       subtle: 32,
       notification: 'granted',
     });

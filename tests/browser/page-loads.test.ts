@@ -3,7 +3,7 @@ import type { Browser } from 'playwright-core';
 import { join } from 'node:path';
 import { launchChromium } from './support/chromium';
 import { serveFolder, type StaticServer } from './support/static-server';
-import { appVersion, repoRoot } from '../../scripts/version.mjs';
+import { repoRoot } from '../../scripts/version.mjs';
 
 let browser: Browser;
 let server: StaticServer;
@@ -18,14 +18,16 @@ afterAll(async () => {
   await server?.close();
 });
 
-test('the built page runs its bundle under the policy and shows the version', async () => {
+test('the built page runs its bundle under the policy and draws the frame', async () => {
   const page = await browser.newPage();
   const errors: string[] = [];
   page.on('pageerror', (e) => errors.push(String(e)));
   await page.goto(`${server.url}/index.html`);
   await page.waitForSelector('html[data-ready="1"]');
   expect(await page.title()).toBe('Barnlow Farm Manager');
-  expect(await page.textContent('.version')).toBe(`Version ${appVersion()}`);
+  expect(await page.textContent('header.top .brand b')).toBe('Barnlow');
+  expect(await page.locator('nav.wide a').count()).toBe(12);
+  expect(await page.evaluate(() => document.documentElement.dataset.theme)).toBe('light');
   expect(errors).toEqual([]);
 });
 

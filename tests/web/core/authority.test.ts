@@ -29,7 +29,6 @@ describe('parent devices', () => {
       reg('pc', { kind: 'pc', pid: 'kid' }),
     ];
     const state = stateOf(...base);
-    state.people.set('kid', { pid: 'kid', name: 'Kid', role: 'youth' });
     expect(isParentDevice(state, 'pc')).toBe(false);
     expect(isParentDevice(state, 'p1')).toBe(false);
     state.devices.get('pc')!.parent = true;

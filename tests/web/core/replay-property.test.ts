@@ -31,15 +31,19 @@ const log = fc.array(fc.tuple(kindData, dev, fc.nat(3 * 60)), { maxLength: 60 })
   });
 });
 
+/** Kinds whose later events change what earlier voids decide: devices, money entries and their sources. */
+const CHANGES_VOIDS: ReadonlySet<string> = new Set(['device.set', 'money.set', 'treat', 'dated']);
+
 describe('replay properties', () => {
   // Voids are decided in full rebuilds only, so for the two to agree a local
   // log voids only events already made, and neither its device list nor the
-  // money entries that a void cascades to change once the first void is made.
+  // money entries that a void cascades to (nor their treatments and dated
+  // records) change once the first void is made.
   test('appending events one by one gives the same state as a full rebuild', () => {
     fc.assert(fc.property(log, (made) => {
       const firstVoid = made.findIndex((e) => e.kind === 'rec.void');
       const events = made.map((e, i) => {
-        if (firstVoid >= 0 && i > firstVoid && (e.kind === 'device.set' || e.kind === 'money.set')) return { ...e, kind: 'weight' };
+        if (firstVoid >= 0 && i > firstVoid && CHANGES_VOIDS.has(e.kind)) return { ...e, kind: 'weight' };
         if (e.kind === 'rec.void' && String(e.data.id) >= e.id) return { ...e, data: { ...e.data, id: made[Math.max(0, i - 1)]!.id } };
         return e;
       });

@@ -3,13 +3,14 @@ import { esc } from './escape';
 import { $, $$ } from './dom';
 import { modal } from './modal';
 import { toast } from './toast';
-import { isParentDevice, mayChange } from '../authority/device-authority';
+import { mayChange } from '../authority/device-authority';
 import { clockIso } from '../clock';
 import { localDateOf, localToday, shortDate } from '../dates';
 import type { EventData } from '../log/event';
 import type { NoteEntry } from '../state/types/notes';
 import { devicePrefs } from '../store/device-prefs';
 import { appendEvents, appState, deviceId } from '../store/records';
+import { isParentMode } from '../authority/parent-mode';
 
 /** The person's name, else "Someone". */
 export function personName(pid: string | null | undefined): string {
@@ -66,14 +67,10 @@ export interface NoteHistoryOptions {
   talkNow?: boolean;
 }
 
-function parentRights(): boolean {
-  return isParentDevice(appState, deviceId()) && !devicePrefs().youth;
-}
-
 /** The dialog of a record's whole note history, with a box for a new note. */
 export function noteHistory(options: NoteHistoryOptions): HTMLElement {
   const now = clockIso();
-  const parent = parentRights();
+  const parent = isParentMode();
   const lines = options
     .log()
     .map((entry) => {

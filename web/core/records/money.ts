@@ -1,4 +1,11 @@
 import type { KindTable } from './kind-table';
+import { batchKinds } from './money/batches';
+import { moneyEntryKinds } from './money/money-entries';
+import { processingKinds } from './money/processing';
 
-/** Reducer cases of meat batches, processing and money. */
-export const moneyKinds: KindTable = {};
+/** Reducer cases of meat batches, processing days, processors and money. */
+export const moneyKinds: KindTable = {
+  ...batchKinds,
+  ...processingKinds,
+  ...moneyEntryKinds,
+};

@@ -1,4 +1,6 @@
 import type { KindTable } from './kind-table';
+import { callKinds } from './problems/calls';
+import { problemReportKinds } from './problems/problems';
 
-/** Reducer cases of problem reports and calls. */
-export const problemKinds: KindTable = {};
+/** Reducer cases of problem reports and phone calls. */
+export const problemKinds: KindTable = { ...problemReportKinds, ...callKinds };

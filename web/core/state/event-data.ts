@@ -50,3 +50,61 @@ export function mergeFields(target: Record<string, unknown>, source: Record<stri
     if (isSafeKey(key)) target[key] = copyData(source[key]);
   }
 }
+
+/** A record id: non-empty text, or a finite number written out; else null. */
+export function idOf(value: unknown): string | null {
+  if (typeof value === 'string') return value === '' ? null : value;
+  return typeof value === 'number' && Number.isFinite(value) ? String(value) : null;
+}
+
+/** The value as a finite number (a number, or text that reads as one), else null. */
+export function readNumber(value: unknown): number | null {
+  if (typeof value === 'number') return Number.isFinite(value) ? value : null;
+  if (typeof value !== 'string' || value.trim() === '') return null;
+  const n = Number(value);
+  return Number.isFinite(n) ? n : null;
+}
+
+/** The value rounded to cents; exact for amounts typed in dollars and cents. */
+export function roundCents(value: number): number {
+  const text = String(value);
+  if (text.includes('e')) return Math.round(value * 100) / 100;
+  return Number(`${Math.round(Number(`${text}e2`))}e-2`);
+}
+
+/** The value as a number above 0, else null. */
+export function positiveOrNull(value: unknown): number | null {
+  const n = readNumber(value);
+  return n !== null && n > 0 ? n : null;
+}
+
+/** The value as a number of at least 0, else null. */
+export function nonNegativeOrNull(value: unknown): number | null {
+  const n = readNumber(value);
+  return n !== null && n >= 0 ? n : null;
+}
+
+/** The field is in the data: an empty value counts as given, a left-out one does not. */
+export function isGiven(data: Record<string, unknown>, key: string): boolean {
+  return Object.prototype.hasOwnProperty.call(data, key) && data[key] !== undefined;
+}
+
+/** null, undefined or "". */
+export function isEmptyValue(value: unknown): boolean {
+  return value === null || value === undefined || value === '';
+}
+
+/** A number, or text read as a number ("" reads 0); NaN for anything else. */
+export function toNumber(value: unknown): number {
+  if (typeof value === 'number') return Number.isFinite(value) ? value : Number.NaN;
+  if (typeof value === 'string') return Number(value);
+  return Number.NaN;
+}
+
+/** The text and number items of a list, as texts; an empty list when it is not one. */
+export function textItems(value: unknown): string[] {
+  if (!Array.isArray(value)) return [];
+  const out: string[] = [];
+  for (const item of value) if (typeof item === 'string' || typeof item === 'number') out.push(String(item));
+  return out;
+}

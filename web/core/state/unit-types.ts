@@ -1,6 +1,6 @@
 import type {
-  BatchCount, BatchProcessing, GalleryPicture, HealthEntry, HorseRecord, ProcessingRecord, TagHistoryEntry,
-  UnitMove, UnitNote,
+  BatchCount, BatchProcessing, FunPicture, GalleryPicture, HealthEntry, HorseRecord, ProcessingRecord,
+  TagHistoryEntry, UnitMove, UnitNote,
 } from './types/animals';
 
 export type UnitKind = 'animal' | 'group' | 'eggs' | 'colony';
@@ -24,6 +24,11 @@ export interface Batch {
   leftover: number;
   counts: BatchCount[];
   procs: BatchProcessing[];
+}
+
+export interface ProcessingBooking {
+  pid: string;
+  dropoff: string | null;
 }
 
 /** An animal, a group, a set of eggs in incubation or a bee colony. */
@@ -78,10 +83,11 @@ export interface Unit {
   batch?: Batch;
   // Added by later kinds.
   moves?: UnitMove[];
-  trimDays?: number;
-  proc?: ProcessingRecord;
+  trimDays?: unknown;
+  proc?: ProcessingRecord | null;
   horse?: HorseRecord;
-  toProc?: { pid: string; dropoff: string };
-  funPhoto?: string;
-  funPhotos?: GalleryPicture[];
+  /** The processor the animal is booked with; null or absent when not booked. */
+  toProc?: ProcessingBooking | null;
+  funPhoto?: string | null;
+  funPhotos?: FunPicture[];
 }

@@ -1,27 +1,54 @@
-import type { OpenRecord } from './open-record';
+import type { DataRecord } from './open-record';
 
-export interface EggRecord extends OpenRecord {
+export type DaySlot = 'am' | 'pm' | '';
+
+export interface EggRecord {
+  uid: string;
+  date: string;
+  count: number;
+  broken: number;
+  id: string;
+  slot: DaySlot;
+  by: string | null;
+  cid: string | null;
+}
+
+export interface MilkRecord {
+  uid: string;
+  date: string;
+  lb: number;
+  amount: number;
+  unit: string;
+  id: string;
+  slot: DaySlot;
+  by: string | null;
+  cid: string | null;
+}
+
+export interface HiveInspection {
+  uid: string;
+  date: string;
+  d: DataRecord;
   id: string;
 }
 
-export interface MilkRecord extends OpenRecord {
+export interface MiteCheck {
+  uid: string;
+  date: string;
+  method: string;
+  sampled: number;
+  mites: number;
+  per100: number;
   id: string;
 }
 
-export interface HiveInspection extends OpenRecord {
-  id: string;
-}
-
-export interface MiteCheck extends OpenRecord {
-  id: string;
-}
-
-export interface DatedRecord extends OpenRecord {
+export interface DatedRecord {
   uid: string;
   date: string;
   type: string;
-  d: Record<string, unknown>;
+  d: DataRecord;
   id: string;
 }
 
-export interface MonthlySnapshot extends OpenRecord {}
+/** The month's figures, as the production pages wrote them. */
+export type MonthlySnapshot = DataRecord;

@@ -1,0 +1,3 @@
+import { formatResentFigures, measureResentTreatments } from './resent-treatments';
+
+console.log(formatResentFigures(`node ${process.version}`, measureResentTreatments()));

@@ -1,0 +1,55 @@
+import { afterAll, beforeAll, describe, expect, test } from 'vitest';
+import { spawnSync } from 'node:child_process';
+import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { startDriverSession } from './support/webdriver';
+import { repoRoot } from '../../scripts/version.mjs';
+
+// The real program: the page's own store appends through the host, and a restart reads it back.
+const BINARY = join(repoRoot, 'build', 'src', 'shell', 'barnlow');
+const ready = existsSync(BINARY) && !!process.env.DISPLAY && spawnSync('which', ['WebKitWebDriver']).status === 0;
+
+const WAIT_FOR_PAGE = `
+  for (let i = 0; i < 200 && !document.querySelector('#app header.top, #app .empty'); i++) {
+    await new Promise((r) => setTimeout(r, 50));
+  }
+  const pages = await import(document.querySelector('script[src]').src);
+  return { farm: document.querySelector('header.top .brand small')?.textContent ?? null,
+           failed: document.querySelector('#app .empty')?.textContent ?? null,
+           events: pages.appState.log.length };
+`;
+
+describe.skipIf(!ready)('records in the desktop program', () => {
+  let dataHome: string;
+  beforeAll(() => {
+    dataHome = mkdtempSync(join(tmpdir(), 'barnlow-records-'));
+  });
+  afterAll(() => rmSync(dataHome, { recursive: true, force: true }));
+
+  test('an event appended by the page is on disk and still there after a restart', async () => {
+    const env = { ...process.env, XDG_DATA_HOME: dataHome };
+    const first = await startDriverSession(BINARY, env);
+    try {
+      expect(await first.run(WAIT_FOR_PAGE)).toEqual({ farm: '', failed: null, events: 0 });
+      const shown = await first.run<string | null>(`
+        const pages = await import(document.querySelector('script[src]').src);
+        await pages.appendEvents({ kind: 'farm.set', data: { name: 'Hill Farm' } });
+        return document.querySelector('header.top .brand small')?.textContent ?? null;
+      `);
+      expect(shown).toBe('Hill Farm');
+    } finally {
+      await first.close();
+    }
+    const lines = readFileSync(join(dataHome, 'com.barnlow.farm', 'barnlow-log.jsonl'), 'utf8').trim().split('\n');
+    expect(lines).toHaveLength(1);
+    expect(JSON.parse(lines[0]!)).toMatchObject({ kind: 'farm.set', data: { name: 'Hill Farm' } });
+
+    const again = await startDriverSession(BINARY, env);
+    try {
+      expect(await again.run(WAIT_FOR_PAGE)).toEqual({ farm: 'Hill Farm', failed: null, events: 1 });
+    } finally {
+      await again.close();
+    }
+  });
+});

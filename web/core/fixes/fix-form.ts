@@ -1,0 +1,148 @@
+// The fix form: the entry's fields, read back into a new entry that replaces the old one.
+import { parseDate } from '../dates';
+import { dIn } from '../kit/date-fields';
+import { $ } from '../kit/dom';
+import { esc } from '../kit/escape';
+import { ask, closeModal, modal, tell } from '../kit/modal';
+import { toast } from '../kit/toast';
+import type { EventData, LogEvent } from '../log/event';
+import { parseWeight, toDisplayWeight, weightUnit } from '../queries/weight-units';
+import { asText, copyData, idOf, readNumber } from '../state/event-data';
+import { appendEvents, appState } from '../store/records';
+import type { NewRecord } from './approval';
+import { requestChange } from './change-requests';
+import type { FixMode } from './fix-mode';
+import { animalWord, fixLabel, fixTargetUnit, seriesIds } from './fix-targets';
+import { fixFields, fixWord, type FixField } from './fix-words';
+import { unitPicker } from './unit-picker';
+
+function fieldValue(field: FixField, value: unknown): string {
+  if (field.type === 'weight') {
+    const kg = readNumber(value);
+    return kg === null ? '' : String(Math.round(toDisplayWeight(kg) * 100) / 100);
+  }
+  return asText(value);
+}
+
+function fieldHtml(field: FixField, data: EventData): string {
+  const id = `fx_${field.key}`;
+  if (field.type === 'date') return `<label>${esc(field.label)}</label>${dIn(id, asText(data.date))}`;
+  const label = field.type === 'weight' ? `${field.label} (${weightUnit()} - or type 12 oz / 2.3 kg)` : field.label;
+  const mode = field.type === 'number' || field.type === 'weight' ? ' inputmode="decimal"' : '';
+  return `<label for="${id}">${esc(label)}</label>` +
+    `<input type="text" id="${id}"${mode} value="${esc(fieldValue(field, data[field.key]))}">`;
+}
+
+type Read = { ok: true; value: unknown } | { ok: false };
+
+async function readField(box: HTMLElement, field: FixField): Promise<Read> {
+  const input = $<HTMLInputElement>(`#fx_${field.key}`, box);
+  const typed = input?.value ?? '';
+  if (field.optional && typed.trim() === '') return { ok: true, value: null };
+  if (field.type === 'date') {
+    const date = parseDate(typed);
+    if (!date) {
+      await tell('Date', 'Type the date like 10/25/2026.');
+      return { ok: false };
+    }
+    return { ok: true, value: date };
+  }
+  if (field.type === 'weight') {
+    const kg = parseWeight(typed);
+    if (kg === null) {
+      await tell('Weight', 'Type a weight, like 5.2 or 12 oz.');
+      return { ok: false };
+    }
+    return { ok: true, value: kg };
+  }
+  if (field.type === 'number') {
+    const n = typed.trim() === '' ? NaN : Number(typed.trim().replace(',', '.'));
+    if (!Number.isFinite(n) || (n < 0 && field.key !== 'delta')) {
+      await tell(field.label, 'Type a number.');
+      return { ok: false };
+    }
+    return { ok: true, value: n };
+  }
+  return { ok: true, value: typed };
+}
+
+interface FixResult {
+  data: EventData;
+  moveTo: string | null;
+}
+
+async function readForm(box: HTMLElement, ev: LogEvent, fields: readonly FixField[], oldUid: string | null): Promise<FixResult | null> {
+  const data = copyData(ev.data);
+  let moveTo: string | null = null;
+  for (const field of fields) {
+    if (field.type === 'unit') {
+      const picked = $<HTMLSelectElement>('#fx_uid', box)?.value ?? '';
+      if (picked && picked !== oldUid) {
+        moveTo = picked;
+        if (Array.isArray(data.uids)) data.uids = [picked];
+        else data.uid = picked;
+      }
+      continue;
+    }
+    const read = await readField(box, field);
+    if (!read.ok) return null;
+    if (ev.kind === 'feed.log' && field.key === 'amount' && readNumber(ev.data.amount) !== read.value) {
+      delete data.n;
+      delete data.qty;
+    }
+    data[field.key] = read.value;
+  }
+  if (ev.kind === 'feed.buy') data.amount = (readNumber(data.bags) ?? 0) * (readNumber(data.size) ?? 0);
+  return { data, moveTo };
+}
+
+async function commit(ev: LogEvent, mode: FixMode, result: FixResult, after: () => void): Promise<void> {
+  if (mode === 'request') {
+    await requestChange(ev, 'edit', result.data, fixLabel(ev));
+    after();
+    return;
+  }
+  const ids = [ev.id, ...seriesIds(ev)];
+  const records: NewRecord[] = ids.map((id) => ({ kind: 'rec.void', data: { id } }));
+  records.push({ kind: ev.kind, data: result.data });
+  const tid = idOf(ev.data.tid);
+  if (ev.kind === 'treat' && result.moveTo && tid !== null && appState.money.has(`treat-${tid}`)) {
+    records.push({ kind: 'money.set', data: { mid: `treat-${tid}`, uid: result.moveTo } });
+  }
+  await appendEvents(...records);
+  toast(result.moveTo ? `Moved to ${animalWord(result.moveTo)}` : 'Fixed');
+  after();
+}
+
+/** Opens the fix form of the entry. */
+export function openFixForm(ev: LogEvent, mode: FixMode, after: () => void): void {
+  const fields = fixFields(ev.kind);
+  if (!fields) return;
+  const word = fixWord(ev.kind);
+  const oldUid = fixTargetUnit(ev);
+  const oldUnit = oldUid === null ? undefined : appState.units.get(oldUid);
+  const several = Array.isArray(ev.data.uids) && ev.data.uids.length > 1;
+  const shown = fields.filter((f) => f.type !== 'unit' || (oldUnit !== undefined && !several));
+  const body = shown.map((f) => (f.type === 'unit' && oldUnit
+    ? `<label for="fx_uid">${esc(f.label)}</label>${unitPicker(appState, 'fx_uid', oldUnit)}`
+    : fieldHtml(f, ev.data))).join('') +
+    '<p class="muted">The old one is kept in the record log; the fixed one is used from now on.</p>';
+  const request = mode === 'request';
+  modal(`Fix the ${word}${request ? ' (a parent approves)' : ''}`, body, async (box) => {
+    const result = await readForm(box, ev, shown, oldUid);
+    if (!result) return false;
+    if (result.moveTo) {
+      closeModal();
+      const oldName = animalWord(oldUid) ?? '?';
+      const newName = animalWord(result.moveTo) ?? '?';
+      const yes = await ask('Move it to another animal?',
+        `This ${word} comes off ${oldName}'s record and goes on ${newName}'s.`, `Yes, it was ${newName}`);
+      if (!yes) {
+        toast('Nothing changed');
+        return true;
+      }
+    }
+    await commit(ev, mode, result, after);
+    return true;
+  }, request ? 'Send to a parent' : 'Save the fix');
+}

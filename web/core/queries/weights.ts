@@ -1,0 +1,27 @@
+// An animal's weights and dated records.
+import { daysBetween } from '../dates';
+import type { AppState } from '../state/app-state';
+import type { WeightEntry } from '../state/types/animals';
+import type { DatedRecord } from '../state/types/production';
+
+/** The unit's weight entries in order of date (entries of one day in list order). */
+export function weightsOf(state: AppState, uid: string): WeightEntry[] {
+  return state.weights.filter((w) => w.uid === uid).sort((a, b) => (a.date < b.date ? -1 : a.date > b.date ? 1 : 0));
+}
+
+/** Kilograms a day between the last two weights; null with fewer than two or both on one day. */
+export function lastDailyGain(state: AppState, uid: string): number | null {
+  const list = weightsOf(state, uid);
+  const last = list[list.length - 1];
+  const previous = list[list.length - 2];
+  if (!last || !previous) return null;
+  const days = daysBetween(previous.date, last.date);
+  return days === 0 ? null : (last.kg - previous.kg) / days;
+}
+
+/** The unit's dated record of the type with the latest date (of equal dates, the later in the list). */
+export function latestDated(state: AppState, uid: string, type: string): DatedRecord | null {
+  let best: DatedRecord | null = null;
+  for (const d of state.dated) if (d.uid === uid && d.type === type && (best === null || d.date >= best.date)) best = d;
+  return best;
+}

@@ -1,0 +1,47 @@
+// Group head counts, the farm's own breed names, unit notes and weights.
+import { localDateOf } from '../../dates';
+import type { EventData, LogEvent } from '../../log/event';
+import type { AppState } from '../../state/app-state';
+import { asText, isSafeKey, readNumber } from '../../state/event-data';
+import type { KindTable } from '../kind-table';
+import { unitOf } from './unit-records';
+
+function countGroup(state: AppState, data: EventData, ev: LogEvent): void {
+  const unit = unitOf(state, data);
+  if (!unit) return;
+  const delta = readNumber(data.delta) ?? 0;
+  if (unit.kind === 'group' || unit.kind === 'eggs') unit.count = Math.max(0, (readNumber(unit.count) ?? 0) + delta);
+  unit.batch?.counts.push({ id: ev.id, date: asText(data.date) || localDateOf(ev.at), delta, reason: asText(data.reason) });
+}
+
+function addCustomBreed(state: AppState, data: EventData): void {
+  const species = asText(data.species);
+  if (species === '' || !isSafeKey(species)) return;
+  const breeds = state.farm.customBreeds;
+  const list = Object.hasOwn(breeds, species) && Array.isArray(breeds[species]) ? breeds[species] : (breeds[species] = []);
+  const name = asText(data.name).trim();
+  const lower = name.toLowerCase();
+  if (name !== '' && !list.some((b) => asText(b).toLowerCase() === lower)) list.push(name);
+}
+
+function addNote(state: AppState, data: EventData, ev: LogEvent): void {
+  unitOf(state, data)?.notes.push({ date: asText(data.date), text: asText(data.text), id: ev.id });
+}
+
+function addWeight(state: AppState, data: EventData, ev: LogEvent): void {
+  state.weights.push({
+    uid: asText(data.uid),
+    date: asText(data.date),
+    kg: readNumber(data.kg) ?? 0,
+    note: asText(data.note),
+    id: ev.id,
+    sample: readNumber(data.sample) ?? 0,
+  });
+}
+
+export const countAndEntryKinds: KindTable = {
+  'group.count': countGroup,
+  'breed.custom': addCustomBreed,
+  note: addNote,
+  weight: addWeight,
+};

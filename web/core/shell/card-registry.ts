@@ -1,0 +1,31 @@
+// Cards that subsystems put on other subsystems' pages (Settings, the home screen), by place.
+
+export type CardPlace = 'settings' | 'home';
+
+export interface ShellCard {
+  /** One card per key and place; a later registration replaces the earlier one. */
+  key: string;
+  /** Position among the cards of its place, smallest first. */
+  order: number;
+  /** Shown only on a device in parent mode. */
+  parentOnly?: boolean;
+  html: () => string;
+  /** Wires the drawn card; `redraw` draws the page again, optionally at a group. */
+  wire?: (root: ParentNode, redraw: (group?: string) => void) => void;
+}
+
+const places = new Map<CardPlace, Map<string, ShellCard>>();
+
+export function registerCard(place: CardPlace, card: ShellCard): void {
+  let cards = places.get(place);
+  if (!cards) {
+    cards = new Map();
+    places.set(place, cards);
+  }
+  cards.set(card.key, card);
+}
+
+/** The cards of a place in their order (registration order among equal orders). */
+export function cardsAt(place: CardPlace): ShellCard[] {
+  return [...(places.get(place)?.values() ?? [])].sort((a, b) => a.order - b.order);
+}

@@ -1,0 +1,91 @@
+// Functions of other subsystems that the page shell and the start-up call, registered by name.
+// A name nobody registered is skipped: its feature is simply absent from this build.
+import type { AppState } from '../state/app-state';
+import type { UnitFormCallback } from './page-registry';
+import { typedRegistry } from './typed-registry';
+
+export interface SyncStatus {
+  state: 'off' | 'busy' | 'ok' | 'error' | string;
+  last?: number | string | null;
+  msg?: string;
+  sent?: number;
+  got?: number;
+}
+
+/** A form's fields kept while the phone's camera was open; `t` names the asking form. */
+export interface CameraDraft {
+  t: string;
+  lines?: string[];
+  at?: number;
+  [field: string]: unknown;
+}
+
+export type UpdateGuard = (version: string) => Promise<boolean>;
+export type TermsGate = (agreed: number, onAgree: (name: string) => Promise<unknown>, kids: boolean) => Promise<unknown>;
+
+export interface ShellServices {
+  // Read while drawing pages.
+  refreshPlaceList: () => void;
+  paddockList: (state: AppState) => readonly unknown[];
+  farmTasks: (state: AppState, date: string) => readonly unknown[];
+  taskState: (task: unknown, date: string) => string;
+  syncConfig: () => unknown;
+  syncStatus: () => SyncStatus;
+  syncNow: () => Promise<unknown>;
+  checkForUpdates: (version: string, out: HTMLElement) => unknown;
+  isWide: () => boolean;
+  rulesPage: (note: string) => string;
+  TERMS_VERSION: number;
+  termsGate: TermsGate;
+  recordBreedingForm: UnitFormCallback;
+  batchProcessingForm: UnitFormCallback;
+  processingForm: UnitFormCallback;
+  exportFileSet: (
+    state: AppState,
+    toDisplayWeight: (kg: number) => number,
+    unitWord: string,
+    today: string,
+  ) => Record<string, string>;
+  exportFolderName: (date: string) => string;
+  setUpdateGuard: (guard: UpdateGuard) => void;
+  updateGuardDialog: (version: string, exportAll: () => Promise<string | null>) => UpdateGuard;
+  // Camera resume.
+  pendingCameraPhoto: () => Promise<{ draft: CameraDraft; pic?: string | null } | null | undefined>;
+  resumeCheckOff: (draft: CameraDraft, pic: string | null) => unknown;
+  tickStepFromPhoto: (draft: CameraDraft, pic: string | null) => unknown;
+  reportProblemForm: (draft: Record<string, unknown>) => unknown;
+  logFeedingForm: (options: Record<string, unknown>, after?: () => void) => unknown;
+  sendPictureDialog: (draft: Record<string, unknown>, after?: () => void) => unknown;
+  moneyForm: (options: Record<string, unknown>) => unknown;
+  // Started by the start-up, in its order.
+  setSyncVersion: (version: string) => void;
+  startAlerts: () => unknown;
+  startSync: () => unknown;
+  startBackgroundConfig: () => unknown;
+  setAlarmPermissionAsk: (ask: () => unknown) => unknown;
+  alertsAllowed: (ask: boolean) => unknown;
+  startChoreTimers: () => unknown;
+  startChoreCheers: () => unknown;
+  recordThisDevice: (version: string) => unknown;
+  dailyUpdateCheck: (version: string) => unknown;
+  setAlertSink: (sink: (text: string) => void) => unknown;
+  nextProblemPopup: () => unknown;
+  medicalPopup: () => unknown;
+  callLogPrompt: () => unknown;
+  makeSnapshot: () => unknown;
+  dailyPhotoCleanup: () => unknown;
+}
+
+export type ServiceName = keyof ShellServices;
+
+const services = typedRegistry<ShellServices>();
+
+/** A subsystem registers one of its functions (or values) under its name. */
+export function registerService<N extends ServiceName>(name: N, impl: ShellServices[N]): void {
+  services.set(name, impl);
+}
+
+/** The registered function or value, or undefined while nobody provides it. */
+export function service<N extends ServiceName>(name: N): ShellServices[N] | undefined {
+  return services.get(name);
+}

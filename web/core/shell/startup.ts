@@ -1,0 +1,117 @@
+// What runs when the page document loads: page-wide listeners, then records, terms and services.
+import { esc } from '../kit/escape';
+import { closeModal, isModalOpen } from '../kit/modal';
+import { setRender } from '../kit/render-hook';
+import { installSoundUnlock } from '../kit/sounds';
+import { installTroubleListeners } from '../kit/trouble-log';
+import { loadRecords, onChange } from '../store/records';
+import { isParentMode } from '../authority/parent-mode';
+import { APP_VERSION } from '../version';
+import { checkDayRollover, rememberToday } from './day-rollover';
+import { exportEverything } from './export-everything';
+import { appRoot } from './page-shell';
+import { haltRendering, render, showingToday } from './render';
+import { service } from './service-registry';
+import { servicesStarted, startServices } from './start-services';
+import { termsStep } from './terms-step';
+import { applySafeArea, applyTheme, installColourSchemeListener } from './theme';
+
+export const DAY_CHECK_EVERY_MS = 60_000;
+export const DAY_CHECK_ON_SHOW_MS = 300;
+
+const NOT_FOR_DATA_GO = 'a, button, input, select, label, textarea';
+
+function onDocumentClick(event: MouseEvent): void {
+  const target = event.target instanceof Element ? event.target : null;
+  if (!target) return;
+  if (target.closest('[data-back]')) {
+    history.back();
+    return;
+  }
+  const go = target.closest<HTMLElement>('[data-go]');
+  if (go && !target.closest(NOT_FOR_DATA_GO)) location.hash = go.dataset.go ?? '';
+}
+
+function onImageError(event: Event): void {
+  const img = event.target;
+  if (!(img instanceof HTMLImageElement)) return;
+  const logo = img.closest('.logo');
+  if (logo) img.replaceWith(document.createTextNode('B'));
+}
+
+function afterChange(): void {
+  if (!isModalOpen()) render();
+  if (!servicesStarted()) return;
+  service('recordThisDevice')?.(APP_VERSION);
+  service('nextProblemPopup')?.();
+  service('medicalPopup')?.();
+}
+
+function watchWideSwitch(): void {
+  let wasWide = service('isWide')?.();
+  window.addEventListener('resize', () => {
+    const isWide = service('isWide');
+    if (!isWide) return;
+    const wide = isWide();
+    if (wide === wasWide) return;
+    wasWide = wide;
+    if (showingToday() && !isModalOpen()) render();
+  });
+}
+
+function setUpdateGuard(): void {
+  service('setUpdateGuard')?.(async (version) => {
+    const dialog = service('updateGuardDialog');
+    if (!isParentMode() || !dialog) return true;
+    return dialog(APP_VERSION, exportEverything)(version);
+  });
+}
+
+/** The failure page: heading, the error text and what to do; nothing draws over it. */
+export function showFailurePage(err: unknown): void {
+  haltRendering();
+  closeModal();
+  const text = err instanceof Error ? err.message : String(err);
+  appRoot().innerHTML =
+    `<main><div class="empty"><h2>Barnlow couldn't open its records</h2><p>${esc(text)}</p>` +
+    `<p>Nothing was changed. Close and reopen; if it keeps happening, the record file is in the app's data folder.</p></div></main>`;
+}
+
+async function startChain(): Promise<void> {
+  try {
+    await loadRecords();
+    await termsStep();
+    startServices();
+  } catch (err) {
+    showFailurePage(err);
+  } finally {
+    document.documentElement.dataset.ready = '1';
+  }
+}
+
+/** Starts the pages; the subsystems have registered their pages and services before. */
+export function startPages(): void {
+  installSoundUnlock();
+  installTroubleListeners();
+  installColourSchemeListener();
+  setRender(render);
+  window.addEventListener('hashchange', render);
+  document.addEventListener('click', onDocumentClick);
+  document.addEventListener('error', onImageError, true);
+  onChange(afterChange);
+  watchWideSwitch();
+  setUpdateGuard();
+  applyTheme();
+  setTimeout(applyTheme, 600);
+  applySafeArea();
+  setTimeout(applySafeArea, 500);
+  setTimeout(applySafeArea, 1500);
+  window.addEventListener('resize', applySafeArea);
+  service('setSyncVersion')?.(APP_VERSION);
+  void startChain();
+  rememberToday();
+  setInterval(checkDayRollover, DAY_CHECK_EVERY_MS);
+  document.addEventListener('visibilitychange', () => {
+    if (document.visibilityState === 'visible') setTimeout(checkDayRollover, DAY_CHECK_ON_SHOW_MS);
+  });
+}

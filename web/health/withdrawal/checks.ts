@@ -1,0 +1,152 @@
+// Treatments whose withdrawal needs a second look: disagreeing versions,
+// blank milk or egg times that now matter, none entered, or none readable.
+import { addDays, isDate } from '../../core/dates';
+import { isActive } from '../../core/queries/units';
+import type { AppState } from '../../core/state/app-state';
+import { asText } from '../../core/state/event-data';
+import type { Treatment } from '../../core/state/types/health';
+import { isFoodSpecies } from '../food-species';
+import { uidsOf, versionsOf, type TreatmentVersionFields } from './versions';
+import { readAmount, readHiveRule, unreadableKinds, type Amount, type WithdrawalKind } from './withdrawal-values';
+
+export const DRY_CHECK_DAYS = 60;
+export const MISSING_CHECK_DAYS = 60;
+
+function amountText(raw: unknown): string {
+  const n: Amount = readAmount(raw);
+  if (n === null) return '';
+  return n === 'unreadable' ? `?${JSON.stringify(raw)}` : String(n);
+}
+
+function hiveText(raw: unknown): string {
+  const rule = readHiveRule(raw);
+  if (rule === null) return '';
+  if (rule === 'unreadable') return `?${JSON.stringify(raw)}`;
+  const r = raw as Record<string, unknown>;
+  return JSON.stringify([rule.supers, amountText(r.days), amountText(r.max_days), amountText(r.wait_after)]);
+}
+
+/** What decides a version's holds: numbers normalised, fields in a fixed order. */
+export function versionSignature(v: TreatmentVersionFields): string {
+  return [
+    asText(v.date), amountText(v.meat_days), amountText(v.milk_hours), amountText(v.egg_days), hiveText(v.honey),
+    uidsOf(v).sort().join(','),
+  ].join('|');
+}
+
+/** Treatments with an earlier version that differs from the current one in what decides the holds. */
+export function changedWithdrawals(state: AppState): Treatment[] {
+  return state.treatments.filter((t) => {
+    const [current, ...earlier] = versionsOf(t);
+    const now = versionSignature(current!);
+    return earlier.some((v) => versionSignature(v) !== now);
+  });
+}
+
+export interface BlankCheck {
+  uid: string;
+  tid: string;
+  product: string;
+  treated: string;
+  on: string;
+  kind: 'milk' | 'eggs';
+}
+
+function earliest(dates: Iterable<string>): string | null {
+  let best: string | null = null;
+  for (const d of dates) if (best === null || d < best) best = d;
+  return best;
+}
+
+function* birthDates(state: AppState, dam: string, from: string, to: string): Iterable<string> {
+  for (const b of state.births.values()) {
+    const date = asText(b.date);
+    if (b.dam === dam && date >= from && date <= to) yield date;
+  }
+}
+
+function* layingDates(state: AppState, uid: string, after: string, to: string): Iterable<string> {
+  for (const e of state.eggs) {
+    const date = asText(e.date);
+    const count = readAmount(e.count);
+    if (e.uid === uid && typeof count === 'number' && count > 0 && date > after && date <= to) yield date;
+  }
+}
+
+const isBlank = (value: unknown): boolean => readAmount(value) === null;
+
+/** Treatments given as "not in milk" or "not laying" without a time, whose animal then gave birth or laid. */
+export function blankWithdrawalChecks(state: AppState, onlyUid?: string): BlankCheck[] {
+  const out: BlankCheck[] = [];
+  for (const t of state.treatments) {
+    if (state.dryOk.has(t.tid) || (!t.notMilk && !t.notLay)) continue;
+    const treated = asText(t.date);
+    if (!isDate(treated)) continue;
+    const last = addDays(treated, DRY_CHECK_DAYS);
+    const base = { tid: t.tid, product: asText(t.product), treated };
+    for (const uid of uidsOf(t)) {
+      if (onlyUid !== undefined && uid !== onlyUid) continue;
+      const unit = state.units.get(uid);
+      if (!unit || !isActive(unit)) continue;
+      if (t.notMilk && isBlank(t.milk_hours)) {
+        const on = earliest(birthDates(state, uid, treated, last));
+        if (on) out.push({ ...base, uid, on, kind: 'milk' });
+      }
+      if (t.notLay && isBlank(t.egg_days)) {
+        const on = earliest(layingDates(state, uid, treated, last));
+        if (on) out.push({ ...base, uid, on, kind: 'eggs' });
+      }
+    }
+  }
+  return out;
+}
+
+export interface TreatmentNotice {
+  uid: string;
+  product: string;
+  date: string;
+  tid: string;
+}
+
+/** The active food animals among the uids, each with the treatment's product and date. */
+function noticesFor(state: AppState, t: Treatment, uids: readonly string[] = uidsOf(t)): TreatmentNotice[] {
+  const out: TreatmentNotice[] = [];
+  for (const uid of uids) {
+    const unit = state.units.get(uid);
+    if (unit && isActive(unit) && isFoodSpecies(unit.species)) {
+      out.push({ uid, product: asText(t.product), date: asText(t.date), tid: t.tid });
+    }
+  }
+  return out;
+}
+
+/** Recent treatments of food animals with no withdrawal entered at all. */
+export function missingWithdrawals(state: AppState, date: string): TreatmentNotice[] {
+  const from = addDays(date, -MISSING_CHECK_DAYS);
+  return state.treatments
+    .filter((t) => asText(t.date) >= from && isBlank(t.meat_days) && isBlank(t.milk_hours) && isBlank(t.egg_days)
+      && readHiveRule(t.honey) === null)
+    .flatMap((t) => noticesFor(state, t));
+}
+
+export interface UnreadableNotice extends TreatmentNotice {
+  kinds: WithdrawalKind[];
+}
+
+/** Treatments of food animals with a withdrawal time (in any version) that can't be read. */
+export function unreadableWithdrawals(state: AppState): UnreadableNotice[] {
+  const out: UnreadableNotice[] = [];
+  for (const t of state.treatments) {
+    const kinds = new Set<WithdrawalKind>();
+    const uids = new Set<string>();
+    for (const v of versionsOf(t)) {
+      const bad = unreadableKinds(v);
+      if (bad.length === 0) continue;
+      for (const kind of bad) kinds.add(kind);
+      for (const uid of uidsOf(v)) uids.add(uid);
+    }
+    if (kinds.size === 0) continue;
+    for (const notice of noticesFor(state, t, [...uids])) out.push({ ...notice, kinds: [...kinds] });
+  }
+  return out;
+}

@@ -1,0 +1,8 @@
+// Entry of the pages. Each subsystem's registration module is imported here, before the start,
+// so that its pages, cards and services are in place when the first page is drawn.
+import { startPages } from './core/shell/startup';
+
+startPages();
+
+// The pages' record road, for automation of the running program (same-origin modules only).
+export { appendEvents, appState } from './core/store/records';
