@@ -11,12 +11,13 @@ const BINARY = join(repoRoot, 'build', 'src', 'shell', 'barnlow');
 const ready = existsSync(BINARY) && !!process.env.DISPLAY && spawnSync('which', ['WebKitWebDriver']).status === 0;
 
 const WAIT_FOR_PAGE = `
-  for (let i = 0; i < 200 && !document.querySelector('#app header.top, #app .empty'); i++) {
+  const failure = () => [...document.querySelectorAll('#app .empty h2')].find((h) => /couldn't open/.test(h.textContent));
+  for (let i = 0; i < 200 && !document.querySelector('#app header.top') && !failure(); i++) {
     await new Promise((r) => setTimeout(r, 50));
   }
   const pages = await import(document.querySelector('script[src]').src);
   return { farm: document.querySelector('header.top .brand small')?.textContent ?? null,
-           failed: document.querySelector('#app .empty')?.textContent ?? null,
+           failed: failure()?.parentElement.textContent ?? null,
            events: pages.appState.log.length };
 `;
 
@@ -31,7 +32,7 @@ describe.skipIf(!ready)('records in the desktop program', () => {
     const env = { ...process.env, XDG_DATA_HOME: dataHome };
     const first = await startDriverSession(BINARY, env);
     try {
-      expect(await first.run(WAIT_FOR_PAGE)).toEqual({ farm: '', failed: null, events: 0 });
+      expect(await first.run(WAIT_FOR_PAGE)).toEqual({ farm: 'My farm', failed: null, events: 0 });
       const shown = await first.run<string | null>(`
         const pages = await import(document.querySelector('script[src]').src);
         await pages.appendEvents({ kind: 'farm.set', data: { name: 'Hill Farm' } });
