@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -12,18 +13,23 @@ namespace barnlow {
 class TaskRunner {
  public:
   explicit TaskRunner(unsigned workers = 2);
-  ~TaskRunner();  // finishes queued tasks, then joins
+  // Finishes queued tasks. Safe to run on one of its own workers (a task may
+  // hold the last reference): that worker is left to finish by itself.
+  ~TaskRunner();
   TaskRunner(const TaskRunner&) = delete;
   TaskRunner& operator=(const TaskRunner&) = delete;
 
   void spawn(std::function<void()> task);
 
  private:
-  void work();
-  std::mutex mutex_;
-  std::condition_variable ready_;
-  std::deque<std::function<void()>> queue_;
-  bool stopping_ = false;
+  struct Queue {
+    std::mutex mutex;
+    std::condition_variable ready;
+    std::deque<std::function<void()>> tasks;
+    bool stopping = false;
+  };
+  static void work(const std::shared_ptr<Queue>& queue);
+  std::shared_ptr<Queue> queue_ = std::make_shared<Queue>();
   std::vector<std::thread> threads_;
 };
 

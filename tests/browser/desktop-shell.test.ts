@@ -121,7 +121,7 @@ describe.skipIf(!ready)('desktop shell', () => {
     expect(await session.url()).toBe('barnlow://app/index.html');
   });
 
-  test('record lines go through the bridge to the record file', async (ctx) => {
+  test('record lines go through the bridge to the record file', async () => {
     const answers = await session.run<Record<string, Settled>>(`${SETTLE}
       const id = await window.hostBridge.invoke('device_id').catch((e) => e);
       const line = JSON.stringify({ id: 'e1', at: '2026-01-01T00:00:00Z', dev: String(id), kind: 'unit.add', data: {} });
@@ -132,8 +132,6 @@ describe.skipIf(!ready)('desktop shell', () => {
       };
     `);
     const id = (answers.id as { ok: string }).ok;
-    // The record-file commands land with their own change; until then there is nothing to check.
-    if (/is not built yet$/.test(id)) ctx.skip();
     const file = readFileSync(join(dataHome, 'com.barnlow.farm', 'barnlow-log.jsonl'), 'utf8');
     expect(answers.append).toEqual({ ok: null });
     expect(answers.bad).toEqual({ err: 'bad record' });

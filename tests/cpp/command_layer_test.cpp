@@ -140,3 +140,16 @@ TEST(AnswerChannel, DeliversOnlyTheFirstAnswer) {
   EXPECT_EQ(count, 1);
   EXPECT_TRUE(answer.answered());
 }
+
+TEST(TaskRunner, MayBeReleasedByItsOwnTask) {
+  std::promise<void> done;
+  auto fut = done.get_future();
+  {
+    auto tasks = std::make_shared<TaskRunner>(1);
+    tasks->spawn([keep = tasks, &done]() mutable {
+      keep.reset();
+      done.set_value();
+    });
+  }
+  ASSERT_EQ(fut.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+}
