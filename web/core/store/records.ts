@@ -96,6 +96,15 @@ function randomBase36(n: number): string {
   return Array.from(bytes, (b) => (b % 36).toString(36)).join('');
 }
 
+let persistenceAsked = false;
+
+/** The browser copy asks once that its storage be kept; a refusal changes nothing. */
+function askPersistentStorage(): void {
+  if (persistenceAsked) return;
+  persistenceAsked = true;
+  navigator.storage?.persist?.().catch(() => {});
+}
+
 /** Loads this device's id and the record log, and builds the farm state. */
 export async function loadRecords(): Promise<void> {
   let text: string;
@@ -103,6 +112,7 @@ export async function loadRecords(): Promise<void> {
     myDeviceId = await callHost<string>('device_id');
     text = await callHost<string>('load_log');
   } else {
+    askPersistentStorage();
     // Storage that can't be read at all fails the load: never an empty farm over real records.
     text = readKey(LOG_KEY) ?? '';
     let id = readKey(DEVICE_KEY);
