@@ -1,8 +1,5 @@
-import { afterAll, beforeAll, expect, test } from 'vitest';
-import type { Browser } from 'playwright-core';
-import { launchChromium } from './support/chromium';
-import { serveFolder, type StaticServer } from './support/static-server';
-import { buildHarness } from './support/harness';
+import { expect, test } from 'vitest';
+import { useHarness } from './support/harness';
 
 // The notes widget on a helper phone of a farm whose parent is a PC, in the browser copy.
 declare const store: typeof import('../../web/core/store/records') &
@@ -11,31 +8,16 @@ declare const store: typeof import('../../web/core/store/records') &
   };
 declare const kit: typeof import('../../web/core/kit');
 
-let browser: Browser;
-let server: StaticServer;
-let removeHarness: () => void;
-
-beforeAll(async () => {
-  const harness = await buildHarness('tests/browser/fixtures/store-harness.ts');
-  removeHarness = harness.remove;
-  server = await serveFolder(harness.dir);
-  browser = await launchChromium();
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-  removeHarness?.();
-});
+const run = useHarness('tests/browser/fixtures/store-harness.ts');
 
 const HOSTILE = '<img src=x onerror="window.__owned=1">';
 const HOUR = 3_600_000;
 
 test('a note can be changed and taken off only while this device may still change it; names show as text', async () => {
-  const page = await browser.newPage();
+  const page = await run.browser.newPage();
   const start = Date.parse('2026-11-10T12:00:00.000Z');
   await page.clock.install({ time: start });
-  await page.goto(`${server.url}/index.html`);
+  await page.goto(`${run.server.url}/index.html`);
   await page.waitForSelector('html[data-ready="1"]');
   await page.evaluate(async (hostile) => {
     await store.loadRecords();

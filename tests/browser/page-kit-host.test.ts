@@ -1,43 +1,22 @@
-import { afterAll, beforeAll, expect, test } from 'vitest';
-import type { Browser } from 'playwright-core';
-import { launchChromium } from './support/chromium';
-import { serveFolder, type StaticServer } from './support/static-server';
-import { buildHarness } from './support/harness';
-import { HOST_BRIDGE_SHIM, startHostAdapter, type HostAdapter } from './support/host-adapter';
+import { expect, test } from 'vitest';
+import { useHarness } from './support/harness';
+import { HOST_BRIDGE_SHIM } from './support/host-adapter';
 
 // The page kit's trouble log against the real diagnostic log commands.
 declare const kit: typeof import('../../web/core/kit');
 
-let browser: Browser;
-let server: StaticServer;
-let host: HostAdapter;
-let removeHarness: () => void;
-
-beforeAll(async () => {
-  host = await startHostAdapter();
-  const harness = await buildHarness('tests/browser/fixtures/store-harness.ts');
-  removeHarness = harness.remove;
-  server = await serveFolder(harness.dir, undefined, host.url);
-  browser = await launchChromium();
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-  await host?.close();
-  removeHarness?.();
-});
+const run = useHarness('tests/browser/fixtures/store-harness.ts', { host: true });
 
 async function logLines(): Promise<string[]> {
-  const text = (await host.invoke('diag_read')) as string;
+  const text = (await run.host!.invoke('diag_read')) as string;
   return text.split('\n').map((l) => l.replace(/^\d\d:\d\d:\d\d\.\d\d\d /, ''));
 }
 
 test('a repeated trouble line within a minute reaches the log once; errors and rejections are logged', async () => {
-  const page = await browser.newPage();
+  const page = await run.browser.newPage();
   await page.addInitScript(HOST_BRIDGE_SHIM);
   await page.clock.install();
-  await page.goto(`${server.url}/index.html`);
+  await page.goto(`${run.server.url}/index.html`);
   await page.waitForSelector('html[data-ready="1"]');
   await page.evaluate(() => {
     kit.installTroubleListeners();

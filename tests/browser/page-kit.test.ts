@@ -1,33 +1,17 @@
-import { afterAll, beforeAll, beforeEach, expect, test } from 'vitest';
-import type { Browser, Page } from 'playwright-core';
-import { launchChromium } from './support/chromium';
-import { serveFolder, type StaticServer } from './support/static-server';
-import { buildHarness } from './support/harness';
+import { beforeEach, expect, test } from 'vitest';
+import type { Page } from 'playwright-core';
+import { useHarness } from './support/harness';
 
 type Kit = typeof import('../../web/core/kit');
 declare const kit: Kit;
 
-let browser: Browser;
-let server: StaticServer;
-let removeHarness: () => void;
+const run = useHarness('tests/browser/fixtures/kit-harness.ts');
+
 let page: Page;
 
-beforeAll(async () => {
-  const harness = await buildHarness('tests/browser/fixtures/kit-harness.ts');
-  removeHarness = harness.remove;
-  server = await serveFolder(harness.dir);
-  browser = await launchChromium();
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-  removeHarness?.();
-});
-
 beforeEach(async () => {
-  page = await browser.newPage();
-  await page.goto(`${server.url}/index.html`);
+  page = await run.browser.newPage();
+  await page.goto(`${run.server.url}/index.html`);
   await page.waitForSelector('html[data-ready="1"]');
 });
 

@@ -1,8 +1,6 @@
-import { afterAll, beforeAll, describe, expect, test } from 'vitest';
-import type { Browser, BrowserContext, Page } from 'playwright-core';
-import { launchChromium } from './support/chromium';
-import { serveFolder, type StaticServer } from './support/static-server';
-import { buildHarness } from './support/harness';
+import { describe, expect, test } from 'vitest';
+import type { Page } from 'playwright-core';
+import { useHarness } from './support/harness';
 import { appVersion } from '../../scripts/version.mjs';
 
 type Harness = {
@@ -26,24 +24,9 @@ interface Start {
 
 const HOSTILE = '<img src=x onerror="window.__owned=1">';
 
-let browser: Browser;
-let server: StaticServer;
-let removeHarness: () => void;
-const contexts: BrowserContext[] = [];
+const run = useHarness('tests/browser/fixtures/shell-harness.ts', { styles: true });
 
-beforeAll(async () => {
-  const built = await buildHarness('tests/browser/fixtures/shell-harness.ts', '<div id="app"></div>', { styles: true });
-  removeHarness = built.remove;
-  server = await serveFolder(built.dir);
-  browser = await launchChromium();
-});
 
-afterAll(async () => {
-  for (const c of contexts) await c.close();
-  await browser?.close();
-  await server?.close();
-  removeHarness?.();
-});
 
 function line(id: string, kind: string, data: Record<string, unknown>, dev = 'pc1'): string {
   return JSON.stringify({ id, at: '2026-05-01T10:00:00.000Z', dev, kind, data });
@@ -51,8 +34,7 @@ function line(id: string, kind: string, data: Record<string, unknown>, dev = 'pc
 
 /** Opens the harness behind a fake desktop host; returns once the start-up chain has settled. */
 async function open(start: Start = {}): Promise<Page> {
-  const context = await browser.newContext({ viewport: { width: start.width ?? 1200, height: 800 }, timezoneId: 'UTC' });
-  contexts.push(context);
+  const context = await run.browser.newContext({ viewport: { width: start.width ?? 1200, height: 800 }, timezoneId: 'UTC' });
   const page = await context.newPage();
   if (start.clockAt) await page.clock.install({ time: new Date(start.clockAt) });
   await page.addInitScript(
@@ -74,7 +56,7 @@ async function open(start: Start = {}): Promise<Page> {
     },
     { setup: start.setup ?? {}, prefs: start.prefs ?? null, log: start.log ?? [], failLoad: start.failLoad ?? '' },
   );
-  await page.goto(`${server.url}/index.html${start.hash ?? ''}`);
+  await page.goto(`${run.server.url}/index.html${start.hash ?? ''}`);
   await page.waitForSelector('html[data-ready="1"]');
   return page;
 }

@@ -1,8 +1,6 @@
-import { afterAll, beforeAll, expect, test } from 'vitest';
-import type { Browser, BrowserContext, Page } from 'playwright-core';
-import { launchChromium } from './support/chromium';
-import { serveFolder, type StaticServer } from './support/static-server';
-import { buildHarness } from './support/harness';
+import { expect, test } from 'vitest';
+import type { Page } from 'playwright-core';
+import { useHarness } from './support/harness';
 
 // A helper phone and a parent PC, each a browser copy of one farm, sharing
 // their record logs through mergeEvents and the real reducers.
@@ -16,31 +14,15 @@ declare function setNow(iso: string): void;
 const T0 = '2026-11-05T08:00:00.000Z';
 const hoursAfter = (h: number): string => new Date(Date.parse(T0) + h * 3_600_000).toISOString();
 
-let browser: Browser;
-let server: StaticServer;
-let removeHarness: () => void;
-const contexts: BrowserContext[] = [];
+const run = useHarness('tests/browser/fixtures/fixes-harness.ts');
 
-beforeAll(async () => {
-  const harness = await buildHarness('tests/browser/fixtures/fixes-harness.ts');
-  removeHarness = harness.remove;
-  server = await serveFolder(harness.dir);
-  browser = await launchChromium();
-});
 
-afterAll(async () => {
-  for (const c of contexts) await c.close();
-  await browser?.close();
-  await server?.close();
-  removeHarness?.();
-});
 
 async function device(kind: 'pc' | 'phone'): Promise<Page> {
-  const context = await browser.newContext();
-  contexts.push(context);
+  const context = await run.browser.newContext();
   const page = await context.newPage();
   page.on('dialog', (d) => void d.dismiss());
-  await page.goto(`${server.url}/index.html`);
+  await page.goto(`${run.server.url}/index.html`);
   await page.waitForSelector('html[data-ready="1"]');
   await page.evaluate(async ([k, at]) => {
     setNow(at);

@@ -1,8 +1,6 @@
-import { afterAll, beforeAll, expect, test } from 'vitest';
-import type { Browser, Page } from 'playwright-core';
-import { launchChromium } from './support/chromium';
-import { serveFolder, type StaticServer } from './support/static-server';
-import { buildHarness } from './support/harness';
+import { expect, test } from 'vitest';
+import type { Page } from 'playwright-core';
+import { useHarness } from './support/harness';
 
 // The browser copy: no host bridge, records in local storage.
 declare const store: typeof import('../../web/core/store/records') &
@@ -14,31 +12,16 @@ declare const store: typeof import('../../web/core/store/records') &
   };
 declare const kit: typeof import('../../web/core/kit');
 
-let browser: Browser;
-let server: StaticServer;
-let removeHarness: () => void;
-
-beforeAll(async () => {
-  const harness = await buildHarness('tests/browser/fixtures/store-harness.ts');
-  removeHarness = harness.remove;
-  server = await serveFolder(harness.dir);
-  browser = await launchChromium();
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-  removeHarness?.();
-});
+const run = useHarness('tests/browser/fixtures/store-harness.ts');
 
 async function open(page: Page): Promise<void> {
-  await page.goto(`${server.url}/index.html`);
+  await page.goto(`${run.server.url}/index.html`);
   await page.waitForSelector('html[data-ready="1"]');
   await page.evaluate(() => store.loadRecords());
 }
 
 test('events survive a reload, stored in field order, one line each', async () => {
-  const context = await browser.newContext();
+  const context = await run.browser.newContext();
   const page = await context.newPage();
   await open(page);
   await page.evaluate(() =>
@@ -64,7 +47,7 @@ test('events survive a reload, stored in field order, one line each', async () =
 });
 
 test('a write the browser refuses is not applied and the user is told', async () => {
-  const context = await browser.newContext();
+  const context = await run.browser.newContext();
   const page = await context.newPage();
   await page.addInitScript(() => {
     const setItem = Storage.prototype.setItem;
@@ -108,14 +91,14 @@ test('a write the browser refuses is not applied and the user is told', async ()
 });
 
 test('unreadable storage fails the load instead of showing an empty farm', async () => {
-  const context = await browser.newContext();
+  const context = await run.browser.newContext();
   const page = await context.newPage();
   await page.addInitScript(() => {
     Storage.prototype.getItem = function () {
       throw new DOMException('denied', 'SecurityError');
     };
   });
-  await page.goto(`${server.url}/index.html`);
+  await page.goto(`${run.server.url}/index.html`);
   await page.waitForSelector('html[data-ready="1"]');
   const result = await page.evaluate(() => store.loadRecords().then(() => 'loaded', (e: Error) => `failed: ${e.message}`));
   expect(result).toMatch(/^failed: /);
@@ -123,7 +106,7 @@ test('unreadable storage fails the load instead of showing an empty farm', async
 });
 
 test('merges skip known and repeated ids, and overlapping merges store each event once', async () => {
-  const context = await browser.newContext();
+  const context = await run.browser.newContext();
   const page = await context.newPage();
   await open(page);
   const counts = await page.evaluate(async () => {
@@ -137,7 +120,7 @@ test('merges skip known and repeated ids, and overlapping merges store each even
 });
 
 test('device settings, PIN hashes and web links', async () => {
-  const context = await browser.newContext();
+  const context = await run.browser.newContext();
   const page = await context.newPage();
   await open(page);
   const out = await page.evaluate(async () => {

@@ -1,11 +1,9 @@
-import { afterAll, beforeAll, beforeEach, expect, test } from 'vitest';
-import type { Browser, Page } from 'playwright-core';
+import { beforeEach, expect, test } from 'vitest';
+import type { Page } from 'playwright-core';
 import { mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { launchChromium } from './support/chromium';
-import { serveFolder, type StaticServer } from './support/static-server';
-import { buildHarness } from './support/harness';
-import { HOST_BRIDGE_SHIM, startHostAdapter, type HostAdapter } from './support/host-adapter';
+import { useHarness } from './support/harness';
+import { HOST_BRIDGE_SHIM } from './support/host-adapter';
 
 // The store in host mode: every call goes to the real C++ commands on a temporary data folder.
 declare const store: typeof import('../../web/core/store/records') &
@@ -16,38 +14,21 @@ declare const store: typeof import('../../web/core/store/records') &
   };
 declare const kit: typeof import('../../web/core/kit');
 
-let browser: Browser;
-let server: StaticServer;
-let host: HostAdapter;
-let removeHarness: () => void;
+const run = useHarness('tests/browser/fixtures/store-harness.ts', { host: true });
+
 let page: Page;
 
-const recordFile = () => join(host.dataFolder, 'barnlow-log.jsonl');
+const recordFile = () => join(run.host!.dataFolder, 'barnlow-log.jsonl');
 const fileLines = () => readFileSync(recordFile(), 'utf8').split('\n').filter((l) => l.trim() !== '');
 
-beforeAll(async () => {
-  host = await startHostAdapter();
-  const harness = await buildHarness('tests/browser/fixtures/store-harness.ts');
-  removeHarness = harness.remove;
-  server = await serveFolder(harness.dir, undefined, host.url);
-  browser = await launchChromium();
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-  await host?.close();
-  removeHarness?.();
-});
-
 beforeEach(async () => {
-  rmSync(host.dataFolder, { recursive: true, force: true });
-  page = await browser.newPage();
+  rmSync(run.host!.dataFolder, { recursive: true, force: true });
+  page = await run.browser.newPage();
   await page.addInitScript(HOST_BRIDGE_SHIM);
 });
 
 async function open(): Promise<void> {
-  await page.goto(`${server.url}/index.html`);
+  await page.goto(`${run.server.url}/index.html`);
   await page.waitForSelector('html[data-ready="1"]');
   await page.evaluate(() => store.loadRecords());
 }
@@ -98,7 +79,7 @@ test('a batch the host refuses changes nothing and the dialog says why', async (
 });
 
 test('a stray line in the record file is skipped and counted once', async () => {
-  mkdirSync(host.dataFolder, { recursive: true });
+  mkdirSync(run.host!.dataFolder, { recursive: true });
   const ev = (id: string) => JSON.stringify({ id, at: '2026-01-0' + id.slice(1) + 'T00:00:00.000Z', dev: 'd1', kind: 'farm.set', data: { name: id } });
   writeFileSync(recordFile(), [ev('e1'), ev('e2'), 'stray text {', ev('e3'), '', '   ', ''].join('\n'));
   const warnings: string[] = [];
@@ -171,6 +152,6 @@ test('a transparent PNG is shrunk, flattened, stored as JPEG with its preview', 
   for (const channel of out.flat.corner.slice(0, 3)) expect(channel).toBeGreaterThan(245);
   expect(out.full).toEqual([out.id]);
   expect(out.thumb).toEqual([out.id]);
-  const files = readFileSync(join(host.dataFolder, 'photos', `${out.id}-t.jpg`));
+  const files = readFileSync(join(run.host!.dataFolder, 'photos', `${out.id}-t.jpg`));
   expect(files.subarray(0, 3)).toEqual(Buffer.from([0xff, 0xd8, 0xff]));
 });

@@ -1,4 +1,9 @@
 import { build } from 'esbuild';
+import { afterAll, beforeAll } from 'vitest';
+import type { Browser } from 'playwright-core';
+import { launchChromium } from './chromium';
+import { serveFolder, type StaticServer } from './static-server';
+import { startHostAdapter, type HostAdapter } from './host-adapter';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -37,4 +42,38 @@ export async function buildHarness(
       `<body>${bodyHtml}<script type="module" src="/harness.js"></script></body></html>`,
   );
   return { dir, remove: () => rmSync(dir, { recursive: true, force: true }) };
+}
+
+export interface HarnessRun {
+  browser: Browser;
+  server: StaticServer;
+  /** The real command layer behind the page's hostBridge, when asked for. */
+  host: HostAdapter | undefined;
+}
+
+/**
+ * For one test file: bundles the entry, serves it (forwarding host calls to a
+ * host adapter when `host` is set) and launches Chromium before the tests;
+ * closes everything after them. The returned fields are set once the tests run.
+ */
+export function useHarness(
+  entry: string,
+  options: { body?: string; styles?: boolean; host?: boolean } = {},
+): HarnessRun {
+  const run = {} as HarnessRun;
+  let remove = (): void => {};
+  beforeAll(async () => {
+    run.host = options.host ? await startHostAdapter() : undefined;
+    const built = await buildHarness(entry, options.body, { styles: options.styles });
+    remove = built.remove;
+    run.server = await serveFolder(built.dir, undefined, run.host?.url);
+    run.browser = await launchChromium();
+  });
+  afterAll(async () => {
+    await run.browser?.close();
+    await run.server?.close();
+    await run.host?.close();
+    remove();
+  });
+  return run;
 }
