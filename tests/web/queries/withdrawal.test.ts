@@ -30,6 +30,8 @@ describe('holds of one treatment', () => {
     ['honey, supers off: no added day', { honey: { supers: false, days: 42, max_days: 60, wait_after: 14 } }, '2026-07-26', [['honey', '2026-07-27']]],
     ['honey, supers off, on the clear day', { honey: { supers: false, days: 42, wait_after: 14 } }, '2026-07-27', []],
     ['honey, supers allowed', { honey: { supers: true, days: 42, wait_after: 14 } }, '2026-06-01', []],
+    ['honey, supers off stored as text', { honey: { supers: 'false', days: 42, wait_after: 14 } }, '2026-06-01', [['honey', '2026-07-27']]],
+    ['honey, supers allowed stored as text', { honey: { supers: 'true', days: 42, wait_after: 14 } }, '2026-06-01', []],
   ];
   test.each(cases)('%s', (_name, data, date, expected) => {
     const state = stateOf(goat('a'), treat(data));

@@ -43,7 +43,8 @@ export function readHiveRule(value: unknown): HiveRule | null | 'unreadable' {
   if (value === undefined || value === null) return null;
   if (!isRecord(value)) return 'unreadable';
   return {
-    supers: Boolean(value.supers),
+    // Only a plain yes lifts the hold; anything else keeps the supers off.
+    supers: value.supers === true || value.supers === 'true',
     days: readAmount(value.days),
     maxDays: readAmount(value.max_days),
     waitAfter: readAmount(value.wait_after),
