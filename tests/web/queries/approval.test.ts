@@ -10,6 +10,7 @@ const breeding = ev('breed', { bid: 'b1', dam: 'a', date: '2026-11-01' }, 'phone
 const t1 = ev('treat', { tid: 'tx', uids: ['a'], date: '2026-11-05', product: 'Drug' }, 'pc1', AT);
 const t2 = ev('treat', { tid: 'tx', uids: ['a'], date: '2026-11-05', product: 'Drug', dose: '2 ml' }, 'pc1', AT);
 const request = (rid: string, data: Record<string, unknown>) => ev('change.req', { rid, ...data }, 'phone1', LATER);
+const move = ev('unit.edit', { uid: 'a', fields: { location: 'Barn' } }, 'phone1', AT);
 
 const pcSet = ev('device.set', { dev: 'pc1', kind: 'pc' }, 'pc1', '2026-01-01T00:00:00.000Z');
 const state = stateOf(
@@ -17,7 +18,7 @@ const state = stateOf(
   ev('device.set', { dev: 'phone1', kind: 'phone' }, 'phone1', '2026-01-01T00:00:00.000Z'),
   ev('unit.add', { uid: 'a', species: 'goat', name: 'Daisy', tag: 'D1' }, 'pc1', AT),
   ev('unit.add', { uid: 'b', species: 'goat', name: 'Bella' }, 'pc1', AT),
-  weight, breeding, t1, t2,
+  weight, breeding, t1, t2, move,
   ev('money.set', { mid: 'm-old', date: '2026-11-01', kind: 'expense', category: 'feed', amount: 5 }, 'pc1', AT),
   request('r-edit', { target: weight.id, what: 'edit', kind: 'device.set', data: { uid: 'b', date: '2026-11-04', kg: 12, id: 'forged', dev: 'phone1' } }),
   request('r-breed', { target: breeding.id, what: 'edit', kind: 'breed', data: { bid: 'other', date: '2026-11-02', sire: 's' } }),
@@ -29,6 +30,7 @@ const state = stateOf(
   request('r-add-existing', { target: 'add:m-old', what: 'add', kind: 'money.set', data: { mid: 'm-old', amount: 0 } }),
   request('r-gone', { target: 'no-such-event', what: 'remove', kind: 'weight' }),
   request('r-device', { target: pcSet.id, what: 'remove', kind: 'weight' }),
+  request('r-move-edit', { target: move.id, what: 'edit', kind: 'unit.edit', data: { uid: 'a', fields: { name: 'Mine' } } }),
 );
 const req = (rid: string): ChangeRequest => state.changeReqs.get(rid)!;
 
@@ -63,6 +65,7 @@ describe('what approving a helper\'s request writes', () => {
     ['an addition over an existing entry', 'r-add-existing', 'refused'],
     ['a removal of a record kind that is not an entry', 'r-device', 'refused'],
     ['a change of an event that is not there', 'r-gone', 'gone'],
+    ['an edit of a kind that is only ever taken back', 'r-move-edit', 'refused'],
   ])('%s cannot be approved', (_name, rid, why) => {
     expect(approvalEvents(state, req(rid))).toEqual({ ok: false, why });
   });

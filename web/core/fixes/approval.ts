@@ -55,7 +55,8 @@ function approveChange(state: AppState, req: ChangeRequest): Approval {
   if (!VOIDABLE_KINDS.has(target.kind)) return { ok: false, why: 'refused' };
   const voidIt: NewRecord = { kind: 'rec.void', data: { id: target.id } };
   if (req.what === 'remove') return { ok: true, events: [voidIt] };
-  if (!isRecord(req.data)) return { ok: false, why: 'refused' };
+  // Only kinds a fix form edits can be changed: the rest are only taken back.
+  if (!isRecord(req.data) || (fixFields(target.kind) === null && target.kind !== 'breed')) return { ok: false, why: 'refused' };
   const data = targetIds(target, req.data);
   if (target.kind === 'breed') return { ok: true, events: [{ kind: 'breed.edit', data }] };
   return { ok: true, events: [voidIt, { kind: target.kind, data }] };
