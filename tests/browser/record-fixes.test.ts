@@ -155,6 +155,18 @@ test('removing one dose of a treatment series voids the series, and UNDO brings 
   expect(await parent.evaluate(() => [store.state().money.has('treat-tx'), store.state().voided.size])).toEqual([true, 0]);
 });
 
+test('fixing a treatment whose versions disagree keeps the longest withdrawal times', async () => {
+  const { parent } = await farm();
+  await append(parent, 'treat', { tid: 'tw', uids: ['a'], date: '2026-11-05', product: 'Wormer', meat_days: 14, milk_hours: 48 });
+  const shorter = await append(parent, 'treat', { tid: 'tw', uids: ['a'], date: '2026-11-05', product: 'Wormer', meat_days: 7, milk_hours: 96 });
+  await showFixButtons(parent, shorter);
+  await parent.click('[data-fix="edit"]');
+  await parent.click('#mSave');
+  await expect.poll(() => parent.evaluate(() => store.state().voided.size)).toBe(2);
+  const kept = await parent.evaluate(() => store.state().treatments.map((t) => [t.meat_days, t.milk_hours]));
+  expect(kept).toEqual([[14, 96]]);
+});
+
 test('undoing a "sold" status takes the sale money out', async () => {
   const { parent } = await farm();
   const sold = await append(parent, 'unit.status', { uid: 'c', status: 'sold', date: '2026-11-05' });

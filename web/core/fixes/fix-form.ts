@@ -12,7 +12,8 @@ import { appendEvents, appState } from '../store/records';
 import type { NewRecord } from './approval';
 import { requestChange } from './change-requests';
 import type { FixMode } from './fix-mode';
-import { animalWord, fixLabel, fixTargetUnit, seriesIds } from './fix-targets';
+import { animalWord, findEvent, fixLabel, fixTargetUnit, seriesIds } from './fix-targets';
+import { longestWithdrawals } from '../../health/withdrawal/longest';
 import { fixFields, fixWord, type FixField } from './fix-words';
 import { unitPicker } from './unit-picker';
 
@@ -104,6 +105,11 @@ async function commit(ev: LogEvent, mode: FixMode, result: FixResult, after: () 
   }
   const ids = [ev.id, ...seriesIds(ev)];
   const records: NewRecord[] = ids.map((id) => ({ kind: 'rec.void', data: { id } }));
+  if (ev.kind === 'treat') {
+    // The form has no withdrawal times: the fixed treatment keeps the longest of the versions it replaces.
+    const versions = ids.map((id) => findEvent(id)?.data).filter((d): d is EventData => d !== undefined);
+    Object.assign(result.data, longestWithdrawals([result.data, ...versions]));
+  }
   records.push({ kind: ev.kind, data: result.data });
   const tid = idOf(ev.data.tid);
   if (ev.kind === 'treat' && result.moveTo && tid !== null && appState.money.has(`treat-${tid}`)) {
