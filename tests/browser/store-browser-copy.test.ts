@@ -152,3 +152,43 @@ test('device settings, PIN hashes and web links', async () => {
   expect(out.links).toEqual([true, true, false, false, false, false]);
   await context.close();
 });
+
+test('setting the records aside keeps a copy, and a copy the browser refuses changes nothing', async () => {
+  const context = await run.browser.newContext();
+  const page = await context.newPage();
+  await page.addInitScript(() => {
+    const setItem = Storage.prototype.setItem;
+    Storage.prototype.setItem = function (key: string, value: string) {
+      if (key.startsWith('barnlow-log-set-aside-') && (window as unknown as { full?: boolean }).full) {
+        throw new DOMException('quota', 'QuotaExceededError');
+      }
+      return setItem.call(this, key, value);
+    };
+  });
+  await open(page);
+  await page.evaluate(() => store.appendEvents({ kind: 'farm.set', data: { name: 'Own Farm' } }));
+  const refused = await page.evaluate(async () => {
+    (window as unknown as { full?: boolean }).full = true;
+    const answer = await store.setAsideRecords().then(() => 'done', (e: Error) => `refused: ${e.message}`);
+    return { answer, name: store.state().farm.name, log: localStorage.getItem('barnlow-log') ?? '' };
+  });
+  expect(refused.answer).toMatch(/^refused: This browser couldn't set the records aside/);
+  expect(refused.name).toBe('Own Farm');
+  expect(refused.log).toContain('Own Farm');
+
+  const done = await page.evaluate(async () => {
+    (window as unknown as { full?: boolean }).full = false;
+    await store.setAsideRecords();
+    const copies = Object.keys(localStorage).filter((k) => k.startsWith('barnlow-log-set-aside-'));
+    return {
+      events: store.state().log.length,
+      log: localStorage.getItem('barnlow-log'),
+      copy: copies.map((k) => localStorage.getItem(k) ?? ''),
+    };
+  });
+  expect(done.events).toBe(0);
+  expect(done.log).toBe('');
+  expect(done.copy).toHaveLength(1);
+  expect(done.copy[0]).toContain('Own Farm');
+  await context.close();
+});
