@@ -20,6 +20,19 @@ async function open(page: Page): Promise<void> {
   await page.evaluate(() => store.loadRecords());
 }
 
+/** From the moment the page sets `window.full`, local storage refuses writes to keys that begin with the prefix. */
+async function refuseWritesWhenFull(page: Page, prefix: string): Promise<void> {
+  await page.addInitScript((keyPrefix) => {
+    const setItem = Storage.prototype.setItem;
+    Storage.prototype.setItem = function (key: string, value: string) {
+      if (key.startsWith(keyPrefix) && (window as unknown as { full?: boolean }).full) {
+        throw new DOMException('quota', 'QuotaExceededError');
+      }
+      return setItem.call(this, key, value);
+    };
+  }, prefix);
+}
+
 test('events survive a reload, stored in field order, one line each', async () => {
   const context = await run.browser.newContext();
   const page = await context.newPage();
@@ -49,15 +62,7 @@ test('events survive a reload, stored in field order, one line each', async () =
 test('a write the browser refuses is not applied and the user is told', async () => {
   const context = await run.browser.newContext();
   const page = await context.newPage();
-  await page.addInitScript(() => {
-    const setItem = Storage.prototype.setItem;
-    Storage.prototype.setItem = function (key: string, value: string) {
-      if (key === 'barnlow-log' && (window as unknown as { full?: boolean }).full) {
-        throw new DOMException('quota', 'QuotaExceededError');
-      }
-      return setItem.call(this, key, value);
-    };
-  });
+  await refuseWritesWhenFull(page, 'barnlow-log');
   await open(page);
   const alerts: string[] = [];
   page.on('dialog', (d) => {
@@ -156,15 +161,7 @@ test('device settings, PIN hashes and web links', async () => {
 test('setting the records aside keeps a copy, and a copy the browser refuses changes nothing', async () => {
   const context = await run.browser.newContext();
   const page = await context.newPage();
-  await page.addInitScript(() => {
-    const setItem = Storage.prototype.setItem;
-    Storage.prototype.setItem = function (key: string, value: string) {
-      if (key.startsWith('barnlow-log-set-aside-') && (window as unknown as { full?: boolean }).full) {
-        throw new DOMException('quota', 'QuotaExceededError');
-      }
-      return setItem.call(this, key, value);
-    };
-  });
+  await refuseWritesWhenFull(page, 'barnlow-log-set-aside-');
   await open(page);
   await page.evaluate(() => store.appendEvents({ kind: 'farm.set', data: { name: 'Own Farm' } }));
   const refused = await page.evaluate(async () => {
