@@ -157,3 +157,19 @@ test('hostile text in every kit text renders as text', async () => {
   expect(await page.locator('.toast span').textContent()).toBe(HOSTILE);
   expect(await page.locator('.modal:not(.stacked) h2').textContent()).toBe(HOSTILE);
 });
+
+test("a note's time shows the day only when it was not today here, also where the UTC date has moved on", async () => {
+  const context = await run.browser.newContext({ timezoneId: 'America/New_York', locale: 'en-US' });
+  const local = await context.newPage();
+  // 11:30 PM on March 5 in New York is already March 6 in UTC.
+  await local.clock.install({ time: new Date('2026-03-06T04:30:00.000Z') });
+  await local.goto(`${run.server.url}/index.html`);
+  await local.waitForSelector('html[data-ready="1"]');
+  const when = await local.evaluate(() => [
+    kit.noteWhen('2026-03-06T01:00:00.000Z'),
+    kit.noteWhen('2026-03-05T15:00:00.000Z'),
+    kit.noteWhen('2026-03-05T02:00:00.000Z'),
+  ]);
+  expect(when.map((w) => w.replace(/\s+/gu, ' '))).toEqual(['8:00 PM', '10:00 AM', 'Mar 4 9:00 PM']);
+  await context.close();
+});

@@ -12,7 +12,7 @@ type Harness = {
 declare const harness: Harness;
 
 interface Start {
-  setup?: { services?: boolean; paddocks?: boolean; pages?: boolean; termsAgree?: string };
+  setup?: { services?: boolean; paddocks?: boolean; pages?: boolean; termsAgree?: string; failIn?: string };
   prefs?: Record<string, unknown>;
   /** Record-log lines the fake host answers load_log with; an Error text makes load_log fail. */
   log?: unknown[];
@@ -190,6 +190,18 @@ describe('start-up', () => {
     expect(await page.evaluate(() => (window as unknown as { __owned?: number }).__owned)).toBeUndefined();
     expect(await page.textContent('.empty h2')).toBe("Barnlow couldn't open its records");
     expect(await page.evaluate(() => harness.calls.map((c) => c.name))).toEqual(['setSyncVersion']);
+  });
+
+  test('a service that fails to start leaves the failure page: no later service or change runs over it', async () => {
+    const page = await open({ setup: { services: true, failIn: 'startBackgroundConfig' }, clockAt: '2026-05-10T08:00:00Z' });
+    expect(await page.textContent('.empty h2')).toBe("Barnlow couldn't open its records");
+    expect(await page.locator('.empty p').first().textContent()).toBe('startBackgroundConfig broke');
+    const before = await page.evaluate(() => harness.calls.map((c) => c.name));
+    expect(before.at(-1)).toBe('startBackgroundConfig');
+    await page.clock.runFor(4 * 3_600_000);
+    await page.evaluate(() => (window as unknown as { harness: { records: { appendEvents: (e: unknown) => Promise<void> } } }).harness.records.appendEvents({ kind: 'farm.set', data: { name: 'C' } }));
+    expect(await page.evaluate(() => harness.calls.map((c) => c.name))).toEqual(before);
+    expect(await page.textContent('.empty h2')).toBe("Barnlow couldn't open its records");
   });
 
   test('services start in order at their times on a fake clock', async () => {

@@ -20,6 +20,19 @@ async function open(page: Page): Promise<void> {
   await page.evaluate(() => store.loadRecords());
 }
 
+/** From the moment the page sets `window.full`, local storage refuses writes to keys that begin with the prefix. */
+async function refuseWritesWhenFull(page: Page, prefix: string): Promise<void> {
+  await page.addInitScript((keyPrefix) => {
+    const setItem = Storage.prototype.setItem;
+    Storage.prototype.setItem = function (key: string, value: string) {
+      if (key.startsWith(keyPrefix) && (window as unknown as { full?: boolean }).full) {
+        throw new DOMException('quota', 'QuotaExceededError');
+      }
+      return setItem.call(this, key, value);
+    };
+  }, prefix);
+}
+
 test('events survive a reload, stored in field order, one line each', async () => {
   const context = await run.browser.newContext();
   const page = await context.newPage();
@@ -49,15 +62,7 @@ test('events survive a reload, stored in field order, one line each', async () =
 test('a write the browser refuses is not applied and the user is told', async () => {
   const context = await run.browser.newContext();
   const page = await context.newPage();
-  await page.addInitScript(() => {
-    const setItem = Storage.prototype.setItem;
-    Storage.prototype.setItem = function (key: string, value: string) {
-      if (key === 'barnlow-log' && (window as unknown as { full?: boolean }).full) {
-        throw new DOMException('quota', 'QuotaExceededError');
-      }
-      return setItem.call(this, key, value);
-    };
-  });
+  await refuseWritesWhenFull(page, 'barnlow-log');
   await open(page);
   const alerts: string[] = [];
   page.on('dialog', (d) => {
@@ -150,5 +155,37 @@ test('device settings, PIN hashes and web links', async () => {
   expect(out.form).toEqual(['pbkdf2-sha256', '150000']);
   expect(out).toMatchObject({ differentSalt: true, ok: true, wrong: false, legacy: true });
   expect(out.links).toEqual([true, true, false, false, false, false]);
+  await context.close();
+});
+
+test('setting the records aside keeps a copy, and a copy the browser refuses changes nothing', async () => {
+  const context = await run.browser.newContext();
+  const page = await context.newPage();
+  await refuseWritesWhenFull(page, 'barnlow-log-set-aside-');
+  await open(page);
+  await page.evaluate(() => store.appendEvents({ kind: 'farm.set', data: { name: 'Own Farm' } }));
+  const refused = await page.evaluate(async () => {
+    (window as unknown as { full?: boolean }).full = true;
+    const answer = await store.setAsideRecords().then(() => 'done', (e: Error) => `refused: ${e.message}`);
+    return { answer, name: store.state().farm.name, log: localStorage.getItem('barnlow-log') ?? '' };
+  });
+  expect(refused.answer).toMatch(/^refused: This browser couldn't set the records aside/);
+  expect(refused.name).toBe('Own Farm');
+  expect(refused.log).toContain('Own Farm');
+
+  const done = await page.evaluate(async () => {
+    (window as unknown as { full?: boolean }).full = false;
+    await store.setAsideRecords();
+    const copies = Object.keys(localStorage).filter((k) => k.startsWith('barnlow-log-set-aside-'));
+    return {
+      events: store.state().log.length,
+      log: localStorage.getItem('barnlow-log'),
+      copy: copies.map((k) => localStorage.getItem(k) ?? ''),
+    };
+  });
+  expect(done.events).toBe(0);
+  expect(done.log).toBe('');
+  expect(done.copy).toHaveLength(1);
+  expect(done.copy[0]).toContain('Own Farm');
   await context.close();
 });

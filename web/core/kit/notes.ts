@@ -18,9 +18,10 @@ export function personName(pid: string | null | undefined): string {
   return person?.name ? person.name : 'Someone';
 }
 
-/** "" today, else the short date and a blank; then the local time. */
+/** "" today, else the short date and a blank; then the local time. Both days are the device's own. */
 export function noteWhen(stamp: string): string {
-  const day = stamp.slice(0, 10) === localToday() ? '' : shortDate(localDateOf(stamp)) + ' ';
+  const date = localDateOf(stamp);
+  const day = date === localToday() ? '' : shortDate(date) + ' ';
   const time = new Date(stamp);
   const clock = Number.isNaN(time.getTime())
     ? ''

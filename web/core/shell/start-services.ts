@@ -21,9 +21,27 @@ export const SERVICE_TIMES = {
 } as const;
 
 let started = false;
+const timers: Array<ReturnType<typeof setTimeout>> = [];
 
 export function servicesStarted(): boolean {
   return started;
+}
+
+function later(job: () => void, ms: number): void {
+  timers.push(setTimeout(job, ms));
+}
+
+function every(job: () => void, ms: number): void {
+  timers.push(setInterval(job, ms));
+}
+
+/** After a failed start: the delayed services are called off and changes run none of them. */
+export function stopServices(): void {
+  started = false;
+  for (const timer of timers.splice(0)) {
+    clearTimeout(timer);
+    clearInterval(timer);
+  }
 }
 
 type NoArgService = {
@@ -47,7 +65,7 @@ export function startServices(): void {
   started = true;
   watchRoleWords();
   render();
-  setTimeout(() => {
+  later(() => {
     resumeCameraDraft().catch((err: unknown) => troubleLog(`camera resume: ${err instanceof Error ? err.message : String(err)}`));
   }, SERVICE_TIMES.cameraResume);
   run('startAlerts');
@@ -61,14 +79,14 @@ export function startServices(): void {
   service('recordThisDevice')?.(APP_VERSION);
   service('dailyUpdateCheck')?.(APP_VERSION);
   service('setAlertSink')?.((text) => toast(text));
-  setTimeout(() => run('nextProblemPopup'), SERVICE_TIMES.problemPopup);
-  setTimeout(() => run('callLogPrompt'), SERVICE_TIMES.callLogPrompt);
-  setTimeout(() => {
+  later(() => run('nextProblemPopup'), SERVICE_TIMES.problemPopup);
+  later(() => run('callLogPrompt'), SERVICE_TIMES.callLogPrompt);
+  later(() => {
     run('makeSnapshot');
-    setInterval(() => run('makeSnapshot'), SERVICE_TIMES.snapshotEvery);
+    every(() => run('makeSnapshot'), SERVICE_TIMES.snapshotEvery);
   }, SERVICE_TIMES.snapshotFirst);
-  setTimeout(() => {
+  later(() => {
     cleanUpPictures();
-    setInterval(cleanUpPictures, SERVICE_TIMES.photoCleanupEvery);
+    every(cleanUpPictures, SERVICE_TIMES.photoCleanupEvery);
   }, SERVICE_TIMES.photoCleanupFirst);
 }

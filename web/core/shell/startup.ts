@@ -12,7 +12,7 @@ import { exportEverything } from './export-everything';
 import { appRoot } from './page-shell';
 import { haltRendering, render, showingToday } from './render';
 import { service } from './service-registry';
-import { servicesStarted, startServices } from './start-services';
+import { servicesStarted, startServices, stopServices } from './start-services';
 import { termsStep } from './terms-step';
 import { applySafeArea, applyTheme, installColourSchemeListener } from './theme';
 
@@ -70,6 +70,7 @@ function setUpdateGuard(): void {
 /** The failure page: heading, the error text and what to do; nothing draws over it. */
 export function showFailurePage(err: unknown): void {
   haltRendering();
+  stopServices();
   closeModal();
   const text = err instanceof Error ? err.message : String(err);
   appRoot().innerHTML =

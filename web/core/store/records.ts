@@ -77,6 +77,9 @@ function serialised<T>(job: () => Promise<T>): Promise<T> {
 
 const STORAGE_REFUSED = "This browser couldn't store the records (its storage is full or not allowed) - nothing was saved.";
 
+const SET_ASIDE_REFUSED =
+  "This browser couldn't set the records aside (its storage is full or not allowed) - nothing was changed.";
+
 /** Adds record lines to the record log: through the host, or the browser copy's storage. */
 async function storeLines(lines: string[]): Promise<void> {
   if (inHost) {
@@ -197,12 +200,14 @@ export function setAsideRecords(): Promise<void> {
     if (inHost) {
       await callHost('set_aside_log');
     } else {
+      // A refusal changes nothing: an empty farm over a log still full would bring the old records
+      // back under the new ones at the next load.
       try {
         const text = readKey(LOG_KEY) ?? '';
         writeKey(SET_ASIDE_PREFIX + Date.now(), text);
         writeKey(LOG_KEY, '');
       } catch {
-        // the browser copy keeps going on an empty farm
+        throw new Error(SET_ASIDE_REFUSED);
       }
     }
     setState(emptyState());
