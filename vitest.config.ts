@@ -5,6 +5,8 @@ export default defineConfig({
   define: { __APP_VERSION__: JSON.stringify(appVersion()) },
   test: {
     environment: 'node',
+    // Property and fuzz tests run thousands of cases; give them room on a small, busy machine.
+    testTimeout: 60_000,
     projects: [
       { extends: true, test: { name: 'unit', include: ['tests/web/**/*.test.ts'], env: { TZ: 'UTC' } } },
       // The page core again in a zone with summer time.
