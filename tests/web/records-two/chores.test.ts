@@ -1,4 +1,5 @@
 import { describe, expect, test } from 'vitest';
+import { applyNewEvents } from '../../../web/core/log/rebuild-state';
 import { after, atMin, ev, farmDevices, stateOf } from './support';
 
 const DAY = '2026-11-01';
@@ -102,6 +103,26 @@ describe('a chore\'s day', () => {
     expect(helper.feedBags.map((f) => f.id)).toEqual(['bag-parent']);
     const parent = stateOf(...farmDevices(), ...entries, undo({}, 'pc', 6));
     expect([...parent.feedLogs, ...parent.feedBags]).toEqual([]);
+  });
+
+  test('take-backs among later entries of the same day: each removes what was there at its turn, in a rebuild and in one append', () => {
+    const other = (id: string, minutes: number) => ev('eggs', { cid: 'd', date: DAY, count: 1 }, 'h1', after(minutes), id);
+    const events = [
+      done({}, 'h1', 1), feeding('h1', 1, 'f1'), other('o1', 1), undo({}, 'pc', 2),
+      feeding('h1', 3, 'f2'), bag('h1', 3, 'b2'), other('o2', 3), undo({}, 'pc', 4),
+      feeding('h1', 5, 'f3'), other('o3', 5),
+    ];
+    const rebuilt = stateOf(...events);
+    const appended = applyNewEvents(stateOf(), events);
+    for (const state of [rebuilt, appended]) {
+      expect(state.feedLogs.map((f) => f.id)).toEqual(['f3']);
+      expect(state.feedBags).toEqual([]);
+      expect(state.eggs.map((e) => e.id)).toEqual(['o1', 'o2', 'o3']);
+    }
+    applyNewEvents(appended, [undo({}, 'pc', 6), feeding('h1', 7, 'f4')]);
+    expect(appended.feedLogs.map((f) => f.id)).toEqual(['f4']);
+    applyNewEvents(appended, [undo({}, 'pc', 8)]);
+    expect(appended.feedLogs).toEqual([]);
   });
 
   test('notes: the first becomes the completion\'s note, later ones a thread', () => {

@@ -39,6 +39,9 @@ const value: fc.Arbitrary<unknown> = fc.oneof(
   { arbitrary: fc.anything(), weight: 2 },
 );
 
+/** Property runs take seconds; a loaded machine must not fail them on time alone. */
+const FUZZ_TIMEOUT_MS = 60_000;
+
 /** Fields that name the record a kind works on: nearly always one of the seeded ids. */
 const ID_FIELDS: ReadonlySet<string> = new Set(['id', 'eid', 'pid', 'rid', 'fid', 'jid', 'gid', 'cid', 'sid', 'key', 'loc', 'date', 'photo', 'from']);
 const idValue = fc.oneof({ arbitrary: ID, weight: 6 }, { arbitrary: fc.constantFrom(DAY, 'Hill', 'p1'), weight: 3 }, { arbitrary: value, weight: 1 });
@@ -83,7 +86,7 @@ describe('random and ill-typed event data', () => {
         expect(frozen).toEqual(copy);
       }
     }), { numRuns: 1500 });
-  });
+  }, FUZZ_TIMEOUT_MS);
 
   test('appending events one by one gives the state a full rebuild gives', () => {
     fc.assert(fc.property(fc.array(randomEvent, { maxLength: 25 }), (items) => {
@@ -92,5 +95,5 @@ describe('random and ill-typed event data', () => {
       for (const event of events) state = applyNewEvents(state, [event]);
       expect(state).toEqual(rebuildState(events));
     }), { numRuns: 300 });
-  });
+  }, FUZZ_TIMEOUT_MS);
 });

@@ -1,8 +1,9 @@
 // The eggs, milk, feedings and bags recorded with a chore on a day, found
 // without walking the whole lists: each list keeps its entries by chore day,
 // brought up to date with the entries appended since the last look. A
-// take-back finds its few entries from the end of the list (a day's entries
-// are usually the latest) and cuts them out where they stand.
+// take-back only marks its entries as going; settleDayEntries cuts them out
+// of each list in one pass, and every replay and append runs it before it
+// hands the state back, so many take-backs cost one pass, not one each.
 import type { AppState } from '../../state/app-state';
 import { isRecord } from '../../state/event-data';
 import { choreDayKey } from './day-key';
@@ -12,14 +13,14 @@ interface ListIndex {
   counted: number;
   /** The last entry looked at, to notice a list changed elsewhere. */
   last: unknown;
-  /** Chore day -> its entries, in list order. */
+  /** Chore day -> its entries still to stay, in list order. */
   byDay: Map<string, unknown[]>;
 }
 
-/** Above this many entries of one day, one pass over the list's tail beats cutting them out one by one. */
-const CUT_ONE_BY_ONE = 8;
-
 const listIndexes = new WeakMap<readonly unknown[], ListIndex>();
+
+/** Entries taken back but still in their list, until the list is settled. */
+const goingByList = new WeakMap<readonly unknown[], Set<unknown>>();
 
 function dayKeyOf(entry: unknown): string | null {
   return isRecord(entry) ? choreDayKey(entry.cid, entry.date) : null;
@@ -31,9 +32,10 @@ function indexOf(list: readonly unknown[]): ListIndex {
     index = { counted: 0, last: undefined, byDay: new Map() };
     listIndexes.set(list, index);
   }
+  const going = goingByList.get(list);
   for (let i = index.counted; i < list.length; i++) {
     const key = dayKeyOf(list[i]);
-    if (key === null) continue;
+    if (key === null || going?.has(list[i])) continue;
     const entries = index.byDay.get(key);
     if (entries) entries.push(list[i]);
     else index.byDay.set(key, [list[i]]);
@@ -43,32 +45,59 @@ function indexOf(list: readonly unknown[]): ListIndex {
   return index;
 }
 
-/** Removes the list's entries of the chore day `key`, except those `keep` holds on to. */
+/**
+ * Takes the list's entries of the chore day `key` out, except those `keep`
+ * holds on to. They leave the list itself when it is settled.
+ */
 export function removeDayEntries<T>(list: T[], key: string, keep?: (entry: T) => boolean): void {
   const index = indexOf(list);
   const entries = index.byDay.get(key) as T[] | undefined;
   if (!entries) return;
-  const going = keep ? entries.filter((entry) => !keep(entry)) : entries;
-  if (going.length === 0) return;
-  if (going.length > CUT_ONE_BY_ONE) {
-    const gone = new Set(going);
-    let write = list.indexOf(going[0]!);
-    if (write < 0) write = 0;
-    for (let read = write; read < list.length; read++) if (!gone.has(list[read]!)) list[write++] = list[read]!;
-    list.length = write;
-  } else {
-    let from = list.length - 1;
-    for (let i = going.length - 1; i >= 0 && from >= 0; i--) {
-      const at = list.lastIndexOf(going[i]!, from);
-      if (at < 0) continue;
-      list.splice(at, 1);
-      from = at - 1;
-    }
+  const staying: T[] = [];
+  const leaving: T[] = [];
+  for (const entry of entries) (keep?.(entry) ? staying : leaving).push(entry);
+  if (leaving.length === 0) return;
+  let going = goingByList.get(list);
+  if (!going) {
+    going = new Set();
+    goingByList.set(list, going);
   }
-  if (going.length === entries.length) index.byDay.delete(key);
-  else index.byDay.set(key, entries.filter((entry) => keep!(entry)));
+  for (const entry of leaving) going.add(entry);
+  if (staying.length === 0) index.byDay.delete(key);
+  else index.byDay.set(key, staying);
+}
+
+/** Up to this many entries going, they are looked up from the list's end, where a day's entries usually are. */
+const FEW = 8;
+
+function firstPosition(list: readonly unknown[], entries: ReadonlySet<unknown>): number {
+  let first = list.length;
+  for (const entry of entries) {
+    const at = list.lastIndexOf(entry);
+    if (at >= 0 && at < first) first = at;
+  }
+  return first;
+}
+
+/** Cuts the taken-back entries out of the list in one pass, from the first of them on. */
+function settleList(list: unknown[]): void {
+  const going = goingByList.get(list);
+  if (!going) return;
+  const index = indexOf(list);
+  goingByList.delete(list);
+  let write = going.size > FEW ? 0 : firstPosition(list, going);
+  for (let read = write; read < list.length; read++) if (!going.has(list[read])) list[write++] = list[read];
+  list.length = write;
   index.counted = list.length;
   index.last = list[list.length - 1];
+}
+
+/** Brings the eggs, milk, feedings and bags lists in line with the take-backs applied so far. */
+export function settleDayEntries(state: AppState): void {
+  settleList(state.eggs);
+  settleList(state.milk);
+  settleList(state.feedLogs);
+  settleList(state.feedBags);
 }
 
 interface WriterIndex {
