@@ -29,6 +29,21 @@ std::string read_file(const std::filesystem::path& file) {
   return out.str();
 }
 
+// Newlines as the HTML parser reads them: CR LF and a lone CR become LF.
+std::string parsed_newlines(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r') {
+      out.push_back(text[i]);
+    } else {
+      out.push_back('\n');
+      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 std::string csp_sha256(std::string_view bytes) {
@@ -68,7 +83,7 @@ std::vector<std::string> inline_scripts(std::string_view html) {
     if (tag_end == std::string::npos) break;
     size_t close = text.find("</script", tag_end + 1);
     if (close == std::string::npos) break;
-    if (close > tag_end + 1) scripts.emplace_back(html.substr(tag_end + 1, close - tag_end - 1));
+    if (close > tag_end + 1) scripts.push_back(parsed_newlines(html.substr(tag_end + 1, close - tag_end - 1)));
     pos = close + 8;
   }
   return scripts;

@@ -13,7 +13,8 @@ namespace barnlow {
 // "'sha256-<base64>'" of the bytes.
 std::string csp_sha256(std::string_view bytes);
 
-// The text of each inline script element (code between its tags), in document order.
+// The text of each inline script element (code between its tags), in document order,
+// with its newlines as the browser parses them.
 std::vector<std::string> inline_scripts(std::string_view html);
 
 // Reads every file under `folder`. Global hashes: every .js/.mjs under

@@ -64,6 +64,9 @@ TEST(AssetBuild, InlineScriptsInDocumentOrder) {
       "<SCRIPT>first();</SCRIPT><scripts>no</scripts>\n"
       "<script type=\"module\">\n  second(\"</b>\");\n</script></head></html>";
   EXPECT_EQ(inline_scripts(html), (std::vector<std::string>{"first();", "\n  second(\"</b>\");\n"}));
+  // The browser hashes the script's text as parsed: CR LF and lone CR read as LF.
+  EXPECT_EQ(inline_scripts("<script>\r\na();\r\rb();\r\n</script>"),
+            std::vector<std::string>{"\na();\n\nb();\n"});
 }
 
 TEST(AssetBuild, FolderBecomesCompressedTableWithHashesMatchingOpenssl) {
