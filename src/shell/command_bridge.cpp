@@ -47,8 +47,11 @@ class ReplyChannel {
 };
 
 void add_top_frame_script(WebKitUserContentManager* manager, const std::string& source) {
+  // Only our own pages get the bridge (and its token), never a page from elsewhere.
+  const std::string own_pages = page_address("*");
+  const gchar* const allow_list[] = {own_pages.c_str(), nullptr};
   WebKitUserScript* script = webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                                                    WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+                                                    WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow_list, nullptr);
   webkit_user_content_manager_add_script(manager, script);
   webkit_user_script_unref(script);
 }
