@@ -112,6 +112,12 @@ TEST_F(PhotoStore, DeletingKeepsPreviewsUnlessAsked) {
   EXPECT_EQ(run("delete_photo", {{"id", "p7"}}).value, nullptr);
 }
 
+TEST_F(PhotoStore, DeletingRemovesOnlyFiles) {
+  fs::create_directories(photos() / "stray.jpg");
+  EXPECT_TRUE(FailsWith(run("delete_photo", {{"id", "stray"}}), "Is a directory (os error 21)"));
+  EXPECT_TRUE(fs::is_directory(photos() / "stray.jpg"));
+}
+
 TEST_F(PhotoStore, AFailedSaveKeepsTheEarlierPicture) {
   ASSERT_TRUE(Succeeds(save("p1", encode_base64(bytes(200)))));
   ASSERT_TRUE(Succeeds(save("p1", encode_base64(bytes(300)))));

@@ -53,8 +53,7 @@ Reply delete_photo(const AppHandle&, const DecodedArgs& args) {
   if (!path.ok()) return Reply::failure(path.error);
   std::error_code ec;
   if (!fs::exists(fs::status(path.path, ec))) return Reply::success();
-  fs::remove(path.path, ec);
-  if (ec) return Reply::failure(os_error_text(ec));
+  if (auto removed = platform::remove_file(path.path)) return Reply::failure(os_error_text(removed));
   return Reply::success();
 }
 

@@ -42,6 +42,9 @@ class AppendFile {
 std::error_code replace_via_temporary(const std::filesystem::path& target,
                                       const std::function<std::error_code(const std::filesystem::path&)>& fill);
 
+// Removes a file; a folder is never removed (the system's error instead).
+std::error_code remove_file(const std::filesystem::path& file);
+
 // Moves `from` to `to` unless `to` exists (then std::errc::file_exists).
 std::error_code move_no_replace(const std::filesystem::path& from, const std::filesystem::path& to);
 

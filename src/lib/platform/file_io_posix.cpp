@@ -123,6 +123,11 @@ std::error_code replace_via_temporary(const std::filesystem::path& target,
   return ec;
 }
 
+std::error_code remove_file(const std::filesystem::path& file) {
+  if (::unlink(file.c_str()) != 0) return last_error();
+  return {};
+}
+
 std::error_code move_no_replace(const std::filesystem::path& from, const std::filesystem::path& to) {
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return {};
   if (errno != EINVAL && errno != ENOSYS) return last_error();
