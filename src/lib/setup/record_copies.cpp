@@ -7,7 +7,7 @@
 #include "diag/utf8_text.h"
 #include "lib/setup/copy_via_temporary.h"
 #include "lib/setup/data_folder.h"
-#include "lib/setup/trim_white_space.h"
+#include "lib/text/unicode_text.h"
 
 namespace barnlow::setup {
 namespace fs = std::filesystem;
@@ -30,7 +30,8 @@ void make_daily_copy(const fs::path& record_file, const fs::path& backups, std::
 void check_version_change(const fs::path& record_file, const fs::path& data_folder,
                           const fs::path& backups, std::string_view version) {
   const fs::path last_version_file = data_folder / kLastVersionFileName;
-  const std::string last_version = trim_white_space(diag::read_utf8_file_or_empty(last_version_file));
+  const std::string stored = diag::read_utf8_file_or_empty(last_version_file);
+  const std::string last_version(barnlow::trim_white_space(stored));
   if (last_version == version) return;
   if (!last_version.empty()) {
     copy_via_temporary(record_file, backups / ("before-v" + std::string(version) + ".jsonl"));
