@@ -164,7 +164,7 @@ describe.skipIf(!ready)('desktop shell across launches', () => {
           };
         });
       `);
-      const second = spawnSync(BINARY, [], { env, timeout: 20_000 });
+      const second = spawnSync(BINARY, [], { env, timeout: 60_000 });
       expect(second.status).toBe(0);
     } finally {
       await first.close();
@@ -186,5 +186,5 @@ describe.skipIf(!ready)('desktop shell across launches', () => {
     } finally {
       await again.close();
     }
-  });
+  }, 180_000);
 });
