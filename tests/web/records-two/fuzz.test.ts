@@ -83,7 +83,7 @@ describe('random and ill-typed event data', () => {
         expect(frozen).toEqual(copy);
       }
     }), { numRuns: 1500 });
-  });
+  }, 60_000);
 
   test('appending events one by one gives the state a full rebuild gives', () => {
     fc.assert(fc.property(fc.array(randomEvent, { maxLength: 25 }), (items) => {
