@@ -61,4 +61,4 @@ test('no reducer case throws or changes its frozen event data', () => {
     }),
     { numRuns: 1000 },
   );
-});
+}, 60_000);

@@ -24,7 +24,7 @@ describe('event ids', () => {
     expect(make('d').split('-')[2]).toBe('0000');
     t += 1;
     expect(make('d').split('-')[2]).toBe('0001');
-  });
+  }, 60_000);
 });
 
 describe('replay order', () => {

@@ -31,6 +31,15 @@ describe('meat batches', () => {
     expect(g.batch).toMatchObject({ hatchery: 'Valley', arrived: '2026-03-01', hatched: '2026-03-01', started: 25, feedMode: 'ration', doa: 2, trackUrl: 'HTTPS://ship.example/1', leftover: 0 });
     expect(s.units.get('a')!.batch).toBeUndefined();
   });
+
+  test('a birth date cleared by an edit gives way to the acquired date, and no hatch date', () => {
+    const s = stateOf(...series('pc', T,
+      ['unit.add', { uid: 'g', kind: 'group', count: 8, birth: '2026-03-01', acquired: '2026-03-10' }],
+      ['unit.edit', { uid: 'g', fields: { birth: '' } }],
+      ['batch.start', { uid: 'g' }],
+    ));
+    expect(s.units.get('g')!.batch).toMatchObject({ arrived: '2026-03-10', hatched: null });
+  });
 });
 
 describe('processing days and processors', () => {

@@ -10,9 +10,10 @@ import type { KindTable } from '../kind-table';
 function startBatch(state: AppState, data: EventData, ev: LogEvent): void {
   const unit = unitOf(state, data);
   if (!unit || unit.kind !== 'group' || unit.batch) return;
+  const birth = textOrNull(unit.birth);
   unit.batch = newBatch(data, {
-    arrived: textOrNull(data.arrived) ?? unit.birth ?? unit.acquired ?? localDateOf(ev.at),
-    hatched: unit.birth ?? null,
+    arrived: textOrNull(data.arrived) ?? birth ?? textOrNull(unit.acquired) ?? localDateOf(ev.at),
+    hatched: birth,
     started: nonNegativeOrNull(data.started) ?? unit.count,
   });
   if (!unit.purpose) unit.purpose = 'meat';
