@@ -1,7 +1,5 @@
 #include "diag/log_folder_opener.h"
 
-#include <glib.h>
-
 #include "diag/utf8_text.h"
 #include "lib/platform/platform.h"
 
@@ -18,11 +16,6 @@ Reply open_log_folder(const DiagnosticLog& log, const ShowFolder& show) {
   return Reply::success(lossy_utf8(folder->native()));
 }
 
-void show_folder_in_file_manager(const std::filesystem::path& folder) {
-  gchar* uri = g_filename_to_uri(folder.c_str(), nullptr, nullptr);
-  if (uri == nullptr) return;
-  platform::launch_uri(uri);
-  g_free(uri);
-}
+void show_folder_in_file_manager(const std::filesystem::path& folder) { platform::show_folder(folder); }
 
 }  // namespace barnlow::diag
