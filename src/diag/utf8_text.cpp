@@ -3,6 +3,7 @@
 #include <glib.h>
 #include <unicode/utf8.h>
 
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -14,6 +15,15 @@ bool is_valid_utf8(std::string_view bytes) {
   if (bytes.size() > static_cast<std::size_t>(INT32_MAX)) return false;
   std::int32_t i = 0;
   while (i < length) {
+    // Plain ASCII, eight bytes at a time.
+    if (i + 8 <= length) {
+      std::uint64_t word;
+      std::memcpy(&word, s + i, sizeof word);
+      if ((word & 0x8080808080808080ULL) == 0) {
+        i += 8;
+        continue;
+      }
+    }
     UChar32 c;
     U8_NEXT(s, i, length, c);
     if (c < 0) return false;

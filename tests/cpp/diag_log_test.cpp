@@ -156,3 +156,16 @@ TEST(DiagRead, CutsALargeNewestFileAtACharacterBoundary) {
   EXPECT_EQ(answer, big.substr(big.size() - answer.size()));
   EXPECT_EQ(answer.find("---"), std::string::npos);
 }
+
+TEST(Utf8Text, ValidityWhereverTheBadByteFalls) {
+  for (std::size_t at = 0; at < 20; ++at) {
+    std::string text(20, 'a');
+    EXPECT_TRUE(is_valid_utf8(text));
+    text[at] = '\xFF';
+    EXPECT_FALSE(is_valid_utf8(text)) << at;
+    text.replace(at, 1, "\xC3\xA9");  // a two-byte letter across any eight-byte boundary
+    EXPECT_TRUE(is_valid_utf8(text)) << at;
+    text.erase(at + 1, 1);  // its first byte alone
+    EXPECT_FALSE(is_valid_utf8(text)) << at;
+  }
+}

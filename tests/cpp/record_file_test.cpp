@@ -101,6 +101,17 @@ TEST_F(RecordFile, LoadReplacesDamagedBytesAndKeepsTheRest) {
   EXPECT_NO_THROW(r.value.dump());
 }
 
+TEST_F(RecordFile, ZeroedBytesBesideDamagedOnesLoseNothingAfterThem) {
+  // A crash can leave a run of zero bytes in the file next to damaged ones.
+  const std::string stored = std::string("{\"a\":1}\n") + std::string(4, '\0') + "\xFF\n{\"c\":2}\n";
+  write_file(file(), stored);
+  auto r = run("load_log");
+  ASSERT_TRUE(Succeeds(r));
+  std::string replaced;
+  for (int i = 0; i < 5; ++i) replaced += "\xEF\xBF\xBD";
+  EXPECT_EQ(r.value, "{\"a\":1}\n" + replaced + "\n{\"c\":2}\n");
+}
+
 TEST_F(RecordFile, AnUnreadableFileIsAnErrorNotAnEmptyLog) {
   fs::create_directories(file());
   EXPECT_TRUE(FailsWith(run("load_log"), "Is a directory (os error 21)"));
