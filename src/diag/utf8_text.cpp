@@ -4,8 +4,8 @@
 #include <unicode/utf8.h>
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
+
+#include "lib/platform/file_io.h"
 
 namespace barnlow::diag {
 
@@ -44,10 +44,8 @@ std::string file_name_of(const std::filesystem::path& path) {
 }
 
 std::string read_utf8_file_or_empty(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return {};
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad() || !is_valid_utf8(bytes)) return {};
+  std::string bytes;
+  if (platform::read_whole_file(file, bytes) || !is_valid_utf8(bytes)) return {};
   return bytes;
 }
 

@@ -6,6 +6,7 @@
 #include "diag/diagnostic_log.h"
 #include "diag/log_folder_startup.h"
 #include "diag/window_watchdog.h"
+#include "lib/data_folder.h"
 #include "lib/setup/daily_copy_pruning.h"
 #include "lib/setup/data_folder.h"
 #include "lib/setup/record_copies.h"
@@ -36,16 +37,17 @@ void start_watchdog(const SetupEnv& env) {
 }
 
 void guard_records(const diag::Clock& clock) {
-  const auto data_folder = setup::create_data_folder();
-  if (!data_folder) return;
-  const fs::path record_file = *data_folder / setup::kRecordFileName;
+  const auto folder = data_dir();
+  if (!folder.ok()) return;
+  const fs::path& data_folder = folder.path;
+  const fs::path record_file = data_folder / setup::kRecordFileName;
   if (!setup::path_exists(record_file)) return;
-  const fs::path backups = *data_folder / setup::kBackupsFolderName;
+  const fs::path backups = data_folder / setup::kBackupsFolderName;
   std::error_code ec;
   fs::create_directories(backups, ec);
   if (ec) return;
   absorbing_failure([&] { setup::make_daily_copy(record_file, backups, clock.wall_ms()); });
-  absorbing_failure([&] { setup::check_version_change(record_file, *data_folder, backups, kVersion); });
+  absorbing_failure([&] { setup::check_version_change(record_file, data_folder, backups, kVersion); });
   absorbing_failure([&] { setup::prune_daily_copies(backups); });
 }
 

@@ -1,5 +1,6 @@
 // The pages' one road to the host: the desktop shell's `hostBridge`, and the
 // phone shell's `BarnlowNative` members, each tested before it is called.
+import { errorText } from './error-text';
 
 /** A value a host command answers with. */
 export type HostValue = null | string | string[];
@@ -64,7 +65,7 @@ export async function callHost<T extends HostValue = HostValue>(
   try {
     return (await bridge.invoke(name, args)) as T;
   } catch (err) {
-    throw new Error(typeof err === 'string' ? err : err instanceof Error ? err.message : String(err));
+    throw new Error(typeof err === 'string' ? err : errorText(err));
   }
 }
 

@@ -14,15 +14,6 @@ std::optional<fs::path> data_folder_location() {
   return *base / kIdentifier;
 }
 
-std::optional<fs::path> create_data_folder() {
-  auto folder = data_folder_location();
-  if (!folder) return std::nullopt;
-  std::error_code ec;
-  fs::create_directories(*folder, ec);
-  if (ec) return std::nullopt;
-  return folder;
-}
-
 bool path_exists(const fs::path& path) {
   std::error_code ec;
   return fs::exists(fs::status(path, ec));

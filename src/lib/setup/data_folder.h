@@ -12,9 +12,6 @@ inline constexpr const char* kLastVersionFileName = "last-version.txt";
 // The application-data folder joined with the identifier, not created; nothing when unknown.
 std::optional<std::filesystem::path> data_folder_location();
 
-// The same folder, created with its parents; nothing when it cannot be had.
-std::optional<std::filesystem::path> create_data_folder();
-
 // True when the path's attributes can be read.
 bool path_exists(const std::filesystem::path& path);
 

@@ -16,9 +16,9 @@ function sources(dir: string): string[] {
 it('imports nothing from outside web/animals', () => {
   for (const file of sources(root)) {
     const specifiers = [...readFileSync(file, 'utf8').matchAll(/from\s+'([^']+)'/g)].map((m) => m[1]!);
-    for (const spec of specifiers) {
-      expect(spec.startsWith('.'), `${file}: ${spec}`).toBe(true);
-      expect(resolve(dirname(file), spec).startsWith(root), `${file}: ${spec}`).toBe(true);
+    for (const specifier of specifiers) {
+      expect(specifier.startsWith('.'), `${file}: ${specifier}`).toBe(true);
+      expect(resolve(dirname(file), specifier).startsWith(root), `${file}: ${specifier}`).toBe(true);
     }
   }
 });

@@ -3,6 +3,7 @@ import { expect, test } from 'vitest';
 import type { LogEvent } from '../../../web/core/log/event';
 import { rebuildState } from '../../../web/core/log/rebuild-state';
 import { KIND_HANDLERS } from '../../../web/core/records';
+import { deepFreeze } from '../../../web/animals/deep-freeze';
 
 // Every reducer case, fed random and ill-typed data aimed at seeded records.
 const AT = '2026-11-02T10:00:00.000Z';
@@ -38,13 +39,6 @@ const randomEvent = fc.record({
   dev: fc.constantFrom('pc', 'phone', 'stranger'),
 });
 
-function deepFreeze<T>(v: T): T {
-  if (typeof v === 'object' && v !== null && !Object.isFrozen(v)) {
-    Object.freeze(v);
-    for (const key of Reflect.ownKeys(v)) deepFreeze((v as Record<PropertyKey, unknown>)[key]);
-  }
-  return v;
-}
 
 test('no reducer case throws or changes its frozen event data', () => {
   fc.assert(

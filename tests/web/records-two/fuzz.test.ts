@@ -5,6 +5,7 @@ import { applyNewEvents, rebuildState } from '../../../web/core/log/rebuild-stat
 import { KIND_HANDLERS } from '../../../web/core/records';
 import { DOMAIN_KINDS, KIND_FIELDS } from './kinds';
 import { after, ev, farmDevices } from './support';
+import { deepFreeze } from '../../../web/animals/deep-freeze';
 
 const DAY = '2026-11-01';
 const START = Date.parse(after(0));
@@ -58,13 +59,6 @@ const randomEvent = fc.constantFrom(...DOMAIN_KINDS).chain((kind) => {
   });
 });
 
-function deepFreeze<T>(value: T): T {
-  if (typeof value === 'object' && value !== null && !Object.isFrozen(value)) {
-    Object.freeze(value);
-    for (const key of Reflect.ownKeys(value)) deepFreeze((value as Record<PropertyKey, unknown>)[key]);
-  }
-  return value;
-}
 
 function toEvents(items: { kind: string; data: Record<string, unknown>; dev: string; gap: number }[]): LogEvent[] {
   let t = START + 2 * 60_000;

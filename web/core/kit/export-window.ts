@@ -4,6 +4,7 @@ import { closeModal } from './modal';
 import { isDesktop } from '../bridge';
 import { exportFiles, openFolder, RECORD_FILE } from '../store/files';
 import { writeKeyQuietly } from '../store/local-storage';
+import { errorText } from '../error-text';
 
 export const LAST_EXPORT_KEY = 'wbq-last-export';
 /** A fast export still shows its progress this long. */
@@ -11,9 +12,6 @@ export const EXPORT_MIN_SHOW_MS = 600;
 
 let exporting = false;
 
-function messageOf(err: unknown): string {
-  return err instanceof Error ? err.message : String(err);
-}
 
 /** Writes files through the export window; answers the place, or null (failed, or another export runs). */
 export async function exportWindow(
@@ -60,7 +58,7 @@ export async function exportWindow(
       const open = $<HTMLButtonElement>('#expOpen', win);
       open?.addEventListener('click', () => {
         openFolder(place).catch((err: unknown) => {
-          open.textContent = "Couldn't open it: " + messageOf(err);
+          open.textContent = "Couldn't open it: " + errorText(err);
         });
       });
       $('#expOk', win)?.addEventListener('click', () => win.remove());
@@ -68,7 +66,7 @@ export async function exportWindow(
     } catch (err) {
       if (body) {
         body.innerHTML =
-          `<p class="bad">Export failed</p><p>${esc(messageOf(err))}</p>` +
+          `<p class="bad">Export failed</p><p>${esc(errorText(err))}</p>` +
           `<p class="muted">Nothing was lost - your records are still in Barnlow. Try again.</p>`;
       }
       box?.insertAdjacentHTML('beforeend', `<div class="mfoot"><button class="btn" id="expOk" type="button">OK</button></div>`);

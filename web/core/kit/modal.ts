@@ -2,6 +2,7 @@ import { esc } from './escape';
 import { $, $$, elementFrom } from './dom';
 import { rerender } from './render-hook';
 import { wireFields } from './date-fields';
+import { errorText } from '../error-text';
 
 let dialogOpen = false;
 
@@ -22,10 +23,6 @@ export function closeModalRender(): void {
   rerender();
 }
 
-function messageOf(err: unknown): string {
-  if (err instanceof Error) return err.message;
-  return String(err);
-}
 
 /**
  * Opens the one dialog. The save handler gets the dialog element; a result of
@@ -61,7 +58,7 @@ export function modal(
       else rerender();
     } catch (err) {
       save.disabled = false;
-      alert('Couldn\'t save: ' + messageOf(err));
+      alert('Couldn\'t save: ' + errorText(err));
     }
   });
   return box;

@@ -11,6 +11,7 @@ import type { NoteEntry } from '../state/types/notes';
 import { devicePrefs } from '../store/device-prefs';
 import { appendEvents, appState, deviceId } from '../store/records';
 import { isParentMode } from '../authority/parent-mode';
+import { errorText } from '../error-text';
 
 /** The person's name, else "Someone". */
 export function personName(pid: string | null | undefined): string {
@@ -120,7 +121,7 @@ export function noteHistory(options: NoteHistoryOptions): HTMLElement {
         try {
           await appendEvents({ kind: options.kind, data: { ...options.key, edit: entry.id, note, by: currentPerson() } });
         } catch (err) {
-          toast("Couldn't save: " + (err instanceof Error ? err.message : String(err)));
+          toast("Couldn't save: " + errorText(err));
           return;
         }
         toast('Note changed');
@@ -136,7 +137,7 @@ export function noteHistory(options: NoteHistoryOptions): HTMLElement {
           data: { ...options.key, edit: button.dataset.n, removed: true, by: currentPerson() },
         });
       } catch (err) {
-        toast("Couldn't save: " + (err instanceof Error ? err.message : String(err)));
+        toast("Couldn't save: " + errorText(err));
         return;
       }
       toast('Note taken off');

@@ -1,4 +1,5 @@
 import { callHost, isWebCopy } from '../bridge';
+import { errorText } from '../error-text';
 
 export const TROUBLE_MAX_CHARS = 600;
 export const TROUBLE_REPEAT_MS = 60_000;
@@ -23,7 +24,7 @@ export async function readTroubleLog(): Promise<string> {
     const text = await callHost<string>('diag_read');
     return text ? text : 'Nothing in the log yet.';
   } catch (err) {
-    return "Couldn't read the log: " + (err instanceof Error ? err.message : String(err));
+    return "Couldn't read the log: " + errorText(err);
   }
 }
 

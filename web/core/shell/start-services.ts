@@ -8,6 +8,7 @@ import { APP_VERSION } from '../version';
 import { resumeCameraDraft } from './camera-resume';
 import { render } from './render';
 import { service, type ServiceName } from './service-registry';
+import { errorText } from '../error-text';
 
 /** When each delayed service runs, in ms after the services start (and how often after that). */
 export const SERVICE_TIMES = {
@@ -66,7 +67,7 @@ export function startServices(): void {
   watchRoleWords();
   render();
   later(() => {
-    resumeCameraDraft().catch((err: unknown) => troubleLog(`camera resume: ${err instanceof Error ? err.message : String(err)}`));
+    resumeCameraDraft().catch((err: unknown) => troubleLog(`camera resume: ${errorText(err)}`));
   }, SERVICE_TIMES.cameraResume);
   run('startAlerts');
   run('startSync');

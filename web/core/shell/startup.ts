@@ -15,6 +15,7 @@ import { service } from './service-registry';
 import { servicesStarted, startServices, stopServices } from './start-services';
 import { termsStep } from './terms-step';
 import { applySafeArea, applyTheme, installColourSchemeListener } from './theme';
+import { errorText } from '../error-text';
 
 export const DAY_CHECK_EVERY_MS = 60_000;
 export const DAY_CHECK_ON_SHOW_MS = 300;
@@ -72,7 +73,7 @@ export function showFailurePage(err: unknown): void {
   haltRendering();
   stopServices();
   closeModal();
-  const text = err instanceof Error ? err.message : String(err);
+  const text = errorText(err);
   appRoot().innerHTML =
     `<main><div class="empty"><h2>Barnlow couldn't open its records</h2><p>${esc(text)}</p>` +
     `<p>Nothing was changed. Close and reopen; if it keeps happening, the record file is in the app's data folder.</p></div></main>`;

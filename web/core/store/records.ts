@@ -67,6 +67,15 @@ function setState(next: AppState): void {
   knownIds = new Set(next.log.map((ev) => ev.id));
 }
 
+/** After an append: applied in place, only the new ids join the index; a rebuild indexes afresh. */
+function setStateAfterAppend(next: AppState, added: readonly LogEvent[]): void {
+  if (next !== appState) {
+    setState(next);
+    return;
+  }
+  for (const ev of added) knownIds.add(ev.id);
+}
+
 // Appends, merges and set-asides run one at a time, in call order.
 let queue: Promise<unknown> = Promise.resolve();
 function serialised<T>(job: () => Promise<T>): Promise<T> {
@@ -154,7 +163,7 @@ export function appendEvents(...records: Array<{ kind: string; data: EventData }
     await storeLines(lines);
     // Apply what was written, read back, so the live state equals a reload.
     const finished = lines.map((line) => asLogEvent(JSON.parse(line))).filter((ev): ev is LogEvent => ev !== null);
-    setState(applyNewEvents(appState, finished));
+    setStateAfterAppend(applyNewEvents(appState, finished), finished);
     notifyChange();
     runGuarded(appendedListeners, finished);
   });
