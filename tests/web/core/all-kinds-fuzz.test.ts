@@ -3,7 +3,7 @@ import { expect, test } from 'vitest';
 import type { LogEvent } from '../../../web/core/log/event';
 import { rebuildState } from '../../../web/core/log/rebuild-state';
 import { KIND_HANDLERS } from '../../../web/core/records';
-import { deepFreeze } from '../../../web/animals/deep-freeze';
+import { deepFreeze } from '../../../web/animals/species/deep-freeze';
 
 // Every reducer case, fed random and ill-typed data aimed at seeded records.
 const AT = '2026-11-02T10:00:00.000Z';

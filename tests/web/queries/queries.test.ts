@@ -1,9 +1,10 @@
 import { describe, expect, test } from 'vitest';
 import {
   averageLitterInterval, breedText, formatWeight, lastBirth, lastDailyGain, latestDated, litterIntervalText,
-  offspringOf, openBreeding, parseWeight, sexLabel, unitName, weightsOf,
+  offspringOf, openBreeding, parseWeight, unitName, weightsOf,
 } from '../../../web/core/queries';
-import { speciesPack } from '../../../web/animals';
+import { speciesPack } from '../../../web/animals/species';
+import { sexLabel } from '../../../web/animals/unit-words';
 import { ev, stateOf } from '../core/support/events';
 
 const AT = '2026-06-01T10:00:00.000Z';

@@ -5,7 +5,7 @@ import { applyNewEvents, rebuildState } from '../../../web/core/log/rebuild-stat
 import { KIND_HANDLERS } from '../../../web/core/records';
 import { DOMAIN_KINDS, KIND_FIELDS } from './kinds';
 import { after, ev, farmDevices } from './support';
-import { deepFreeze } from '../../../web/animals/deep-freeze';
+import { deepFreeze } from '../../../web/animals/species/deep-freeze';
 
 const DAY = '2026-11-01';
 const START = Date.parse(after(0));

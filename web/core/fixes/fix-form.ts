@@ -13,14 +13,14 @@ import type { NewRecord } from './approval';
 import { requestChange } from './change-requests';
 import type { FixMode } from './fix-mode';
 import { animalWord, findEvent, fixLabel, fixTargetUnit, seriesIds } from './fix-targets';
-import { longestWithdrawals } from '../../health/withdrawal/longest';
+import { fixHooks } from './fix-hooks';
 import { fixFields, fixWord, type FixField } from './fix-words';
 import { unitPicker } from './unit-picker';
 
 function fieldValue(field: FixField, value: unknown): string {
   if (field.type === 'weight') {
     const kg = readNumber(value);
-    return kg === null ? '' : String(Math.round(toDisplayWeight(kg) * 100) / 100);
+    return kg === null ? '' : String(Math.round(toDisplayWeight(kg, appState.farm.units) * 100) / 100);
   }
   return asText(value);
 }
@@ -28,7 +28,7 @@ function fieldValue(field: FixField, value: unknown): string {
 function fieldHtml(field: FixField, data: EventData): string {
   const id = `fx_${field.key}`;
   if (field.type === 'date') return `<label>${esc(field.label)}</label>${dIn(id, asText(data.date))}`;
-  const label = field.type === 'weight' ? `${field.label} (${weightUnit()} - or type 12 oz / 2.3 kg)` : field.label;
+  const label = field.type === 'weight' ? `${field.label} (${weightUnit(appState.farm.units)} - or type 12 oz / 2.3 kg)` : field.label;
   const mode = field.type === 'number' || field.type === 'weight' ? ' inputmode="decimal"' : '';
   return `<label for="${id}">${esc(label)}</label>` +
     `<input type="text" id="${id}"${mode} value="${esc(fieldValue(field, data[field.key]))}">`;
@@ -49,7 +49,7 @@ async function readField(box: HTMLElement, field: FixField): Promise<Read> {
     return { ok: true, value: date };
   }
   if (field.type === 'weight') {
-    const kg = parseWeight(typed);
+    const kg = parseWeight(typed, appState.farm.units);
     if (kg === null) {
       await tell('Weight', 'Type a weight, like 5.2 or 12 oz.');
       return { ok: false };
@@ -87,13 +87,10 @@ async function readForm(box: HTMLElement, ev: LogEvent, fields: readonly FixFiel
     }
     const read = await readField(box, field);
     if (!read.ok) return null;
-    if (ev.kind === 'feed.log' && field.key === 'amount' && readNumber(ev.data.amount) !== read.value) {
-      delete data.n;
-      delete data.qty;
-    }
+    fixHooks(ev.kind)?.fieldRead?.(data, ev.data, field.key, read.value);
     data[field.key] = read.value;
   }
-  if (ev.kind === 'feed.buy') data.amount = (readNumber(data.bags) ?? 0) * (readNumber(data.size) ?? 0);
+  fixHooks(ev.kind)?.formRead?.(data);
   return { data, moveTo };
 }
 
@@ -105,11 +102,8 @@ async function commit(ev: LogEvent, mode: FixMode, result: FixResult, after: () 
   }
   const ids = [ev.id, ...seriesIds(ev)];
   const records: NewRecord[] = ids.map((id) => ({ kind: 'rec.void', data: { id } }));
-  if (ev.kind === 'treat') {
-    // The form has no withdrawal times: the fixed treatment keeps the longest of the versions it replaces.
-    const versions = ids.map((id) => findEvent(id)?.data).filter((d): d is EventData => d !== undefined);
-    Object.assign(result.data, longestWithdrawals([result.data, ...versions]));
-  }
+  const beforeWrite = fixHooks(ev.kind)?.beforeWrite;
+  if (beforeWrite) beforeWrite(result.data, ids.map((id) => findEvent(id)?.data).filter((d): d is EventData => d !== undefined));
   records.push({ kind: ev.kind, data: result.data });
   const tid = idOf(ev.data.tid);
   if (ev.kind === 'treat' && result.moveTo && tid !== null && appState.money.has(`treat-${tid}`)) {

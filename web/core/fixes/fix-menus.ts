@@ -1,5 +1,5 @@
 // Wiring of the fix buttons and the ✎ sheet of the entries under a root.
-import { sentenceCase } from '../../animals';
+import { fixHeading } from './fix-hooks';
 import { $$, elementFrom } from '../kit/dom';
 import { esc } from '../kit/escape';
 import { tell } from '../kit/modal';
@@ -58,7 +58,7 @@ function openSheet(id: string, after: After): void {
   if (!ev) return;
   const actions = fixActions(ev).replace(/>(Edit|✕)<\/button>/g, (_all, label: string) => `>${esc(SHEET_LABELS[label] ?? label)}</button>`);
   const sheet = elementFrom(
-    `<div class="modal fixsheet"><div class="mbox"><h2>${esc(sentenceCase(fixLabel(ev)))}</h2>` +
+    `<div class="modal fixsheet"><div class="mbox"><h2>${esc(fixHeading(fixLabel(ev)))}</h2>` +
       `<p>${fixWindowNote(ev)}</p><div class="fixacts">${actions}</div>` +
       `<div class="mfoot"><button type="button" class="btn ghost" data-fxclose>Cancel</button></div></div></div>`,
   );

@@ -1,5 +1,4 @@
 // What an animal, group, set of eggs or colony is called and how its sex and breed read.
-import { sentenceCase, type SpeciesPack, speciesPack } from '../../animals';
 import { asText, isRecord } from '../state/event-data';
 import type { Unit } from '../state/unit-types';
 
@@ -45,17 +44,6 @@ export function unitIcon(unit: Unit): string {
     case 'colony': return '⬡';
     default: return sexSymbol(unit.sex);
   }
-}
-
-export function sexLabel(unit: Unit, pack: SpeciesPack | undefined = speciesPack(unit.species)): string {
-  const words = pack?.words;
-  if (unit.kind === 'group') return sentenceCase(words?.group || 'group');
-  if (unit.kind === 'eggs') return 'Eggs (Incubating)';
-  if (unit.kind === 'colony') return 'Colony';
-  if (unit.sex === 'F') return sentenceCase(words?.female || 'female');
-  if (unit.sex === 'M') return sentenceCase(words?.male || 'male');
-  if (unit.sex === 'W') return words?.castrated ? `${sentenceCase(words.castrated)} (castrated)` : 'Castrated';
-  return 'Sex unknown';
 }
 
 const SIDE_WORDS: Readonly<Record<string, string>> = { dam: ' (Doe side)', sire: ' (Buck side)' };

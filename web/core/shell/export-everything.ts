@@ -13,7 +13,7 @@ export async function exportEverything(): Promise<string | null> {
   const folderName = service('exportFolderName');
   if (!fileSet || !folderName) return null;
   const today = localToday();
-  return exportWindow('Export everything', folderName(today), fileSet(appState, (kg) => toDisplayWeight(kg), weightUnit(), today), {
+  return exportWindow('Export everything', folderName(today), fileSet(appState, (kg) => toDisplayWeight(kg, appState.farm.units), weightUnit(appState.farm.units), today), {
     photos: true,
     note: EXPORT_EVERYTHING_NOTE,
   });

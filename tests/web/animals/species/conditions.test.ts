@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { conditionHolds, parseCondition, SPECIES_IDS, SPECIES_PACKS, type ConditionSubject } from '../../../web/animals';
+import { conditionHolds, parseCondition, SPECIES_IDS, SPECIES_PACKS, type ConditionSubject } from '../../../../web/animals/species';
 
 describe('parseCondition', () => {
   it('parses every condition in the packs', () => {

@@ -2,7 +2,7 @@ import { describe, expect, it } from 'vitest';
 import {
   bearsLiveYoung, breedGestationRange, breedSlug, gestationFor, incubationFor, overdueAfterDays, SPECIES_IDS,
   speciesPack, type AnimalFacts, type SpeciesPack,
-} from '../../../web/animals';
+} from '../../../../web/animals/species';
 
 const pack = (id: string): SpeciesPack => {
   const found = speciesPack(id);

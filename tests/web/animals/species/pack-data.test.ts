@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { BREEDS, LOSS_REASONS, POULTRY_KINDS, SPECIES_IDS, SPECIES_PACKS } from '../../../web/animals';
+import { BREEDS, LOSS_REASONS, POULTRY_KINDS, SPECIES_IDS, SPECIES_PACKS } from '../../../../web/animals/species';
 
 describe('frozen tables', () => {
   it('refuses writes to packs, their milestones and the vocabularies', () => {

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { checkSpeciesPacks, SPECIES_PACKS, type SpeciesPack } from '../../../web/animals';
+import { checkSpeciesPacks, SPECIES_PACKS, type SpeciesPack } from '../../../../web/animals/species';
 
 type Mutable<T> = { -readonly [K in keyof T]: Mutable<T[K]> };
 

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { breedsFor, reasonsFor, reasonWords, sentenceCase, statusLabel } from '../../../web/animals';
+import { breedsFor, reasonsFor, reasonWords, sentenceCase, statusLabel } from '../../../../web/animals/species';
 
 describe('sentenceCase', () => {
   it.each([

@@ -2,7 +2,7 @@ import { describe, expect, it } from 'vitest';
 import {
   BREEDS, CULL_REASONS, LOSS_REASONS, MISSING_REASONS, POULTRY_KINDS, PURPOSES, REGIONAL_SETTINGS, SALE_REASONS,
   SPECIES_IDS, SPECIES_LOSS_REASONS, SPECIES_PACKS, type Milestone,
-} from '../../../web/animals';
+} from '../../../../web/animals/species';
 
 const milestones: Milestone[] = SPECIES_IDS.flatMap((id) => [...SPECIES_PACKS[id].milestones]);
 

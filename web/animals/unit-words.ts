@@ -1,0 +1,14 @@
+// How an animal's sex reads in its species' own words.
+import type { Unit } from '../core/state/unit-types';
+import { sentenceCase, type SpeciesPack, speciesPack } from './species';
+
+export function sexLabel(unit: Unit, pack: SpeciesPack | undefined = speciesPack(unit.species)): string {
+  const words = pack?.words;
+  if (unit.kind === 'group') return sentenceCase(words?.group || 'group');
+  if (unit.kind === 'eggs') return 'Eggs (Incubating)';
+  if (unit.kind === 'colony') return 'Colony';
+  if (unit.sex === 'F') return sentenceCase(words?.female || 'female');
+  if (unit.sex === 'M') return sentenceCase(words?.male || 'male');
+  if (unit.sex === 'W') return words?.castrated ? `${sentenceCase(words.castrated)} (castrated)` : 'Castrated';
+  return 'Sex unknown';
+}
