@@ -7,12 +7,12 @@ import type { AppState } from '../state/app-state';
 import { copyData, idOf, isRecord } from '../state/event-data';
 import type { ChangeRequest } from '../state/types/devices';
 import { findEvent } from './fix-targets';
+import { recordOf, type NewRecord } from '../log/new-record';
+import { recVoid } from '../log/void-records';
+import { moneySet } from '../records/money/money-entries';
+import { changeDecide } from '../records/change-requests';
 import { fixFields } from './fix-words';
 
-export interface NewRecord {
-  kind: string;
-  data: EventData;
-}
 
 export type Approval =
   | { ok: true; events: NewRecord[] }
@@ -46,20 +46,20 @@ function approveAddition(state: AppState, req: ChangeRequest): Approval {
     || state.money.has(mid) || data.removed) {
     return { ok: false, why: 'refused' };
   }
-  return { ok: true, events: [{ kind: 'money.set', data: copyData(data) }] };
+  return { ok: true, events: [recordOf('money.set', copyData(data))] };
 }
 
 function approveChange(state: AppState, req: ChangeRequest): Approval {
   const target = findEvent(req.target, state);
   if (!target || state.voided.has(target.id)) return { ok: false, why: 'gone' };
   if (!VOIDABLE_KINDS.has(target.kind)) return { ok: false, why: 'refused' };
-  const voidIt: NewRecord = { kind: 'rec.void', data: { id: target.id } };
+  const voidIt = recVoid({ id: target.id });
   if (req.what === 'remove') return { ok: true, events: [voidIt] };
   // Only kinds a fix form edits can be changed: the rest are only taken back.
   if (!isRecord(req.data) || (fixFields(target.kind) === null && target.kind !== 'breed')) return { ok: false, why: 'refused' };
   const data = targetIds(target, req.data);
-  if (target.kind === 'breed') return { ok: true, events: [{ kind: 'breed.edit', data }] };
-  return { ok: true, events: [voidIt, { kind: target.kind, data }] };
+  if (target.kind === 'breed') return { ok: true, events: [recordOf('breed.edit', data)] };
+  return { ok: true, events: [voidIt, recordOf(target.kind, data)] };
 }
 
 /** The events that approving the request writes (the decision last), or why it can't be approved. */
@@ -67,5 +67,5 @@ export function approvalEvents(state: AppState, req: ChangeRequest): Approval {
   if (req.status !== 'waiting') return { ok: false, why: 'refused' };
   const approval = req.what === 'add' ? approveAddition(state, req) : approveChange(state, req);
   if (!approval.ok) return approval;
-  return { ok: true, events: [...approval.events, { kind: 'change.decide', data: { rid: req.rid, ok: true } }] };
+  return { ok: true, events: [...approval.events, changeDecide({ rid: req.rid, ok: true })] };
 }

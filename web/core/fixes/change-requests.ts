@@ -1,4 +1,5 @@
 // Change requests: a helper asks, parent devices review and decide, the helper reads the answer.
+import { changeDecide, changeReq } from '../records/change-requests';
 import { isParentMode } from '../authority/parent-mode';
 import { clockNow } from '../clock';
 import { localDateOf, shortDate } from '../dates';
@@ -27,10 +28,7 @@ export async function requestChange(ev: LogEvent, what: 'edit' | 'remove', data:
     return false;
   }
   const person = devicePrefs().person;
-  await appendEvents({
-    kind: 'change.req',
-    data: { rid: newId(), target: ev.id, what, kind: ev.kind, data, label, by: person || null },
-  });
+  await appendEvents(changeReq({ rid: newId(), target: ev.id, what, kind: ev.kind, data, label, by: person || null }));
   toast('Sent to a parent to approve');
   return true;
 }
@@ -123,7 +121,7 @@ async function decide(rid: string, ok: boolean, reason: string, after: After): P
     await appendEvents(...approval.events);
     toast('Approved');
   } else {
-    await appendEvents({ kind: 'change.decide', data: { rid, ok: false, reason } });
+    await appendEvents(changeDecide({ rid, ok: false, reason }));
     toast('Declined');
   }
   reviewChanges(after);

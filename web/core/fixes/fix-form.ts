@@ -9,7 +9,9 @@ import type { EventData, LogEvent } from '../log/event';
 import { parseWeight, toDisplayWeight, weightUnit } from '../queries/weight-units';
 import { asText, copyData, idOf, readNumber } from '../state/event-data';
 import { appendEvents, appState } from '../store/records';
-import type { NewRecord } from './approval';
+import { recordOf, type NewRecord } from '../log/new-record';
+import { recVoid } from '../log/void-records';
+import { moneySet } from '../records/money/money-entries';
 import { requestChange } from './change-requests';
 import type { FixMode } from './fix-mode';
 import { animalWord, findEvent, fixLabel, fixTargetUnit, seriesIds } from './fix-targets';
@@ -101,13 +103,13 @@ async function commit(ev: LogEvent, mode: FixMode, result: FixResult, after: () 
     return;
   }
   const ids = [ev.id, ...seriesIds(ev)];
-  const records: NewRecord[] = ids.map((id) => ({ kind: 'rec.void', data: { id } }));
+  const records: NewRecord[] = ids.map((id) => recVoid({ id }));
   const beforeWrite = fixHooks(ev.kind)?.beforeWrite;
   if (beforeWrite) beforeWrite(result.data, ids.map((id) => findEvent(id)?.data).filter((d): d is EventData => d !== undefined));
-  records.push({ kind: ev.kind, data: result.data });
+  records.push(recordOf(ev.kind, result.data));
   const tid = idOf(ev.data.tid);
   if (ev.kind === 'treat' && result.moveTo && tid !== null && appState.money.has(`treat-${tid}`)) {
-    records.push({ kind: 'money.set', data: { mid: `treat-${tid}`, uid: result.moveTo } });
+    records.push(moneySet({ mid: `treat-${tid}`, uid: result.moveTo }));
   }
   await appendEvents(...records);
   toast(result.moveTo ? `Moved to ${animalWord(result.moveTo)}` : 'Fixed');

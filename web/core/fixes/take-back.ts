@@ -5,7 +5,9 @@ import { toast } from '../kit/toast';
 import type { LogEvent } from '../log/event';
 import { asText, idOf } from '../state/event-data';
 import { appendEvents, appState } from '../store/records';
-import type { NewRecord } from './approval';
+import type { NewRecord } from '../log/new-record';
+import { recVoid } from '../log/void-records';
+import { moneySet } from '../records/money/money-entries';
 import { requestChange } from './change-requests';
 import type { FixMode } from './fix-mode';
 import { animalWord, entryDate, fixLabel, fixTargetUnit, seriesIds } from './fix-targets';
@@ -21,13 +23,13 @@ function statusMoney(ev: LogEvent): NewRecord[] {
   const status = asText(ev.data.status);
   if (status === 'butchered') {
     const mid = `proc1-${uid}`;
-    return appState.money.has(mid) ? [{ kind: 'money.set', data: { mid, removed: true } }] : [];
+    return appState.money.has(mid) ? [moneySet({ mid, removed: true })] : [];
   }
   if (status !== 'sold') return [];
   const date = asText(ev.data.date);
   return [...appState.money.values()]
     .filter((m) => m.src === 'sale' && m.uid === uid && m.date === date)
-    .map((m) => ({ kind: 'money.set', data: { mid: m.mid, removed: true } }));
+    .map((m) => moneySet({ mid: m.mid, removed: true }));
 }
 
 async function takeBack(ev: LogEvent, mode: FixMode, after: () => void): Promise<void> {
@@ -41,7 +43,7 @@ async function takeBack(ev: LogEvent, mode: FixMode, after: () => void): Promise
     await requestChange(ev, 'remove', null, fixLabel(ev));
   } else {
     const extra = ev.kind === 'unit.status' ? statusMoney(ev) : [];
-    await appendEvents({ kind: 'rec.void', data: { id: ev.id } }, ...extra);
+    await appendEvents(recVoid({ id: ev.id }), ...extra);
     toast('Taken back');
   }
   after();
@@ -63,9 +65,9 @@ async function remove(ev: LogEvent, mode: FixMode, after: () => void): Promise<v
     return;
   }
   const ids = [ev.id, ...seriesIds(ev)];
-  await appendEvents(...ids.map((id) => ({ kind: 'rec.void', data: { id } })));
+  await appendEvents(...ids.map((id) => recVoid({ id })));
   toast('Removed', () => {
-    void appendEvents(...ids.map((id) => ({ kind: 'rec.void', data: { id, undo: true } }))).then(after);
+    void appendEvents(...ids.map((id) => recVoid({ id, undo: true }))).then(after);
   });
   after();
 }

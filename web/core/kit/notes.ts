@@ -1,4 +1,5 @@
 // The notes widget: a record's running history of notes.
+import { recordOf } from '../log/new-record';
 import { esc } from './escape';
 import { $, $$ } from './dom';
 import { modal } from './modal';
@@ -101,7 +102,7 @@ export function noteHistory(options: NoteHistoryOptions): HTMLElement {
         toast('Type or talk in the new note');
         return false;
       }
-      await appendEvents({ kind: options.kind, data: { ...options.key, note, by: currentPerson() } });
+      await appendEvents(recordOf(options.kind, { ...options.key, note, by: currentPerson() }));
       toast('Note added');
       return true;
     },
@@ -119,7 +120,7 @@ export function noteHistory(options: NoteHistoryOptions): HTMLElement {
         const note = ($<HTMLTextAreaElement>('.pnT', line)?.value ?? '').trim();
         if (!note) return;
         try {
-          await appendEvents({ kind: options.kind, data: { ...options.key, edit: entry.id, note, by: currentPerson() } });
+          await appendEvents(recordOf(options.kind, { ...options.key, edit: entry.id, note, by: currentPerson() }));
         } catch (err) {
           toast("Couldn't save: " + errorText(err));
           return;
@@ -132,10 +133,7 @@ export function noteHistory(options: NoteHistoryOptions): HTMLElement {
   for (const button of $$<HTMLButtonElement>('.pnX', box)) {
     button.addEventListener('click', async () => {
       try {
-        await appendEvents({
-          kind: options.kind,
-          data: { ...options.key, edit: button.dataset.n, removed: true, by: currentPerson() },
-        });
+        await appendEvents(recordOf(options.kind, { ...options.key, edit: button.dataset.n, removed: true, by: currentPerson() }));
       } catch (err) {
         toast("Couldn't save: " + errorText(err));
         return;

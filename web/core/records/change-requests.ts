@@ -3,6 +3,7 @@ import type { AppState } from '../state/app-state';
 import { asText, copyData, cutText, isRecord, textOrNull } from '../state/event-data';
 import type { ChangeRequest } from '../state/types/devices';
 import type { KindTable } from './kind-table';
+import { recordMaker } from '../log/new-record';
 
 function requestChange(state: AppState, data: EventData, ev: LogEvent): void {
   const rid = data.rid;
@@ -30,6 +31,19 @@ function decideChange(state: AppState, data: EventData, ev: LogEvent): void {
   request.status = data.ok === true ? 'ok' : 'no';
   request.decided = { at: ev.at, reason: cutText(data.reason, 300) };
 }
+
+export interface ChangeRequestData {
+  rid: string;
+  target: string;
+  what: 'edit' | 'remove' | 'add';
+  kind: string;
+  data: EventData | null;
+  label: string;
+  by: string | null;
+}
+
+export const changeReq = recordMaker<ChangeRequestData>('change.req');
+export const changeDecide = recordMaker<{ rid: string; ok: boolean; reason?: string }>('change.decide');
 
 /** Reducer cases of change requests, by which a helper device asks a parent to change a record. */
 export const changeRequestKinds: KindTable = {

@@ -1,4 +1,5 @@
 // The terms step of the start-up: a parent device's agreement covers every device of the farm.
+import { termsOk } from '../records/farm-settings';
 import { isParentDevice } from '../authority/device-authority';
 import { devicePrefs, setDevicePrefs } from '../store/device-prefs';
 import { appendEvents, appState } from '../store/records';
@@ -26,7 +27,7 @@ export async function termsStep(): Promise<void> {
     shown,
     async (name) => {
       setDevicePrefs({ termsV: version });
-      await appendEvents({ kind: 'terms.ok', data: { v: version, by: name } }).catch(() => {});
+      await appendEvents(termsOk({ v: version, by: name })).catch(() => {});
     },
     !!devicePrefs().youth,
   );

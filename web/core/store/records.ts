@@ -1,4 +1,5 @@
 // The one current farm state and the only writers of the record log.
+import type { NewRecord } from '../log/new-record';
 import { callHost, inHost } from '../bridge';
 import { clockIso } from '../clock';
 import { asLogEvent, eventLine, parseLogText, type EventData, type LogEvent } from '../log/event';
@@ -156,7 +157,7 @@ export async function loadRecords(): Promise<void> {
 }
 
 /** Stamps, stores and applies records made on this device, as one batch. */
-export function appendEvents(...records: Array<{ kind: string; data: EventData }>): Promise<void> {
+export function appendEvents(...records: NewRecord[]): Promise<void> {
   return serialised(async () => {
     const at = clockIso();
     const lines = records.map((r) => eventLine({ id: makeId(myDeviceId), at, dev: myDeviceId, kind: r.kind, data: r.data }));

@@ -1,4 +1,5 @@
 // Money entries and the farm's price-list items.
+import { recordMaker } from '../../log/new-record';
 import { isRestricted } from '../../authority/device-authority';
 import type { EventData, LogEvent } from '../../log/event';
 import type { AppState } from '../../state/app-state';
@@ -10,6 +11,9 @@ import type { KindTable } from '../kind-table';
 /** Sources of new entries that a helper device may add for the farm. */
 const HELPER_SOURCES: ReadonlySet<string> = new Set(['sale', 'buy', 'treat']);
 const TEXT_FIELDS = ['date', 'note', 'species', 'per', 'src', 'item', 'prj'] as const;
+
+/** A money entry by its `mid`: a new one, a change of the fields given, or `removed`. */
+export const moneySet = recordMaker<{ mid: string; removed?: true } & EventData>('money.set');
 
 function category(value: unknown): string {
   const text = asText(value);
