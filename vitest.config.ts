@@ -1,5 +1,9 @@
 import { defineConfig } from 'vitest/config';
+import { usePrivateHome } from './tests/support/private-home.mjs';
 import { appVersion } from './scripts/version.mjs';
+
+// Set before the test workers start, so they and every program they run inherit it.
+usePrivateHome();
 
 export default defineConfig({
   define: { __APP_VERSION__: JSON.stringify(appVersion()) },

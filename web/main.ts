@@ -9,3 +9,4 @@ startPages();
 
 // The pages' record road, for automation of the running program (same-origin modules only).
 export { appendEvents, appState } from './core/store/records';
+export { APP_VERSION } from './core/version';

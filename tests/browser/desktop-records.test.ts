@@ -1,14 +1,9 @@
-import { afterAll, beforeAll, describe, expect, test } from 'vitest';
-import { spawnSync } from 'node:child_process';
-import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { expect, test } from 'vitest';
+import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { startDriverSession } from './support/webdriver';
-import { repoRoot } from '../../scripts/version.mjs';
+import { desktopDescribe, useDesktopProgram } from './support/desktop-program';
 
 // The real program: the page's own store appends through the host, and a restart reads it back.
-const BINARY = join(repoRoot, 'build', 'src', 'shell', 'barnlow');
-const ready = existsSync(BINARY) && !!process.env.DISPLAY && spawnSync('which', ['WebKitWebDriver']).status === 0;
 
 const WAIT_FOR_PAGE = `
   const failure = () => [...document.querySelectorAll('#app .empty h2')].find((h) => /couldn't open/.test(h.textContent));
@@ -21,16 +16,11 @@ const WAIT_FOR_PAGE = `
            events: pages.appState.log.length };
 `;
 
-describe.skipIf(!ready)('records in the desktop program', () => {
-  let dataHome: string;
-  beforeAll(() => {
-    dataHome = mkdtempSync(join(tmpdir(), 'barnlow-records-'));
-  });
-  afterAll(() => rmSync(dataHome, { recursive: true, force: true }));
+desktopDescribe('records in the desktop program', true, () => {
+  const program = useDesktopProgram();
 
   test('an event appended by the page is on disk and still there after a restart', async () => {
-    const env = { ...process.env, XDG_DATA_HOME: dataHome };
-    const first = await startDriverSession(BINARY, env);
+    const first = await program.start();
     try {
       expect(await first.run(WAIT_FOR_PAGE)).toEqual({ farm: 'My farm', failed: null, events: 0 });
       const shown = await first.run<string | null>(`
@@ -42,11 +32,11 @@ describe.skipIf(!ready)('records in the desktop program', () => {
     } finally {
       await first.close();
     }
-    const lines = readFileSync(join(dataHome, 'com.barnlow.farm', 'barnlow-log.jsonl'), 'utf8').trim().split('\n');
+    const lines = readFileSync(join(program.dataFolder, 'barnlow-log.jsonl'), 'utf8').trim().split('\n');
     expect(lines).toHaveLength(1);
     expect(JSON.parse(lines[0]!)).toMatchObject({ kind: 'farm.set', data: { name: 'Hill Farm' } });
 
-    const again = await startDriverSession(BINARY, env);
+    const again = await program.start();
     try {
       expect(await again.run(WAIT_FOR_PAGE)).toEqual({ farm: 'Hill Farm', failed: null, events: 1 });
     } finally {

@@ -3,11 +3,10 @@ import { spawn } from 'node:child_process';
 import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { desktopDescribe, PROGRAM } from './support/desktop-program';
 import { appVersion, repoRoot } from '../../scripts/version.mjs';
 
 // The setup step as the real program runs it, twice on one day.
-const BINARY = join(repoRoot, 'build', 'src', 'shell', 'barnlow');
-const ready = existsSync(BINARY) && !!process.env.DISPLAY;
 
 async function waitFor(check: () => boolean, ms: number): Promise<boolean> {
   const end = Date.now() + ms;
@@ -18,7 +17,7 @@ async function waitFor(check: () => boolean, ms: number): Promise<boolean> {
   return check();
 }
 
-describe.skipIf(!ready)('setup step in the desktop program', () => {
+desktopDescribe('setup step in the desktop program', false, () => {
   let dataHome: string;
   let folder: string;
   const banner = `=== barnlow ${appVersion()} started`;
@@ -40,7 +39,7 @@ describe.skipIf(!ready)('setup step in the desktop program', () => {
   }
 
   async function startAndStop(expectedBanners: number): Promise<void> {
-    const child = spawn(BINARY, [], { env: { ...process.env, XDG_DATA_HOME: dataHome }, stdio: 'ignore' });
+    const child = spawn(PROGRAM, [], { env: { ...process.env, XDG_DATA_HOME: dataHome }, stdio: 'ignore' });
     const started = await waitFor(() => bannersInTodaysLog() >= expectedBanners, 15_000);
     child.kill('SIGTERM');
     await new Promise((r) => child.once('exit', r));

@@ -1,25 +1,24 @@
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import { spawnSync } from 'node:child_process';
-import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { startDriverSession, type DriverSession } from './support/webdriver';
+import { desktopDescribe, PROGRAM } from './support/desktop-program';
 import { appVersion, repoRoot } from '../../scripts/version.mjs';
 
 // The real program, driven through WebKit's WebDriver under the test run's display.
-const BINARY = join(repoRoot, 'build', 'src', 'shell', 'barnlow');
-const ready = existsSync(BINARY) && !!process.env.DISPLAY && spawnSync('which', ['WebKitWebDriver']).status === 0;
 
 type Settled = { ok: unknown } | { err: unknown };
 const SETTLE = 'const settle = (p) => p.then((v) => ({ ok: v }), (e) => ({ err: e }));';
 
-describe.skipIf(!ready)('desktop shell', () => {
+desktopDescribe('desktop shell', true, () => {
   let dataHome: string;
   let session: DriverSession;
 
   beforeAll(async () => {
     dataHome = mkdtempSync(join(tmpdir(), 'barnlow-shell-'));
-    session = await startDriverSession(BINARY, { ...process.env, XDG_DATA_HOME: dataHome });
+    session = await startDriverSession(PROGRAM, { ...process.env, XDG_DATA_HOME: dataHome });
     await session.run(`while (document.documentElement.dataset.ready !== '1') await new Promise((r) => setTimeout(r, 50));`);
   });
 
@@ -140,7 +139,7 @@ describe.skipIf(!ready)('desktop shell', () => {
   });
 });
 
-describe.skipIf(!ready)('desktop shell across launches', () => {
+desktopDescribe('desktop shell across launches', true, () => {
   let dataHome: string;
   beforeAll(() => {
     dataHome = mkdtempSync(join(tmpdir(), 'barnlow-shell-'));
@@ -149,7 +148,7 @@ describe.skipIf(!ready)('desktop shell across launches', () => {
 
   test('a second launch hands over to the running copy, and page storage survives a restart', async () => {
     const env = { ...process.env, XDG_DATA_HOME: dataHome };
-    const first = await startDriverSession(BINARY, env);
+    const first = await startDriverSession(PROGRAM, env);
     try {
       await first.run(`
         localStorage.setItem('kept', 'yes');
@@ -164,12 +163,12 @@ describe.skipIf(!ready)('desktop shell across launches', () => {
           };
         });
       `);
-      const second = spawnSync(BINARY, [], { env, timeout: 60_000 });
+      const second = spawnSync(PROGRAM, [], { env, timeout: 60_000 });
       expect(second.status).toBe(0);
     } finally {
       await first.close();
     }
-    const again = await startDriverSession(BINARY, env);
+    const again = await startDriverSession(PROGRAM, env);
     try {
       const kept = await again.run(`
         const fromDb = await new Promise((resolve) => {

@@ -1,28 +1,16 @@
-import { afterAll, beforeAll, expect, test } from 'vitest';
-import type { Browser } from 'playwright-core';
+import { expect, test } from 'vitest';
+import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { launchChromium } from './support/chromium';
-import { serveFolder, type StaticServer } from './support/static-server';
+import { useDist } from './support/dist';
 import { repoRoot } from '../../scripts/version.mjs';
 
-let browser: Browser;
-let server: StaticServer;
-
-beforeAll(async () => {
-  server = await serveFolder(join(repoRoot, 'dist'));
-  browser = await launchChromium();
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const dist = useDist();
 
 test('the built page runs its bundle under the policy and draws the frame', async () => {
-  const page = await browser.newPage();
   const errors: string[] = [];
+  const page = await dist.browser.newPage();
   page.on('pageerror', (e) => errors.push(String(e)));
-  await page.goto(`${server.url}/index.html`);
+  await page.goto(`${dist.server.url}/index.html`);
   await page.waitForSelector('html[data-ready="1"]');
   expect(await page.title()).toBe('Barnlow Farm Manager');
   expect(await page.textContent('header.top .brand b')).toBe('Barnlow');
@@ -32,9 +20,7 @@ test('the built page runs its bundle under the policy and draws the frame', asyn
 });
 
 test('an inline script is refused by the policy', async () => {
-  const page = await browser.newPage();
-  await page.goto(`${server.url}/index.html`);
-  await page.waitForSelector('html[data-ready="1"]');
+  const page = await dist.open();
   const ran = await page.evaluate(() => {
     const s = document.createElement('script');
     s.textContent = 'window.__inlineRan = true;';
@@ -42,4 +28,14 @@ test('an inline script is refused by the policy', async () => {
     return (window as unknown as { __inlineRan?: boolean }).__inlineRan === true;
   });
   expect(ran).toBe(false);
+});
+
+test('the built pages carry the version written in the VERSION file', async () => {
+  const version = readFileSync(join(repoRoot, 'VERSION'), 'utf8').trim();
+  const page = await dist.open();
+  const shown = await page.evaluate(async () => {
+    const src = document.querySelector<HTMLScriptElement>('script[src]')!.src;
+    return ((await import(src)) as { APP_VERSION?: string }).APP_VERSION;
+  });
+  expect(shown).toBe(version);
 });

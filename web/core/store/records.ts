@@ -1,4 +1,5 @@
 // The one current farm state and the only writers of the record log.
+import { randomBase36 } from '../log/random-base36';
 import type { NewRecord } from '../log/new-record';
 import { callHost, inHost } from '../bridge';
 import { clockIso } from '../clock';
@@ -102,11 +103,6 @@ async function storeLines(lines: string[]): Promise<void> {
   } catch {
     throw new Error(STORAGE_REFUSED);
   }
-}
-
-function randomBase36(n: number): string {
-  const bytes = crypto.getRandomValues(new Uint8Array(n));
-  return Array.from(bytes, (b) => (b % 36).toString(36)).join('');
 }
 
 let persistenceAsked = false;

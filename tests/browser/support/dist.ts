@@ -1,0 +1,49 @@
+import { afterAll, beforeAll } from 'vitest';
+import type { Browser, Page } from 'playwright-core';
+import { mkdirSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { launchChromium } from './chromium';
+import { startHostAdapter, type HostAdapter } from './host-adapter';
+import { serveFolder, type StaticServer } from './static-server';
+import { repoRoot } from '../../../scripts/version.mjs';
+
+export interface DistRun {
+  browser: Browser;
+  server: StaticServer;
+  /** The real command layer behind the page's bridge, when asked for. */
+  host: HostAdapter | undefined;
+  /** Writes the record file the host reads when a page opens. */
+  plantRecords: (lines: readonly string[]) => void;
+  /** Opens the built program at a route (e.g. "#/animals") and waits until it has drawn. */
+  open: (route?: string, viewport?: { width: number; height: number }) => Promise<Page>;
+}
+
+/**
+ * For one test file: the built pages (dist/, as the program embeds them) served on loopback,
+ * with the real host's commands behind them when `host` is set, and Chromium.
+ */
+export function useDist(options: { host?: boolean } = {}): DistRun {
+  const run = {} as DistRun;
+  beforeAll(async () => {
+    run.host = options.host ? await startHostAdapter() : undefined;
+    run.server = await serveFolder(join(repoRoot, 'dist'), undefined, run.host?.url);
+    run.browser = await launchChromium();
+  });
+  afterAll(async () => {
+    await run.browser?.close();
+    await run.server?.close();
+    await run.host?.close();
+  });
+  run.plantRecords = (lines) => {
+    if (!run.host) throw new Error('plantRecords needs useDist({ host: true })');
+    mkdirSync(run.host.dataFolder, { recursive: true });
+    writeFileSync(join(run.host.dataFolder, 'barnlow-log.jsonl'), lines.map((l) => l + '\n').join(''));
+  };
+  run.open = async (route = '', viewport = { width: 1100, height: 760 }) => {
+    const page = await run.browser.newPage({ viewport });
+    await page.goto(`${run.server.url}/index.html${route}`);
+    await page.waitForSelector('html[data-ready="1"]');
+    return page;
+  };
+  return run;
+}
