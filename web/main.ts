@@ -1,5 +1,6 @@
 // Entry of the pages. Each subsystem's registration module is imported here, before the start,
 // so that its pages, cards and services are in place when the first page is drawn.
+import './core/register';
 import './animals/register';
 import './health/register';
 import './places/register';

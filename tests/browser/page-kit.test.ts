@@ -1,5 +1,6 @@
 import { beforeEach, expect, test } from 'vitest';
 import type { Page } from 'playwright-core';
+import { recordDialogs } from './support/dialogs';
 import { useHarness } from './support/harness';
 
 type Kit = typeof import('../../web/core/kit');
@@ -47,11 +48,8 @@ test('typing into a date field puts the slashes in and marks bad dates', async (
 });
 
 test('a failing save keeps the dialog and what was typed, and says why', async () => {
-  const alerts: string[] = [];
-  page.on('dialog', (d) => {
-    alerts.push(d.message());
-    void d.dismiss();
-  });
+  const dialogs = recordDialogs(page);
+  const alerts = () => dialogs.map((d) => d.title);
   await page.evaluate(() => {
     kit.modal('Weigh', '<input id="w" type="text">', () => {
       throw new Error('disk full');
@@ -59,7 +57,7 @@ test('a failing save keeps the dialog and what was typed, and says why', async (
   });
   await page.fill('#w', '42 lb');
   await page.click('#mSave');
-  await expect.poll(() => alerts).toEqual(["Couldn't save: disk full"]);
+  await expect.poll(() => alerts()).toEqual(["Couldn't save: disk full"]);
   expect(await page.inputValue('#w')).toBe('42 lb');
   expect(await page.isEnabled('#mSave')).toBe(true);
   expect(await page.evaluate(() => kit.isModalOpen())).toBe(true);

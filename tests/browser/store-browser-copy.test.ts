@@ -1,5 +1,6 @@
 import { expect, test } from 'vitest';
 import type { Page } from 'playwright-core';
+import { recordDialogs } from './support/dialogs';
 import { useHarness } from './support/harness';
 
 // The browser copy: no host bridge, records in local storage.
@@ -64,11 +65,8 @@ test('a write the browser refuses is not applied and the user is told', async ()
   const page = await context.newPage();
   await refuseWritesWhenFull(page, 'barnlow-log');
   await open(page);
-  const alerts: string[] = [];
-  page.on('dialog', (d) => {
-    alerts.push(d.message());
-    void d.dismiss();
-  });
+  const dialogs = recordDialogs(page);
+  const alerts = () => dialogs.map((d) => d.title);
   await page.evaluate(() => {
     (window as unknown as { full?: boolean }).full = true;
     let changes = 0;
@@ -77,8 +75,8 @@ test('a write the browser refuses is not applied and the user is told', async ()
     kit.modal('Farm', '', () => store.appendEvents({ kind: 'farm.set', data: { name: 'Lost Farm' } }));
   });
   await page.click('#mSave');
-  await expect.poll(() => alerts.length).toBe(1);
-  expect(alerts[0]).toMatch(/^Couldn't save: This browser couldn't store the records/);
+  await expect.poll(() => alerts().length).toBe(1);
+  expect(alerts()[0]).toMatch(/^Couldn't save: This browser couldn't store the records/);
   expect(await page.evaluate(() => store.state().farm.name)).not.toBe('Lost Farm');
   expect(await page.evaluate(() => store.state().log.length)).toBe(0);
   expect(await page.evaluate(() => (window as unknown as { changes: () => number }).changes())).toBe(0);

@@ -2,6 +2,7 @@ import { beforeEach, expect, test } from 'vitest';
 import type { Page } from 'playwright-core';
 import { mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
+import { recordDialogs } from './support/dialogs';
 import { useHarness } from './support/harness';
 import { HOST_BRIDGE_SHIM } from './support/host-adapter';
 
@@ -48,11 +49,8 @@ test('appended events reach the record file and come back after a reload', async
 test('a batch the host refuses changes nothing and the dialog says why', async () => {
   await open();
   await page.evaluate(() => store.appendEvents({ kind: 'farm.set', data: { name: 'Kept' } }));
-  const alerts: string[] = [];
-  page.on('dialog', (d) => {
-    alerts.push(d.message());
-    void d.dismiss();
-  });
+  const dialogs = recordDialogs(page);
+  const alerts = () => dialogs.map((d) => d.title);
   await page.evaluate(() => {
     let calls = 0;
     store.onChange(() => calls++);
@@ -71,7 +69,7 @@ test('a batch the host refuses changes nothing and the dialog says why', async (
     });
   });
   await page.click('#mSave');
-  await expect.poll(() => alerts).toEqual(["Couldn't save: bad record"]);
+  await expect.poll(() => alerts()).toEqual(["Couldn't save: bad record"]);
   expect(await page.evaluate(() => (window as unknown as { calls: () => number }).calls())).toBe(0);
   expect(await page.evaluate(() => store.state().farm.name)).toBe('Kept');
   expect(await page.evaluate(() => store.state().log.length)).toBe(1);

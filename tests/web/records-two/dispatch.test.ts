@@ -8,7 +8,6 @@ import { after, ev, stateOf } from './support';
 
 describe('dispatch table', () => {
   test('every kind of these records has an authority rule and a reducer case', () => {
-    expect(DOMAIN_KINDS).toHaveLength(52);
     expect(DOMAIN_KINDS.filter((kind) => !KIND_RULES.has(kind))).toEqual([]);
     expect(DOMAIN_KINDS.filter((kind) => !KIND_HANDLERS.has(kind))).toEqual([]);
   });

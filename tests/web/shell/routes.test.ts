@@ -2,6 +2,7 @@ import { describe, expect, test } from 'vitest';
 import { parseRoute } from '../../../web/core/shell/location';
 import { routeFor } from '../../../web/core/shell/routes';
 import { cardsAt, registerCard } from '../../../web/core/shell/card-registry';
+import { emptyState } from '../../../web/core/state/app-state';
 
 describe('reading the fragment', () => {
   test.each([
@@ -33,6 +34,6 @@ test('cards of a place come in their order; a key registered again replaces its 
   registerCard('settings', { key: 'a', order: 10, html: () => 'A' });
   registerCard('settings', { key: 'b', order: 5, html: () => 'B2' });
   registerCard('home', { key: 'h', order: 1, html: () => 'H' });
-  expect(cardsAt('settings').map((c) => c.html())).toEqual(['B2', 'A']);
+  expect(cardsAt('settings').map((c) => c.html(emptyState()))).toEqual(['B2', 'A']);
   expect(cardsAt('home').map((c) => c.key)).toEqual(['h']);
 });

@@ -2,7 +2,7 @@
 import { $ } from '../kit/dom';
 import { esc } from '../kit/escape';
 import type { RoleWords } from '../state/farm-settings';
-import { articleFor, pluralWord, ROLE_CHOICES, roleWords } from './words';
+import { articleFor, pluralWord, ROLE_CHOICES } from './words';
 
 const OWN = '__own';
 
@@ -16,7 +16,7 @@ function roleSelect(id: 'wP' | 'wH', choices: readonly string[], current: { one:
     `<input type="text" id="${id}Many" placeholder="More than one" value="${match ? '' : esc(current.many)}"></span>`;
 }
 
-export function roleWordsCard(words: RoleWords = roleWords()): string {
+export function roleWordsCard(words: RoleWords): string {
   return '<div class="card nowords"><h3>What we call them</h3>' +
     '<p class="muted">The PC and the main phones are called <b>parent devices</b>; the other phones are ' +
     '<b>helper phones</b>. Call them what fits your farm - it changes on every phone and PC.</p>' +

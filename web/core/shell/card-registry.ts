@@ -1,4 +1,5 @@
 // Cards that subsystems put on other subsystems' pages (Settings, the home screen), by place.
+import type { AppState } from '../state/app-state';
 
 export type CardPlace = 'settings' | 'home';
 
@@ -9,7 +10,8 @@ export interface ShellCard {
   order: number;
   /** Shown only on a device in parent mode. */
   parentOnly?: boolean;
-  html: () => string;
+  /** The card's markup for the state the page is drawn from. */
+  html: (state: AppState) => string;
   /** Wires the drawn card; `redraw` draws the page again, optionally at a group. */
   wire?: (root: ParentNode, redraw: (group?: string) => void) => void;
 }
