@@ -33,9 +33,7 @@ test('an inline script is refused by the policy', async () => {
 test('the built pages carry the version written in the VERSION file', async () => {
   const version = readFileSync(join(repoRoot, 'VERSION'), 'utf8').trim();
   const page = await dist.open();
-  const shown = await page.evaluate(async () => {
-    const src = document.querySelector<HTMLScriptElement>('script[src]')!.src;
-    return ((await import(src)) as { APP_VERSION?: string }).APP_VERSION;
-  });
+  // Written as text so the test runner leaves the page's own module import alone.
+  const shown = await page.evaluate(`import(document.querySelector('script[src]').src).then((m) => m.APP_VERSION)`);
   expect(shown).toBe(version);
 });

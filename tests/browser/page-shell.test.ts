@@ -12,7 +12,7 @@ type Harness = {
 declare const harness: Harness;
 
 interface Start {
-  setup?: { services?: boolean; paddocks?: boolean; pages?: boolean; termsAgree?: string; failIn?: string };
+  setup?: { services?: boolean; paddocks?: boolean; pages?: boolean; termsAgree?: string; failIn?: string; brokenPages?: boolean };
   prefs?: Record<string, unknown>;
   /** Record-log lines the fake host answers load_log with; an Error text makes load_log fail. */
   log?: unknown[];
@@ -190,6 +190,27 @@ describe('start-up', () => {
     expect(await page.evaluate(() => (window as unknown as { __owned?: number }).__owned)).toBeUndefined();
     expect(await page.textContent('.empty h2')).toBe("Barnlow couldn't open its records");
     expect(await page.evaluate(() => harness.calls.map((c) => c.name))).toEqual(['setSyncVersion']);
+  });
+
+  test('a farm name that is not text starts the program and shows as text', async () => {
+    const page = await open({ log: [line('e1', 'farm.set', { name: { toString: 1 } }), line('e2', 'unit.add', { uid: 'u1', name: { valueOf: 2, toString: 'x' } })] });
+    expect(await page.textContent('main .empty h2')).toBe('Today');
+    expect(await page.textContent('header.top .brand small')).toBe('[object Object]');
+  });
+
+  test('a page that fails to draw says so in its own frame and logs it; the program goes on', async () => {
+    const page = await open({ setup: { brokenPages: true }, hash: '#/animals' });
+    expect(await page.textContent('main .empty h2')).toBe('Animals');
+    expect(await page.textContent('main .empty p')).toBe("This page couldn't be drawn - the list <b>broke</b>");
+    expect(await page.locator('header.top nav.wide a').count()).toBeGreaterThan(0);
+    await page.evaluate(() => (location.hash = '#/money'));
+    await page.waitForFunction(() => document.querySelector('main .empty p')?.textContent?.includes('totals broke'));
+    expect(await page.textContent('main .empty h2')).toBe('Money');
+    const diag = await page.evaluate(() => (window as unknown as { __diag: string[] }).__diag);
+    expect(diag.some((l) => l.includes("page animals couldn't be drawn: the list <b>broke</b>"))).toBe(true);
+    expect(diag.some((l) => l.includes("page money couldn't be drawn: totals broke"))).toBe(true);
+    await page.evaluate(() => (location.hash = '#/today'));
+    await page.waitForFunction(() => document.querySelector('main .empty h2')?.textContent === 'Today');
   });
 
   test('a service that fails to start leaves the failure page: no later service or change runs over it', async () => {

@@ -15,7 +15,7 @@ test('typing own words and saving writes one farm setting and the pages use the 
   const page = await run.browser.newPage();
   await page.addInitScript(HOST_BRIDGE_SHIM);
   await page.goto(`${run.server.url}/index.html`);
-  await page.waitForSelector('html[data-ready="1"]');
+  await page.waitForSelector('html[data-ready="1"]', { state: 'attached' });
   await page.evaluate(async () => {
     await store.loadRecords();
     drawSettingsCards();
@@ -41,5 +41,4 @@ test('typing own words and saving writes one farm setting and the pages use the 
   expect(await page.textContent('.toast')).toContain('Saved - every phone and PC uses the new words after it syncs');
   // Drawn again from the saved state: the typed words are kept in their boxes.
   expect(await page.inputValue('#wPOne')).toBe('ranch boss');
-  await page.screenshot({ path: join(run.host!.dataHome, 'role-words-card.png') });
 });

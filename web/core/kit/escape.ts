@@ -1,3 +1,5 @@
+import { plainText } from '../plain-text';
+
 const ENTITIES: Record<string, string> = {
   '&': '&amp;',
   '<': '&lt;',
@@ -6,8 +8,10 @@ const ENTITIES: Record<string, string> = {
   "'": '&#39;',
 };
 
-/** HTML-escapes any value; null and undefined become the empty text. Every value put into a page goes through it. */
+/**
+ * HTML-escapes any value; null and undefined become the empty text, and a value that can't be
+ * turned into text shows its type. Never throws. Every value put into a page goes through it.
+ */
 export function esc(value: unknown): string {
-  if (value === null || value === undefined) return '';
-  return String(value).replace(/[&<>"']/g, (ch) => ENTITIES[ch] ?? ch);
+  return plainText(value).replace(/[&<>"']/g, (ch) => ENTITIES[ch] ?? ch);
 }

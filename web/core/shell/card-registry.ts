@@ -1,5 +1,8 @@
 // Cards that subsystems put on other subsystems' pages (Settings, the home screen), by place.
 import type { AppState } from '../state/app-state';
+import { errorText } from '../error-text';
+import { esc } from '../kit/escape';
+import { troubleLog } from '../kit/trouble-log';
 
 export type CardPlace = 'settings' | 'home';
 
@@ -30,4 +33,14 @@ export function registerCard(place: CardPlace, card: ShellCard): void {
 /** The cards of a place in their order (registration order among equal orders). */
 export function cardsAt(place: CardPlace): ShellCard[] {
   return [...(places.get(place)?.values() ?? [])].sort((a, b) => a.order - b.order);
+}
+
+/** A card's markup; a card whose drawing fails shows a short note in its own frame, and the page goes on. */
+export function drawCard(card: ShellCard, state: AppState): string {
+  try {
+    return card.html(state);
+  } catch (err) {
+    troubleLog(`card ${card.key} couldn't be drawn: ${errorText(err)}`);
+    return `<div class="card"><p class="muted">This card couldn't be drawn - ${esc(errorText(err))}</p></div>`;
+  }
 }

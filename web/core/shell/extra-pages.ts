@@ -5,7 +5,9 @@ import { tameManual } from '../kit/manual';
 import { localDateOf, shortDate } from '../dates';
 import { appState } from '../store/records';
 import { openWebLink } from '../store/files';
-import { pageShell } from './page-shell';
+import { appRoot, pageShell } from './page-shell';
+import { troubleLog } from '../kit/trouble-log';
+import { errorText } from '../error-text';
 import { service } from './service-registry';
 
 /** The manual in a frame, at a section when one is given. */
@@ -21,6 +23,17 @@ export function helpPage(section?: string): void {
 }
 
 /** A page whose subsystem is not in this build: its name, plainly. */
+/** A page whose drawing failed: a short note in its own frame and a trouble line; the program goes on. */
+export function pageFailed(label: string, key: string, err: unknown): void {
+  troubleLog(`page ${key} couldn't be drawn: ${errorText(err)}`);
+  const note = `<div class="empty"><h2>${esc(label)}</h2><p>This page couldn't be drawn - ${esc(errorText(err))}</p></div>`;
+  try {
+    pageShell(note, key);
+  } catch {
+    appRoot().innerHTML = `<main>${note}</main>`;
+  }
+}
+
 export function placeholderPage(label: string, key: string, extraClass = ''): void {
   pageShell(`<div class="empty${extraClass ? ' ' + esc(extraClass) : ''}"><h2>${esc(label)}</h2><p>This page is not in this build yet.</p></div>`, key);
 }

@@ -1,7 +1,7 @@
 // The page shell's public face: what pages and the registration modules of the subsystems use.
 export { registerPage, pageDrawer, type PageShell, type PageDrawers, type PageName, type UnitFormCallback } from './page-registry';
 export { registerService, service, type ShellServices, type SyncStatus, type CameraDraft } from './service-registry';
-export { registerCard, cardsAt, type CardPlace, type ShellCard } from './card-registry';
+export { registerCard, cardsAt, drawCard, type CardPlace, type ShellCard } from './card-registry';
 export { NAV_ITEMS, WIDE_PAGES, HELP_SECTIONS } from './nav-items';
 export { currentRoute, navigate } from './location';
 export { appRoot, pageShell } from './page-shell';

@@ -2,7 +2,7 @@
 import { closeModal } from '../kit/modal';
 import { devicePrefs } from '../store/device-prefs';
 import type { Unit } from '../state/unit-types';
-import { helpPage, placeholderPage, rulesRoute } from './extra-pages';
+import { helpPage, pageFailed, placeholderPage, rulesRoute } from './extra-pages';
 import { currentRoute, navigate } from './location';
 import { pageDrawer } from './page-registry';
 import { pageShell } from './page-shell';
@@ -39,12 +39,20 @@ function exitKidsHome(): void {
 function renderKids(page: string, arg: string | undefined): void {
   if (page === 'pictures') {
     const pictures = ROUTES.pictures;
-    if (!pictures?.draw({ shell: pageShell, arg, onPair, onProcessing })) placeholderPage('Pictures', 'pictures');
+    const failed = (err: unknown): void => pageFailed('Pictures', 'pictures', err);
+    if (!pictures?.draw({ shell: pageShell, arg, onPair, onProcessing }, failed)) placeholderPage('Pictures', 'pictures');
     return;
   }
   const kidsHome = pageDrawer('kidsHome');
-  if (kidsHome) void kidsHome(pageShell, exitKidsHome);
-  else placeholderPage('Kids home', 'youth', 'youth');
+  const failed = (err: unknown): void => pageFailed('Kids home', 'youth', err);
+  if (kidsHome) {
+    try {
+      const drawn = kidsHome(pageShell, exitKidsHome);
+      if (drawn instanceof Promise) drawn.catch(failed);
+    } catch (err) {
+      failed(err);
+    }
+  } else placeholderPage('Kids home', 'youth', 'youth');
   kidsSyncCard();
 }
 
@@ -68,7 +76,7 @@ export function render(): void {
   }
   const route = routeFor(page, arg);
   const call: RouteCall = { shell: pageShell, arg: route.argument === 'none' ? undefined : arg, onPair, onProcessing };
-  if (!route.draw(call)) placeholderPage(route.label, route.key);
+  if (!route.draw(call, (err) => pageFailed(route.label, route.key, err))) placeholderPage(route.label, route.key);
 }
 
 /** The current fragment draws the Today page (an unknown page or a missing argument included). */

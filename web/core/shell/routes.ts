@@ -18,8 +18,8 @@ export interface Route {
   /** Page key of the frame, for the placeholder drawn while the page is not built. */
   key: string;
   label: string;
-  /** Draws the registered page; false when nobody registered it. */
-  draw: (call: RouteCall) => boolean;
+  /** Draws the registered page; false when nobody registered it. A drawing that fails, at once or later, goes to `failed`. */
+  draw: (call: RouteCall, failed?: (err: unknown) => void) => boolean;
 }
 
 function route<N extends PageName>(
@@ -34,10 +34,19 @@ function route<N extends PageName>(
     argument,
     key,
     label,
-    draw: (c) => {
+    draw: (c, failed = (err) => {
+      throw err;
+    }) => {
       const fn = pageDrawer(page);
       if (!fn) return false;
-      void invoke(fn, c);
+      let drawn: unknown;
+      try {
+        drawn = invoke(fn, c);
+      } catch (err) {
+        failed(err);
+        return true;
+      }
+      if (drawn instanceof Promise) drawn.catch(failed);
       return true;
     },
   };
