@@ -198,6 +198,16 @@ describe('start-up', () => {
     expect(await page.textContent('header.top .brand small')).toBe('[object Object]');
   });
 
+  test('damaged lines at start are told once, with their count', async () => {
+    const page = await open({ log: ['{"id":"cut', line('e1', 'farm.set', { name: 'Kept' }), '\u0000\u0000'.repeat(8) + 'x'], clockAt: '2026-05-10T08:00:00Z' });
+    expect(await page.textContent('.toast')).toContain('2 damaged lines were skipped; your record file was not changed');
+    expect(await page.textContent('header.top .brand small')).toBe('Kept');
+    await page.clock.runFor(9_000);
+    await page.evaluate(() => (location.hash = '#/money'));
+    await page.clock.runFor(1_000);
+    expect(await page.locator('.toast').count()).toBe(0);
+  });
+
   test('a page that fails to draw says so in its own frame and logs it; the program goes on', async () => {
     const page = await open({ setup: { brokenPages: true }, hash: '#/animals' });
     expect(await page.textContent('main .empty h2')).toBe('Animals');

@@ -84,3 +84,19 @@ describe('farm state', () => {
     expect(KIND_RULES.size).toBe(98);
   });
 });
+
+describe('damage left by a power failure', () => {
+  const line = (id: string) => JSON.stringify({ id, at: '2026-05-01T10:00:00.000Z', dev: 'pc', kind: 'farm.set', data: { name: id } });
+  const NUL = '\0'.repeat(64);
+
+  test.each([
+    ['zeroed bytes where a line was, then a later line', `${line('a')}\n${NUL}${line('c')}\n`, ['a', 'c'], 0],
+    ['a cut line, zeroed bytes, then a later line', `${line('a')}\n${line('b').slice(0, 30)}${NUL}${line('c')}\n`, ['a', 'c'], 1],
+    ['zeroed bytes at the end', `${line('a')}\n${NUL}`, ['a'], 0],
+    ['zeroed bytes inside a line', `${line('a').slice(0, 20)}${NUL}${line('a').slice(20)}\n${line('c')}\n`, ['c'], 2],
+  ])('%s loses only the damaged line', (_case, text, ids, unreadable) => {
+    const parsed = parseLogText(text);
+    expect(parsed.events.map((e) => e.id)).toEqual(ids);
+    expect(parsed.unreadable).toBe(unreadable);
+  });
+});

@@ -94,12 +94,16 @@ describe('money cascade', () => {
     expect(both.voided.has(kept[0]!.id)).toBe(true);
   });
 
-  test('a helper\'s void cascades only to money entries of its own device', () => {
+  test.each([
+    ['its own cost, edited by a parent: every version goes', [['h', 1], ['pc', 2]], [0, 1]],
+    ['its own cost, edited by itself: every version goes', [['h', 1], ['h', 2]], [0, 1]],
+    ['a cost a parent created stays, with the helper\'s edit of it', [['pc', 1], ['h', 2]], []],
+  ] as const)("a helper's void of its treatment: %s", (_case, versions, goneIdx) => {
     const t3 = ev('treat', { tid: 't3' }, 'h', T);
-    const own = money('treat-t3', 'h', 1);
-    const farm = money('treat-t3', 'pc', 2);
-    const state = rebuildState([...devices, t3, own, farm, voidOf(t3, 'h', atMin(T, 5))]);
-    expect([...state.voided].sort()).toEqual([t3.id, own.id].sort());
+    const costs = versions.map(([dev, minute]) => money('treat-t3', dev, minute));
+    const state = rebuildState([...devices, t3, ...costs, voidOf(t3, 'h', atMin(T, 5))]);
+    expect([...state.voided].sort()).toEqual([t3.id, ...goneIdx.map((i) => costs[i]!.id)].sort());
+    expect(state.money.has('treat-t3')).toBe(goneIdx.length === 0);
   });
 });
 

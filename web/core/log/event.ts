@@ -35,8 +35,13 @@ export interface ParsedLog {
   unreadable: number;
 }
 
-/** Reads the record log's text line by line; blank lines are passed over. */
-export function parseLogText(text: string): ParsedLog {
+/**
+ * Reads the record log's text line by line; blank lines are passed over. A run of NUL bytes (left
+ * where a write was cut off by a power failure; never part of a well-formed line) ends a line, so
+ * only the line it damaged is lost, never the line written after it.
+ */
+export function parseLogText(logText: string): ParsedLog {
+  const text = logText.includes('\0') ? logText.replace(/\0+/g, '\n') : logText;
   const events: LogEvent[] = [];
   let unreadable = 0;
   let start = 0;

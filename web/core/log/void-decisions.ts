@@ -81,7 +81,7 @@ interface CascadeSource {
   voiders: LogEvent[];
 }
 
-/** Who may have their money entries cascaded: all devices, or only the voiding helpers' own. */
+/** Whose money entries are cascaded: all, or only those the voiding helpers' devices created. */
 interface CascadeReach {
   all: boolean;
   devs: Set<string>;
@@ -113,11 +113,20 @@ function cascadeMoney(sorted: readonly LogEvent[], result: VoidResult, scratch: 
     }
   }
   if (reach.size === 0) return;
+  // A helper's void takes the money entries its own device created, with every later version of
+  // them (a parent's edit of the cost included); entries another device created stay.
+  const creator = new Map<string, string>();
+  const versions: Array<{ ev: LogEvent; mid: string }> = [];
   for (const ev of sorted) {
     if (ev.kind !== 'money.set') continue;
     const mid = idText(ev.data.mid);
-    const r = mid === null ? undefined : reach.get(mid);
-    if (r && (r.all || r.devs.has(ev.dev))) result.voided.add(ev.id);
+    if (mid === null || !reach.has(mid)) continue;
+    if (!creator.has(mid)) creator.set(mid, ev.dev);
+    versions.push({ ev, mid });
+  }
+  for (const { ev, mid } of versions) {
+    const r = reach.get(mid)!;
+    if (r.all || r.devs.has(creator.get(mid)!)) result.voided.add(ev.id);
   }
 }
 

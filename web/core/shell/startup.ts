@@ -4,7 +4,8 @@ import { closeModal, isModalOpen } from '../kit/modal';
 import { setRender } from '../kit/render-hook';
 import { installSoundUnlock } from '../kit/sounds';
 import { installTroubleListeners } from '../kit/trouble-log';
-import { loadRecords, onChange } from '../store/records';
+import { loadRecords, onChange, skippedLines } from '../store/records';
+import { toast } from '../kit/toast';
 import { isParentMode } from '../authority/parent-mode';
 import { APP_VERSION } from '../version';
 import { checkDayRollover, rememberToday } from './day-rollover';
@@ -68,6 +69,13 @@ function setUpdateGuard(): void {
   });
 }
 
+/** Said once at start when the record file had lines that could not be read. */
+export function damagedLinesNote(count: number): string {
+  return count === 1
+    ? '1 damaged line was skipped; your record file was not changed'
+    : `${count} damaged lines were skipped; your record file was not changed`;
+}
+
 /** The failure page: heading, the error text and what to do; nothing draws over it. */
 export function showFailurePage(err: unknown): void {
   haltRendering();
@@ -82,6 +90,7 @@ export function showFailurePage(err: unknown): void {
 async function startChain(): Promise<void> {
   try {
     await loadRecords();
+    if (skippedLines > 0) toast(damagedLinesNote(skippedLines));
     await termsStep();
     startServices();
   } catch (err) {
