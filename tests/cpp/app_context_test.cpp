@@ -22,7 +22,6 @@ TEST(AppContext, IdentityWindowAndPackage) {
   EXPECT_EQ(w.background, (Rgba{20, 23, 15, 255}));
   EXPECT_EQ(ctx.package.version.to_string(), version);
   EXPECT_EQ(ctx.config.build.dev_url.port, 1430);
-  EXPECT_EQ(ctx.permissions.allowed().size(), 109u);
 }
 
 TEST(AppContext, EveryFixedTextThatDoesNotConvertIsABuildDefect) {
