@@ -28,12 +28,7 @@ struct WindowConfig {
   std::string title = kWindowTitle;
   double width = 1100, height = 760;
   double min_width = 360, min_height = 560;
-  bool has_max_size = false;
-  bool centered = false;
-  bool resizable = true, maximizable = true, minimizable = true, closable = true;
-  bool decorations = true, visible = true, focus = true, shadow = true, drag_drop = true;
-  bool fullscreen = false, maximized = false, transparent = false, always_on_top = false;
-  bool skip_taskbar = false, content_protected = false, incognito = false, zoom_hotkeys = false;
+  bool resizable = true, decorations = true, focus = true;
   Rgba background{20, 23, 15, 255};
 };
 
@@ -44,32 +39,17 @@ struct Url {
 };
 
 struct BuildConfig {
-  Url dev_url;                     // development page address only
-  std::string frontend_dist = "../dist";
-};
-
-struct BundleConfig {
-  std::vector<std::string> icons{"icons/32x32.png", "icons/128x128.png", "icons/128x128@2x.png",
-                                 "icons/icon.ico", "icons/icon.png"};
+  Url dev_url;  // development page address only
 };
 
 struct PackageInfo {
-  std::string name = kProductName;
   SemVer version;
-  std::string authors = "Stillbrook Labs";
-  std::string description = "Barnlow - farm and breeding records";
-  std::string package_name = "barnlow";
 };
 
 struct AppConfig {
-  std::string product_name = kProductName;
-  std::string version = kVersion;
-  std::string identifier = kIdentifier;
   std::vector<WindowConfig> windows;
   SecurityPolicy security;
-  bool global_script_object = false, freeze_prototype = false, asset_protocol = false;
   BuildConfig build;
-  BundleConfig bundle;
 };
 
 struct AppContext {

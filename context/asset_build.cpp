@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
+
+#include "lib/platform/file_io.h"
 
 namespace barnlow {
 namespace {
@@ -22,11 +22,11 @@ bool ends_with(std::string_view text, std::string_view end) {
 }
 
 std::string read_file(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + file.string());
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
+  std::string bytes;
+  if (auto ec = platform::read_whole_file(file, bytes)) {
+    throw std::runtime_error("cannot read " + file.string() + ": " + ec.message());
+  }
+  return bytes;
 }
 
 // Newlines as the HTML parser reads them: CR LF and a lone CR become LF.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test suite:
 # the host's GoogleTest suites (ctest), the pages' type check and unit tests
-# (Vitest), and the browser tests (Chromium). Ends with "N passed, N failed".
+# (Vitest), and the browser tests (Chromium). Ends with "N passed, N failed, N skipped".
+# A suite whose tools are missing skips its tests; with CI set that fails the run.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh || exit 1
@@ -23,16 +24,37 @@ if [[ -z ${DISPLAY:-} ]] && command -v Xvfb >/dev/null; then
 fi
 passed=0
 failed=0
+skipped=0
 status=0
+
+# Names a missing tool; under CI the suites it serves count as failed, elsewhere their tests skip.
+require_tool() {  # $1 = tool, $2 = what cannot run without it; the check is the rest
+  local tool=$1 what=$2
+  shift 2
+  "$@" >/dev/null 2>&1 && return 0
+  echo "$tool is missing: $what can't run"
+  if [[ -n ${CI:-} ]]; then
+    failed=$((failed + 1))
+    status=1
+  fi
+}
+require_tool WebKitWebDriver "the desktop suites" command -v WebKitWebDriver
+require_tool Xvfb "the desktop suites (no display)" test -n "${DISPLAY:-}"
+require_tool chromium "the browser suites" test -x "${BARNLOW_CHROMIUM:-/usr/bin/chromium}"
 
 echo "== host (ctest)"
 (cd build && ctest --output-on-failure -j"$(nproc)" --timeout 600) | tee "$results/ctest.txt"
 [[ ${PIPESTATUS[0]} -eq 0 ]] || status=1
 if line=$(grep -E 'tests passed, [0-9]+ tests failed out of [0-9]+' "$results/ctest.txt" | tail -1); then
+  # ctest counts a skipped test as passed and leaves disabled ones out of the total;
+  # both are listed under "did not run". A test whose program is missing ("Not Run") failed.
   total=$(sed -E 's/.*out of ([0-9]+).*/\1/' <<<"$line")
   bad=$(sed -E 's/.* ([0-9]+) tests failed.*/\1/' <<<"$line")
-  passed=$((passed + total - bad))
+  skips=$(grep -cE '^[[:space:]]+[0-9]+ - .* \(Skipped\)$' "$results/ctest.txt")
+  disabled=$(grep -cE '^[[:space:]]+[0-9]+ - .* \(Disabled\)$' "$results/ctest.txt")
+  passed=$((passed + total - bad - skips))
   failed=$((failed + bad))
+  skipped=$((skipped + skips + disabled))
 else
   failed=$((failed + 1))
 fi
@@ -40,10 +62,11 @@ fi
 echo "== pages (tsc --noEmit)"
 if npx tsc --noEmit; then passed=$((passed + 1)); else failed=$((failed + 1)); status=1; fi
 
-count_vitest() {  # $1 = json report
+count_vitest() {  # $1 = json report; prints passed, failed, skipped (skipped and to-do tests)
   node -e '
     const r = JSON.parse(require("fs").readFileSync(process.argv[1], "utf8"));
-    console.log(r.numPassedTests, r.numFailedTests + (r.numTotalTestSuites && !r.success && r.numFailedTests === 0 ? 1 : 0));
+    console.log(r.numPassedTests, r.numFailedTests + (r.numTotalTestSuites && !r.success && r.numFailedTests === 0 ? 1 : 0),
+      r.numPendingTests + r.numTodoTests);
   ' "$1"
 }
 
@@ -54,9 +77,10 @@ for suite in unit browser; do
   npx vitest run --config "$config" --reporter=default --reporter=json --outputFile.json="$results/$suite.json"
   [[ $? -eq 0 ]] || status=1
   if [[ -f $results/$suite.json ]]; then
-    read -r p f < <(count_vitest "$results/$suite.json")
+    read -r p f k < <(count_vitest "$results/$suite.json")
     passed=$((passed + p))
     failed=$((failed + f))
+    skipped=$((skipped + k))
   else
     failed=$((failed + 1))
   fi
@@ -64,5 +88,5 @@ done
 
 rm -rf "$results"
 [[ $failed -eq 0 ]] || status=1
-echo "$passed passed, $failed failed"
+echo "$passed passed, $failed failed, $skipped skipped"
 exit $status

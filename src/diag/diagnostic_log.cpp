@@ -1,9 +1,9 @@
 #include "diag/diagnostic_log.h"
 
-#include <fstream>
 #include <system_error>
 
 #include "diag/log_line.h"
+#include "lib/platform/file_io.h"
 
 namespace barnlow::diag {
 
@@ -73,9 +73,9 @@ void DiagnosticLog::write_line_at(std::uint64_t wall_ms, std::string_view messag
   const std::string line = format_log_line(wall_ms, message);
   try {
     std::lock_guard lock(log_lock_);
-    std::ofstream out(file, std::ios::binary | std::ios::app);
-    if (!out) return;
-    out.write(line.data(), static_cast<std::streamsize>(line.size()));
+    platform::AppendFile out(file);
+    if (out.open_error()) return;
+    out.write_all(line);
   } catch (...) {
     // A line that cannot be written is lost; the next one tries again.
   }

@@ -1,6 +1,6 @@
 #include "diag/log_folder_opener.h"
 
-#include "diag/utf8_text.h"
+#include "lib/text/utf8_text.h"
 #include "lib/platform/platform.h"
 
 namespace barnlow::diag {

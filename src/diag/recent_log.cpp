@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "diag/utf8_text.h"
+#include "lib/text/utf8_text.h"
 
 namespace barnlow::diag {
 namespace fs = std::filesystem;

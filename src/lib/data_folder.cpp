@@ -1,12 +1,19 @@
 #include "lib/data_folder.h"
 
-#include "lib/commands/os_error.h"
-#include "lib/setup/data_folder.h"
+#include "context/app_context.h"
+#include "lib/platform/platform.h"
+#include "lib/text/os_error.h"
 
 namespace barnlow {
 
+std::optional<std::filesystem::path> data_folder_location() {
+  auto base = platform::app_data_base();
+  if (!base) return std::nullopt;
+  return *base / kIdentifier;
+}
+
 FolderOrError data_dir() {
-  auto location = setup::data_folder_location();
+  auto location = data_folder_location();
   if (!location) return {{}, kNoDataFolderText};
   std::filesystem::path folder = std::move(*location);
   std::error_code ec;

@@ -1,11 +1,15 @@
 #pragma once
-// The data folder as the commands see it: resolved and created afresh on every
-// call, with the text that answers a command when it can't be had.
+// The data folder (the application-data folder joined with the identifier) and the
+// names of the files it holds. Resolved afresh on every call.
 #include <filesystem>
+#include <optional>
 #include <string>
-#include <variant>
 
 namespace barnlow {
+
+inline constexpr const char* kRecordFileName = "barnlow-log.jsonl";
+inline constexpr const char* kBackupsFolderName = "backups";
+inline constexpr const char* kLastVersionFileName = "last-version.txt";
 
 // The failure text when the system has no application-data folder.
 inline constexpr const char* kNoDataFolderText = "no application data folder";
@@ -17,7 +21,10 @@ struct FolderOrError {
   bool ok() const { return error.empty(); }
 };
 
-// The application-data base joined with the identifier, created with its parents.
+// Where the data folder is, not created; nothing when the system has no application-data folder.
+std::optional<std::filesystem::path> data_folder_location();
+
+// The data folder, created with its parents.
 FolderOrError data_dir();
 
 }  // namespace barnlow

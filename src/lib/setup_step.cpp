@@ -7,8 +7,8 @@
 #include "diag/log_folder_startup.h"
 #include "diag/window_watchdog.h"
 #include "lib/data_folder.h"
+#include "lib/platform/file_io.h"
 #include "lib/setup/daily_copy_pruning.h"
-#include "lib/setup/data_folder.h"
 #include "lib/setup/record_copies.h"
 
 namespace barnlow {
@@ -26,7 +26,7 @@ void absorbing_failure(Step step) {
 }
 
 void prepare_log_folder(const diag::Clock& clock) {
-  if (auto data_folder = setup::data_folder_location()) {
+  if (auto data_folder = data_folder_location()) {
     diag::start_log_folder(diag::process_log(), *data_folder, clock);
   }
 }
@@ -40,9 +40,9 @@ void guard_records(const diag::Clock& clock) {
   const auto folder = data_dir();
   if (!folder.ok()) return;
   const fs::path& data_folder = folder.path;
-  const fs::path record_file = data_folder / setup::kRecordFileName;
-  if (!setup::path_exists(record_file)) return;
-  const fs::path backups = data_folder / setup::kBackupsFolderName;
+  const fs::path record_file = data_folder / kRecordFileName;
+  if (!platform::path_exists(record_file)) return;
+  const fs::path backups = data_folder / kBackupsFolderName;
   std::error_code ec;
   fs::create_directories(backups, ec);
   if (ec) return;

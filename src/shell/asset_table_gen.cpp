@@ -3,12 +3,12 @@
 // out.bin holds the brotli streams back to back; out.cpp indexes them and
 // pulls out.bin into the program's read-only data with .incbin.
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
 
 #include "context/asset_build.h"
+#include "lib/platform/file_io.h"
 
 namespace {
 
@@ -31,15 +31,11 @@ std::string literal(std::string_view text) {
 
 // Writes only when the content changed, so an unchanged table is not rebuilt.
 void write_if_changed(const std::filesystem::path& path, const std::string& content) {
-  std::ifstream in(path, std::ios::binary);
-  if (in) {
-    std::ostringstream old;
-    old << in.rdbuf();
-    if (old.str() == content) return;
+  std::string old;
+  if (!barnlow::platform::read_whole_file(path, old) && old == content) return;
+  if (auto ec = barnlow::platform::write_whole_file(path, content)) {
+    throw std::runtime_error("cannot write " + path.string() + ": " + ec.message());
   }
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << content;
-  if (!out) throw std::runtime_error("cannot write " + path.string());
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "context/context_thread.h"
-#include "lib/platform/platform.h"
+#include "lib/data_folder.h"
 #include "lib/setup_step.h"
 #include "lib/task_runner.h"
 #include "shell/command_bridge.h"
@@ -58,8 +58,7 @@ int run(int argc, char** argv) {
 
   if (!gtk_init_check(&argc, &argv)) stop("error while running Barnlow: cannot open display");
 
-  const auto data_base = platform::app_data_base();
-  const auto data_folder = data_base ? std::optional(*data_base / ctx.config.identifier) : std::nullopt;
+  const auto data_folder = data_folder_location();
   SingleInstance instance(data_folder ? data_folder->string() : std::string());
   MainWindow* shown = nullptr;
   if (instance.hand_over_or_claim([&shown] {
@@ -72,7 +71,7 @@ int run(int argc, char** argv) {
   if (data_folder) options.website_data = *data_folder / "webview";
   options.automation = has_flag(argc, argv, "--automation");
 
-  DesktopNotifications notifications(ctx.config.identifier.c_str());
+  DesktopNotifications notifications(kIdentifier);
   AppHandle handle{std::make_shared<TaskRunner>()};
   MainWindow window(ctx, options);
   ShellServices services;

@@ -2,14 +2,15 @@
 #include <pthread.h>
 
 #include "context/context_thread.h"
+#include "support/host_support.h"
 
 using namespace barnlow;
 
 TEST(AppContext, IdentityWindowAndPackage) {
+  const std::string version = barnlow::testing::version_in_file();
+  ASSERT_FALSE(version.empty());
+  EXPECT_EQ(kVersion, version);
   AppContext ctx = build_app_context(AssetSet{});
-  EXPECT_EQ(ctx.config.product_name, "Barnlow");
-  EXPECT_EQ(ctx.config.version, "0.6.56");
-  EXPECT_EQ(ctx.config.identifier, "com.barnlow.farm");
   ASSERT_EQ(ctx.config.windows.size(), 1u);
   const WindowConfig& w = ctx.config.windows[0];
   EXPECT_EQ(w.label, "main");
@@ -18,18 +19,24 @@ TEST(AppContext, IdentityWindowAndPackage) {
   EXPECT_EQ(w.height, 760);
   EXPECT_EQ(w.min_width, 360);
   EXPECT_EQ(w.min_height, 560);
-  EXPECT_FALSE(w.has_max_size);
-  EXPECT_FALSE(w.centered);
   EXPECT_EQ(w.background, (Rgba{20, 23, 15, 255}));
-  EXPECT_EQ(ctx.package.name, "Barnlow");
-  EXPECT_EQ(ctx.package.package_name, "barnlow");
-  EXPECT_EQ(ctx.package.version, (SemVer{0, 6, 56, "", ""}));
-  EXPECT_EQ(ctx.package.version.to_string(), "0.6.56");
+  EXPECT_EQ(ctx.package.version.to_string(), version);
   EXPECT_EQ(ctx.config.build.dev_url.port, 1430);
-  EXPECT_EQ(ctx.permissions.allowed().size(), 109u);
+}
+
+TEST(AppContext, EveryFixedTextThatDoesNotConvertIsABuildDefect) {
+  ContextTexts bad_version, bad_address, bad_pattern;
+  bad_version.version = "0.6";
+  bad_address.dev_url = "localhost:1430";
+  bad_pattern.window_pattern = "[main";
+  for (const ContextTexts& texts : {bad_version, bad_address, bad_pattern}) {
+    EXPECT_THROW(build_app_context(AssetSet{}, texts), ContextBuildDefect)
+        << texts.version << " " << texts.dev_url << " " << texts.window_pattern;
+  }
 }
 
 TEST(AppContext, SemverAndUrlParsing) {
+  EXPECT_EQ(parse_semver("0.6.56"), (SemVer{0, 6, 56, "", ""}));
   EXPECT_TRUE(parse_semver("1.2.3-rc.1+b5"));
   for (const char* bad : {"0.6", "0.6.56.1", "01.2.3", "a.b.c", "1.2.3-", "1.2.3+", ""}) {
     EXPECT_FALSE(parse_semver(bad)) << bad;
@@ -55,7 +62,7 @@ TEST(ContextThread, RunsOnAnEightMebibyteStack) {
   });
   EXPECT_GE(stack, kContextStackBytes);
   EXPECT_EQ(name, "gen-app-context");
-  EXPECT_EQ(ctx.config.version, "0.6.56");
+  EXPECT_EQ(ctx.package.version.to_string(), barnlow::testing::version_in_file());
 }
 
 TEST(ContextThread, AssetsMoveIntoTheContext) {
@@ -72,6 +79,6 @@ TEST(ContextThreadDeathTest, BuildDefectExits101) {
     texts.version = "0.6";
     return build_app_context(std::move(assets), texts);
   };
-  EXPECT_EXIT(create_app_context(AssetSet{}, broken), testing::ExitedWithCode(101),
+  EXPECT_EXIT(create_app_context(AssetSet{}, broken), ::testing::ExitedWithCode(101),
               "generated application context panicked during creation");
 }

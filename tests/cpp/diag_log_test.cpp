@@ -8,12 +8,12 @@
 #include "diag/log_folder_opener.h"
 #include "diag/log_line.h"
 #include "diag/recent_log.h"
-#include "diag/utf8_text.h"
-#include "host_files_support.h"
+#include "lib/text/utf8_text.h"
+#include "support/host_support.h"
 
 using namespace barnlow;
 using namespace barnlow::diag;
-using namespace test_support;
+using namespace barnlow::testing;
 
 TEST(DiagLogLine, CleaningTable) {
   const std::string x1999(1999, 'x');

@@ -2,7 +2,7 @@
 
 #include "lib/export/file_name.h"
 #include "lib/photos/base64.h"
-#include "support/host_env.h"
+#include "support/host_support.h"
 
 using namespace barnlow;
 using namespace barnlow::testing;

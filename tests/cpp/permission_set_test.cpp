@@ -6,6 +6,7 @@
 #include "context/app_context.h"
 #include "lib/bridge/bridge_message.h"
 #include "lib/bridge/page_call.h"
+#include "support/host_support.h"
 
 using namespace barnlow;
 using nlohmann::json;
@@ -110,7 +111,7 @@ TEST(PageCall, BuiltinsUnderTheSetHostCommandsBeside) {
   };
   const Case cases[] = {
       {"plugin:window|title", json::object(), true, "Barnlow Farm Manager", ""},
-      {"plugin:app|version", json::object(), true, "0.6.56", ""},
+      {"plugin:app|version", json::object(), true, barnlow::testing::version_in_file(), ""},
       {"plugin:app|identifier", json::object(), true, "com.barnlow.farm", ""},
       {"plugin:window|set_title", {{"value", "x"}}, false, nullptr, "Command plugin:window|set_title not allowed by ACL"},
       {"plugin:app|exit", json::object(), false, nullptr, "Command plugin:app|exit not allowed by ACL"},

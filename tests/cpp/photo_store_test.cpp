@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "lib/photos/base64.h"
-#include "support/host_env.h"
+#include "support/host_support.h"
 
 using namespace barnlow;
 using namespace barnlow::testing;

@@ -5,7 +5,7 @@
 
 #include "lib/platform/platform.h"
 #include "lib/record/json_line.h"
-#include "support/host_env.h"
+#include "support/host_support.h"
 
 using namespace barnlow;
 using namespace barnlow::testing;

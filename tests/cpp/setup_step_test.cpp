@@ -11,10 +11,10 @@
 #include "lib/setup/copy_via_temporary.h"
 #include "lib/setup/daily_copy_pruning.h"
 #include "lib/setup_step.h"
-#include "host_files_support.h"
+#include "support/host_support.h"
 
 using namespace barnlow;
-using namespace test_support;
+using namespace barnlow::testing;
 using nlohmann::json;
 
 namespace {
@@ -44,7 +44,7 @@ std::set<std::string> daily_copies(const fs::path& backups) {
 }  // namespace
 
 TEST(SetupStep, FirstStartWithoutRecordsWritesOnlyTheLog) {
-  ScopedDataHome home;
+  TempHome home;
   FakeClock clock;
   *clock.wall = utc_ms(2026, 2, 10, 8, 30);
   start(clock);
@@ -85,7 +85,7 @@ TEST(SetupStep, VersionCheckTable) {
       {"not UTF-8", "\xFF" + now, false, now},
   };
   for (const auto& c : cases) {
-    ScopedDataHome home;
+    TempHome home;
     FakeClock clock;
     *clock.wall = utc_ms(2026, 2, 10, 12);
     const fs::path data = home.data_folder();
@@ -103,7 +103,7 @@ TEST(SetupStep, VersionCheckTable) {
 }
 
 TEST(SetupStep, StartsOnOneUtcDayMakeOneDailyCopy) {
-  ScopedDataHome home;
+  TempHome home;
   ::setenv("TZ", "Pacific/Kiritimati", 1);  // UTC+14: the local date is a day ahead
   ::tzset();
   FakeClock clock;
@@ -130,7 +130,7 @@ TEST(SetupStep, StartsOnOneUtcDayMakeOneDailyCopy) {
 }
 
 TEST(SetupStep, NoBackupsFolderMeansNoCopiesAndNoVersionFile) {
-  ScopedDataHome home;
+  TempHome home;
   FakeClock clock;
   *clock.wall = utc_ms(2026, 2, 10);
   write_file(home.data_folder() / "barnlow-log.jsonl", "x\n");
@@ -141,7 +141,7 @@ TEST(SetupStep, NoBackupsFolderMeansNoCopiesAndNoVersionFile) {
 }
 
 TEST(SetupStep, OldLogFilesAreRemovedAtStart) {
-  ScopedDataHome home;
+  TempHome home;
   FakeClock clock;
   *clock.wall = static_cast<std::uint64_t>(std::time(nullptr)) * 1000;
   const fs::path logs = home.data_folder() / "logs";
@@ -164,7 +164,7 @@ TEST(SetupStep, OldLogFilesAreRemovedAtStart) {
 }
 
 TEST(SetupStep, PruningKeepsTheNewestWeekAndTheFirstCopyOfTwelveMonths) {
-  ScopedDataHome home;
+  TempHome home;
   FakeClock clock;
   *clock.wall = utc_ms(2026, 2, 10, 7);
   const fs::path data = home.data_folder();
@@ -226,7 +226,7 @@ TEST(DailyCopyPruning, NamesWithoutAMonthAndShortLists) {
 }
 
 TEST(SetupStep, AnInterruptedCopyLeavesNoTruncatedDailyCopy) {
-  ScopedDataHome home;
+  TempHome home;
   FakeClock clock;
   *clock.wall = utc_ms(2026, 2, 10, 6);
   const fs::path data = home.data_folder();

@@ -9,11 +9,11 @@
 
 #include "diag/window_watchdog.h"
 #include "diag/watchdog_monitor.h"
-#include "host_files_support.h"
+#include "support/host_support.h"
 
 using namespace barnlow;
 using namespace barnlow::diag;
-using namespace test_support;
+using namespace barnlow::testing;
 
 namespace {
 

@@ -1,8 +1,9 @@
 #include "lib/bridge/bridge_message.h"
 
-#include <sys/random.h>
-
 #include <cstdio>
+#include <system_error>
+
+#include "lib/platform/platform.h"
 
 namespace barnlow {
 namespace {
@@ -18,11 +19,7 @@ bool same_token(std::string_view a, std::string_view b) {
 
 std::string new_bridge_token() {
   unsigned char bytes[16];
-  size_t got = 0;
-  while (got < sizeof bytes) {
-    ssize_t n = getrandom(bytes + got, sizeof bytes - got, 0);
-    if (n > 0) got += static_cast<size_t>(n);
-  }
+  if (auto ec = platform::fill_random(bytes)) throw std::system_error(ec, "no random bytes for the bridge token");
   std::string token;
   char hex[3];
   for (unsigned char b : bytes) {

@@ -16,7 +16,8 @@ struct BridgeRequest {
   nlohmann::json args;  // always an object
 };
 
-// A fresh random token (32 hex digits) for this run's bridge.
+// A fresh random token (32 hex digits) for this run's bridge; throws std::system_error
+// when the system gives no random bytes.
 std::string new_bridge_token();
 
 // The call in `text` ({"t": token, "n": name, "a": args}), or nothing when the

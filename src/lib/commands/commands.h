@@ -32,7 +32,4 @@ Reply diag_log(const AppHandle& app, const DecodedArgs& args);
 Reply diag_read(const AppHandle& app, const DecodedArgs& args);
 Reply diag_open(const AppHandle& app, const DecodedArgs& args);
 
-// The answer of a command whose body is not in this build yet.
-Reply not_built(const char* name);
-
 }  // namespace barnlow::commands

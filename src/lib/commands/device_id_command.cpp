@@ -1,8 +1,8 @@
 #include <string>
 
-#include "diag/utf8_text.h"
+#include "lib/text/utf8_text.h"
 #include "lib/commands/commands.h"
-#include "lib/commands/os_error.h"
+#include "lib/text/os_error.h"
 #include "lib/data_folder.h"
 #include "lib/platform/file_io.h"
 #include "lib/platform/platform.h"
@@ -36,7 +36,7 @@ Reply device_id(const AppHandle&, const DecodedArgs&) {
   const auto file = folder.path / kDeviceIdFile;
 
   std::string stored;
-  if (!platform::read_whole_file(file, stored) && diag::is_valid_utf8(stored)) {
+  if (!platform::read_whole_file(file, stored) && is_valid_utf8(stored)) {
     auto id = trim_white_space(stored);
     if (!id.empty()) return Reply::success(std::string(id));
   }

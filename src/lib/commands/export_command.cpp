@@ -2,7 +2,7 @@
 
 #include "lib/commands/command_table.h"
 #include "lib/commands/commands.h"
-#include "lib/commands/os_error.h"
+#include "lib/text/os_error.h"
 #include "lib/export/export_folder.h"
 #include "lib/export/file_name.h"
 #include "lib/export/photo_copy.h"

@@ -1,6 +1,6 @@
 #include "lib/commands/handoff_rules.h"
 
-#include "diag/utf8_text.h"
+#include "lib/text/utf8_text.h"
 #include "lib/text/unicode_text.h"
 
 namespace barnlow {
@@ -9,7 +9,7 @@ bool is_web_link(std::string_view url) {
   if (!url.starts_with("https://") && !url.starts_with("http://")) return false;
   if (url.size() > kLongestWebLinkBytes) return false;
   if (url.find_first_of("\"<>") != std::string_view::npos) return false;
-  return diag::is_valid_utf8(url) && !has_white_space(url);
+  return is_valid_utf8(url) && !has_white_space(url);
 }
 
 bool is_phone_number(std::string_view number) {

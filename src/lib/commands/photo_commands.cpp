@@ -1,7 +1,7 @@
 #include <string>
 
 #include "lib/commands/commands.h"
-#include "lib/commands/os_error.h"
+#include "lib/text/os_error.h"
 #include "lib/data_folder.h"
 #include "lib/photos/base64.h"
 #include "lib/photos/photo_store.h"

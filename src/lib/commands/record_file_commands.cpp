@@ -2,14 +2,13 @@
 #include <chrono>
 #include <string>
 
-#include "diag/utf8_text.h"
+#include "lib/text/utf8_text.h"
 #include "lib/commands/commands.h"
-#include "lib/commands/os_error.h"
+#include "lib/text/os_error.h"
 #include "lib/data_folder.h"
 #include "lib/platform/file_io.h"
 #include "lib/platform/platform.h"
 #include "lib/record/record_batch.h"
-#include "lib/setup/data_folder.h"
 
 namespace barnlow::commands {
 namespace fs = std::filesystem;
@@ -30,7 +29,7 @@ std::string set_aside_name(long long seconds, int attempt) {
 Reply append_events(const AppHandle&, const DecodedArgs& args) {
   auto folder = data_dir();
   if (!folder.ok()) return Reply::failure(folder.error);
-  const fs::path file = folder.path / setup::kRecordFileName;
+  const fs::path file = folder.path / kRecordFileName;
 
   auto last = platform::last_byte(file);
   const bool lead_line_feed = last.has_value() && *last != '\n';
@@ -49,24 +48,24 @@ Reply load_log(const AppHandle&, const DecodedArgs&) {
   auto folder = data_dir();
   if (!folder.ok()) return Reply::failure(folder.error);
   std::string text;
-  if (auto ec = platform::read_whole_file(folder.path / setup::kRecordFileName, text)) {
+  if (auto ec = platform::read_whole_file(folder.path / kRecordFileName, text)) {
     // Only a missing file is an empty log; anything else must not pass for one.
     if (ec == std::errc::no_such_file_or_directory) return Reply::success("");
     return Reply::failure(os_error_text(ec));
   }
   // Damaged bytes become U+FFFD, so only the lines holding them are lost.
-  if (diag::is_valid_utf8(text)) return Reply::success(std::move(text));
-  return Reply::success(diag::lossy_utf8(text));
+  if (is_valid_utf8(text)) return Reply::success(std::move(text));
+  return Reply::success(lossy_utf8(text));
 }
 
 Reply set_aside_log(const AppHandle&, const DecodedArgs&) {
   auto folder = data_dir();
   if (!folder.ok()) return Reply::failure(folder.error);
-  const fs::path file = folder.path / setup::kRecordFileName;
+  const fs::path file = folder.path / kRecordFileName;
   std::error_code ec;
   if (!fs::exists(fs::status(file, ec))) return Reply::success("");
 
-  const fs::path backups = folder.path / setup::kBackupsFolderName;
+  const fs::path backups = folder.path / kBackupsFolderName;
   fs::create_directories(backups, ec);
   if (ec) return Reply::failure(os_error_text(ec));
 
@@ -75,7 +74,7 @@ Reply set_aside_log(const AppHandle&, const DecodedArgs&) {
   for (int attempt = 1; attempt <= kSetAsideNameTries; ++attempt) {
     const fs::path target = backups / set_aside_name(seconds, attempt);
     ec = platform::move_no_replace(file, target);
-    if (!ec) return Reply::success(diag::lossy_utf8(target.native()));
+    if (!ec) return Reply::success(lossy_utf8(target.native()));
     if (ec != std::errc::file_exists) break;
   }
   return Reply::failure(os_error_text(ec));

@@ -1,6 +1,6 @@
 #include "lib/export/export_folder.h"
 
-#include "lib/commands/os_error.h"
+#include "lib/text/os_error.h"
 #include "lib/platform/platform.h"
 
 namespace barnlow {

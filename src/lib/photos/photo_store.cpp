@@ -1,7 +1,7 @@
 #include "lib/photos/photo_store.h"
 
-#include "lib/commands/os_error.h"
-#include "diag/utf8_text.h"
+#include "lib/text/os_error.h"
+#include "lib/text/utf8_text.h"
 
 namespace barnlow {
 namespace fs = std::filesystem;
@@ -30,7 +30,7 @@ std::optional<std::string> photo_stem(const std::string& file_name) {
   const auto dot = file_name.rfind('.');
   if (dot == std::string::npos || dot == 0) return std::nullopt;
   if (std::string_view(file_name).substr(dot + 1) != "jpg") return std::nullopt;
-  return diag::lossy_utf8(std::string_view(file_name).substr(0, dot));
+  return lossy_utf8(std::string_view(file_name).substr(0, dot));
 }
 
 std::vector<std::string> list_photo_stems(const fs::path& photos_folder) {

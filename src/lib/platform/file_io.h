@@ -10,6 +10,9 @@
 
 namespace barnlow::platform {
 
+// True when the path's attributes can be read.
+bool path_exists(const std::filesystem::path& path);
+
 // The file's last byte; nothing when it can't be opened or read, or is empty.
 std::optional<char> last_byte(const std::filesystem::path& file);
 

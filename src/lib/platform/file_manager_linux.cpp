@@ -55,6 +55,4 @@ std::string show_file_selected(const fs::path& file) {
   return show_folder((ec ? file : absolute).parent_path());
 }
 
-VoiceTypingKeys press_voice_typing_keys() { return VoiceTypingKeys::Unsupported; }
-
 }  // namespace barnlow::platform

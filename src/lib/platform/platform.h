@@ -3,9 +3,12 @@
 // Windows-only calls (known folders, explorer, key injection) sit behind the
 // same functions in their own implementation file.
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -46,5 +49,16 @@ std::string spawn_detached(const std::vector<std::string>& argv);
 
 // Forces a file's written data to the disk. Answers the failure, or no error.
 std::error_code flush_file_to_disk(const std::filesystem::path& file);
+
+// The system's message for an error number, without a trailing line break.
+std::string system_error_message(int code);
+
+// Fills `bytes` from the system's cryptographic random source, waiting until it is ready.
+std::error_code fill_random(std::span<unsigned char> bytes);
+
+// Runs `body` on a new thread with a stack of at least `stack_bytes`, named `name`
+// (cut to what the system keeps), and waits for it to end. Answers the failure when
+// no such thread can be made; `body` has then not run. `body` lets no exception out.
+std::error_code run_on_own_thread(std::size_t stack_bytes, const char* name, const std::function<void()>& body);
 
 }  // namespace barnlow::platform

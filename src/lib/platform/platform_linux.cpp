@@ -1,11 +1,13 @@
 #include "lib/platform/platform.h"
 
-#include <gio/gio.h>
 #include <fcntl.h>
+#include <gio/gio.h>
+#include <sys/random.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 namespace barnlow::platform {
 namespace fs = std::filesystem;
@@ -103,6 +105,28 @@ std::error_code flush_file_to_disk(const fs::path& file) {
   if (::fsync(fd) != 0) ec = {errno, std::system_category()};
   ::close(fd);
   return ec;
+}
+
+std::string system_error_message(int code) {
+  char buffer[256];
+  // GNU strerror_r answers a pointer that may or may not be the buffer.
+  const char* message = ::strerror_r(code, buffer, sizeof buffer);
+  std::string text = message != nullptr ? message : "Unknown error";
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+  return text;
+}
+
+std::error_code fill_random(std::span<unsigned char> bytes) {
+  size_t got = 0;
+  while (got < bytes.size()) {
+    const ssize_t n = ::getrandom(bytes.data() + got, bytes.size() - got, 0);
+    if (n > 0) {
+      got += static_cast<size_t>(n);
+    } else if (n < 0 && errno != EINTR) {
+      return {errno, std::system_category()};
+    }
+  }
+  return {};
 }
 
 }  // namespace barnlow::platform

@@ -1,4 +1,3 @@
-#ifdef _WIN32
 #include <windows.h>
 
 #include "lib/platform/platform.h"
@@ -22,4 +21,3 @@ VoiceTypingKeys press_voice_typing_keys() {
 }
 
 }  // namespace barnlow::platform
-#endif

@@ -5,7 +5,7 @@
 #include <system_error>
 #include <utility>
 
-#include "diag/utf8_text.h"
+#include "lib/text/utf8_text.h"
 
 namespace barnlow::setup {
 namespace fs = std::filesystem;
@@ -57,7 +57,7 @@ void prune_daily_copies(const fs::path& backups) {
   fs::directory_iterator it(backups, ec);
   if (ec) return;
   for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
-    std::string name = diag::file_name_of(it->path());
+    std::string name = file_name_of(it->path());
     if (name.starts_with("log-")) copies.emplace_back(std::move(name), it->path());
   }
   std::sort(copies.begin(), copies.end());

@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "host_env.h"
+#include "host_support.h"
 
 namespace barnlow::testing {
 

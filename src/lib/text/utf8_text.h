@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace barnlow::diag {
+namespace barnlow {
 
 bool is_valid_utf8(std::string_view bytes);
 
@@ -21,4 +21,4 @@ std::string read_utf8_file_or_empty(const std::filesystem::path& file);
 // The end of `text`, at most `max_bytes` long, starting on a character boundary.
 std::string utf8_tail(std::string_view text, std::size_t max_bytes);
 
-}  // namespace barnlow::diag
+}  // namespace barnlow

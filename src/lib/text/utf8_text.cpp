@@ -1,4 +1,4 @@
-#include "diag/utf8_text.h"
+#include "lib/text/utf8_text.h"
 
 #include <glib.h>
 #include <unicode/utf8.h>
@@ -7,7 +7,7 @@
 
 #include "lib/platform/file_io.h"
 
-namespace barnlow::diag {
+namespace barnlow {
 
 bool is_valid_utf8(std::string_view bytes) {
   const auto* s = reinterpret_cast<const std::uint8_t*>(bytes.data());
@@ -56,4 +56,4 @@ std::string utf8_tail(std::string_view text, std::size_t max_bytes) {
   return std::string(text.substr(start));
 }
 
-}  // namespace barnlow::diag
+}  // namespace barnlow
