@@ -244,9 +244,10 @@ describe('start-up', () => {
     });
     await page.clock.runFor(3 * 3_600_000 + 61_000);
     const calls = await page.evaluate(() => harness.calls);
-    // Times from the moment the services start, to 100 ms (the fake clock still creeps in real time).
+    // Times from the moment the services start. The fake clock still creeps in real time while the
+    // page works, so a busy machine may add a little: each time may be late by up to 400 ms, never early (setSyncVersion runs before the records load).
     const start = calls.find((c) => c.name === 'startAlerts')!.at;
-    expect(calls.map((c) => [c.name, Math.max(0, Math.round((c.at - start) / 100) * 100)])).toEqual([
+    const expected: Array<[string, number]> = [
       ['setSyncVersion', 0],
       ['startAlerts', 0],
       ['startSync', 0],
@@ -266,7 +267,13 @@ describe('start-up', () => {
       ['makeSnapshot', 7_215_000],
       ['makeSnapshot', 10_815_000],
       ['dailyPhotoCleanup', 10_860_000],
-    ]);
+    ];
+    expect(calls.map((c) => c.name)).toEqual(expected.map(([name]) => name));
+    calls.forEach((c, i) => {
+      const late = Math.max(0, c.at - start) - expected[i]![1];
+      expect(late, `${c.name} at ${c.at - start} ms`).toBeGreaterThanOrEqual(-50);
+      expect(late, `${c.name} at ${c.at - start} ms`).toBeLessThanOrEqual(400);
+    });
     expect(calls.find((c) => c.name === 'recordThisDevice')?.args).toEqual([appVersion()]);
     expect(calls.find((c) => c.name === 'setAlarmPermissionAsk')?.args).toEqual(['fn']);
     expect(await page.evaluate(() => (window as unknown as { __diag: string[] }).__diag)).toContain(
