@@ -3,9 +3,11 @@
 import './animals/register';
 import './health/register';
 import './places/register';
+import './documents/register';
 import { startPages } from './core/shell/startup';
 
 startPages();
 
 // The pages' record road, for automation of the running program (same-origin modules only).
 export { appendEvents, appState } from './core/store/records';
+export { exportEverything } from './core/shell/export-everything';

@@ -1,0 +1,26 @@
+// How numbers and texts are written inside a PDF file.
+import { winAnsiCodes } from './winansi';
+
+/** Rounded to hundredths, in its shortest decimal form (12.5, 0.8, 100). */
+export function pdfNumber(n: number): string {
+  const r = Math.round(n * 100) / 100;
+  return String(Object.is(r, -0) ? 0 : r);
+}
+
+export type Rgb = readonly [number, number, number];
+
+/** A colour of three values 0 to 255 as three fractions. */
+export function pdfColor(rgb: Rgb): string {
+  return rgb.map((v) => pdfNumber(v / 255)).join(' ');
+}
+
+/** The inside of a PDF string: WinAnsi codes, "(", ")" and "\" escaped, codes from 128 in octal; plain ASCII. */
+export function pdfString(text: string): string {
+  let out = '';
+  for (const code of winAnsiCodes(text)) {
+    if (code === 0x28 || code === 0x29 || code === 0x5c) out += '\\' + String.fromCharCode(code);
+    else if (code < 128) out += String.fromCharCode(code);
+    else out += '\\' + code.toString(8);
+  }
+  return out;
+}
