@@ -8,6 +8,11 @@ import { readDelimited } from '../../../web/documents/sheets/delimited';
 import { HOSTILE } from '../../support/hostile';
 import { readFolderWithPython } from './python-csv';
 
+/** As UTF-8 carries it: a lone surrogate becomes U+FFFD. */
+function wellFormed(text: string): string {
+  return text.replace(/[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g, '\uFFFD');
+}
+
 describe('csvCell', () => {
   test.each<[unknown, string]>([
     [null, ''],
@@ -52,7 +57,7 @@ describe('csvText and csvFromRows', () => {
     try {
       writeFileSync(join(dir, 'hostile.csv'), csvText(rows));
       const read = readFolderWithPython(dir)['hostile.csv'];
-      expect(read).toEqual(HOSTILE.map((h) => [(h.startsWith('=') ? `'${h}` : h).toWellFormed(), 'end']));
+      expect(read).toEqual(HOSTILE.map((h) => [wellFormed(h.startsWith('=') ? `'${h}` : h), 'end']));
     } finally {
       rmSync(dir, { recursive: true, force: true });
     }
