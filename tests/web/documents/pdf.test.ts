@@ -182,12 +182,14 @@ describe('PdfDoc files', () => {
     expect(s.objects.get(2)).toBe('<< /Type /Pages /Kids [8 0 R 10 0 R] /Count 2 >>');
   });
 
-  test('the title is WinAnsi text escaped like any text, and the file is ASCII outside picture streams', () => {
+  test('the title is UTF-16 text with every byte outside printable ASCII escaped, so the file stays ASCII', () => {
     const doc = new PdfDoc();
     doc.text(0, 0, HOSTILE.join(' '), 9);
     const bytes = doc.bytes('Ĩ (é€) \\ \u0000');
     const s = structure(bytes);
-    expect(s.objects.get(s.objects.size)).toBe('<< /Title (? \\(\\351\\200\\) \\\\ ?) /Producer (Barnlow Farm Manager) >>');
+    expect(s.objects.get(s.objects.size)).toBe(
+      String.raw`<< /Title (\376\377\001\(\000 \000\(\000\351 \254\000\)\000 \000\\\000 \000\000) /Producer (Barnlow Farm Manager) >>`,
+    );
     const afterHeader = bytes.subarray(15);
     expect(afterHeader.every((b) => b < 128)).toBe(true);
   });

@@ -2,7 +2,7 @@
 // lines, rectangles and JPEG pictures, placed from the top-left corner of the page.
 import { jpegInfo } from './jpeg-info';
 import { textWidth } from './measure';
-import { pdfColor, pdfNumber, pdfString, type Rgb } from './pdf-text';
+import { pdfColor, pdfNumber, pdfString, pdfTextString, type Rgb } from './pdf-text';
 import { assemblePdf } from './pdf-file';
 
 export interface PdfImage {
@@ -119,6 +119,6 @@ export class PdfDoc {
   /** The finished file. */
   bytes(title = 'Barnlow'): Uint8Array<ArrayBuffer> {
     if (this.pages.length === 0) this.page();
-    return assemblePdf(this.pages, this.imgs, this.W, this.H, pdfString(title));
+    return assemblePdf(this.pages, this.imgs, this.W, this.H, pdfTextString(title));
   }
 }

@@ -24,3 +24,25 @@ export function pdfString(text: string): string {
   }
   return out;
 }
+
+/**
+ * The inside of a PDF text string for the document information: UTF-16BE with its byte-order
+ * mark, every byte outside printable ASCII in octal, so any title reads back as typed.
+ */
+export function pdfTextString(text: string): string {
+  const units = '\uFEFF' + text.normalize('NFC').replace(LONE_SURROGATE, '\uFFFD');
+  let out = '';
+  for (let i = 0; i < units.length; i++) {
+    const unit = units.charCodeAt(i);
+    out += pdfByte(unit >> 8) + pdfByte(unit & 0xff);
+  }
+  return out;
+}
+
+const LONE_SURROGATE = /[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g;
+
+function pdfByte(b: number): string {
+  if (b === 0x28 || b === 0x29 || b === 0x5c) return '\\' + String.fromCharCode(b);
+  if (b >= 32 && b < 127) return String.fromCharCode(b);
+  return '\\' + b.toString(8).padStart(3, '0');
+}
