@@ -26,10 +26,12 @@ export function pdfString(text: string): string {
 }
 
 /**
- * The inside of a PDF text string for the document information: UTF-16BE with its byte-order
- * mark, every byte outside printable ASCII in octal, so any title reads back as typed.
+ * The inside of a PDF text string for the document information, so any title reads back as
+ * typed: printable ASCII as it stands, else UTF-16BE with its byte-order mark; every byte
+ * outside printable ASCII in octal.
  */
 export function pdfTextString(text: string): string {
+  if (/^[\x20-\x7e]*$/.test(text)) return Array.from(text, (ch) => pdfByte(ch.charCodeAt(0))).join('');
   const units = '\uFEFF' + text.normalize('NFC').replace(LONE_SURROGATE, '\uFFFD');
   let out = '';
   for (let i = 0; i < units.length; i++) {
