@@ -24,13 +24,16 @@ function byName(root: Document | Element, localName: string): Element[] {
   return Array.from(root.getElementsByTagNameNS('*', localName));
 }
 
-function childrenNamed(parent: Element, localName: string): Element[] {
-  return Array.from(parent.children).filter((el) => el.localName === localName);
+function firstChildNamed(parent: Element, localName: string): Element | null {
+  for (let el = parent.firstElementChild; el; el = el.nextElementSibling) if (el.localName === localName) return el;
+  return null;
 }
 
 /** The text of every `t` inside (rich-text runs joined). */
 function joinedText(el: Element): string {
-  return byName(el, 't').map((t) => t.textContent ?? '').join('');
+  let text = '';
+  for (const t of el.getElementsByTagNameNS('*', 't')) text += t.textContent ?? '';
+  return text;
 }
 
 /** The column index of a reference such as "C7"; null without letters. */
@@ -47,7 +50,7 @@ function columnOf(ref: string): number | null {
 }
 
 function cellValue(c: Element, shared: readonly string[]): string {
-  const v = childrenNamed(c, 'v')[0]?.textContent ?? '';
+  const v = firstChildNamed(c, 'v')?.textContent ?? '';
   switch (c.getAttribute('t')) {
     case 's': return v === '' ? '' : (shared[Number(v)] ?? '');
     case 'inlineStr': return joinedText(c);
@@ -58,9 +61,10 @@ function cellValue(c: Element, shared: readonly string[]): string {
 
 function sheetOf(doc: Document, shared: readonly string[]): string[][] {
   const rows: string[][] = [];
-  for (const rowEl of byName(doc, 'row')) {
+  for (const rowEl of doc.getElementsByTagNameNS('*', 'row')) {
     const row: string[] = [];
-    for (const c of childrenNamed(rowEl, 'c')) {
+    for (let c = rowEl.firstElementChild; c; c = c.nextElementSibling) {
+      if (c.localName !== 'c') continue;
       const ref = c.getAttribute('r');
       const col = (ref ? columnOf(ref) : null) ?? row.length;
       while (row.length < col) row.push('');
