@@ -109,3 +109,14 @@ test('prefixed element names and a workbook without relationships', async () => 
   expect(await readInPage(prefixed)).toEqual([{ name: 'P', rows: [['ab', 'in', '', '', '', '3']] }]);
   expect(await readInPage(zip([{ name: 'xl/workbook.xml', data: '<workbook/>' }]))).toEqual([]);
 });
+
+test('bytesToBase64 with the web view\'s encoder agrees with Node, and base64ToBytes reads it back', async () => {
+  const bytes = Uint8Array.from({ length: 70_001 }, (_, i) => (i * 7) % 256);
+  const [text, back] = await page.evaluate((n) => {
+    const b = Uint8Array.from({ length: n }, (_, i) => (i * 7) % 256);
+    const t = documents.bytesToBase64(b);
+    return [t, Array.from(documents.base64ToBytes(t)).every((v, i) => v === b[i])] as const;
+  }, bytes.length);
+  expect(text).toBe(Buffer.from(bytes).toString('base64'));
+  expect(back).toBe(true);
+});
