@@ -8,6 +8,8 @@ export interface DriverSession {
   /** Selects a child frame by index, or the top frame with null. */
   frame: (index: number | null) => Promise<void>;
   url: () => Promise<string>;
+  /** A PNG of the window's page. */
+  screenshot: () => Promise<Buffer>;
   close: () => Promise<void>;
 }
 
@@ -69,6 +71,7 @@ export async function startDriverSession(binary: string, env: NodeJS.ProcessEnv)
         await call('POST', `${session}/frame`, { id: index });
       },
       url: async () => (await call('GET', `${session}/url`)) as string,
+      screenshot: async () => Buffer.from((await call('GET', `${session}/screenshot`)) as string, 'base64'),
       close: async () => {
         try {
           await call('DELETE', session);
