@@ -7,6 +7,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { eventLine } from '../../web/core/log/event';
 import { farmEvents } from '../web/documents/farm';
+import { entityBombWorkbook } from '../support/entity-bomb';
 import { startDriverSession, type DriverSession } from './support/webdriver';
 import { repoRoot } from '../../scripts/version.mjs';
 
@@ -100,12 +101,13 @@ describe.skipIf(!ready)('documents in the desktop program', () => {
       const { documents } = window.barnlowDocs;
       const out = [];
       for (const b64 of args[0]) out.push(await documents.sheetRows(documents.base64ToBytes(b64)));
-      out.push(await documents.sheetRows(new TextEncoder().encode('tag,name')).catch((e) => e.message));
+      for (const b64 of args[1]) out.push(await documents.sheetRows(documents.base64ToBytes(b64)).catch((e) => e.message));
       return out;
-    `, [bytes, lo]);
+    `, [bytes, lo], [Buffer.from('tag,name').toString('base64'), Buffer.from(entityBombWorkbook()).toString('base64')]);
     expect(read).toEqual([
       [{ name: 'Herd', rows: [['tag', 'name', 'born', 'polled'], ['7', 'Big Bess', '45365', 'Yes'], ['A4', '', 'C4']] }],
       [{ name: 'Herd', rows: [['tag', 'name', 'born', 'polled', 'weight'], ['7', 'Bess "B", é€', '45365', '1', '12.5'], ['8', '', '03/15/2024', '0']] }],
+      'Not an .xlsx file',
       'Not an .xlsx file',
     ]);
   });

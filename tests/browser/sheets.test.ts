@@ -4,6 +4,7 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import type { Page } from 'playwright-core';
 import { zipEntries } from '../../web/documents/sheets/zip-entries';
+import { entityBombWorkbook } from '../support/entity-bomb';
 import { zip } from '../support/zip';
 import { useHarness } from './support/harness';
 
@@ -94,6 +95,7 @@ test.each<[string, () => Uint8Array]>([
     { name: 'xl/worksheets/sheet1.xml', data: '<worksheet><sheetData><row><c r="ZZZZZZZ1"><v>1</v></c></row></sheetData></worksheet>' },
   ])],
   ['a CSV file', () => new TextEncoder().encode('tag,name\n1,Bess\n')],
+  ['shared strings that expand entities a billion times', entityBombWorkbook],
 ])('%s fails with "Not an .xlsx file"', async (_, bytes) => {
   expect(await readInPage(bytes())).toBe('Not an .xlsx file');
 });

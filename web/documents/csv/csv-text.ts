@@ -6,7 +6,8 @@ export type CsvRow = readonly CsvValue[];
 
 const ROW_END = '\r\n';
 
-function cellText(value: unknown): string {
+/** A value as a cell's text: empty for null or absent, else the value written out. */
+export function cellText(value: unknown): string {
   return value === null || value === undefined ? '' : String(value);
 }
 

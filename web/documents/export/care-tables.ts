@@ -1,19 +1,16 @@
 // Treatments and ticked care tasks.
 import type { AppState } from '../../core/state/app-state';
 import { isRecord } from '../../core/state/event-data';
+import { cellText } from '../csv/csv-text';
 import { HEADERS } from './headers';
 import { joined, type ExportNames } from './names';
 import type { Table } from './table';
-
-function text(value: unknown): string {
-  return value === null || value === undefined ? '' : String(value);
-}
 
 /** "<supers part>; <days> d in; wait <wait_after> d", or "" without a hive rule. */
 export function honeyRule(honey: unknown): string {
   if (!isRecord(honey)) return '';
   const supers = honey.supers === true ? 'supers on OK' : 'supers off';
-  return `${supers}; ${text(honey.days)} d in; wait ${text(honey.wait_after)} d`;
+  return `${supers}; ${cellText(honey.days)} d in; wait ${cellText(honey.wait_after)} d`;
 }
 
 export function treatmentTable(state: AppState, names: ExportNames): Table {

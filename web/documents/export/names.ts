@@ -1,6 +1,7 @@
 // The names the export tables write for references: animals, people, chores, pictures.
 import { unitName } from '../../core/queries';
 import type { AppState } from '../../core/state/app-state';
+import { cellText } from '../csv/csv-text';
 
 export interface ExportNames {
   /** "" for an empty id, "?" for an id that names no unit. */
@@ -42,7 +43,7 @@ export function keyValues(record: Readonly<Record<string, unknown>>, skipEmpty: 
   const parts: string[] = [];
   for (const [key, value] of Object.entries(record)) {
     if (skipEmpty && (value === null || value === undefined || value === '')) continue;
-    parts.push(`${key}=${value === null || value === undefined ? '' : String(value)}`);
+    parts.push(`${key}=${cellText(value)}`);
   }
   return joined(parts);
 }

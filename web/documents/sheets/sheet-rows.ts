@@ -14,7 +14,12 @@ const SKIPPED_SHEETS: ReadonlySet<string> = new Set(['lists', 'how to']);
 /** Columns A to XFD, the most a worksheet has. */
 const MAX_COLUMNS = 16_384;
 
+/**
+ * A part's XML. Package parts carry no document type declarations, and one that does could
+ * ask the parser to expand entities without end, so it is refused before parsing.
+ */
 function parse(text: string): Document {
+  if (/<!DOCTYPE/i.test(text)) throw new Error('document type declaration');
   const doc = new DOMParser().parseFromString(text, 'application/xml');
   if (doc.getElementsByTagName('parsererror').length > 0) throw new Error('unreadable part');
   return doc;
