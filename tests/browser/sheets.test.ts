@@ -2,6 +2,7 @@ import { beforeAll, expect, test } from 'vitest';
 import ExcelJS from 'exceljs';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
+import { deflateRawSync } from 'node:zlib';
 import type { Page } from 'playwright-core';
 import { zipEntries } from '../../web/documents/sheets/zip-entries';
 import { entityBombWorkbook } from '../support/entity-bomb';
@@ -96,6 +97,12 @@ test.each<[string, () => Uint8Array]>([
   ])],
   ['a CSV file', () => new TextEncoder().encode('tag,name\n1,Bess\n')],
   ['shared strings that expand entities a billion times', entityBombWorkbook],
+  ['a file cut in half', () => {
+    const whole = zip([{ name: 'xl/workbook.xml', data: '<workbook/>'.repeat(40) }]);
+    return whole.slice(0, whole.length >> 1);
+  }],
+  ['an entry count past the end', () => zip([{ name: 'xl/workbook.xml', data: '<workbook/>' }], { count: 500 })],
+  ['a sheet part that inflates to 200 MiB', () => zip([{ name: 'xl/worksheets/sheet1.xml', data: '', raw: deflateRawSync(Buffer.alloc(200 * 1024 * 1024)) }])],
 ])('%s fails with "Not an .xlsx file"', async (_, bytes) => {
   expect(await readInPage(bytes())).toBe('Not an .xlsx file');
 });
@@ -121,4 +128,12 @@ test('bytesToBase64 with the web view\'s encoder agrees with Node, and base64ToB
   }, bytes.length);
   expect(text).toBe(Buffer.from(bytes).toString('base64'));
   expect(back).toBe(true);
+});
+
+test('a picture renamed .xlsx, picked as a file, fails with "Not an .xlsx file"', async () => {
+  const text = await page.evaluate(async () => {
+    const png = new Uint8Array([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0, 13, 0x49, 0x48, 0x44, 0x52]);
+    return documents.readSheetFile(new File([png], 'Herd.xlsx')).then(() => 'read', (e: Error) => e.message);
+  });
+  expect(text).toBe('Not an .xlsx file');
 });
