@@ -4,6 +4,7 @@ import './core/register';
 import './animals/register';
 import './health/register';
 import './places/register';
+import './documents/register';
 import { startPages } from './core/shell/startup';
 
 startPages();
@@ -11,3 +12,4 @@ startPages();
 // The pages' record road, for automation of the running program (same-origin modules only).
 export { appendEvents, appState } from './core/store/records';
 export { APP_VERSION } from './core/version';
+export { exportEverything } from './core/shell/export-everything';

@@ -111,6 +111,12 @@ export function usDate(d: string | null | undefined): string {
   return `${d.slice(5, 7)}/${d.slice(8, 10)}/${d.slice(0, 4)}`;
 }
 
+/** A two-digit year in full: the 1900s when above next year's two digits, else the 2000s. */
+export function fullYear(twoDigits: number, today: string): number {
+  const c = yearOf(today) % 100;
+  return twoDigits > c + 1 ? 1900 + twoDigits : 2000 + twoDigits;
+}
+
 const YEAR_FIRST_RE = /^(\d{4})-(\d{1,2})-(\d{1,2})$/;
 const MONTH_FIRST_RE = /^(\d{1,2})[/.\- ](\d{1,2})[/.\- ](\d{4}|\d{2})$/;
 const RUN_TOGETHER_RE = /^(\d{2})(\d{2})(\d{4}|\d{2})$/;
@@ -135,10 +141,7 @@ export function parseDate(typed: string): string {
   } else {
     return '';
   }
-  if (year < 100) {
-    const c = yearOf(localToday()) % 100;
-    year = year > c + 1 ? 1900 + year : 2000 + year;
-  }
+  if (year < 100) year = fullYear(year, localToday());
   const text = `${String(year).padStart(4, '0')}-${pad2(month)}-${pad2(day)}`;
   return isDate(text) ? text : '';
 }

@@ -1,5 +1,5 @@
 import { spawn, type ChildProcess } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { createInterface } from 'node:readline';
@@ -11,6 +11,8 @@ export interface HostAdapter {
   dataHome: string;
   /** The data folder the commands use. */
   dataFolder: string;
+  /** The temporary home's Documents folder, where exports land. */
+  documents: string;
   invoke: (name: string, args?: Record<string, unknown>) => Promise<unknown>;
   close: () => Promise<void>;
 }
@@ -19,7 +21,12 @@ const BINARY = join(repoRoot, 'build', 'tests', 'adapter', 'barnlow_test_host');
 
 export async function startHostAdapter(): Promise<HostAdapter> {
   const dataHome = mkdtempSync(join(tmpdir(), 'barnlow-host-'));
-  const child: ChildProcess = spawn(BINARY, [dataHome], { stdio: ['ignore', 'pipe', 'inherit'] });
+  // A home of its own, so exports never reach the real Documents folder.
+  const home = join(dataHome, 'home');
+  const documents = join(home, 'Documents');
+  mkdirSync(documents, { recursive: true });
+  const env = { ...process.env, HOME: home, XDG_CONFIG_HOME: join(home, '.config') };
+  const child: ChildProcess = spawn(BINARY, [dataHome], { env, stdio: ['ignore', 'pipe', 'inherit'] });
   const port = await new Promise<number>((resolve, reject) => {
     const lines = createInterface({ input: child.stdout! });
     lines.once('line', (line) => {
@@ -34,6 +41,7 @@ export async function startHostAdapter(): Promise<HostAdapter> {
     url,
     dataHome,
     dataFolder: join(dataHome, 'com.barnlow.farm'),
+    documents,
     invoke: async (name, args = {}) => {
       const res = await fetch(`${url}/invoke`, { method: 'POST', body: JSON.stringify({ name, args }) });
       const out = (await res.json()) as { ok: boolean; value?: unknown; error?: string };

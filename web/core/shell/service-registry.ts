@@ -20,6 +20,16 @@ export interface CameraDraft {
   [field: string]: unknown;
 }
 
+/** Rows of cells, the header row first. */
+export type CsvTable = readonly (readonly unknown[])[];
+
+/** The three pasture tables of the record export. */
+export interface PastureTables {
+  paddocks: CsvTable;
+  moves: CsvTable;
+  grass: CsvTable;
+}
+
 export type UpdateGuard = (version: string) => Promise<boolean>;
 export type TermsGate = (agreed: number, onAgree: (name: string) => Promise<unknown>, kids: boolean) => Promise<unknown>;
 
@@ -47,6 +57,7 @@ export interface ShellServices {
     today: string,
   ) => Record<string, string>;
   exportFolderName: (date: string) => string;
+  pastureCsv: (state: AppState, today: string) => PastureTables;
   setUpdateGuard: (guard: UpdateGuard) => void;
   updateGuardDialog: (version: string, exportAll: () => Promise<string | null>) => UpdateGuard;
   // Camera resume.

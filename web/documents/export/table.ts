@@ -1,0 +1,2 @@
+/** A table of cells, the header row first. */
+export type Table = unknown[][];

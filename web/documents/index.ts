@@ -1,0 +1,12 @@
+// What other subsystems use of the documents: the CSV writers, the PDF writer and its
+// measuring, base64 for handing files to the host, and the spreadsheet readers.
+export { csvCell, csvText, csvFromRows, type CsvValue } from './csv/csv-text';
+export { twoDecimals } from './csv/numbers';
+export { PdfDoc } from './pdf/pdf-doc';
+export { textWidth, fitText, wrapText } from './pdf/measure';
+export { jpegInfo } from './pdf/jpeg-info';
+export { bytesToBase64, base64ToBytes } from './pdf/base64';
+export { readDelimited } from './sheets/delimited';
+export { sheetRows, type Sheet } from './sheets/sheet-rows';
+export { readSheetDate } from './sheets/sheet-date';
+export { readSheetFile } from './sheets/read-sheet-file';
