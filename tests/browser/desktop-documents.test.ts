@@ -1,7 +1,7 @@
-import { afterAll, beforeAll, describe, expect, test } from 'vitest';
+import { afterAll, beforeAll, expect, test } from 'vitest';
 import { build } from 'esbuild';
 import ExcelJS from 'exceljs';
-import { execFileSync, spawnSync } from 'node:child_process';
+import { execFileSync } from 'node:child_process';
 import { existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -9,12 +9,11 @@ import { eventLine } from '../../web/core/log/event';
 import { farmEvents } from '../web/documents/farm';
 import { entityBombWorkbook } from '../support/entity-bomb';
 import { startDriverSession, type DriverSession } from './support/webdriver';
+import { desktopDescribe, PROGRAM } from './support/desktop-program';
 import { repoRoot } from '../../scripts/version.mjs';
 
 // The real program under the test run's display: Export everything, a PDF saved through the
 // host, and the workbook reader in WebKitGTK. BARNLOW_SCREENSHOT_DIR keeps the export window's picture.
-const BINARY = join(repoRoot, 'build', 'src', 'shell', 'barnlow');
-const ready = existsSync(BINARY) && !!process.env.DISPLAY && spawnSync('which', ['WebKitWebDriver']).status === 0;
 const JPEG = readFileSync(join(repoRoot, 'tests', 'fixtures', 'barn-48x32.jpg')).toString('base64');
 
 /** The documents bundle as a script that leaves `barnlowDocs` on window. */
@@ -27,7 +26,7 @@ async function documentsScript(): Promise<string> {
   return `${out.outputFiles[0]!.text.replace(/^"use strict";/, '')}\nwindow.barnlowDocs = barnlowDocs;`;
 }
 
-describe.skipIf(!ready)('documents in the desktop program', () => {
+desktopDescribe('documents in the desktop program', true, () => {
   let home: string;
   let documents: string;
   let session: DriverSession;
@@ -40,7 +39,7 @@ describe.skipIf(!ready)('documents in the desktop program', () => {
     const dataFolder = join(home, 'data', 'com.barnlow.farm');
     mkdirSync(dataFolder, { recursive: true });
     writeFileSync(join(dataFolder, 'barnlow-log.jsonl'), events.map((e) => eventLine(e) + '\n').join(''));
-    session = await startDriverSession(BINARY, { ...process.env, HOME: home, XDG_DATA_HOME: join(home, 'data'), XDG_CONFIG_HOME: join(home, '.config') });
+    session = await startDriverSession(PROGRAM, { ...process.env, HOME: home, XDG_DATA_HOME: join(home, 'data'), XDG_CONFIG_HOME: join(home, '.config') });
     await session.run('while (!document.querySelector("#app header.top")) await new Promise((r) => setTimeout(r, 50));');
     await session.run(`${await documentsScript()}\nreturn null;`);
   });
