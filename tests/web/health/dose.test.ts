@@ -15,7 +15,7 @@ describe('doseFor', () => {
     ['the same on a metric farm', PER_100_LB, 45.4, true, '≈3 mL', '3 mL × 100.1 lb ÷ 100 (45.4 kg)'],
     ['1 mL per kg on a metric farm', rate(1, 'mL', 1, 'kg'), 212, true, '≈212 mL', '1 mL × 212 kg ÷ 1'],
     ['1 mL per kg on a farm in pounds', rate(1, 'mL', 1, 'kg'), 212, false, '≈212 mL', '1 mL × 212 kg ÷ 1 (467.4 lb)'],
-    ['to one decimal', rate(2.5, 'mL', 110, 'lb'), 30, false, '≈1.5 mL', '2.5 mL × 66.1 lb ÷ 110'],
+    ['the dose and weight to one decimal, the rate as saved', rate(0.25, 'mL', 110, 'lb'), 300, false, '≈1.5 mL', '0.25 mL × 661.4 lb ÷ 110'],
   ])('%s', (_case, r, kg, metric, text, math) => {
     expect(doseFor(r, kg, TODAY, TODAY, '', metric)).toMatchObject({ text, math, warns: [] });
   });

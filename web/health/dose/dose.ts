@@ -51,7 +51,7 @@ export function doseFor(
   const shown = oneDecimal(w);
   const farmUnit = metric ? 'kg' : 'lb';
   const farmWeight = oneDecimal(metric ? kg : kg * LB_PER_KG);
-  let math = `${oneDecimal(rate.amt)} ${rate.unit} × ${shown} ${rate.perUnit} ÷ ${oneDecimal(rate.per)}`;
+  let math = `${rate.amt} ${rate.unit} × ${shown} ${rate.perUnit} ÷ ${rate.per}`;
   if (farmWeight !== shown) math += ` (${farmWeight} ${farmUnit})`;
   const warns: string[] = [];
   const age = daysBetween(weighed, today);
