@@ -22,7 +22,7 @@ export interface DistRun {
    * (init scripts of the test) ahead of the pages, and waits until the start-up has settled or the
    * terms gate waits for a person.
    */
-  open: (route?: string, viewport?: { width: number; height: number }, before?: (page: Page) => Promise<void>) => Promise<Page>;
+  open: (route?: string, viewport?: { width: number; height: number }, before?: (page: Page) => Promise<unknown>) => Promise<Page>;
 }
 
 /**
