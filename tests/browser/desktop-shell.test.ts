@@ -19,7 +19,8 @@ desktopDescribe('desktop shell', true, () => {
   beforeAll(async () => {
     dataHome = mkdtempSync(join(tmpdir(), 'barnlow-shell-'));
     session = await startDriverSession(PROGRAM, { ...process.env, XDG_DATA_HOME: dataHome });
-    await session.run(`while (document.documentElement.dataset.ready !== '1') await new Promise((r) => setTimeout(r, 50));`);
+    // A new farm's start-up waits at the terms gate; the page is drawn under it.
+    await session.run(`while (document.documentElement.dataset.ready !== '1' && !document.querySelector('.termsgate')) await new Promise((r) => setTimeout(r, 50));`);
   });
 
   afterAll(async () => {

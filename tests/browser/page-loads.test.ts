@@ -1,7 +1,7 @@
 import { expect, test } from 'vitest';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { useDist } from './support/dist';
+import { STARTED, useDist } from './support/dist';
 import { repoRoot } from '../../scripts/version.mjs';
 
 const dist = useDist();
@@ -11,7 +11,7 @@ test('the built page runs its bundle under the policy and draws the frame', asyn
   const page = await dist.browser.newPage();
   page.on('pageerror', (e) => errors.push(String(e)));
   await page.goto(`${dist.server.url}/index.html`);
-  await page.waitForSelector('html[data-ready="1"]');
+  await page.waitForSelector(STARTED, { state: 'attached' });
   expect(await page.title()).toBe('Barnlow Farm Manager');
   expect(await page.textContent('header.top .brand b')).toBe('Barnlow');
   expect(await page.locator('nav.wide a').count()).toBe(12);

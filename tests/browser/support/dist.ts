@@ -3,9 +3,12 @@ import type { Browser, Page } from 'playwright-core';
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { launchChromium } from './chromium';
-import { startHostAdapter, type HostAdapter } from './host-adapter';
+import { HOST_BRIDGE_SHIM, startHostAdapter, type HostAdapter } from './host-adapter';
 import { serveFolder, type StaticServer } from './static-server';
 import { repoRoot } from '../../../scripts/version.mjs';
+
+/** The start-up chain has settled, or the terms gate waits for a person to agree. */
+export const STARTED = 'html[data-ready="1"], .termsgate';
 
 export interface DistRun {
   browser: Browser;
@@ -14,8 +17,12 @@ export interface DistRun {
   host: HostAdapter | undefined;
   /** Writes the record file the host reads when a page opens. */
   plantRecords: (lines: readonly string[]) => void;
-  /** Opens the built program at a route (e.g. "#/animals") and waits until it has drawn. */
-  open: (route?: string, viewport?: { width: number; height: number }) => Promise<Page>;
+  /**
+   * Opens the built program at a route (e.g. "#/animals") in a fresh browser context, runs `before`
+   * (init scripts of the test) ahead of the pages, and waits until the start-up has settled or the
+   * terms gate waits for a person.
+   */
+  open: (route?: string, viewport?: { width: number; height: number }, before?: (page: Page) => Promise<unknown>) => Promise<Page>;
 }
 
 /**
@@ -39,10 +46,12 @@ export function useDist(options: { host?: boolean } = {}): DistRun {
     mkdirSync(run.host.dataFolder, { recursive: true });
     writeFileSync(join(run.host.dataFolder, 'barnlow-log.jsonl'), lines.map((l) => l + '\n').join(''));
   };
-  run.open = async (route = '', viewport = { width: 1100, height: 760 }) => {
+  run.open = async (route = '', viewport = { width: 1100, height: 760 }, before) => {
     const page = await run.browser.newPage({ viewport });
+    if (run.host) await page.addInitScript(HOST_BRIDGE_SHIM);
+    await before?.(page);
     await page.goto(`${run.server.url}/index.html${route}`);
-    await page.waitForSelector('html[data-ready="1"]');
+    await page.waitForSelector(STARTED, { state: 'attached' });
     return page;
   };
   return run;

@@ -5,6 +5,7 @@ import type { AppState } from '../../state/app-state';
 import { asText, cutText, idOf, isRecord, nonNegativeOrNull, positiveOrNull, textOrNull } from '../../state/event-data';
 import type { DoseRate, MyProduct } from '../../state/types/health';
 import type { KindTable } from '../kind-table';
+import { recordMaker } from '../../log/new-record';
 
 /** Text fields with their longest length. */
 const TEXT_FIELDS = [['active', 120], ['route', 40], ['dose', 80], ['vet', 80], ['note', 300]] as const;
@@ -60,6 +61,29 @@ function setProduct(state: AppState, data: EventData, ev: LogEvent): void {
   for (const key of WITHDRAWALS) product[key] = nonNegativeOrNull(given(data, key, stored?.[key], false));
   state.myProducts.set(id, product);
 }
+
+/** The fields a product record carries; fields left out keep their stored values. */
+export interface MyProductSet {
+  id: string;
+  name?: string;
+  active?: string;
+  route?: string;
+  dose?: string;
+  rate?: DoseRate | null;
+  meat_days?: number | null;
+  milk_hours?: number | null;
+  egg_days?: number | null;
+  vet?: string;
+  note?: string;
+  entered?: string;
+  species?: string[];
+  /** The species list replaces the stored one (else the given species are added). */
+  speciesSet?: boolean;
+  removed?: boolean;
+}
+
+/** One of the farm's own medicines, added, changed or removed. */
+export const myprodSet = recordMaker<MyProductSet>('myprod.set');
 
 export const myProductKinds: KindTable = {
   'myprod.set': setProduct,
