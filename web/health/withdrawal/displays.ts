@@ -7,7 +7,7 @@ import { isActive, unitName } from '../../core/queries/units';
 import type { AppState } from '../../core/state/app-state';
 import type { Unit } from '../../core/state/unit-types';
 import { appState } from '../../core/store/records';
-import { blankWithdrawalChecks, changedWithdrawals, missingWithdrawals, unreadableWithdrawals } from './checks';
+import { blankWithdrawalChecks, changedWithdrawals, missingWithdrawals, unreadableUnits, unreadableWithdrawals } from './checks';
 import { activeWithdrawals, withdrawalsToday } from './holds';
 import { uidsOf } from './versions';
 import type { WithdrawalKind } from './withdrawal-values';
@@ -19,11 +19,14 @@ const KIND_WORDS: Readonly<Record<WithdrawalKind, string>> = {
   meat: 'meat / harvest', milk: 'milk', eggs: 'eggs', honey: 'honey',
 };
 
-/** The chips of the animal's holds today, and a warning chip when a withdrawal time can't be read. */
+/**
+ * The chips of the animal's holds today, and a warning chip when a withdrawal time can't be read.
+ * The holds of every animal are worked out once per state and date, so a list may ask row by row.
+ */
 export function holdBadges(unit: Unit, state: AppState = appState, today: string = localToday()): string {
   const chips = activeWithdrawals(state, unit.uid, today)
     .map((h) => `<span class="st hold">🚫 ${esc(h.kind)} until ${esc(shortDate(h.until, today))}</span>`);
-  if (unreadableWithdrawals(state).some((n) => n.uid === unit.uid)) {
+  if (unreadableUnits(state).has(unit.uid)) {
     chips.push(`<span class="st hold" title="A withdrawal time of a treatment can't be read - check the treatment">⚠ hold unknown</span>`);
   }
   return chips.join(' ');
