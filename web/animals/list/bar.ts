@@ -2,6 +2,7 @@
 import { esc } from '../../core/kit/escape';
 import { notRemoved } from '../../core/queries/units';
 import type { AppState } from '../../core/state/app-state';
+import { routeHref } from '../../core/shell/location';
 import { animalsAt, placeList, samePlace } from '../../places/place-list';
 import { SPECIES_IDS, speciesPack } from '../species';
 import { isProcessed, type AnimalFilter } from './filter';
@@ -34,7 +35,7 @@ function placeSelect(state: AppState, filter: AnimalFilter): string {
   const options = places.map((p) =>
     `<option value="${esc(p)}"${p === chosen ? ' selected' : ''}>${esc(`📍 ${p} (${animalsAt(state, p).length})`)}</option>`);
   const open = filter.loc
-    ? `<a class="alink" href="#/loc/${esc(encodeURIComponent(filter.loc))}">${esc(`Open ${chosen ?? filter.loc} ›`)}</a>`
+    ? `<a class="alink" href="${esc(routeHref('loc', filter.loc))}">${esc(`Open ${chosen ?? filter.loc} ›`)}</a>`
     : '';
   return `<select id="aLoc" class="aloc" title="📍 Location"><option value="">📍 All locations</option>${options.join('')}</select>` +
     `${open}<a class="alink" href="#/locations">📍 Locations ›</a>`;

@@ -5,6 +5,7 @@ import { breedText, defaultUnitName, unitIcon } from '../../core/queries/units';
 import type { AppState } from '../../core/state/app-state';
 import { asText, readNumber } from '../../core/state/event-data';
 import type { Unit } from '../../core/state/unit-types';
+import { routeHref } from '../../core/shell/location';
 import { eggKindLabel } from '../../business/egg-kinds';
 import { speciesPack } from '../species';
 import { statusChips } from '../status-chips';
@@ -36,7 +37,7 @@ export function rowMarkup(state: AppState, unit: Unit, fourth: FourthColumn, tod
   const sex = SEX_CLASSES[unit.sex] ?? 'u';
   const place = asText(unit.location).trim();
   const under = [unit.tag, place ? `📍 ${place}` : ''].filter((t) => t).join(' · ');
-  return `<a class="arow" href="#/animal/${esc(encodeURIComponent(unit.uid))}">` +
+  return `<a class="arow" href="${esc(routeHref('animal', unit.uid))}">` +
     `<span class="sx ${sex}">${esc(unitIcon(unit))}</span>` +
     `<span class="anm"><b>${esc(unit.name || defaultUnitName(unit))}</b>${under ? `<small>${esc(under)}</small>` : ''}</span>` +
     `<span class="akind">${esc(kindText(unit))}</span>` +

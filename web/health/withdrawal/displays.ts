@@ -6,6 +6,7 @@ import { esc } from '../../core/kit/escape';
 import { isActive, unitName } from '../../core/queries/units';
 import type { AppState } from '../../core/state/app-state';
 import type { Unit } from '../../core/state/unit-types';
+import { routeHref } from '../../core/shell/location';
 import { appState } from '../../core/store/records';
 import { blankWithdrawalChecks, changedWithdrawals, missingWithdrawals, unreadableUnits, unreadableWithdrawals } from './checks';
 import { activeWithdrawals, withdrawalsToday } from './holds';
@@ -39,7 +40,7 @@ export function holdsBoard(state: AppState = appState, today: string = localToda
     const chips = holdBadges(unit, state, today);
     if (!chips) continue;
     const species = speciesPack(unit.species)?.label ?? unit.species;
-    rows.push(`<a class="brow" href="#/animal/${encodeURIComponent(unit.uid)}"><b>${esc(unitName(unit))}</b> ` +
+    rows.push(`<a class="brow" href="${esc(routeHref('animal', unit.uid))}"><b>${esc(unitName(unit))}</b> ` +
       `<span class="muted">${esc(species)}</span> ${chips}</a>`);
   }
   if (rows.length === 0) return '';
@@ -47,7 +48,7 @@ export function holdsBoard(state: AppState = appState, today: string = localToda
 }
 
 function line(uid: string, html: string): string {
-  return `<div class="wdline"><a href="#/animal/${encodeURIComponent(uid)}">${html}</a></div>`;
+  return `<div class="wdline"><a href="${esc(routeHref('animal', uid))}">${html}</a></div>`;
 }
 
 /** The "🚫 Withdrawals" block of the home page's attention card, or "". */
