@@ -97,30 +97,40 @@ function pair(label: string, small: number, large: number, unit: string): string
 
 const lines: string[] = [`animals and pedigrees (node ${process.version})`];
 
-const farms = [listFarm(5_000), listFarm(10_000)] as const;
-for (const adg of [false, true]) {
-  const after = farms.map((s) => best(() => {
-    touch(s);
-    animalsMarkup(s, filter(adg), TODAY);
+// Each farm is built, measured and let go before the next, so a larger one is never timed beside a smaller one.
+const listTimes = [5_000, 10_000].map((n) => {
+  const s = listFarm(n);
+  return [false, true].map((adg) => ({
+    after: best(() => {
+      touch(s);
+      animalsMarkup(s, filter(adg), TODAY);
+    }),
+    again: best(() => animalsMarkup(s, filter(adg), TODAY)),
   }));
-  const again = farms.map((s) => best(() => animalsMarkup(s, filter(adg), TODAY)));
+});
+for (const [i, adg] of [false, true].entries()) {
+  const [small, large] = [listTimes[0]![i]!, listTimes[1]![i]!];
   lines.push(`Animals list, ${adg ? 'growth mode' : 'by species'} (5,000 -> 10,000 animals, 10 weights, a breeding, a treatment each):`);
-  lines.push(pair('drawn after a change', after[0]!, after[1]!, ''));
-  lines.push(pair('drawn again (a filter change)', again[0]!, again[1]!, ''));
+  lines.push(pair('drawn after a change', small.after, large.after, ''));
+  lines.push(pair('drawn again (a filter change)', small.again, large.again, ''));
 }
 
-const herds = [pedigreeFarm(2_500), pedigreeFarm(5_000)];
 const every = (s: AppState): void => {
   for (const uid of s.units.keys()) inbreedingOf(s, uid, 6);
 };
-const first = herds.map((s) => best(() => {
-  touch(s);
-  every(s);
-}));
-const second = herds.map((s) => best(() => every(s)));
+const coiTimes = [2_500, 5_000].map((n) => {
+  const s = pedigreeFarm(n);
+  return {
+    first: best(() => {
+      touch(s);
+      every(s);
+    }),
+    second: best(() => every(s)),
+  };
+});
 lines.push('inbreedingOf of every animal at 6 generations (2,500 -> 5,000 animals):');
-lines.push(pair('first pass', first[0]!, first[1]!, ''));
-lines.push(pair('second pass, from the kept answers', second[0]!, second[1]!, ''));
+lines.push(pair('first pass', coiTimes[0]!.first, coiTimes[1]!.first, ''));
+lines.push(pair('second pass, from the kept answers', coiTimes[0]!.second, coiTimes[1]!.second, ''));
 
 const width = 1_000;
 const depthRuns = [15, 30].map((g) => {
