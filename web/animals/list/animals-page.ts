@@ -34,14 +34,14 @@ function growthList(state: AppState, filter: AnimalFilter, today: string): strin
   return rows.length === 0 ? '' : `<section class="card agrowth"><div class="arows">${rows.join('')}</div></section>`;
 }
 
+function speciesTiles(state: AppState, filter: AnimalFilter, today: string): string {
+  const units = sortByName(listedUnits(state, filter));
+  return units.length === 0 ? '' : tilesMarkup(state, units, ageColumn(today), today);
+}
+
 /** The page's markup for the state and filter (the filter already corrected). */
 export function animalsMarkup(state: AppState, filter: AnimalFilter, today: string): string {
-  const list = filter.adg
-    ? growthList(state, filter, today)
-    : (() => {
-      const units = sortByName(listedUnits(state, filter));
-      return units.length === 0 ? '' : tilesMarkup(state, units, ageColumn(today), today);
-    })();
+  const list = filter.adg ? growthList(state, filter, today) : speciesTiles(state, filter, today);
   const body = list || '<p class="empty">No animals here yet. <a href="#/add">Add one</a></p>';
   return `<section id="${esc(ROOT_ID)}" class="animals"><h1 class="sr">Animals</h1>${barMarkup(state, filter)}${body}</section>`;
 }

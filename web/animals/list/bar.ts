@@ -5,12 +5,8 @@ import type { AppState } from '../../core/state/app-state';
 import { routeHref } from '../../core/shell/location';
 import { animalsAt, placeList, samePlace } from '../../places/place-list';
 import { SPECIES_IDS, speciesPack } from '../species';
+import { speciesLabel } from '../unit-words';
 import { isProcessed, type AnimalFilter } from './filter';
-
-/** A species' label, or its id when it has no pack. */
-export function speciesLabel(species: string): string {
-  return speciesPack(species)?.label ?? species;
-}
 
 /** The species of every record not removed (outside animals too): the packs' order, then any other. */
 function speciesPresent(state: AppState): string[] {

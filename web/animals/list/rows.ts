@@ -9,7 +9,7 @@ import { routeHref } from '../../core/shell/location';
 import { eggKindLabel } from '../../business/egg-kinds';
 import { speciesPack } from '../species';
 import { statusChips } from '../status-chips';
-import { speciesLabel } from './bar';
+import { speciesLabel } from '../unit-words';
 import { compareLabels } from './order';
 
 /** What a row shows in its fourth column: the growth figure, or the age. */
