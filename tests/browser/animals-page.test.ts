@@ -1,4 +1,4 @@
-import { afterAll, beforeAll, beforeEach, expect, test } from 'vitest';
+import { afterAll, afterEach, beforeAll, beforeEach, expect, test } from 'vitest';
 import type { Browser, Page } from 'playwright-core';
 import { mkdirSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -27,13 +27,23 @@ afterAll(async () => {
   await host?.close();
 });
 
-beforeEach(() => rmSync(host.dataFolder, { recursive: true, force: true }));
+let pageErrors: string[] = [];
+
+beforeEach(() => {
+  rmSync(host.dataFolder, { recursive: true, force: true });
+  pageErrors = [];
+});
+
+afterEach(() => {
+  expect(pageErrors).toEqual([]);
+});
 
 async function open(lines: readonly string[] = ANIMALS_FARM, width = 1100): Promise<Page> {
   mkdirSync(host.dataFolder, { recursive: true });
   writeFileSync(join(host.dataFolder, 'barnlow-log.jsonl'), lines.join('\n') + '\n');
   const context = await browser.newContext({ viewport: { width, height: 900 }, timezoneId: 'UTC' });
   const page = await context.newPage();
+  page.on('pageerror', (e) => pageErrors.push(String(e)));
   await page.clock.install({ time: new Date(`${FARM_TODAY}T12:00:00Z`) });
   await page.addInitScript(HOST_BRIDGE_SHIM);
   await page.goto(`${server.url}/index.html#/animals`);
