@@ -94,6 +94,26 @@ test('search typed key by key: the list follows and the caret stays where it was
   expect(await names(page)).toEqual(['Daisy', '(No name)']);
 });
 
+test('a character composed with an input method is searched once complete, typing undisturbed', async () => {
+  const page = await open();
+  const cdp = await page.context().newCDPSession(page);
+  await page.click('#q');
+  await page.keyboard.type('Da');
+  await page.evaluate(() => (document.querySelector<HTMLInputElement>('#q')!.dataset.before = '1'));
+  await cdp.send('Input.imeSetComposition', { text: 'i', selectionStart: 1, selectionEnd: 1 });
+  await cdp.send('Input.imeSetComposition', { text: 'ï', selectionStart: 1, selectionEnd: 1 });
+  // Still the same field while composing: a redraw would end the composition.
+  expect(await page.evaluate(() => document.querySelector<HTMLInputElement>('#q')!.dataset.before)).toBe('1');
+  await cdp.send('Input.insertText', { text: 'i' });
+  await page.keyboard.type('s');
+  const field = await page.evaluate(() => {
+    const q = document.querySelector<HTMLInputElement>('#q')!;
+    return { value: q.value, caret: q.selectionStart, focused: document.activeElement === q };
+  });
+  expect(field).toEqual({ value: 'Dais', caret: 4, focused: true });
+  expect(await names(page)).toEqual(['Daisy']);
+});
+
 test('Archived and Harvested exclude each other; a missing animal is archived', async () => {
   const page = await open();
   await page.check('#aArch');

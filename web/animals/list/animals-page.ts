@@ -60,10 +60,16 @@ export function wireAnimalsList(root: HTMLElement, filter: AnimalFilter, redraw:
     redraw();
   });
   const search = $<HTMLInputElement>('#q', root);
-  search?.addEventListener('input', () => {
+  const searchNow = (): void => {
+    if (!search) return;
     filter.q = search.value;
     redraw({ start: search.selectionStart ?? search.value.length, end: search.selectionEnd ?? search.value.length });
+  };
+  // A character still being composed (accents, input methods) is searched once it is complete.
+  search?.addEventListener('input', (e) => {
+    if (!(e as InputEvent).isComposing) searchNow();
   });
+  search?.addEventListener('compositionend', searchNow);
   if (search && caret) {
     search.focus();
     search.setSelectionRange(caret.start, caret.end);
