@@ -91,14 +91,19 @@ function best(run: () => void): number {
 
 const filter = (adg: boolean): AnimalFilter => ({ species: 'all', q: '', archived: false, harvested: false, adg, loc: '' });
 
-function pair(label: string, small: number, large: number, unit: string): string {
-  return `  ${label}: ${small.toFixed(1)} ms -> ${large.toFixed(1)} ms ${unit} (x${(large / small).toFixed(2)} for x2)`;
+/** Times at sizes a doubling apart, with the growth of each step. */
+function steps(label: string, times: readonly number[]): string {
+  const shown = times.map((t) => `${t.toFixed(1)} ms`).join(' -> ');
+  const growth = times.slice(1).map((t, i) => `x${(t / times[i]!).toFixed(2)}`).join(', ');
+  return `  ${label}: ${shown}  (${growth} for x2)`;
 }
 
 const lines: string[] = [`animals and pedigrees (node ${process.version})`];
 
 // Each farm is built, measured and let go before the next, so a larger one is never timed beside a smaller one.
-const listTimes = [5_000, 10_000].map((n) => {
+// 20,000 shows the trend past the jump from 5,000 to 10,000, where the farm outgrows the processor's caches.
+const LIST_SIZES = [5_000, 10_000, 20_000];
+const listTimes = LIST_SIZES.map((n) => {
   const s = listFarm(n);
   return [false, true].map((adg) => ({
     after: best(() => {
@@ -109,10 +114,10 @@ const listTimes = [5_000, 10_000].map((n) => {
   }));
 });
 for (const [i, adg] of [false, true].entries()) {
-  const [small, large] = [listTimes[0]![i]!, listTimes[1]![i]!];
-  lines.push(`Animals list, ${adg ? 'growth mode' : 'by species'} (5,000 -> 10,000 animals, 10 weights, a breeding, a treatment each):`);
-  lines.push(pair('drawn after a change', small.after, large.after, ''));
-  lines.push(pair('drawn again (a filter change)', small.again, large.again, ''));
+  const runs = listTimes.map((modes) => modes[i]!);
+  lines.push(`Animals list, ${adg ? 'growth mode' : 'by species'} (5,000 -> 10,000 -> 20,000 animals, 10 weights, a breeding, a treatment each):`);
+  lines.push(steps('drawn after a change', runs.map((r) => r.after)));
+  lines.push(steps('drawn again (a filter change)', runs.map((r) => r.again)));
 }
 
 const every = (s: AppState): void => {
@@ -129,8 +134,8 @@ const coiTimes = [2_500, 5_000].map((n) => {
   };
 });
 lines.push('inbreedingOf of every animal at 6 generations (2,500 -> 5,000 animals):');
-lines.push(pair('first pass', coiTimes[0]!.first, coiTimes[1]!.first, ''));
-lines.push(pair('second pass, from the kept answers', coiTimes[0]!.second, coiTimes[1]!.second, ''));
+lines.push(steps('first pass', coiTimes.map((t) => t.first)));
+lines.push(steps('second pass, from the kept answers', coiTimes.map((t) => t.second)));
 
 const width = 1_000;
 const depthRuns = [15, 30].map((g) => {
@@ -141,6 +146,6 @@ const depthRuns = [15, 30].map((g) => {
   });
 });
 lines.push(`pedigreeDepth of the youngest generation of a closed herd of ${width} a generation (15 -> 30 generations):`);
-lines.push(pair('known generations', depthRuns[0]!, depthRuns[1]!, ''));
+lines.push(steps('known generations', depthRuns));
 
 console.log(lines.join('\n'));
