@@ -1,4 +1,4 @@
-// How an animal's sex reads in its species' own words.
+// How an animal's species and sex read, in its species' own words.
 import type { Unit } from '../core/state/unit-types';
 import { sentenceCase, type SpeciesPack, speciesPack } from './species';
 
@@ -11,4 +11,9 @@ export function sexLabel(unit: Unit, pack: SpeciesPack | undefined = speciesPack
   if (unit.sex === 'M') return sentenceCase(words?.male || 'male');
   if (unit.sex === 'W') return words?.castrated ? `${sentenceCase(words.castrated)} (castrated)` : 'Castrated';
   return 'Sex unknown';
+}
+
+/** A species' label ("Goats"), or its id when it has no pack. */
+export function speciesLabel(species: string): string {
+  return speciesPack(species)?.label ?? species;
 }

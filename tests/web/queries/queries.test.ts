@@ -3,6 +3,7 @@ import {
   averageLitterInterval, breedText, formatWeight, lastBirth, lastDailyGain, latestDated, litterIntervalText,
   offspringOf, openBreeding, parseWeight, unitName, weightsOf,
 } from '../../../web/core/queries';
+import { applyNewEvents } from '../../../web/core/log/rebuild-state';
 import { speciesPack } from '../../../web/animals/species';
 import { sexLabel } from '../../../web/animals/unit-words';
 import { ev, stateOf } from '../core/support/events';
@@ -67,6 +68,14 @@ describe('weights and dated records', () => {
     expect(weightsOf(state, 'a1').map((x) => x.kg)).toEqual([10, 12]);
     expect(lastDailyGain(state, 'a1')).toBe(0.5);
     expect(lastDailyGain(stateOf(w('2026-06-01', 10), w('2026-06-01', 11)), 'a1')).toBeNull();
+  });
+  test('weights of one date keep the order they were recorded in; appended ones and breedings are seen', () => {
+    const state = stateOf(w('2026-06-05', 12), w('2026-06-01', 10), w('2026-06-05', 11));
+    expect(weightsOf(state, 'a1').map((x) => x.kg)).toEqual([10, 12, 11]);
+    expect(openBreeding(state, 'd1')).toBeNull();
+    applyNewEvents(state, [w('2026-06-03', 13), ev('breed', { bid: 'b9', dam: 'd1', date: '2026-06-02' }, 'pc1', AT)]);
+    expect(weightsOf(state, 'a1').map((x) => x.kg)).toEqual([10, 13, 12, 11]);
+    expect(openBreeding(state, 'd1')?.bid).toBe('b9');
   });
   test('of equal dates the later dated record wins', () => {
     const d = (id: string, date: string) => ev('dated', { uid: 'a1', type: 'farrier', date, d: { n: id } }, 'pc1', AT);

@@ -4,6 +4,7 @@ import {
   unreadableWithdrawals, withdrawalsPreview, withdrawalsToday,
 } from '../../../web/health/withdrawal';
 import type { LogEvent } from '../../../web/core/log/event';
+import { applyNewEvents } from '../../../web/core/log/rebuild-state';
 import { ev, stateOf } from '../core/support/events';
 
 const AT = '2026-06-01T10:00:00.000Z';
@@ -66,6 +67,14 @@ describe('the longest hold wins', () => {
     const t = treat({ meat_days: 7 });
     const state = stateOf(goat('a'), t, ev('rec.void', { id: t.id }, 'pc1', '2026-06-02T10:00:00.000Z'));
     expect(activeWithdrawals(state, 'a', '2026-06-03')).toEqual([]);
+  });
+
+  test('holds worked out for a state follow treatments appended to it afterwards', () => {
+    const state = stateOf(goat('a'), treat({ meat_days: 2 }));
+    expect(holdBadges(state.units.get('a')!, state, '2026-06-02')).toBe('<span class="st hold">🚫 meat until Jun 4</span>');
+    applyNewEvents(state, [treat({ tid: 't2', meat_days: 9, milk_hours: 'soon' }, '2026-06-01T12:00:00.000Z')]);
+    expect(holdBadges(state.units.get('a')!, state, '2026-06-02')).toBe('<span class="st hold">🚫 meat until Jun 11</span> ' +
+      '<span class="st hold" title="A withdrawal time of a treatment can\'t be read - check the treatment">⚠ hold unknown</span>');
   });
 });
 

@@ -1,5 +1,5 @@
 import { describe, expect, test } from 'vitest';
-import { parseRoute } from '../../../web/core/shell/location';
+import { parseRoute, routeHref } from '../../../web/core/shell/location';
 import { routeFor } from '../../../web/core/shell/routes';
 import { cardsAt, registerCard } from '../../../web/core/shell/card-registry';
 import { emptyState } from '../../../web/core/state/app-state';
@@ -16,6 +16,15 @@ describe('reading the fragment', () => {
     ['#/loc/100%', 'loc', '100%'],
   ])('%s', (hash, page, arg) => {
     expect(parseRoute(hash)).toEqual({ page, arg });
+  });
+
+  test.each([
+    ['a/b|c ›', 'a/b|c ›'],
+    ['🐐 kid', '🐐 kid'],
+    ['cut pair \uD83D', 'cut pair \uFFFD'],
+    ['\uDE00 lone low half', '\uFFFD lone low half'],
+  ])('an argument %j comes back as %j', (arg, back) => {
+    expect(parseRoute(routeHref('animal', arg))).toEqual({ page: 'animal', arg: back });
   });
 });
 

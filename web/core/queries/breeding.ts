@@ -2,6 +2,7 @@
 import { daysBetween, isDate } from '../dates';
 import type { AppState } from '../state/app-state';
 import { asText } from '../state/event-data';
+import { perState } from '../state/per-state';
 import type { Birth, Breeding } from '../state/types/breeding';
 import type { Unit } from '../state/unit-types';
 import { notRemoved } from './units';
@@ -19,9 +20,20 @@ function* filtered<T>(items: Iterable<T>, keep: (item: T) => boolean): Iterable<
 
 const dateOf = (record: Breeding | Birth): string => asText(record.date);
 
+/** Each dam's open breeding with the latest date (the first met keeps a tie); built once per state. */
+const openBreedings = perState((state) => {
+  const index = new Map<string, Breeding>();
+  for (const b of state.breedings.values()) {
+    if (b.outcome !== 'open') continue;
+    const kept = index.get(b.dam);
+    if (!kept || dateOf(b) > dateOf(kept)) index.set(b.dam, b);
+  }
+  return index;
+});
+
 /** The dam's open breeding with the latest date, or null. */
 export function openBreeding(state: AppState, uid: string): Breeding | null {
-  return latestBy(filtered(state.breedings.values(), (b) => b.dam === uid && b.outcome === 'open'), dateOf);
+  return openBreedings(state).get(uid) ?? null;
 }
 
 export function lastBirth(state: AppState, uid: string): Birth | null {

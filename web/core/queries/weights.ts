@@ -1,12 +1,27 @@
 // An animal's weights and dated records.
 import { daysBetween } from '../dates';
 import type { AppState } from '../state/app-state';
+import { perState } from '../state/per-state';
 import type { WeightEntry } from '../state/types/animals';
 import type { DatedRecord } from '../state/types/production';
 
-/** The unit's weight entries in order of date (entries of one day in list order). */
+const byDate = (a: WeightEntry, b: WeightEntry): number => (a.date < b.date ? -1 : a.date > b.date ? 1 : 0);
+
+/** Every unit's weights in order of date, entries of one day in replay order; built once per state. */
+const weightsByUnit = perState((state) => {
+  const index = new Map<string, WeightEntry[]>();
+  for (const w of state.weights) {
+    const list = index.get(w.uid);
+    if (list) list.push(w);
+    else index.set(w.uid, [w]);
+  }
+  for (const list of index.values()) list.sort(byDate);
+  return index;
+});
+
+/** The unit's weight entries in order of date (entries of one day in replay order, the later one last). */
 export function weightsOf(state: AppState, uid: string): WeightEntry[] {
-  return state.weights.filter((w) => w.uid === uid).sort((a, b) => (a.date < b.date ? -1 : a.date > b.date ? 1 : 0));
+  return [...(weightsByUnit(state).get(uid) ?? [])];
 }
 
 /** Kilograms a day between the last two weights; null with fewer than two or both on one day. */

@@ -3,7 +3,7 @@ export { registerPage, pageDrawer, type PageShell, type PageDrawers, type PageNa
 export { registerService, service, type ShellServices, type SyncStatus, type CameraDraft } from './service-registry';
 export { registerCard, cardsAt, drawCard, type CardPlace, type ShellCard } from './card-registry';
 export { NAV_ITEMS, WIDE_PAGES, HELP_SECTIONS } from './nav-items';
-export { currentRoute, navigate } from './location';
+export { currentRoute, navigate, routeHref } from './location';
 export { appRoot, pageShell } from './page-shell';
 export { render } from './render';
 export { helpPage } from './extra-pages';

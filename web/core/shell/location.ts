@@ -26,7 +26,15 @@ export function currentRoute(): CurrentRoute {
   return parseRoute(location.hash);
 }
 
+// Half of a UTF-16 pair without its other half: it has no form in an address.
+const LONE_SURROGATE = /[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g;
+
+/** "#/<page>" and, when there is one, "/<argument>" encoded (a lone half of a pair as U+FFFD). */
+export function routeHref(page: string, arg?: string): string {
+  return '#/' + page + (arg ? '/' + encodeURIComponent(arg.replace(LONE_SURROGATE, '\uFFFD')) : '');
+}
+
 /** Sets the fragment to "#/<page>" and, when there is one, "/<argument>" encoded. */
 export function navigate(page: string, arg?: string): void {
-  location.hash = '#/' + page + (arg ? '/' + encodeURIComponent(arg) : '');
+  location.hash = routeHref(page, arg);
 }

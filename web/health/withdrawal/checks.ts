@@ -3,6 +3,7 @@
 import { addDays, isDate } from '../../core/dates';
 import { isActive } from '../../core/queries/units';
 import type { AppState } from '../../core/state/app-state';
+import { perState } from '../../core/state/per-state';
 import { asText } from '../../core/state/event-data';
 import type { Treatment } from '../../core/state/types/health';
 import { isFoodSpecies } from '../food-species';
@@ -132,6 +133,11 @@ export function missingWithdrawals(state: AppState, date: string): TreatmentNoti
 export interface UnreadableNotice extends TreatmentNotice {
   kinds: WithdrawalKind[];
 }
+
+/** The units named by unreadableWithdrawals; worked out once per state. */
+export const unreadableUnits: (state: AppState) => ReadonlySet<string> = perState(
+  (state) => new Set(unreadableWithdrawals(state).map((n) => n.uid)),
+);
 
 /** Treatments of food animals with a withdrawal time (in any version) that can't be read. */
 export function unreadableWithdrawals(state: AppState): UnreadableNotice[] {

@@ -6,8 +6,9 @@ import { esc } from '../../core/kit/escape';
 import { isActive, unitName } from '../../core/queries/units';
 import type { AppState } from '../../core/state/app-state';
 import type { Unit } from '../../core/state/unit-types';
+import { routeHref } from '../../core/shell/location';
 import { appState } from '../../core/store/records';
-import { blankWithdrawalChecks, changedWithdrawals, missingWithdrawals, unreadableWithdrawals } from './checks';
+import { blankWithdrawalChecks, changedWithdrawals, missingWithdrawals, unreadableUnits, unreadableWithdrawals } from './checks';
 import { activeWithdrawals, withdrawalsToday } from './holds';
 import { uidsOf } from './versions';
 import type { WithdrawalKind } from './withdrawal-values';
@@ -19,11 +20,14 @@ const KIND_WORDS: Readonly<Record<WithdrawalKind, string>> = {
   meat: 'meat / harvest', milk: 'milk', eggs: 'eggs', honey: 'honey',
 };
 
-/** The chips of the animal's holds today, and a warning chip when a withdrawal time can't be read. */
+/**
+ * The chips of the animal's holds today, and a warning chip when a withdrawal time can't be read.
+ * The holds of every animal are worked out once per state and date, so a list may ask row by row.
+ */
 export function holdBadges(unit: Unit, state: AppState = appState, today: string = localToday()): string {
   const chips = activeWithdrawals(state, unit.uid, today)
     .map((h) => `<span class="st hold">🚫 ${esc(h.kind)} until ${esc(shortDate(h.until, today))}</span>`);
-  if (unreadableWithdrawals(state).some((n) => n.uid === unit.uid)) {
+  if (unreadableUnits(state).has(unit.uid)) {
     chips.push(`<span class="st hold" title="A withdrawal time of a treatment can't be read - check the treatment">⚠ hold unknown</span>`);
   }
   return chips.join(' ');
@@ -36,7 +40,7 @@ export function holdsBoard(state: AppState = appState, today: string = localToda
     const chips = holdBadges(unit, state, today);
     if (!chips) continue;
     const species = speciesPack(unit.species)?.label ?? unit.species;
-    rows.push(`<a class="brow" href="#/animal/${encodeURIComponent(unit.uid)}"><b>${esc(unitName(unit))}</b> ` +
+    rows.push(`<a class="brow" href="${esc(routeHref('animal', unit.uid))}"><b>${esc(unitName(unit))}</b> ` +
       `<span class="muted">${esc(species)}</span> ${chips}</a>`);
   }
   if (rows.length === 0) return '';
@@ -44,7 +48,7 @@ export function holdsBoard(state: AppState = appState, today: string = localToda
 }
 
 function line(uid: string, html: string): string {
-  return `<div class="wdline"><a href="#/animal/${encodeURIComponent(uid)}">${html}</a></div>`;
+  return `<div class="wdline"><a href="${esc(routeHref('animal', uid))}">${html}</a></div>`;
 }
 
 /** The "🚫 Withdrawals" block of the home page's attention card, or "". */

@@ -3,6 +3,7 @@ import { addDays } from '../../core/dates';
 import { isActive } from '../../core/queries/units';
 import type { AppState } from '../../core/state/app-state';
 import { asText } from '../../core/state/event-data';
+import { perState } from '../../core/state/per-state';
 import { clearDates } from './clear-dates';
 import { treatedUids, uidsOf, versionsOf } from './versions';
 import type { WithdrawalKind } from './withdrawal-values';
@@ -19,23 +20,46 @@ export interface UnitHold extends WithdrawalHold {
   uid: string;
 }
 
+type HoldsByUnit = Map<string, Map<WithdrawalKind, WithdrawalHold>>;
+
+/** Every treated unit's holds running on the date, from one pass over the treatments. */
+function holdsOn(state: AppState, date: string): HoldsByUnit {
+  const out: HoldsByUnit = new Map();
+  for (const t of state.treatments) {
+    for (const v of versionsOf(t)) {
+      const running = clearDates(v).filter(([, until]) => until > date);
+      if (running.length === 0) continue;
+      for (const uid of new Set(uidsOf(v))) {
+        let holds = out.get(uid);
+        if (!holds) {
+          holds = new Map();
+          out.set(uid, holds);
+        }
+        for (const [kind, until] of running) {
+          const kept = holds.get(kind);
+          if (!kept || until > kept.until) holds.set(kind, { kind, until, product: asText(v.product), tid: t.tid });
+        }
+      }
+    }
+  }
+  return out;
+}
+
+/** Per state, the holds of every unit by date asked for. */
+const holdsByDate = perState(() => new Map<string, HoldsByUnit>());
+
 /**
  * The animal's holds still running on the date, one per kind (the longest
  * over every treatment and every earlier version), in order of first mention.
  */
 export function activeWithdrawals(state: AppState, uid: string, date: string): WithdrawalHold[] {
-  const holds = new Map<WithdrawalKind, WithdrawalHold>();
-  for (const t of state.treatments) {
-    for (const v of versionsOf(t)) {
-      if (!uidsOf(v).includes(uid)) continue;
-      for (const [kind, until] of clearDates(v)) {
-        if (until <= date) continue;
-        const kept = holds.get(kind);
-        if (!kept || until > kept.until) holds.set(kind, { kind, until, product: asText(v.product), tid: t.tid });
-      }
-    }
+  const byDate = holdsByDate(state);
+  let holds = byDate.get(date);
+  if (!holds) {
+    holds = holdsOn(state, date);
+    byDate.set(date, holds);
   }
-  return [...holds.values()];
+  return [...(holds.get(uid)?.values() ?? [])];
 }
 
 export interface WithdrawalsToday {

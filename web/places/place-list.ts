@@ -1,0 +1,79 @@
+// The farm's places: the path rules, the one list every place field picks from, and which animals
+// stand at a place or inside it. A place has no id: it is its path, compared ignoring case.
+import { isActive } from '../core/queries/units';
+import { cleanPlacePath } from '../core/records/pastures/place-path';
+import type { AppState } from '../core/state/app-state';
+import { textItems } from '../core/state/event-data';
+import { perState } from '../core/state/per-state';
+import type { Unit } from '../core/state/unit-types';
+
+/** Between the levels of a place path: "Barn › Aisle A › Stall 1". */
+export const PATH_SEP = ' › ';
+
+/** The path trimmed, every run of white space one blank, every "›" written " › ". */
+export function normPath(text: unknown): string {
+  return cleanPlacePath(text);
+}
+
+function placeKey(path: unknown): string {
+  return normPath(path).toLowerCase();
+}
+
+export function samePlace(a: unknown, b: unknown): boolean {
+  return placeKey(a) === placeKey(b);
+}
+
+/** The path is the place itself or lies inside it (Barn › Stall 1 is inside Barn; Barn 2 is not). */
+export function isInside(path: unknown, place: unknown): boolean {
+  const inner = placeKey(path);
+  const outer = placeKey(place);
+  return inner === outer || inner.startsWith(outer + PATH_SEP);
+}
+
+const byPlaceName = new Intl.Collator(undefined, { numeric: true });
+
+/**
+ * The farm's places: its own list (removed ones left out), then the places of active units, then
+ * those of chores still kept; of two forms of one place the first met is shown. Sorted by name,
+ * numbers as numbers (Stall 2 before Stall 10).
+ */
+export function placeList(state: AppState): string[] {
+  const removed = new Set(textItems(state.farm.locOff).map(placeKey));
+  const seen = new Set<string>();
+  const out: string[] = [];
+  const take = (raw: unknown): void => {
+    const path = normPath(raw);
+    const key = path.toLowerCase();
+    if (path === '' || seen.has(key)) return;
+    seen.add(key);
+    out.push(path);
+  };
+  for (const path of textItems(state.farm.locations)) if (!removed.has(placeKey(path))) take(path);
+  for (const unit of state.units.values()) if (isActive(unit)) take(unit.location);
+  for (const chore of state.chores.values()) if (!chore.gone) take(chore.loc);
+  return out.sort(byPlaceName.compare);
+}
+
+/** The active units by the key of their place; built once per state. */
+const activeByPlace = perState((state) => {
+  const index = new Map<string, Unit[]>();
+  for (const unit of state.units.values()) {
+    if (!isActive(unit)) continue;
+    const key = placeKey(unit.location);
+    if (key === '') continue;
+    const list = index.get(key);
+    if (list) list.push(unit);
+    else index.set(key, [unit]);
+  }
+  return index;
+});
+
+/** The active units at the place, or with `deep` also those at the places inside it. */
+export function animalsAt(state: AppState, place: unknown, deep = false): Unit[] {
+  const index = activeByPlace(state);
+  const key = placeKey(place);
+  if (!deep) return [...(index.get(key) ?? [])];
+  const out: Unit[] = [];
+  for (const [at, units] of index) if (at === key || at.startsWith(key + PATH_SEP)) out.push(...units);
+  return out;
+}
