@@ -1,36 +1,22 @@
 import { afterAll, afterEach, beforeAll, beforeEach, expect, test } from 'vitest';
-import type { Browser, Page } from 'playwright-core';
+import type { Page } from 'playwright-core';
 import { mkdirSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { launchChromium } from './support/chromium';
-import { serveFolder, type StaticServer } from './support/static-server';
-import { HOST_BRIDGE_SHIM, startHostAdapter, type HostAdapter } from './support/host-adapter';
+import { useDist } from './support/dist';
+import { HOST_BRIDGE_SHIM, type HostAdapter } from './support/host-adapter';
 import { ANIMALS_FARM, FARM_TODAY } from './fixtures/animals-farm';
 import { HOSTILE } from '../support/hostile';
 import { repoRoot } from '../../scripts/version.mjs';
 
 // The built pages (dist/) in Chromium, their host calls going to the real command layer, which
 // reads a planted record file.
-let browser: Browser;
-let server: StaticServer;
-let host: HostAdapter;
-
-beforeAll(async () => {
-  host = await startHostAdapter();
-  server = await serveFolder(join(repoRoot, 'dist'), undefined, host.url);
-  browser = await launchChromium();
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-  await host?.close();
-});
+const dist = useDist({ host: true });
+const host = (): HostAdapter => dist.host!;
 
 let pageErrors: string[] = [];
 
 beforeEach(() => {
-  rmSync(host.dataFolder, { recursive: true, force: true });
+  rmSync(host().dataFolder, { recursive: true, force: true });
   pageErrors = [];
 });
 
@@ -39,14 +25,14 @@ afterEach(() => {
 });
 
 async function open(lines: readonly string[] = ANIMALS_FARM, width = 1100): Promise<Page> {
-  mkdirSync(host.dataFolder, { recursive: true });
-  writeFileSync(join(host.dataFolder, 'barnlow-log.jsonl'), lines.join('\n') + '\n');
-  const context = await browser.newContext({ viewport: { width, height: 900 }, timezoneId: 'UTC' });
+  mkdirSync(host().dataFolder, { recursive: true });
+  writeFileSync(join(host().dataFolder, 'barnlow-log.jsonl'), lines.join('\n') + '\n');
+  const context = await dist.browser.newContext({ viewport: { width, height: 900 }, timezoneId: 'UTC' });
   const page = await context.newPage();
   page.on('pageerror', (e) => pageErrors.push(String(e)));
   await page.clock.install({ time: new Date(`${FARM_TODAY}T12:00:00Z`) });
   await page.addInitScript(HOST_BRIDGE_SHIM);
-  await page.goto(`${server.url}/index.html#/animals`);
+  await page.goto(`${dist.server.url}/index.html#/animals`);
   await page.waitForSelector('#animalsPg .arow');
   return page;
 }

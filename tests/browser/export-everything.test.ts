@@ -1,44 +1,29 @@
 import { afterAll, beforeAll, expect, test } from 'vitest';
-import type { Browser } from 'playwright-core';
 import { mkdirSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { eventLine } from '../../web/core/log/event';
 import { farmEvents } from '../web/documents/farm';
-import { launchChromium } from './support/chromium';
-import { HOST_BRIDGE_SHIM, startHostAdapter, type HostAdapter } from './support/host-adapter';
-import { serveFolder, type StaticServer } from './support/static-server';
+import { useDist } from './support/dist';
+import { HOST_BRIDGE_SHIM, type HostAdapter } from './support/host-adapter';
 import { repoRoot } from '../../scripts/version.mjs';
 
 // The built pages around the real host: "Export everything" writes its folder under Documents.
-let host: HostAdapter;
-let server: StaticServer;
-let browser: Browser;
-
-beforeAll(async () => {
-  host = await startHostAdapter();
-  server = await serveFolder(join(repoRoot, 'dist'), undefined, host.url);
-  browser = await launchChromium();
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-  await host?.close();
-});
+const dist = useDist({ host: true });
+const host = (): HostAdapter => dist.host!;
 
 const JPEG = readFileSync(join(repoRoot, 'tests', 'fixtures', 'barn-48x32.jpg')).toString('base64');
 
 test('Export everything writes the 21 CSV files, the record file and the pictures into "Barnlow export <today>"', async () => {
   const events = farmEvents();
-  mkdirSync(host.dataFolder, { recursive: true });
-  writeFileSync(join(host.dataFolder, 'barnlow-log.jsonl'), events.map((e) => eventLine(e) + '\n').join(''));
-  await host.invoke('save_photo', { id: 'pDaisy', data: JPEG });
+  mkdirSync(host().dataFolder, { recursive: true });
+  writeFileSync(join(host().dataFolder, 'barnlow-log.jsonl'), events.map((e) => eventLine(e) + '\n').join(''));
+  await host().invoke('save_photo', { id: 'pDaisy', data: JPEG });
 
-  const page = await browser.newPage();
+  const page = await dist.browser.newPage();
   const errors: string[] = [];
   page.on('pageerror', (e) => errors.push(String(e)));
   await page.addInitScript(HOST_BRIDGE_SHIM);
-  await page.goto(`${server.url}/index.html`);
+  await page.goto(`${dist.server.url}/index.html`);
   await page.waitForSelector('#app header.top');
   // A script text: the test runner would rewrite a dynamic import inside a function.
   const { place, today } = await page.evaluate<{ place: string | null; today: string }>(`(async () => {
@@ -47,7 +32,7 @@ test('Export everything writes the 21 CSV files, the record file and the picture
     const today = now.getFullYear() + '-' + String(now.getMonth() + 1).padStart(2, '0') + '-' + String(now.getDate()).padStart(2, '0');
     return { place: await pages.exportEverything(), today };
   })()`);
-  const folder = join(host.documents, 'Barnlow Exports', `Barnlow export ${today}`);
+  const folder = join(host().documents, 'Barnlow Exports', `Barnlow export ${today}`);
   expect(place).toBe(folder);
   await page.waitForSelector('#expWin .expok');
   expect(await page.textContent('#expWin .mbody')).toContain(folder);

@@ -1,31 +1,16 @@
 import { afterAll, beforeAll, expect, test } from 'vitest';
-import type { Browser } from 'playwright-core';
 import { join } from 'node:path';
-import { launchChromium } from './support/chromium';
-import { serveFolder, type StaticServer } from './support/static-server';
-import { HOST_BRIDGE_SHIM, startHostAdapter, type HostAdapter } from './support/host-adapter';
+import { useDist } from './support/dist';
+import { HOST_BRIDGE_SHIM, type HostAdapter } from './support/host-adapter';
 import { repoRoot } from '../../scripts/version.mjs';
 
-let browser: Browser;
-let server: StaticServer;
-let host: HostAdapter;
-
-beforeAll(async () => {
-  host = await startHostAdapter();
-  server = await serveFolder(join(repoRoot, 'dist'), undefined, host.url);
-  browser = await launchChromium();
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-  await host?.close();
-});
+const dist = useDist({ host: true });
+const host = (): HostAdapter => dist.host!;
 
 test('a page reaches the real command layer through hostBridge', async () => {
-  const page = await browser.newPage();
+  const page = await dist.browser.newPage();
   await page.addInitScript(HOST_BRIDGE_SHIM);
-  await page.goto(`${server.url}/index.html`);
+  await page.goto(`${dist.server.url}/index.html`);
   const answers = await page.evaluate(async () => {
     const bridge = (window as unknown as { hostBridge: { invoke: (n: string, a?: object) => Promise<unknown> } })
       .hostBridge;
