@@ -4,6 +4,8 @@ import './core/register';
 import './animals/register';
 import './health/register';
 import './places/register';
+import './chores/register';
+import './documents/register';
 import { startPages } from './core/shell/startup';
 
 startPages();
