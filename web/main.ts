@@ -13,3 +13,7 @@ startPages();
 // The pages' record road, for automation of the running program (same-origin modules only).
 export { appendEvents, appState } from './core/store/records';
 export { APP_VERSION } from './core/version';
+// The camera, the picture store and voice fields, for automation of the running program.
+export { cameraScreen } from './documents/camera';
+export { savePicture } from './core/store/pictures';
+export { voiceField, wireVoiceFields } from './documents/voice';
