@@ -72,6 +72,12 @@ describe('learned times', () => {
     expect(learnedTimes(state, ['c'], null, '2024-01-10').get('c')).toBe(expected);
   });
 
+  test('check-offs around the change to summer time teach their local time', () => {
+    const dates = ['2024-03-09', '2024-03-10', '2024-03-11'];
+    const state = farmWith(choreSet('c'), ...dates.map((d) => doneAt('c', d, `${d}T06:15`)));
+    expect(learnedTimes(state, ['c'], null, '2024-03-12').get('c')).toBe('06:15');
+  });
+
   test('a person\'s own three check-offs win over everyone\'s', () => {
     const state = farmWith(
       choreSet('c'),

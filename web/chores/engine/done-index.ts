@@ -1,57 +1,83 @@
-// The farm's chore completions, indexed once per state: by chore and due day, and by the
-// local calendar day and minute at which each was checked off.
-import { dayNumber, isDate, localDateOf } from '../../core/dates';
+// The farm's chore completions, indexed once per state: per chore in ascending due day, each
+// with the local calendar day and minute at which it was checked off.
+import { DAY_MS, dayNumber, isDate, localDateOf } from '../../core/dates';
 import type { AppState } from '../../core/state/app-state';
 import type { ChoreDone } from '../../core/state/types/chores';
 import { perState } from './state-index';
 
-/** A check-off made on its own due day, which teaches the chore's usual time. */
-export interface TimedCheckOff {
+export interface CheckOff {
+  /** The due day it completes. */
   day: number;
+  /** The local day of its time; null when its time can't be read. */
+  localDay: number | null;
+  /** The local minute of the day of its time; -1 when its time is not a time. */
   minutes: number;
-  by: string | null;
+  /** Its time in ms since 1970; -Infinity when not a time. */
+  t: number;
+  done: ChoreDone;
 }
 
 export interface DoneIndex {
-  /** Per chore, its own-day check-offs in ascending due day. */
-  timed: Map<string, TimedCheckOff[]>;
-  /** Local day number of each completion's time, by "<cid>|<date>"; null when unreadable. */
-  doneDay: Map<string, number | null>;
-  /** Per chore, the completion with the latest time. */
+  /** Per chore, its completions in ascending due day. */
+  byChore: Map<string, CheckOff[]>;
+  /** Per chore, the completion with the latest time (the first of equals). */
   last: Map<string, ChoreDone>;
 }
 
-function instant(at: string): number {
-  return isDate(at) ? NaN : Date.parse(at);
-}
-
-function build(state: AppState): DoneIndex {
-  const index: DoneIndex = { timed: new Map(), doneDay: new Map(), last: new Map() };
-  const lastAt = new Map<string, number>();
-  for (const [key, done] of state.choreDone) {
-    const local = localDateOf(done.at);
-    index.doneDay.set(key, isDate(local) ? dayNumber(local) : null);
-    const t = instant(done.at);
-    const seen = lastAt.get(done.cid);
-    const rank = Number.isNaN(t) ? -Infinity : t;
-    if (seen === undefined || rank > seen) {
-      lastAt.set(done.cid, rank);
-      index.last.set(done.cid, done);
+/**
+ * The zone's offset (minutes behind UTC) through one whole UTC day, or null when it changes that day.
+ * Check-offs crowd into few days, so asking the zone per day instead of per check-off saves most of the work.
+ */
+function dayOffsets(): (utcDay: number) => number | null {
+  const cache = new Map<number, number | null>();
+  return (utcDay) => {
+    let offset = cache.get(utcDay);
+    if (offset === undefined) {
+      const start = new Date(utcDay * DAY_MS).getTimezoneOffset();
+      const end = new Date((utcDay + 1) * DAY_MS - 1).getTimezoneOffset();
+      offset = start === end ? start : null;
+      cache.set(utcDay, offset);
     }
-    if (Number.isNaN(t) || local !== done.date) continue;
-    const when = new Date(t);
-    const list = index.timed.get(done.cid) ?? [];
-    list.push({ day: dayNumber(local), minutes: when.getHours() * 60 + when.getMinutes(), by: done.by });
-    index.timed.set(done.cid, list);
-  }
-  for (const list of index.timed.values()) list.sort((a, b) => a.day - b.day);
-  return index;
+    return offset;
+  };
 }
 
-export const doneIndex = perState(build);
+function checkOffOf(done: ChoreDone, offsetOn: (utcDay: number) => number | null): CheckOff | null {
+  if (!isDate(done.date)) return null;
+  const day = dayNumber(done.date);
+  const t = isDate(done.at) ? NaN : Date.parse(done.at);
+  if (Number.isNaN(t)) {
+    const local = localDateOf(done.at);
+    return { day, localDay: isDate(local) ? dayNumber(local) : null, minutes: -1, t: -Infinity, done };
+  }
+  const offset = offsetOn(Math.floor(t / DAY_MS)) ?? new Date(t).getTimezoneOffset();
+  const local = t - offset * 60_000;
+  const localDay = Math.floor(local / DAY_MS);
+  return { day, localDay, minutes: Math.floor((local - localDay * DAY_MS) / 60_000), t, done };
+}
 
-/** The first position in a day-sorted list whose day is at least `day`. */
-export function firstFrom(list: readonly TimedCheckOff[], day: number): number {
+/** One pass over the completions; `doneIndex` keeps its result per state. */
+export function buildDoneIndex(state: AppState): DoneIndex {
+  const byChore = new Map<string, CheckOff[]>();
+  const latest = new Map<string, CheckOff>();
+  const offsetOn = dayOffsets();
+  for (const done of state.choreDone.values()) {
+    const entry = checkOffOf(done, offsetOn);
+    if (!entry) continue;
+    const list = byChore.get(done.cid);
+    if (list) list.push(entry);
+    else byChore.set(done.cid, [entry]);
+    const seen = latest.get(done.cid);
+    if (!seen || entry.t > seen.t) latest.set(done.cid, entry);
+  }
+  for (const list of byChore.values()) list.sort((a, b) => a.day - b.day);
+  return { byChore, last: new Map([...latest].map(([cid, c]) => [cid, c.done])) };
+}
+
+export const doneIndex = perState(buildDoneIndex);
+
+/** The first position in a day-sorted list whose due day is at least `day`. */
+export function firstFrom(list: readonly CheckOff[], day: number): number {
   let lo = 0;
   let hi = list.length;
   while (lo < hi) {
@@ -60,4 +86,11 @@ export function firstFrom(list: readonly TimedCheckOff[], day: number): number {
     else hi = mid;
   }
   return lo;
+}
+
+/** The chore's completion of a due day, from the index. */
+export function checkOffOn(list: readonly CheckOff[] | undefined, day: number): CheckOff | null {
+  if (!list) return null;
+  const entry = list[firstFrom(list, day)];
+  return entry && entry.day === day ? entry : null;
 }

@@ -22,17 +22,18 @@ export function learnedTimes(
   date: string,
 ): Map<string, string> {
   const out = new Map<string, string>();
-  const { timed } = doneIndex(state);
+  const { byChore } = doneIndex(state);
   const to = dayNumber(date);
   for (const cid of cids) {
-    const list = timed.get(cid);
+    const list = byChore.get(cid);
     if (!list || out.has(cid)) continue;
     const everyone: number[] = [];
     const mine: number[] = [];
     for (let i = firstFrom(list, to - 30); i < list.length && list[i]!.day < to; i += 1) {
       const c = list[i]!;
+      if (c.minutes < 0 || c.localDay !== c.day) continue;
       everyone.push(c.minutes);
-      if (pid && c.by === pid) mine.push(c.minutes);
+      if (pid && c.done.by === pid) mine.push(c.minutes);
     }
     const values = mine.length >= MIN_VALUES ? mine : everyone;
     if (values.length >= MIN_VALUES) out.set(cid, median(values));

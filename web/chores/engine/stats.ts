@@ -1,7 +1,7 @@
 // How a person's chores went over the days before a date.
 import { dayNumber, dayString } from '../../core/dates';
 import type { AppState } from '../../core/state/app-state';
-import { doneIndex } from './done-index';
+import { checkOffOn, doneIndex } from './done-index';
 import { assignedTo, dueDayNumbers } from './due';
 import { farmHemisphere } from './seasons';
 
@@ -17,21 +17,22 @@ export interface ChoreStats {
  */
 export function choreStats(state: AppState, pid: string | null | undefined, date: string, days = 7, ownOnly = false): ChoreStats {
   const stats: ChoreStats = { done: 0, late: 0, missed: 0 };
-  const { doneDay } = doneIndex(state);
+  const { byChore } = doneIndex(state);
   const to = dayNumber(date) - 1;
   const hemisphere = farmHemisphere(state);
   for (const chore of state.chores.values()) {
     if (chore.gone || !assignedTo(chore, pid)) continue;
     if (ownOnly && (pid ? !chore.assign.includes(pid) : chore.assign.length > 0)) continue;
+    const checkOffs = byChore.get(chore.cid);
     for (const day of dueDayNumbers(chore, to - days + 1, to, hemisphere)) {
-      const key = `${chore.cid}|${dayString(day)}`;
-      if (!state.choreDone.has(key)) {
-        if (!state.choreSkip.has(key)) stats.missed += 1;
-        continue;
+      const checkOff = checkOffOn(checkOffs, day);
+      if (!checkOff) {
+        if (!state.choreSkip.has(`${chore.cid}|${dayString(day)}`)) stats.missed += 1;
+      } else if (checkOff.localDay !== null && checkOff.localDay > day) {
+        stats.late += 1;
+      } else {
+        stats.done += 1;
       }
-      const local = doneDay.get(key);
-      if (local !== null && local !== undefined && local > day) stats.late += 1;
-      else stats.done += 1;
     }
   }
   return stats;
