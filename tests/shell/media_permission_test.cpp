@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "shell/media_permission.h"
 
 using namespace barnlow;
@@ -13,6 +15,8 @@ struct Case {
   bool grant;
   const char* note;
 };
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 constexpr std::string_view kMedia = kUserMediaRequest;
 
