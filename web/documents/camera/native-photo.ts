@@ -12,6 +12,7 @@ let waiting: Waiting | null = null;
 /** The photo as a JPEG data URL, or null when cancelled; fails with the shell's error text. */
 export function nativeTakePhoto(): Promise<string | null> {
   return new Promise((resolve, reject) => {
+    // A new request replaces the waiting one, which ends as if cancelled.
     waiting?.resolve(null);
     waiting = { resolve, reject };
     if (!callPhone('takePhoto').ok) {

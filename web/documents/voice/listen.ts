@@ -18,6 +18,8 @@ export function canListen(): boolean {
 export function listenOnce(prompt = 'Say the note', onReady: () => void = () => {}): Promise<string | null> {
   if (!canListen()) return Promise.reject(new Error('no voice typing here'));
   return new Promise((resolve, reject) => {
+    // A new request replaces the waiting one, which ends with nothing heard.
+    waiting?.settle(null);
     waiting = {
       ready: onReady,
       settle: (text, error) => (error === undefined ? resolve(text) : reject(new Error(error))),
