@@ -34,7 +34,7 @@ desktopDescribe('desktop camera and voice', true, () => {
     await session.run(`${MAIN}
       window.__shot = main.cameraScreen('Feed the goats', 'Sam');
       while (!document.querySelector('video.bc-view')?.videoWidth) await new Promise((r) => setTimeout(r, 50));
-      await new Promise((r) => setTimeout(r, 300));
+      await new Promise((r) => setTimeout(r, 1500));
     `);
     await program.screenshot(session, '/tmp/chores-camera-desktop.png');
     const saved = await session.run<{ id: string; head: string; width: number; height: number }>(`${MAIN}
