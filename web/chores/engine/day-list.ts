@@ -63,7 +63,11 @@ function itemOf(state: AppState, chore: Chore, day: number, asked: number): Chor
   return { chore, date, key, done, late: !done && day < asked, at: time === null ? null : `${date}T${time}`, by };
 }
 
-/** The chore's items on the asked day: today's when due and not excused, else at most its latest undone, unexcused earlier day. */
+/**
+ * The chore's items on the asked day: today's when due and not excused, else at most its latest
+ * undone, unexcused earlier day. Whether the day itself is due is settled before excused days drop
+ * out, so excusing today never brings an earlier missed day back.
+ */
 function itemsOf(state: AppState, chore: Chore, date: string, day: number, lookBack: number): ChoreDue[] {
   const hemisphere = farmHemisphere(state);
   const days = dueDayNumbers(chore, day - lookBackDays(chore, date, day, lookBack, state), day, hemisphere);
