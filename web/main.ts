@@ -4,6 +4,7 @@ import './core/register';
 import './animals/register';
 import './health/register';
 import './places/register';
+import './chores/register';
 import './documents/register';
 import { startPages } from './core/shell/startup';
 
@@ -13,3 +14,7 @@ startPages();
 export { appendEvents, appState } from './core/store/records';
 export { APP_VERSION } from './core/version';
 export { exportEverything } from './core/shell/export-everything';
+// The camera, the picture store and voice fields, for automation of the running program.
+export { cameraScreen } from './documents/camera';
+export { savePicture } from './core/store/pictures';
+export { voiceField, wireVoiceFields } from './documents/voice';

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "shell/asset_scheme.h"
+#include "shell/media_permission.h"
 
 namespace barnlow {
 namespace {
@@ -44,7 +45,8 @@ MainWindow::MainWindow(const AppContext& ctx, const WindowOptions& options)
   WebKitSettings* settings = webkit_settings_new_with_settings(
       "enable-developer-extras", FALSE, "javascript-can-open-windows-automatically", FALSE,
       "allow-file-access-from-file-urls", FALSE, "allow-universal-access-from-file-urls", FALSE,
-      "enable-javascript", TRUE, nullptr);
+      "enable-javascript", TRUE, "enable-media-stream", TRUE, "enable-mock-capture-devices",
+      options.mock_camera ? TRUE : FALSE, nullptr);
   view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context_, "settings", settings,
                                        "is-controlled-by-automation", options.automation ? TRUE : FALSE,
                                        nullptr));
@@ -56,6 +58,7 @@ MainWindow::MainWindow(const AppContext& ctx, const WindowOptions& options)
   g_signal_connect(view_, "create", G_CALLBACK(on_create), this);
   g_signal_connect(view_, "load-changed", G_CALLBACK(on_load_changed), this);
   g_signal_connect(view_, "close", G_CALLBACK(on_close), this);
+  g_signal_connect(view_, "permission-request", G_CALLBACK(on_permission_request), this);
 
   window_ = GTK_WINDOW(gtk_window_new(GTK_WINDOW_TOPLEVEL));
   gtk_window_set_title(window_, config_.title.c_str());
@@ -146,6 +149,26 @@ void MainWindow::on_close(WebKitWebView* view, gpointer self) {
   if (webkit_web_view_is_controlled_by_automation(view)) {
     gtk_widget_destroy(GTK_WIDGET(static_cast<MainWindow*>(self)->window_));
   }
+}
+
+// Proof photos need the camera; the page gets it only on our own origin, and never a microphone.
+gboolean MainWindow::on_permission_request(WebKitWebView* view, WebKitPermissionRequest* request, gpointer) {
+  PermissionAsk ask{G_OBJECT_TYPE_NAME(request)};
+  if (WEBKIT_IS_USER_MEDIA_PERMISSION_REQUEST(request)) {
+    auto* media = WEBKIT_USER_MEDIA_PERMISSION_REQUEST(request);
+    ask.video = webkit_user_media_permission_is_for_video_device(media);
+    ask.audio = webkit_user_media_permission_is_for_audio_device(media);
+    ask.display = webkit_user_media_permission_is_for_display_device(media);
+  }
+  const char* uri = webkit_web_view_get_uri(view);
+  const PermissionAnswer answer = decide_permission(ask, uri != nullptr ? uri : "");
+  if (answer.grant) {
+    webkit_permission_request_allow(request);
+  } else {
+    std::fprintf(stderr, "%s\n", answer.note.c_str());
+    webkit_permission_request_deny(request);
+  }
+  return TRUE;
 }
 
 WebKitWebView* MainWindow::on_automation_view(WebKitAutomationSession*, gpointer self) {

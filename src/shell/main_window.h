@@ -14,6 +14,7 @@ namespace barnlow {
 struct WindowOptions {
   std::optional<std::filesystem::path> website_data;  // persistent storage; nothing = ephemeral
   bool automation = false;                            // let a WebDriver session drive the view
+  bool mock_camera = false;                           // WebKit's stand-in camera, for tests only
 };
 
 class MainWindow {
@@ -37,6 +38,7 @@ class MainWindow {
   static GtkWidget* on_create(WebKitWebView*, WebKitNavigationAction*, gpointer);
   static void on_load_changed(WebKitWebView*, WebKitLoadEvent, gpointer);
   static void on_close(WebKitWebView*, gpointer);
+  static gboolean on_permission_request(WebKitWebView*, WebKitPermissionRequest*, gpointer);
   static WebKitWebView* on_automation_view(WebKitAutomationSession*, gpointer);
   static void on_automation_started(WebKitWebContext*, WebKitAutomationSession*, gpointer);
 

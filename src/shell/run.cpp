@@ -70,6 +70,7 @@ int run(int argc, char** argv) {
   WindowOptions options;
   if (data_folder) options.website_data = *data_folder / "webview";
   options.automation = has_flag(argc, argv, "--automation");
+  options.mock_camera = options.automation && has_flag(argc, argv, "--mock-camera");
 
   DesktopNotifications notifications(kIdentifier);
   AppHandle handle{std::make_shared<TaskRunner>()};

@@ -14,7 +14,8 @@ function pad2(n: number): string {
 
 const MONTH_DAYS = [31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31];
 
-function daysInMonth(year: number, month: number): number {
+/** Days in a month (1-12) of a year. */
+export function monthDays(year: number, month: number): number {
   return month === 2 && isLeapYear(year) ? 29 : (MONTH_DAYS[month - 1] ?? 0);
 }
 
@@ -34,7 +35,7 @@ export function isDate(value: unknown): value is string {
   if (!m) return false;
   const month = Number(m[2]);
   const day = Number(m[3]);
-  return month >= 1 && month <= 12 && day >= 1 && day <= daysInMonth(Number(m[1]), month);
+  return month >= 1 && month <= 12 && day >= 1 && day <= monthDays(Number(m[1]), month);
 }
 
 export function dayNumber(d: string): number {

@@ -41,8 +41,8 @@ export interface DesktopProgram {
   env: NodeJS.ProcessEnv;
   /** Plants a record file before the program starts. */
   plantRecords: (lines: readonly string[]) => void;
-  /** Starts the program under WebKitWebDriver; closed after the suite if still open. */
-  start: () => Promise<DriverSession>;
+  /** Starts the program under WebKitWebDriver, with any extra switches; closed after the suite if still open. */
+  start: (extraArgs?: readonly string[]) => Promise<DriverSession>;
   /** Saves a picture of the window to a PNG file and returns its path. */
   screenshot: (session: DriverSession, file: string) => Promise<string>;
 }
@@ -64,8 +64,8 @@ export function useDesktopProgram(): DesktopProgram {
     mkdirSync(program.dataFolder, { recursive: true });
     writeFileSync(join(program.dataFolder, 'barnlow-log.jsonl'), lines.map((l) => l + '\n').join(''));
   };
-  program.start = async () => {
-    const session = await startDriverSession(PROGRAM, program.env);
+  program.start = async (extraArgs = []) => {
+    const session = await startDriverSession(PROGRAM, program.env, extraArgs);
     const close = session.close;
     session.close = async () => {
       sessions.splice(sessions.indexOf(session), 1);

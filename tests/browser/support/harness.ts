@@ -58,7 +58,7 @@ export interface HarnessRun {
  */
 export function useHarness(
   entry: string,
-  options: { body?: string; styles?: boolean; host?: boolean } = {},
+  options: { body?: string; styles?: boolean; host?: boolean; chromiumArgs?: readonly string[] } = {},
 ): HarnessRun {
   const run = {} as HarnessRun;
   let remove = (): void => {};
@@ -67,7 +67,7 @@ export function useHarness(
     const built = await buildHarness(entry, options.body, { styles: options.styles });
     remove = built.remove;
     run.server = await serveFolder(built.dir, undefined, run.host?.url);
-    run.browser = await launchChromium();
+    run.browser = await launchChromium(options.chromiumArgs);
   });
   afterAll(async () => {
     await run.browser?.close();

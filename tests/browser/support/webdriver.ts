@@ -37,8 +37,8 @@ async function waitForDriver(base: string): Promise<void> {
   throw new Error('WebKitWebDriver did not start');
 }
 
-/** Starts WebKitWebDriver and the program (with `--automation`) under `env`. */
-export async function startDriverSession(binary: string, env: NodeJS.ProcessEnv): Promise<DriverSession> {
+/** Starts WebKitWebDriver and the program (with `--automation` and any extra switches) under `env`. */
+export async function startDriverSession(binary: string, env: NodeJS.ProcessEnv, extraArgs: readonly string[] = []): Promise<DriverSession> {
   const port = await freePort();
   const driver: ChildProcess = spawn('WebKitWebDriver', [`--port=${port}`], { env, stdio: 'ignore' });
   const base = `http://127.0.0.1:${port}`;
@@ -55,7 +55,7 @@ export async function startDriverSession(binary: string, env: NodeJS.ProcessEnv)
   try {
     await waitForDriver(base);
     const created = (await call('POST', '/session', {
-      capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': { binary, args: ['--automation'] } } },
+      capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': { binary, args: ['--automation', ...extraArgs] } } },
     })) as { sessionId: string };
     const session = `/session/${created.sessionId}`;
     return {

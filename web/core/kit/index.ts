@@ -20,3 +20,4 @@ export function T0(): string {
   return localToday();
 }
 export { noteLine, noteThread, noteHistory, currentPerson, personName, noteWhen } from './notes';
+export { voiceField, wireVoiceFields, canListen, setVoiceInput, type VoiceInput } from './voice-hook';

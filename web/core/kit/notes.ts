@@ -13,6 +13,7 @@ import { devicePrefs } from '../store/device-prefs';
 import { appendEvents, appState, deviceId } from '../store/records';
 import { isParentMode } from '../authority/parent-mode';
 import { errorText } from '../error-text';
+import { canListen, voiceField, wireVoiceFields } from './voice-hook';
 
 /** The person's name, else "Someone". */
 export function personName(pid: string | null | undefined): string {
@@ -91,7 +92,7 @@ export function noteHistory(options: NoteHistoryOptions): HTMLElement {
   const body =
     list +
     `<p class="muted">Add what's new - it goes in under the others.</p>` +
-    `<div class="vbox"><textarea id="snN" rows="3" placeholder="${esc(options.placeholder ?? 'Optional')}"></textarea></div>`;
+    voiceField('snN', '', options.placeholder ?? 'Optional', true);
   const reopen = () => noteHistory({ ...options, talkNow: false });
   const box = modal(
     options.title,
@@ -142,6 +143,9 @@ export function noteHistory(options: NoteHistoryOptions): HTMLElement {
       reopen();
     });
   }
-  $<HTMLTextAreaElement>('#snN', box)?.focus();
+  wireVoiceFields(box);
+  const mic = $<HTMLButtonElement>('.vmic', box);
+  if (options.talkNow && canListen() && mic) mic.click();
+  else $<HTMLTextAreaElement>('#snN', box)?.focus();
   return box;
 }

@@ -1,3 +1,4 @@
+import { errorText } from '../error-text';
 import { callHost, callPhone, inHost, isPhoneAgent } from '../bridge';
 import { tell } from '../kit/modal';
 import { toast } from '../kit/toast';
@@ -41,14 +42,17 @@ export async function showAndMail(path: string, mailto: string): Promise<void> {
   await callHost('show_and_mail', { path, mailto });
 }
 
-/** Opens the system's voice typing; true when the host took it. */
-export async function startVoiceTyping(): Promise<boolean> {
-  if (!inHost || isPhoneAgent) return false;
+/** Whether the system's voice typing was started; a refusal carries the host's reason. */
+export type VoiceTypingStart = { started: true } | { started: false; refusal: string | null };
+
+/** Opens the system's voice typing; `refusal` is null where there is no desktop host to ask. */
+export async function startVoiceTyping(): Promise<VoiceTypingStart> {
+  if (!inHost || isPhoneAgent) return { started: false, refusal: null };
   try {
     await callHost('voice_typing');
-    return true;
-  } catch {
-    return false;
+    return { started: true };
+  } catch (err) {
+    return { started: false, refusal: errorText(err) };
   }
 }
 

@@ -8,6 +8,19 @@ import type { ChoreBack, ChoreDone } from '../../state/types/chores';
 import { notePicture } from '../pictures/picture-refs';
 import { removeDayEntries, writerOf } from './day-entries';
 import { choreDayKey } from './day-key';
+import { recordMaker } from '../../log/new-record';
+
+/** A chore's check-off on its due day; `at` is the moment it was done. */
+export interface ChoreDoneData {
+  cid: string;
+  date: string;
+  at: string;
+  by: string | null;
+  photo: string | null;
+  note: string;
+}
+
+export const choreDone = recordMaker<ChoreDoneData>('chore.done');
 
 function checkOff(state: AppState, data: EventData, ev: LogEvent): void {
   const key = choreDayKey(data.cid, data.date);

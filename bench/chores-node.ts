@@ -1,0 +1,3 @@
+import { formatChoreFigures, measureChores } from './chores-run';
+
+console.log(formatChoreFigures(`node ${process.version}`, measureChores()));
