@@ -158,5 +158,5 @@ export function animalForm(state: AppState, unit: FormRecord): string {
     : unit.kind === 'colony' ? colonyForm(state, unit)
       : unit.kind === 'group' ? groupForm(state, unit)
         : animalFields(state, unit);
-  return `<div class="aform" data-kind="${esc(unit.kind)}">${inner}</div>`;
+  return `<div class="aform">${inner}</div>`;
 }
