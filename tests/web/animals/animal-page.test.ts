@@ -66,8 +66,9 @@ describe('the action bar', () => {
     ['no birth date', null, true],
   ])('a poultry flock %s old has the egg buttons: %s', (_name, birth, shown) => {
     const state = stateOf(add('flock', 'poultry', { kind: 'group', count: 12, birth }));
-    const egg = ['aEggs', 'aSet', 'aMaleIn', 'aMaleOut'].filter((id) => ids(state, 'flock').includes(id));
-    expect(egg).toEqual(shown ? ['aEggs', 'aSet', 'aMaleIn', 'aMaleOut'] : []);
+    const egg = ['aEggs', 'aSet', 'aMaleIn', 'aMaleOut'] as const;
+    const found = egg.filter((id) => ids(state, 'flock').includes(id));
+    expect(found).toEqual(shown ? ['aEggs', 'aSet', 'aMaleIn', 'aMaleOut'] : []);
   });
   test.each([
     ['dairy, 200 days', 'dairy', '2025-11-27', false, false],
