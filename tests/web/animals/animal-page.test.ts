@@ -7,7 +7,7 @@ import { familyCard } from '../../../web/animals/page/family';
 import { foldKey } from '../../../web/animals/page/fold';
 import { historyLines } from '../../../web/animals/page/history';
 import { parentChoices } from '../../../web/animals/page/parent-options';
-import { registerAnimalAction, type AnimalActionId } from '../../../web/animals/page/slots';
+import { registerAnimalAction, registerAnimalCard, type AnimalActionId, type AnimalCardSlot } from '../../../web/animals/page/slots';
 import type { LogEvent } from '../../../web/core/log/event';
 import type { AppState } from '../../../web/core/state/app-state';
 import { HOSTILE } from '../../support/hostile';
@@ -234,4 +234,21 @@ test('an unknown uid, and hostile names shown as text', () => {
     const html = animalPageMarkup(state, 'x', ctx({ parentMode: true }));
     expect(html).not.toMatch(/<(script|img|svg)/);
   }
+});
+
+describe('cards of other subsystems', () => {
+  const titles = (html: string) => [...html.matchAll(/<h3>(.*?)<\/h3>/g)].map((m) => m[1]);
+  test('an empty slot takes no room; filled ones keep their places and show rules', () => {
+    const goat = stateOf(add('d', 'goat', { sex: 'F', name: 'Daisy' }));
+    expect(titles(animalPageMarkup(goat, 'd', ctx()))).toEqual(['Details', 'Family', 'Weights', 'History']);
+    const slots: AnimalCardSlot[] = ['pedigree', 'milk', 'treatments', 'hive', 'growth'];
+    for (const slot of slots) registerAnimalCard(slot, { html: (u) => (u.name === 'Quiet' ? '' : `<section class="card"><h3>${slot}</h3></section>`) });
+    registerAnimalCard('reminders', { html: () => '' });
+    expect(titles(animalPageMarkup(goat, 'd', ctx()))).toEqual(
+      ['Details', 'Family', 'Reminders for Daisy', 'treatments', 'milk', 'growth', 'Weights', 'History', 'pedigree']);
+    expect(animalPageMarkup(goat, 'd', ctx())).toContain('<h3>Reminders for Daisy</h3><p class="muted">Nothing scheduled.</p>');
+    const bees = stateOf(add('h', 'bee', { kind: 'colony' }), add('q', 'goat', { name: 'Quiet' }));
+    expect(titles(animalPageMarkup(bees, 'h', ctx()))).toEqual(['Details', 'Reminders', 'treatments', 'hive', 'History']);
+    expect(titles(animalPageMarkup(bees, 'q', ctx()))).toEqual(['Details', 'Family', 'Reminders for Quiet', 'Weights', 'History']);
+  });
 });

@@ -14,7 +14,7 @@ import { breedingCallout } from './breeding-callout';
 import { detailsCard } from './details';
 import { familyCard, showsFamily } from './family';
 import { animalHistory } from './history';
-import { slotHtml, type AnimalCardSlot } from './slots';
+import { animalCard, slotHtml, type AnimalCardSlot } from './slots';
 import { weightsCard } from './weights-card';
 
 export const PAGE_ID = 'animalPg';
@@ -39,9 +39,11 @@ function actionBar(state: AppState, unit: Unit, ctx: ActionContext): string {
   return `<div class="actbar">${buttons.join('')}</div>`;
 }
 
+/** Drawn once the reminders are there to show; "Nothing scheduled." when none is due. */
 function remindersCard(unit: Unit, title: string): string {
-  const list = slotHtml('reminders', unit);
-  return list ? `<section class="card"><h3>${esc(title)}</h3>${list}</section>` : '';
+  if (!animalCard('reminders')) return '';
+  const list = slotHtml('reminders', unit) || '<p class="muted">Nothing scheduled.</p>';
+  return `<section class="card"><h3>${esc(title)}</h3>${list}</section>`;
 }
 
 /** The cards below the top row, in their order; a slot with nothing to show takes no room. */

@@ -46,6 +46,8 @@ export function wireAnimalPage(
     else if (button.id === 'aEdit') el.addEventListener('click', () => services.edit(unit));
     else el.addEventListener('click', () => animalAction(button.id as AnimalActionId)?.open(unit, redraw));
   }
+  // The health card's own "+ Health check" opens the same form as the bar's button.
+  $('#aHealth2', root)?.addEventListener('click', () => animalAction('aHealth')?.open(unit, redraw));
   wireCallout(root, state, unit, ctx, services);
   wireFixMenus(root, redraw);
 }
