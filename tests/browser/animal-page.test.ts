@@ -4,6 +4,7 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { useDist } from './support/dist';
 import { ANIMALS_FARM, FARM_TODAY } from './fixtures/animals-farm';
+import { HOSTILE } from '../support/hostile';
 
 // The Add page, the animal page and its dialogs in the built program, on the real replay and the
 // real host's record file.
@@ -30,9 +31,11 @@ function written(): Written[] {
 }
 
 async function open(route: string): Promise<Page> {
-  const page = await dist.open(route, { width: 1100, height: 900 }, (p) => p.clock.install({ time: new Date(`${FARM_TODAY}T12:00:00Z`) }));
   const errors: string[] = [];
-  page.on('pageerror', (e) => errors.push(String(e)));
+  const page = await dist.open(route, { width: 1100, height: 900 }, async (p) => {
+    p.on('pageerror', (e) => errors.push(String(e)));
+    await p.clock.install({ time: new Date(`${FARM_TODAY}T12:00:00Z`) });
+  });
   (page as Page & { errors: string[] }).errors = errors;
   return page;
 }
@@ -146,4 +149,28 @@ test('an unknown animal, and the Add page refusing a nameless, tagless animal wi
   await page.click('#addSave');
   await expect.poll(() => told).toEqual(['Give it a name or a tag.']);
   expect(written()).toEqual([]);
+});
+
+test('an open breeding marked missed after the question; its UNDO says how; hostile words stay text', async () => {
+  const hostile = HOSTILE.slice(0, 3).map((text, i) => extra(`ap-h${i}`, 'note', { uid: 'g-daisy', date: '2026-06-0' + (i + 1), text }));
+  const farm = [...FARM, ...hostile];
+  dist.plantRecords(farm);
+  const page = await open('#/animal/g-daisy');
+  await page.waitForSelector('#aMiss');
+  expect(await page.textContent('#aBred')).toContain('Bred to Max (T4) on Mar 1 · due Jul 29');
+  await page.click('#aMiss');
+  expect(await page.textContent('.modal p')).toBe('Mark this breeding as missed (Not pregnant)? Her due-date reminders stop.');
+  await page.click('#mSave');
+  await page.waitForSelector('#aBred', { state: 'detached' });
+  const lines = readFileSync(join(dist.host!.dataFolder, 'barnlow-log.jsonl'), 'utf8').trim().split('\n').slice(farm.length);
+  expect(lines.map((l) => JSON.parse(l)).map((r: Written) => [r.kind, r.data])).toEqual([['breed.miss', { bid: 'br-1', date: FARM_TODAY }]]);
+  expect(await page.textContent('.toast span')).toBe('Marked missed');
+  await page.click('.toast .undo');
+  expect(await page.textContent('.toast span')).toBe('To undo, record the breeding again.');
+  await page.locator('.prof > .card > h3:text-is("History")').click();
+  const texts = await history(page);
+  expect(texts[0]).toBe('Breeding marked missed');
+  for (const text of HOSTILE.slice(0, 3)) expect(texts).toContain(`Note: ${text}`);
+  expect(await page.evaluate(() => (window as unknown as { __pwned?: number }).__pwned)).toBeUndefined();
+  expect((page as Page & { errors: string[] }).errors).toEqual([]);
 });
