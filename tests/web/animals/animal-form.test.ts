@@ -1,5 +1,8 @@
 import { describe, expect, test } from 'vitest';
-import { addDraft } from '../../../web/animals/add/add-kinds';
+import { addDraft, addKinds } from '../../../web/animals/add/add-kinds';
+import { registerAddForm } from '../../../web/animals/add/add-forms';
+import { correctChoice, offeredKinds } from '../../../web/animals/add/add-page';
+import { animalForm } from '../../../web/animals/add/animal-form';
 import { readValues, type FieldValues } from '../../../web/animals/add/read-form';
 import { addRecords, editRecords, type FormOutcome } from '../../../web/animals/add/save-records';
 import { breedChoice, NEW_BREED_VALUE, type BreedValues } from '../../../web/animals/breed-picker/breed-choice';
@@ -169,5 +172,51 @@ describe('pricePaidEvent', () => {
     const record = pricePaidEvent(state, { uid, owner: 'kid1', acquired: null }, typed, TODAY);
     if (data === null) expect(record).toBeNull();
     else expect(record?.data).toMatchObject(data);
+  });
+});
+
+describe('the form by kind', () => {
+  const fieldIds = (html: string) => [...html.matchAll(/ id="(f[A-Za-z0-9]+)"/g)].map((m) => m[1]);
+  const farm = stateOf(e('farm.set', { name: 'Hillside' }));
+  test.each([
+    ['eggs', addDraft('poultry', 'eggs'), ['fName', 'fSub', 'fBirth', 'fCount', 'fLoc']],
+    ['a hive', addDraft('bee', 'colony'), ['fName', 'fSub', 'fBreedSel', 'fBreedNew', 'fMix', 'fMixAdd', 'fBirth', 'fLoc', 'fPurpose']],
+    ['a flock', addDraft('poultry', 'group'),
+      ['fName', 'fCount', 'fSub', 'fBreedSel', 'fBreedNew', 'fMix', 'fMixAdd', 'fBirth', 'fLoc', 'fPurpose', 'fAcq', 'fOwn', 'fPaid']],
+    ['a litter', addDraft('rabbit', 'group'),
+      ['fName', 'fCount', 'fBreedSel', 'fBreedNew', 'fMix', 'fMixAdd', 'fBirth', 'fLoc', 'fPurpose', 'fAcq', 'fOwn', 'fPaid', 'fDam', 'fSireU']],
+    ['a rabbit doe', addDraft('rabbit', 'animal'),
+      ['fName', 'fTag', 'fNext', 'fTagNote', 'fTag2', 'fSex', 'fBreedSel', 'fBreedNew', 'fMix', 'fMixAdd', 'fBirth', 'fEst', 'fPurpose', 'fLoc',
+        'fDam', 'fSireU', 'fCol', 'fReg', 'fGc', 'fLegs', 'fBrd', 'fAcq', 'fOwn', 'fPaid', 'fPS', 'fPE', 'fRebreed', 'fGest']],
+  ])('%s', (_name, draft, ids) => {
+    expect(fieldIds(animalForm(farm, draft))).toEqual(ids);
+  });
+  test('defaults: a hive for honey, ten birds in a flock, six in a litter; rebreed chips and Default', () => {
+    expect(animalForm(farm, addDraft('bee', 'colony'))).toContain('<option value="honey" selected>Honey</option>');
+    expect(animalForm(farm, addDraft('poultry', 'group'))).toMatch(/id="fCount" value="10"/);
+    expect(animalForm(farm, addDraft('goat', 'group'))).toMatch(/id="fCount" value="6"/);
+    const doe = animalForm(farm, addDraft('rabbit', 'animal'));
+    expect([...doe.matchAll(/data-fill="fRebreed" data-v="(\d*)">([^<]*)</g)].map((m) => m[2])).toEqual(['14', '28', '35', '42', '56', 'Default']);
+    expect(doe).toContain('placeholder="Blank = Hillside"');
+  });
+  test('"Whose project" only with an active youth', () => {
+    const kids = stateOf(e('person.set', { pid: 'k1', name: 'Sam', role: 'youth' }), e('person.set', { pid: 'k2', name: 'Old', role: 'youth', active: false }));
+    const html = animalForm(kids, addDraft('goat', 'animal'));
+    expect(html).toContain('<select id="fOwner"><option value="" selected>- Nobody&#39;s -</option><option value="k1">Sam</option></select>');
+    expect(animalForm(farm, addDraft('goat', 'animal'))).not.toContain('fOwner');
+  });
+});
+
+describe('the Add page\'s choice', () => {
+  test('a remembered species without a pack goes back to rabbit, a kind the species lacks to its first', () => {
+    const cases = [{ species: 'yak', kind: 'group' }, { species: 'bee', kind: 'animal' }, { species: 'poultry', kind: 'eggs' }];
+    for (const c of cases) correctChoice(c);
+    expect(cases).toEqual([{ species: 'rabbit', kind: 'group' }, { species: 'bee', kind: 'colony' }, { species: 'poultry', kind: 'group' }]);
+  });
+  test('eggs and meat batches are offered once their forms are there', () => {
+    expect(offeredKinds('poultry').map((k) => k.kind)).toEqual(['group', 'animal']);
+    registerAddForm('eggs', () => undefined);
+    expect(offeredKinds('poultry').map((k) => k.kind)).toEqual(['group', 'animal', 'eggs']);
+    expect(addKinds('pigeon').map((k) => k.label)).toEqual(['One bird', 'Eggs (a clutch)']);
   });
 });
