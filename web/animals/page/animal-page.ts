@@ -22,6 +22,28 @@ export const PAGE_ID = 'animalPg';
 /** Cards folded shut until the user opens them (title beginnings). */
 export const SHUT_BY_DEFAULT: readonly string[] = ['Pedigree', 'History', 'Growth'];
 
+/** Where each card of another subsystem may show for the record (the card may still have nothing). */
+export function slotShows(unit: Unit, slot: AnimalCardSlot, parentMode: boolean): boolean {
+  const eggs = unit.kind === 'eggs';
+  const colony = unit.kind === 'colony';
+  switch (slot) {
+    case 'incubation': return eggs;
+    case 'batch': return unit.batch !== undefined;
+    case 'horse': return unit.species === 'equine' && !unit.removedAt;
+    case 'health': return !eggs;
+    case 'hive': return colony;
+    case 'eggs': return unit.species === 'poultry' && !eggs;
+    case 'milk': return MILK_SPECIES.includes(unit.species);
+    case 'growth': return !eggs && !colony;
+    case 'pictures': case 'kidsPictures': return !eggs;
+    case 'pedigree': return unit.kind === 'animal' && unit.species !== 'bee';
+    case 'costRows': return parentMode;
+    default: return true;
+  }
+}
+
+const shown = (unit: Unit, slot: AnimalCardSlot): string => (slotShows(unit, slot, false) ? slotHtml(slot, unit) : '');
+
 function head(state: AppState, unit: Unit, today: string): string {
   const name = unit.name || defaultUnitName(unit);
   const chips = statusChips(state, unit, today) +
@@ -49,20 +71,12 @@ function remindersCard(unit: Unit, title: string): string {
 /** The cards below the top row, in their order; a slot with nothing to show takes no room. */
 function lowerCards(state: AppState, unit: Unit, today: string): string {
   const eggs = unit.kind === 'eggs';
-  const slots: Array<[AnimalCardSlot, boolean]> = [
-    ['treatments', true],
-    ['health', !eggs],
-    ['hive', unit.kind === 'colony'],
-    ['processing', true],
-    ['eggs', unit.species === 'poultry' && !eggs],
-    ['milk', MILK_SPECIES.includes(unit.species)],
-    ['growth', !eggs && unit.kind !== 'colony'],
-  ];
-  let html = slots.map(([slot, shown]) => (shown ? slotHtml(slot, unit) : '')).join('');
+  const before: AnimalCardSlot[] = ['treatments', 'health', 'hive', 'processing', 'eggs', 'milk', 'growth'];
+  let html = before.map((slot) => shown(unit, slot)).join('');
   if (!eggs && unit.kind !== 'colony') html += weightsCard(state, unit, today);
-  if (!eggs) html += slotHtml('pictures', unit) + slotHtml('kidsPictures', unit);
+  html += shown(unit, 'pictures') + shown(unit, 'kidsPictures');
   html += `<section class="card"><h3>History</h3>${animalHistory(state, unit, today)}</section>`;
-  if (unit.kind === 'animal' && unit.species !== 'bee') html += slotHtml('pedigree', unit);
+  html += shown(unit, 'pedigree');
   return html;
 }
 
@@ -76,11 +90,7 @@ export function animalPageMarkup(state: AppState, uid: string, ctx: ActionContex
   const family = showsFamily(state, unit);
   const top = detailsCard(state, unit, today, ctx.parentMode) +
     (family ? familyCard(state, unit) : remindersCard(unit, 'Reminders'));
-  const upper = [
-    unit.kind === 'eggs' ? slotHtml('incubation', unit) : '',
-    unit.batch ? slotHtml('batch', unit) : '',
-    unit.species === 'equine' && !unit.removedAt ? slotHtml('horse', unit) : '',
-  ].join('');
+  const upper = shown(unit, 'incubation') + shown(unit, 'batch') + shown(unit, 'horse');
   return `<section id="${PAGE_ID}" class="prof">` + head(state, unit, today) + actionBar(state, unit, ctx) +
     breedingCallout(state, unit, today) + upper + `<div class="grid2">${top}</div>` +
     (family ? remindersCard(unit, `Reminders for ${unit.name || 'this one'}`) : '') +

@@ -10,7 +10,7 @@ import { breedMiss } from '../../core/records/breeding/breedings';
 import type { AppState } from '../../core/state/app-state';
 import type { Unit } from '../../core/state/unit-types';
 import { actionButtons, type ActionContext } from './action-bar';
-import { SHUT_BY_DEFAULT } from './animal-page';
+import { SHUT_BY_DEFAULT, slotShows } from './animal-page';
 import { foldSections } from './fold';
 import { makeOursForm } from './make-ours';
 import { animalAction, filledSlots, type AnimalActionId, type Redraw } from './slots';
@@ -38,7 +38,7 @@ export function wireAnimalPage(
   root: HTMLElement, state: AppState, unit: Unit, ctx: ActionContext, redraw: Redraw, services: PageServices,
 ): void {
   foldSections(root, SHUT_BY_DEFAULT);
-  for (const [, card] of filledSlots()) card.wire?.(root, unit, redraw);
+  for (const [slot, card] of filledSlots()) if (slotShows(unit, slot, ctx.parentMode)) card.wire?.(root, unit, redraw);
   for (const button of actionButtons(state, unit, ctx)) {
     const el = $(`#${button.id}`, root);
     if (!el) continue;
