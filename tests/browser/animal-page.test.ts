@@ -149,6 +149,20 @@ test('an unknown animal, and the Add page refusing a nameless, tagless animal wi
   await page.click('#addSave');
   await expect.poll(() => told).toEqual(['Give it a name or a tag.']);
   expect(written()).toEqual([]);
+
+  // A nameless hive is numbered after the farm's colonies; "Save + add another" stays for the next one.
+  await page.click('[data-addsp="bee"]');
+  expect(await page.locator('[data-kind].on').allTextContents()).toEqual(['A hive']);
+  expect(await page.inputValue('#fPurpose')).toBe('honey');
+  await page.click('#fLoc');
+  await page.keyboard.type('Orchard');
+  await page.click('#addMore');
+  await expect.poll(() => written().length).toBe(1);
+  expect(written()[0]!.data).toMatchObject({ kind: 'colony', species: 'bee', name: 'Hive 2', purpose: 'honey', location: 'Orchard' });
+  expect(await page.evaluate(() => location.hash)).toBe('#/add');
+  expect(await page.inputValue('#fLoc')).toBe('');
+  expect(await page.locator('[data-addsp].on').allTextContents()).toEqual(['Honey bees']);
+  expect(await page.textContent('.toast span')).toBe('Added Hive 2');
 });
 
 test('an open breeding marked missed after the question; its UNDO says how; hostile words stay text', async () => {
