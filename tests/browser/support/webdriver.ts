@@ -10,6 +10,8 @@ export interface DriverSession {
   url: () => Promise<string>;
   /** The window's picture as PNG bytes. */
   screenshot: () => Promise<Buffer>;
+  /** Sets the window's outer size in CSS pixels. */
+  resize: (width: number, height: number) => Promise<void>;
   close: () => Promise<void>;
 }
 
@@ -72,6 +74,9 @@ export async function startDriverSession(binary: string, env: NodeJS.ProcessEnv,
       },
       url: async () => (await call('GET', `${session}/url`)) as string,
       screenshot: async () => Buffer.from((await call('GET', `${session}/screenshot`)) as string, 'base64'),
+      resize: async (width, height) => {
+        await call('POST', `${session}/window/rect`, { width, height });
+      },
       close: async () => {
         try {
           await call('DELETE', session);

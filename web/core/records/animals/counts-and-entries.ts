@@ -3,6 +3,7 @@ import { localDateOf } from '../../dates';
 import type { EventData, LogEvent } from '../../log/event';
 import type { AppState } from '../../state/app-state';
 import { asText, isSafeKey, readNumber } from '../../state/event-data';
+import { recordMaker } from '../../log/new-record';
 import type { KindTable } from '../kind-table';
 import { unitOf } from './unit-records';
 
@@ -38,6 +39,9 @@ function addWeight(state: AppState, data: EventData, ev: LogEvent): void {
     sample: readNumber(data.sample) ?? 0,
   });
 }
+
+/** A breed name the farm typed in for a species. */
+export const breedCustom = recordMaker<{ species: string; name: string }>('breed.custom');
 
 export const countAndEntryKinds: KindTable = {
   'group.count': countGroup,

@@ -6,6 +6,7 @@ import type { AppState } from '../../state/app-state';
 import { asText, copyData, idOf, isRecord } from '../../state/event-data';
 import { buildUnit } from '../../state/unit';
 import type { Unit } from '../../state/unit-types';
+import { recordMaker } from '../../log/new-record';
 import type { KindTable } from '../kind-table';
 import { notePicture } from '../pictures/picture-refs';
 import { advanceTagCounter } from './tag-counter';
@@ -54,6 +55,12 @@ function editUnit(state: AppState, data: EventData, ev: LogEvent): void {
   }
   advanceTagCounter(state.farm, data);
 }
+
+/** A new unit: its `uid`, `kind`, `species` and fields, with the tag counter it used. */
+export const unitAdd = recordMaker<{ uid: string; kind: string; species: string; seqKey?: string; seqUsed?: number } & EventData>('unit.add');
+
+/** Changed fields of a unit, with the tag counter a proposed tag came from. */
+export const unitEdit = recordMaker<{ uid: string; fields: EventData; moveDate?: string; seqKey?: string; seqUsed?: number }>('unit.edit');
 
 export const unitRecordKinds: KindTable = {
   'unit.add': addUnit,

@@ -3,6 +3,7 @@ import type { EventData, LogEvent } from '../../log/event';
 import type { AppState } from '../../state/app-state';
 import { asText, cutText, isRecord, positiveOrNull, textOrNull } from '../../state/event-data';
 import type { ProcessingRecord } from '../../state/types/animals';
+import { recordMaker } from '../../log/new-record';
 import type { KindTable } from '../kind-table';
 import { unitOf } from './unit-records';
 
@@ -38,6 +39,9 @@ function removeUnit(state: AppState, data: EventData, ev: LogEvent): void {
   const unit = unitOf(state, data);
   if (unit) unit.removedAt = data.restore ? null : ev.at;
 }
+
+/** A unit's new status, with its date, reason and note. */
+export const unitStatus = recordMaker<{ uid: string; status: string; date: string; reason: string; note: string; proc?: EventData }>('unit.status');
 
 export const unitStatusKinds: KindTable = {
   'unit.status': setStatus,

@@ -5,6 +5,7 @@ import type { EventData, LogEvent } from '../../log/event';
 import type { AppState } from '../../state/app-state';
 import { asText, copyData, idOf, textOrNull } from '../../state/event-data';
 import type { Breeding } from '../../state/types/breeding';
+import { recordMaker } from '../../log/new-record';
 import type { KindTable } from '../kind-table';
 
 function breedingOf(state: AppState, data: EventData): Breeding | undefined {
@@ -56,6 +57,9 @@ function missBreeding(state: AppState, data: EventData): void {
   breeding.outcome = 'missed';
   breeding.outcomeDate = textOrNull(data.date);
 }
+
+/** An open breeding marked missed (not pregnant) on a date. */
+export const breedMiss = recordMaker<{ bid: string; date: string }>('breed.miss');
 
 export const breedingRecordKinds: KindTable = {
   breed: addBreeding,

@@ -1,0 +1,42 @@
+// Which events of the record log belong in each animal's History: one pass over the log per state.
+import type { LogEvent } from '../../core/log/event';
+import type { AppState } from '../../core/state/app-state';
+import { isRecord } from '../../core/state/event-data';
+import { perState } from '../../core/state/per-state';
+
+type Index = Map<string, LogEvent[]>;
+
+/** Files the event under the animal once (an event may name one animal in two fields). */
+function file(index: Index, uid: unknown, ev: LogEvent): void {
+  if (typeof uid !== 'string' || uid === '') return;
+  const list = index.get(uid);
+  if (!list) index.set(uid, [ev]);
+  else if (list[list.length - 1] !== ev) list.push(ev);
+}
+
+/** Files the event under every animal it is about, as the History card takes them. */
+function fileEvent(index: Index, ev: LogEvent, breedDams: ReadonlyMap<string, string>): void {
+  const d = ev.data;
+  file(index, d.uid, ev);
+  file(index, d.dam, ev);
+  file(index, d.sire, ev);
+  const kind = ev.kind;
+  if ((kind === 'breed.miss' || kind === 'breed.check') && typeof d.bid === 'string') file(index, breedDams.get(d.bid), ev);
+  if (Array.isArray(d.uids)) for (const uid of d.uids) file(index, uid, ev);
+  if ((kind === 'hatch' || kind === 'birth') && isRecord(d.group)) file(index, d.group.uid, ev);
+  if (kind === 'birth' && Array.isArray(d.kids)) for (const kid of d.kids) if (isRecord(kid)) file(index, kid.uid, ev);
+  if (kind.startsWith('task') && typeof d.key === 'string') {
+    const parts = d.key.split('|');
+    for (let i = 1; i < parts.length; i++) file(index, parts[i], ev);
+  }
+}
+
+/** Each animal's live events in log order. */
+export const historyEvents = perState((state: AppState) => {
+  const breedDams = new Map<string, string>();
+  for (const b of state.breedings.values()) breedDams.set(b.bid, b.dam);
+  const index: Index = new Map();
+  const voided = state.voided;
+  for (const ev of state.log) if (!voided.has(ev.id)) fileEvent(index, ev, breedDams);
+  return index;
+});
