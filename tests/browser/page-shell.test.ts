@@ -20,6 +20,8 @@ interface Start {
   hash?: string;
   width?: number;
   clockAt?: string;
+  /** The fake clock stands still until the test runs it (no creep while the page starts). */
+  pauseClock?: boolean;
 }
 
 const HOSTILE = '<img src=x onerror="window.__owned=1">';
@@ -37,6 +39,7 @@ async function open(start: Start = {}): Promise<Page> {
   const context = await run.browser.newContext({ viewport: { width: start.width ?? 1200, height: 800 }, timezoneId: 'UTC' });
   const page = await context.newPage();
   if (start.clockAt) await page.clock.install({ time: new Date(start.clockAt) });
+  if (start.clockAt && start.pauseClock) await page.clock.pauseAt(new Date(start.clockAt));
   await page.addInitScript(
     ({ setup, prefs, log, failLoad }) => {
       const w = window as unknown as Record<string, unknown>;
@@ -241,11 +244,12 @@ describe('start-up', () => {
       prefs: { youth: true },
       log: [line('e1', 'farm.set', { name: 'A' }), line('e2', 'farm.set', { name: 'B' })],
       clockAt: '2026-05-10T08:00:00Z',
+      pauseClock: true,
     });
     await page.clock.runFor(3 * 3_600_000 + 61_000);
     const calls = await page.evaluate(() => harness.calls);
-    // Times from the moment the services start. The fake clock still creeps in real time while the
-    // page works, so a busy machine may add a little: each time may be late by up to 400 ms, never early (setSyncVersion runs before the records load).
+    // Times from the moment the services start, on a clock that moves only when the test runs it
+    // (setSyncVersion runs before the records load).
     const start = calls.find((c) => c.name === 'startAlerts')!.at;
     const expected: Array<[string, number]> = [
       ['setSyncVersion', 0],
@@ -271,8 +275,7 @@ describe('start-up', () => {
     expect(calls.map((c) => c.name)).toEqual(expected.map(([name]) => name));
     calls.forEach((c, i) => {
       const late = Math.max(0, c.at - start) - expected[i]![1];
-      expect(late, `${c.name} at ${c.at - start} ms`).toBeGreaterThanOrEqual(-50);
-      expect(late, `${c.name} at ${c.at - start} ms`).toBeLessThanOrEqual(400);
+      expect(Math.abs(late), `${c.name} at ${c.at - start} ms`).toBeLessThanOrEqual(20);
     });
     expect(calls.find((c) => c.name === 'recordThisDevice')?.args).toEqual([appVersion()]);
     expect(calls.find((c) => c.name === 'setAlarmPermissionAsk')?.args).toEqual(['fn']);
