@@ -7,6 +7,7 @@ import { asText, copyData, idOf, isRecord } from '../../state/event-data';
 import { buildUnit } from '../../state/unit';
 import type { Unit } from '../../state/unit-types';
 import type { KindTable } from '../kind-table';
+import { recordMaker } from '../../log/new-record';
 import { notePicture } from '../pictures/picture-refs';
 import { advanceTagCounter } from './tag-counter';
 
@@ -59,3 +60,6 @@ export const unitRecordKinds: KindTable = {
   'unit.add': addUnit,
   'unit.edit': editUnit,
 };
+
+/** Changes the given fields of a unit. */
+export const unitEdit = recordMaker<{ uid: string; fields: Record<string, unknown> }>('unit.edit');
