@@ -1,10 +1,11 @@
 // What the care reminders read from the farm's history, indexed once per state: the engine runs
 // on every redraw, so no reminder scans a list of records.
-import { isDate, localDateOf } from '../../core/dates';
 import type { AppState } from '../../core/state/app-state';
 import type { Birth, Breeding } from '../../core/state/types/breeding';
 import type { Treatment } from '../../core/state/types/health';
 import type { CallRecord } from '../../core/state/types/problems';
+import { isDay, localDay } from './care-dates';
+import { DEWORM_WORDS } from './care-words';
 
 export interface CareIndex {
   /** The latest date of the unit's dated records of a type. */
@@ -22,7 +23,10 @@ export interface CareIndex {
   isDamOfBreeding(uid: string): boolean;
   latestInspection(uid: string): string | null;
   latestMiteCheck(uid: string): string | null;
-  treatments(uid: string): readonly Treatment[];
+  /** The unit's treatments with a hive rule. */
+  hiveTreatments(uid: string): readonly Treatment[];
+  /** The unit's latest treatment that reads like a deworming. */
+  latestDeworming(uid: string): Treatment | null;
   calls(uid: string): readonly CallRecord[];
   /** The local date on which the unit was added. */
   added(uid: string): string;
@@ -32,7 +36,7 @@ const NONE: readonly never[] = Object.freeze([]);
 const NO_DATES: ReadonlySet<string> = new Set();
 
 function laterInto(map: Map<string, string>, key: string, date: string): void {
-  if (!isDate(date)) return;
+  if (!isDay(date)) return;
   const had = map.get(key);
   if (had === undefined || date > had) map.set(key, date);
 }
@@ -54,22 +58,40 @@ function latestByDam<T extends { dam: string; date: string }>(records: Iterable<
   return out;
 }
 
+const dewormings = new WeakMap<Treatment, boolean>();
+
+/** The treatment reads like a deworming; worked out once per treatment. */
+function isDeworming(t: Treatment): boolean {
+  let yes = dewormings.get(t);
+  if (yes === undefined) {
+    yes = DEWORM_WORDS.test(`${t.product} ${t.active} ${t.reason}`);
+    dewormings.set(t, yes);
+  }
+  return yes;
+}
+
 function buildIndex(state: AppState): CareIndex {
-  const dated = new Map<string, string>();
+  const dated = new Map<string, Map<string, string>>();
   const trims = new Map<string, Set<string>>();
   for (const d of state.dated) {
-    laterInto(dated, `${d.uid}|${d.type}`, d.date);
-    if (d.type === 'trim' && isDate(d.date)) {
+    let types = dated.get(d.uid);
+    if (!types) dated.set(d.uid, (types = new Map()));
+    laterInto(types, d.type, d.date);
+    if (d.type === 'trim' && isDay(d.date)) {
       let set = trims.get(d.uid);
       if (!set) trims.set(d.uid, (set = new Set()));
       set.add(d.date);
     }
   }
-  const done = new Map<string, string>();
+  const done = new Map<string, Map<string, string>>();
   for (const [key, mark] of state.done) {
     const first = key.indexOf('|');
     const second = first < 0 ? -1 : key.indexOf('|', first + 1);
-    if (second > 0) laterInto(done, key.slice(0, second), mark.date);
+    if (second < 0) continue;
+    const mid = key.slice(0, first);
+    let uids = done.get(mid);
+    if (!uids) done.set(mid, (uids = new Map()));
+    laterInto(uids, key.slice(first + 1, second), mark.date);
   }
   const open = latestByDam(state.breedings.values(), (b) => b.outcome === 'open');
   const births = latestByDam(state.births.values(), () => true);
@@ -81,27 +103,39 @@ function buildIndex(state: AppState): CareIndex {
   for (const i of state.inspections) laterInto(inspections, i.uid, i.date);
   const mites = new Map<string, string>();
   for (const m of state.mites) laterInto(mites, m.uid, m.date);
-  const treatments = new Map<string, Treatment[]>();
-  for (const t of state.treatments) for (const uid of new Set(t.uids)) pushInto(treatments, uid, t);
+  const hive = new Map<string, Treatment[]>();
+  const dewormed = new Map<string, Treatment>();
+  for (const t of state.treatments) {
+    const hasRule = t.honey !== undefined && t.honey !== null;
+    const deworming = isDay(t.date) && isDeworming(t);
+    if (!hasRule && !deworming) continue;
+    t.uids.forEach((uid, i) => {
+      if (t.uids.indexOf(uid) !== i) return;
+      if (hasRule) pushInto(hive, uid, t);
+      const had = deworming ? dewormed.get(uid) : undefined;
+      if (deworming && (!had || t.date >= had.date)) dewormed.set(uid, t);
+    });
+  }
   const calls = new Map<string, CallRecord[]>();
   for (const c of state.calls.values()) if (c.uid) pushInto(calls, c.uid, c);
   const added = new Map<string, string>();
   return {
-    latestDated: (uid, type) => dated.get(`${uid}|${type}`) ?? null,
+    latestDated: (uid, type) => dated.get(uid)?.get(type) ?? null,
     trimDates: (uid) => trims.get(uid) ?? NO_DATES,
-    latestDone: (mid, uid) => done.get(`${mid}|${uid}`) ?? null,
+    latestDone: (mid, uid) => done.get(mid)?.get(uid) ?? null,
     openBreeding: (uid) => open.get(uid) ?? null,
     latestBirth: (uid) => births.get(uid) ?? null,
     neverBred: (uid) => !bred.has(uid),
     isDamOfBreeding: (uid) => damsOfBreedings.has(uid),
     latestInspection: (uid) => inspections.get(uid) ?? null,
     latestMiteCheck: (uid) => mites.get(uid) ?? null,
-    treatments: (uid) => treatments.get(uid) ?? NONE,
+    hiveTreatments: (uid) => hive.get(uid) ?? NONE,
+    latestDeworming: (uid) => dewormed.get(uid) ?? null,
     calls: (uid) => calls.get(uid) ?? NONE,
     added: (uid) => {
       let date = added.get(uid);
       if (date === undefined) {
-        date = localDateOf(state.units.get(uid)?.created ?? '');
+        date = localDay(state.units.get(uid)?.created ?? '');
         added.set(uid, date);
       }
       return date;
@@ -109,13 +143,34 @@ function buildIndex(state: AppState): CareIndex {
   };
 }
 
+/** Kinds that change nothing the index holds (units, settings and snoozes are read live). */
+const NEUTRAL_KINDS: ReadonlySet<string> = new Set([
+  'eggs', 'milk', 'weight', 'note', 'health.note', 'money.set', 'mitem.set', 'farm.set', 'terms.ok', 'device.set',
+  'person.set', 'project.set', 'activity.set', 'notes.set', 'sitter.link', 'alert.set', 'task.snooze', 'horse.set',
+  'horse.paper', 'board.charge', 'batch.set', 'batch.start', 'batch.proc', 'procday.set', 'processor.set', 'myprod.set',
+  'ration.set', 'med.ack', 'breed.custom', 'group.count', 'grass.check', 'change.req',
+]);
+const NEUTRAL_PREFIXES = ['chore', 'equip.', 'feed.', 'photo.', 'pic.', 'problem.', 'graze.', 'paddock.', 'unit.'];
+
+function isNeutral(kind: string): boolean {
+  return NEUTRAL_KINDS.has(kind) || NEUTRAL_PREFIXES.some((p) => kind.startsWith(p));
+}
+
 const indexes = new WeakMap<AppState, { length: number; index: CareIndex }>();
 
-/** The state's care index, built again when its log has grown. */
+/**
+ * The state's care index. Records appended in place to the same state leave it standing when
+ * none of them can change what it holds; any other growth of the log builds it again.
+ */
 export function careIndex(state: AppState): CareIndex {
   const kept = indexes.get(state);
-  if (kept && kept.length === state.log.length) return kept.index;
+  const length = state.log.length;
+  if (kept && kept.length === length) return kept.index;
+  if (kept && kept.length < length && state.log.slice(kept.length).every((ev) => isNeutral(ev.kind))) {
+    kept.length = length;
+    return kept.index;
+  }
   const index = buildIndex(state);
-  indexes.set(state, { length: state.log.length, index });
+  indexes.set(state, { length, index });
   return index;
 }

@@ -2,16 +2,17 @@
 import {
   gestationFor, incubationFor, speciesPack, type IncubationKind, type Milestone, type SpeciesPack,
 } from '../../animals/species';
-import { addDays, isDate, yearOf } from '../../core/dates';
+import { yearOf } from '../../core/dates';
 import { isActive } from '../../core/queries';
 import type { AppState } from '../../core/state/app-state';
 import type { Unit } from '../../core/state/unit-types';
 import { NO_GROUP_TRIMS, TRIM_MILESTONES, trimDaysFor } from '../trims/trim-rules';
+import { dayOf, isDay, plusDays } from './care-dates';
 import { careIndex, type CareIndex } from './care-index';
 import type { CareTask } from './care-task';
 import { anchorWord } from './care-words';
 import { careExtras, hasCogginsExpiry, latestCogginsIssue } from './extras';
-import { milestoneItem, type MilestoneAnchor } from './milestone-item';
+import { lastLateDay, milestoneItem, type KeepTask, type MilestoneAnchor } from './milestone-item';
 import { milestoneApplies, regionApplies } from './milestone-tests';
 import { farmHemisphere, seasonAnchorDate } from './seasons';
 
@@ -28,7 +29,7 @@ const LAST_RECORD_TYPES: Readonly<Record<string, string>> = {
 };
 
 function dateOrNull(value: unknown): string | null {
-  return isDate(value) ? value : null;
+  return isDay(value) ? value : null;
 }
 
 function laterOf(a: string | null, b: string | null): string | null {
@@ -84,13 +85,28 @@ function eggsAnchor(unit: Unit, pack: SpeciesPack, m: Milestone): Anchoring | nu
   return { anchor: set, word: anchorWord('set_date', pack.species, pack.words.birth), key, group: key, offset: day, lateDefault: 1, repeatUntil };
 }
 
-function damAnchor(unit: Unit, pack: SpeciesPack, m: Milestone, index: CareIndex): Anchoring | null {
+/** The dam's open breeding and her gestation, looked up once per animal. */
+interface DamFacts {
+  bid: string;
+  bred: string;
+  recorded: string | null;
+  gestation: { days: number; why: string };
+}
+
+function damFacts(unit: Unit, pack: SpeciesPack, index: CareIndex): DamFacts | null {
   const b = index.openBreeding(unit.uid);
   const bred = b ? dateOrNull(b.date) : null;
   if (!b || !bred) return null;
-  const gestation = gestationFor({ ...unit, breedMix: null, gestation: unit.gestation as number | null }, pack);
-  const anchor = m.anchor === 'breeding_date' ? bred : addDays(bred, gestation.days);
-  const recorded = dateOrNull(b.recorded);
+  const gestation = gestationFor({ breed: unit.breed, gestation: unit.gestation as number | null }, pack);
+  return { bid: b.bid, bred, recorded: dateOrNull(b.recorded), gestation };
+}
+
+function damAnchor(unit: Unit, pack: SpeciesPack, m: Milestone, dam: DamFacts | null): Anchoring | null {
+  if (!dam) return null;
+  const { bred, gestation } = dam;
+  const b = { bid: dam.bid };
+  const anchor = m.anchor === 'breeding_date' ? bred : plusDays(bred, gestation.days);
+  const recorded = dam.recorded;
   return {
     anchor,
     word: anchorWord(m.anchor, pack.species, pack.words.birth),
@@ -101,15 +117,18 @@ function damAnchor(unit: Unit, pack: SpeciesPack, m: Milestone, index: CareIndex
   };
 }
 
-function offspringAnchor(state: AppState, unit: Unit, pack: SpeciesPack, m: Milestone, index: CareIndex, x: number): Anchoring | null {
+function offspringAnchor(
+  state: AppState, unit: Unit, pack: SpeciesPack, m: Milestone, index: CareIndex, x: number, keep?: KeepTask,
+): Anchoring | null {
   const born = dateOrNull(unit.birth);
   if (!born) return null;
+  if (keep?.dropLateBefore && m.anchor === 'birth_date' && dayOf(born) + lastLateDay(m, x) < dayOf(keep.dropLateBefore)) return null;
   const key = `${m.id}|${unit.uid}`;
   const group = `${m.id}|${unit.birthId ?? unit.uid}`;
   const word = anchorWord(m.anchor, pack.species, pack.words.birth);
   if (m.anchor === 'birth_date') {
     const end = Math.max(m.window ? m.window[1] : x + (m.late_after_days ?? 0), m.repeat_until_days ?? -Infinity);
-    if (addDays(born, end) < index.added(unit.uid)) return null;
+    if (plusDays(born, end) < index.added(unit.uid)) return null;
     return { anchor: born, word, key, group };
   }
   const after = dateOrNull(state.done.get(`${m.anchor}|${unit.uid}`)?.date);
@@ -154,6 +173,31 @@ function selfAnchor(state: AppState, unit: Unit, pack: SpeciesPack, m: Milestone
   return { anchor: on, word, key: `${m.id}|${uid}|${on ?? 'base'}`, group: `${m.id}|${uid}` };
 }
 
+/** A pack's milestones by whom they serve, worked out once per pack. */
+interface PackPlan {
+  eggs: readonly Milestone[];
+  /** Everything but the eggs milestones, in pack order. */
+  animal: readonly Milestone[];
+  /** The last day, after birth, on which any of the young's birth-date milestones is late. */
+  youngUntil: number;
+}
+
+const plans = new WeakMap<SpeciesPack, PackPlan>();
+
+function planOf(pack: SpeciesPack): PackPlan {
+  let plan = plans.get(pack);
+  if (!plan) {
+    const young = pack.milestones.filter((m) => m.applies_to === 'offspring' && m.anchor === 'birth_date');
+    plan = {
+      eggs: pack.milestones.filter((m) => m.applies_to === 'eggs'),
+      animal: pack.milestones.filter((m) => m.applies_to !== 'eggs'),
+      youngUntil: Math.max(-Infinity, ...young.map((m) => lastLateDay(m, m.offset))),
+    };
+    plans.set(pack, plan);
+  }
+  return plan;
+}
+
 /** Whether the milestone serves this unit at all, before its anchor is looked for. */
 function serves(state: AppState, unit: Unit, m: Milestone, pack: SpeciesPack, date: string): boolean {
   if ((m.applies_to === 'eggs') !== (unit.kind === 'eggs')) return false;
@@ -165,24 +209,43 @@ function serves(state: AppState, unit: Unit, m: Milestone, pack: SpeciesPack, da
 
 /** Every reminder of the unit as of the date; done ones included where the milestone has no repeats. */
 export function careSchedule(state: AppState, unit: Unit, date: string): CareTask[] {
+  return scheduleOf(state, unit, date);
+}
+
+/** The unit's reminders that the list keeps; `keep` is asked before a reminder's texts are made. */
+export function scheduleOf(state: AppState, unit: Unit, date: string, keep?: KeepTask): CareTask[] {
   const pack = speciesPack(unit.species);
   if (!pack || !isActive(unit)) return [];
   const index = careIndex(state);
+  const dam = unit.kind === 'animal' ? damFacts(unit, pack, index) : null;
+  const plan = planOf(pack);
+  const born = dateOrNull(unit.birth);
+  // A list that drops long-late tasks needs none of the young's milestones of an old animal.
+  const youngDone = !born || (keep?.dropLateBefore !== undefined && plusDays(born, plan.youngUntil) < keep.dropLateBefore);
   const tasks: CareTask[] = [];
-  for (const m of pack.milestones) {
+  for (const m of unit.kind === 'eggs' ? plan.eggs : plan.animal) {
+    if (m.applies_to === 'dam' ? !dam : m.applies_to === 'offspring' && m.anchor === 'birth_date' && youngDone) continue;
     if (!serves(state, unit, m, pack, date)) continue;
     const x = effectiveOffset(state, unit, pack, m);
     let found: Anchoring | null;
     switch (m.applies_to) {
       case 'eggs': found = eggsAnchor(unit, pack, m); break;
-      case 'dam': found = damAnchor(unit, pack, m, index); break;
-      case 'offspring': found = offspringAnchor(state, unit, pack, m, index, x); break;
+      case 'dam': found = damAnchor(unit, pack, m, dam); break;
+      case 'offspring': found = offspringAnchor(state, unit, pack, m, index, x, keep); break;
       default: found = selfAnchor(state, unit, pack, m, index, date);
     }
     if (!found) continue;
-    const item = milestoneItem(state, { milestone: m, pack, uid: unit.uid, offset: x, ...found }, date);
+    // Completed in place: the engine runs on every redraw, so no copy is made.
+    const anchored = found as MilestoneAnchor;
+    anchored.milestone = m;
+    anchored.pack = pack;
+    anchored.uid = unit.uid;
+    anchored.offset = found.offset ?? x;
+    const item = milestoneItem(state, anchored, date, keep);
     if (item) tasks.push(item);
   }
-  tasks.push(...careExtras(state, unit, pack, date));
+  for (const extra of careExtras(state, unit, pack, date, keep)) {
+    if (!keep || (keep.dates(extra.due, extra.late, extra.kind) && keep.key(extra.key))) tasks.push(extra);
+  }
   return tasks;
 }

@@ -1,9 +1,10 @@
 // The farm's reminder list: every animal's open tasks plus the planned pasture moves, by urgency.
-import { daysBetween } from '../../core/dates';
 import type { AppState } from '../../core/state/app-state';
+import { plusDays } from './care-dates';
 import type { CareTask } from './care-task';
-import { LATE_DROP_DAYS } from './care-words';
-import { careSchedule } from './care-schedule';
+import { LATE_DROP_DAYS, SOON_DAYS } from './care-words';
+import { scheduleOf } from './care-schedule';
+import type { KeepTask } from './milestone-item';
 import { pastureMoveTasks } from './pasture-moves';
 import { STATE_ORDER, taskState } from './task-state';
 
@@ -14,14 +15,23 @@ export interface FarmTaskOptions {
   includeLater?: boolean;
 }
 
-function keptOnFarmList(state: AppState, task: CareTask, date: string, includeLater: boolean): boolean {
-  const until = state.snooze.get(task.key);
-  if (until && until > date) return false;
-  if (task.late && daysBetween(task.late, date) > LATE_DROP_DAYS) return false;
-  const now = taskState(task, date);
-  if (now === 'baseline') return false;
-  if (now === 'later' && !includeLater) return false;
-  return !(now === 'soon' && task.kind === 'alert');
+/** The farm list's filter, on the dates and key alone, so dropped tasks never get their texts. */
+function farmListKeeps(state: AppState, date: string, includeLater: boolean): KeepTask {
+  const dropLateBefore = plusDays(date, -LATE_DROP_DAYS);
+  const soonBy = plusDays(date, SOON_DAYS);
+  return {
+    dropLateBefore,
+    dates: (due, late, kind) => {
+      if (due === null || (late !== null && late < dropLateBefore)) return false;
+      if ((late !== null && date > late) || date >= due) return true;
+      return due > soonBy ? includeLater : kind !== 'alert';
+    },
+    key: (key) => {
+      if (state.done.has(key)) return false;
+      const until = state.snooze.size ? state.snooze.get(key) : undefined;
+      return !until || until <= date;
+    },
+  };
 }
 
 function sortTasks(tasks: CareTask[], date: string): CareTask[] {
@@ -36,14 +46,11 @@ function sortTasks(tasks: CareTask[], date: string): CareTask[] {
 function computeFarmTasks(state: AppState, date: string, options: FarmTaskOptions): CareTask[] {
   const one = options.uid;
   const units = one === undefined ? state.units.values() : [state.units.get(one)].filter((u) => u !== undefined);
+  const keep: KeepTask = one === undefined
+    ? farmListKeeps(state, date, options.includeLater === true)
+    : { dates: () => true, key: (key) => !state.done.has(key) };
   const tasks: CareTask[] = [];
-  for (const unit of units) {
-    for (const task of careSchedule(state, unit, date)) {
-      if (state.done.has(task.key)) continue;
-      if (one === undefined && !keptOnFarmList(state, task, date, options.includeLater === true)) continue;
-      tasks.push(task);
-    }
-  }
+  for (const unit of units) for (const task of scheduleOf(state, unit, date, keep)) tasks.push(task);
   for (const { task, uids } of pastureMoveTasks(state, date)) {
     if (state.done.has(task.key)) continue;
     if (one === undefined) {

@@ -1,0 +1,3 @@
+import { formatCare, measureCare } from './care-engine-run';
+
+console.log(formatCare(`node ${process.version}`, measureCare()));
