@@ -72,17 +72,25 @@ function isDeworming(t: Treatment): boolean {
 
 function buildIndex(state: AppState): CareIndex {
   const dated = new Map<string, Map<string, string>>();
-  const trims = new Map<string, Set<string>>();
   for (const d of state.dated) {
     let types = dated.get(d.uid);
     if (!types) dated.set(d.uid, (types = new Map()));
     laterInto(types, d.type, d.date);
-    if (d.type === 'trim' && isDay(d.date)) {
-      let set = trims.get(d.uid);
-      if (!set) trims.set(d.uid, (set = new Set()));
-      set.add(d.date);
-    }
   }
+  // Only an animal's page asks for its trim days: gathered on the first question.
+  let trims: Map<string, Set<string>> | null = null;
+  const trimsOf = (uid: string): ReadonlySet<string> => {
+    if (!trims) {
+      trims = new Map();
+      for (const d of state.dated) {
+        if (d.type !== 'trim' || !isDay(d.date)) continue;
+        let set = trims.get(d.uid);
+        if (!set) trims.set(d.uid, (set = new Set()));
+        set.add(d.date);
+      }
+    }
+    return trims.get(uid) ?? NO_DATES;
+  };
   const done = new Map<string, Map<string, string>>();
   for (const [key, mark] of state.done) {
     const first = key.indexOf('|');
@@ -121,7 +129,7 @@ function buildIndex(state: AppState): CareIndex {
   const added = new Map<string, string>();
   return {
     latestDated: (uid, type) => dated.get(uid)?.get(type) ?? null,
-    trimDates: (uid) => trims.get(uid) ?? NO_DATES,
+    trimDates: trimsOf,
     latestDone: (mid, uid) => done.get(mid)?.get(uid) ?? null,
     openBreeding: (uid) => open.get(uid) ?? null,
     latestBirth: (uid) => births.get(uid) ?? null,
