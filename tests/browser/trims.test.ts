@@ -49,7 +49,7 @@ describe('a goat trimmed with the others in the barn', () => {
     expect(await page.textContent('.card:nth-of-type(2)')).toContain('Hoof trim · no date');
     await page.click('#aTrim');
     expect(await page.textContent('.modal h2')).toBe('✂ Hoof trim - Daisy');
-    expect(await page.locator('.modal label.tick').allTextContents()).toEqual([' Bella · Barn (last Jan 2)', ' Clover · Barn', ' Fern · Field', ' Ivy']);
+    expect(await page.locator('.modal label.chk').allTextContents()).toEqual([' Bella · Barn (last Jan 2)', ' Clover · Barn', ' Fern · Field', ' Ivy']);
     expect(await page.locator('.modal [data-tick-at]').allTextContents()).toEqual(['Tick all at Barn', 'Tick all at Field']);
     expect(await page.getAttribute('#trDays', 'placeholder')).toBe('56');
     await page.fill('#trNote', 'all four feet');
@@ -125,8 +125,9 @@ describe('the trims card on Settings', () => {
     plant(run.host!.dataFolder, farm);
     const page = await run.browser.newPage({ viewport: { width: 900, height: 600 } });
     await start(page, run.server.url, 'store.loadRecords().then(() => drawSettingsCards())');
-    expect(await page.locator('#trimCard p').allTextContents()).toEqual([
-      'How often each kind gets trimmed. Blank = the usual. One animal can have its own (✂ Trim on its page).',
+    expect(await page.textContent('#trimCard p')).toBe(
+      'How often each kind gets trimmed. Blank = the usual. One animal can have its own (✂ Trim on its page).');
+    expect(await page.locator('#trimCard label').allTextContents()).toEqual([
       'Dogs (guardian) - Nail trim every  days (usual 28)',
       'Goats - Hoof trim every  days (usual 56)',
     ]);

@@ -42,13 +42,13 @@ export function trimFormBody(state: AppState, unit: Unit, prefill: TrimPrefill, 
     `<input type="text" id="trNote" placeholder="Optional (E.g. back left overgrown, cut short)" value="${esc(prefill.note ?? '')}">`;
   if (others.length) {
     const places = [...new Set(others.map((u) => String(u.location ?? '').trim()).filter(Boolean))];
-    html += '<h3>Also done at the same time</h3><div class="row wrap">' +
+    html += '<h3>Also done at the same time</h3><div class="bar">' +
       places.map((p) => `<button type="button" class="mini" data-tick-at="${esc(p)}">Tick all at ${esc(p)}</button>`).join('') +
       '<button type="button" class="mini" data-tick-all="1">Tick all</button></div>' +
       others.map((u) => {
         const at = String(u.location ?? '').trim();
         const last = lastTrim(state, u.uid);
-        return `<label class="tick"><input type="checkbox" data-uid="${esc(u.uid)}" data-at="${esc(at)}"> ${esc(unitName(u))}` +
+        return `<label class="chk"><input type="checkbox" data-uid="${esc(u.uid)}" data-at="${esc(at)}"> ${esc(unitName(u))}` +
           (at ? `<span class="muted"> · ${esc(at)}</span>` : '') +
           (last ? `<span class="muted"> (last ${esc(shortDate(last, today))})</span>` : '') + '</label>';
       }).join('');

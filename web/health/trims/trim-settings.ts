@@ -22,10 +22,10 @@ export function trimSettingsCard(state: AppState): string {
   const lines = species.map((s) => {
     const m = trimMilestone(s)!;
     const value = Object.hasOwn(farm, s) ? String(farm[s]) : '';
-    return `<p><label for="trimDays-${esc(s)}">${esc(speciesPack(s)?.label ?? s)} - ${esc(m.title)} every</label> ` +
+    return `<label class="chk">${esc(speciesPack(s)?.label ?? s)} - ${esc(m.title)} every ` +
       `<input type="number" id="trimDays-${esc(s)}" data-species="${esc(s)}" min="${TRIM_DAYS_MIN}" max="${TRIM_DAYS_MAX}"` +
       ` step="1" style="width:6em" value="${esc(value)}" placeholder="${m.offset}"> days ` +
-      `<span class="muted">(usual ${m.offset})</span></p>`;
+      `<span class="muted">(usual ${m.offset})</span></label>`;
   });
   return '<div class="card" id="trimCard"><h3>✂ Nail / hoof trims</h3>' +
     '<p class="muted">How often each kind gets trimmed. Blank = the usual. One animal can have its own (✂ Trim on its page).</p>' +
