@@ -5,6 +5,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { launchChromium } from '../tests/browser/support/chromium';
 import { serveFolder } from '../tests/browser/support/static-server';
+import { formatCare, SIZES, type CareFigure } from './care-engine-run';
 
 declare const __BENCH_DIR__: string;
 
@@ -15,11 +16,17 @@ try {
   const server = await serveFolder(root);
   const browser = await launchChromium();
   try {
-    const page = await browser.newPage();
-    page.on('pageerror', (e) => console.error(String(e)));
-    await page.goto(`${server.url}/index.html`);
-    await page.waitForSelector('#figures', { timeout: 600_000 });
-    console.log(await page.textContent('#figures'));
+    // Each farm size in a page of its own, so one size's heap does not weigh on the next.
+    const figures: CareFigure[] = [];
+    for (const size of SIZES) {
+      const page = await browser.newPage();
+      page.on('pageerror', (e) => console.error(String(e)));
+      await page.goto(`${server.url}/index.html?animals=${size}`);
+      await page.waitForSelector('#figures', { timeout: 600_000 });
+      figures.push(...JSON.parse((await page.textContent('#figures')) ?? '[]'));
+      await page.close();
+    }
+    console.log(formatCare(`chromium ${browser.version()}`, figures));
   } finally {
     await browser.close();
     await server.close();

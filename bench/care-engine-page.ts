@@ -1,9 +1,9 @@
-// Runs in the page: measures and leaves the figures for the runner.
-import { formatCare, measureCare } from './care-engine-run';
+// Runs in the page: measures the farm size asked in the address and leaves the figures for the runner.
+import { measureCare } from './care-engine-run';
 
 const done = document.createElement('pre');
 setTimeout(() => {
   done.id = 'figures';
-  done.textContent = formatCare(`chromium ${navigator.userAgent.match(/Chrom(e|ium)\/[\d.]+/)?.[0] ?? ''}`, measureCare());
+  done.textContent = JSON.stringify(measureCare([Number(new URLSearchParams(location.search).get('animals'))]));
   document.body.append(done);
 }, 0);

@@ -9,32 +9,36 @@ export interface CareFigure {
   events: number;
   tasks: number;
   firstMs: number;
-  /** After a care record (a done mark): the indexes are built again. */
-  careMs: number;
+  /** After a correction (a void): the indexes are built again. */
+  rebuildMs: number;
+  /** After a done mark dated today: the indexes take it in. */
+  doneMs: number;
   /** After another record (a weight): the indexes stand, the list is worked out again. */
   otherMs: number;
   repeatMs: number;
 }
 
-const ROUNDS = 7;
+const ROUNDS = 9;
+export const SIZES: readonly number[] = [1250, 2500, 5000];
 
 /** A record appended in place, as the store does (its effect on the state does not matter here). */
-function touch(state: AppState, kind: string): void {
-  state.log.push({ ...state.log[state.log.length - 1]!, id: `touch${state.log.length}`, kind });
+function touch(state: AppState, kind: string, data: Record<string, unknown> = {}): void {
+  state.log.push({ id: `touch${state.log.length}`, at: `${TODAY}T12:00:00.000Z`, dev: 'pc1', kind, data });
 }
 
-function median(values: number[]): number {
-  const sorted = [...values].sort((a, b) => a - b);
-  return sorted[Math.floor(sorted.length / 2)]!;
+/** The best of the rounds: on a shared machine the others mostly measure the neighbours. */
+function least(values: number[]): number {
+  return Math.min(...values);
 }
 
-export function measureCare(sizes: readonly number[] = [1250, 2500, 5000]): CareFigure[] {
+export function measureCare(sizes: readonly number[] = SIZES): CareFigure[] {
   return sizes.map((animals) => {
     const state = careFarm(animals);
     let t = performance.now();
     const tasks = farmTasks(state, TODAY).length;
     const firstMs = performance.now() - t;
-    const care: number[] = [];
+    const rebuild: number[] = [];
+    const done: number[] = [];
     const other: number[] = [];
     const repeat: number[] = [];
     const timed = (into: number[]): void => {
@@ -43,13 +47,15 @@ export function measureCare(sizes: readonly number[] = [1250, 2500, 5000]): Care
       into.push(performance.now() - start);
     };
     for (let i = 0; i < ROUNDS; i++) {
-      touch(state, 'task.done');
-      timed(care);
+      touch(state, 'rec.void', { id: 'none' });
+      timed(rebuild);
+      touch(state, 'task.done', { key: `gt_hoof|u${i}|base`, date: TODAY });
+      timed(done);
       touch(state, 'weight');
       timed(other);
       timed(repeat);
     }
-    return { animals, events: state.log.length, tasks, firstMs, careMs: median(care), otherMs: median(other), repeatMs: median(repeat) };
+    return { animals, events: state.log.length, tasks, firstMs, rebuildMs: least(rebuild), doneMs: least(done), otherMs: least(other), repeatMs: least(repeat) };
   });
 }
 
@@ -57,10 +63,11 @@ export function formatCare(where: string, figures: readonly CareFigure[]): strin
   const rows = figures.map((f, i) => {
     const prev = figures[i - 1];
     const growth = prev
-      ? `  x${(f.careMs / prev.careMs).toFixed(2)} / x${(f.otherMs / prev.otherMs).toFixed(2)} for x${(f.animals / prev.animals).toFixed(0)} animals`
+      ? `  x${(f.rebuildMs / prev.rebuildMs).toFixed(2)} / x${(f.doneMs / prev.doneMs).toFixed(2)} / x${(f.otherMs / prev.otherMs).toFixed(2)}` +
+        ` for x${(f.animals / prev.animals).toFixed(0)} animals`
       : '';
     return `${String(f.animals).padStart(5)} animals (${f.events} events, ${f.tasks} tasks): first ${f.firstMs.toFixed(1)} ms, ` +
-      `after a care record ${f.careMs.toFixed(1)} ms, after another record ${f.otherMs.toFixed(1)} ms, ` +
+      `after a void ${f.rebuildMs.toFixed(1)} ms, after a done mark ${f.doneMs.toFixed(1)} ms, after a weight ${f.otherMs.toFixed(1)} ms, ` +
       `unchanged ${f.repeatMs.toFixed(3)} ms${growth}`;
   });
   return [`care engine benchmark (${where})`, ...rows].join('\n');

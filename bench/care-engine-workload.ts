@@ -1,6 +1,6 @@
 // A generated farm for the care reminders: animals of many kinds with five years of weights,
 // trims, done marks, treatments, breedings and horse papers, rebuilt by the real replay.
-import type { LogEvent } from '../web/core/log/event';
+import { eventLine, parseLogText, type LogEvent } from '../web/core/log/event';
 import { rebuildState } from '../web/core/log/rebuild-state';
 import type { AppState } from '../web/core/state/app-state';
 import { addDays } from '../web/core/dates';
@@ -48,5 +48,6 @@ export function careFarm(animals: number, seed = 11): AppState {
       for (let k = 0; k < 3; k++) push('horse.paper', { uid, id: `p${i}-${k}`, kind: 'coggins', issued: addDays(START, 365 * k), expires: addDays(START, 365 * (k + 1)) }, START);
     }
   }
-  return rebuildState(events);
+  // Through the record file's text, so the records' strings are the ones a loaded farm has.
+  return rebuildState(parseLogText(events.map(eventLine).join('\n')).events);
 }

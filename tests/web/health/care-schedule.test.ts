@@ -313,3 +313,31 @@ describe('the farm list', () => {
     expect(groupTasks([move('pasture|a|x'), move('pasture|b|x')])).toHaveLength(2);
   });
 });
+
+describe('the index', () => {
+  test.each([
+    ['a trim', [trim('g1', '2026-04-01')]],
+    ['a later done mark', [done('gt_hoof|g1|2026-01-01', '2026-04-02')]],
+    ['an earlier mark replacing the latest', [done('gt_hoof|g1|2026-02-01', '2026-01-20')]],
+    ['an undo', [rec('task.undo', { key: 'gt_hoof|g1|2026-02-01' })]],
+    ['a void of the trim', [rec('rec.void', { id: 'trim-1' })]],
+    ['a weight and a breeding', [rec('weight', { uid: 'g1', date: '2026-04-01', kg: 40 }), rec('breed', { bid: 'b9', dam: 'g1', date: '2026-04-01' })]],
+  ])('taken in step after %s, it answers as one built afresh', (_name, appended) => {
+    // Appended after the rest, as the store appends them.
+    const more = appended.map((e) => ({ ...e, at: '2026-04-05T12:00:00.000Z' }));
+    const base = [
+      add('g1', { species: 'goat', sex: 'F' }),
+      { ...trim('g1', '2026-01-01'), id: 'trim-1' },
+      done('gt_hoof|g1|2026-02-01', '2026-03-01'),
+    ];
+    const live = farm(...base);
+    const date = '2026-04-05';
+    careSchedule(live, unitOf(live, 'g1'), date);
+    for (const e of more) {
+      applyEvent(live, e);
+      live.log.push(e);
+    }
+    const fresh = farm(...base, ...more);
+    expect(careSchedule(live, unitOf(live, 'g1'), date)).toEqual(careSchedule(fresh, unitOf(fresh, 'g1'), date));
+  });
+});

@@ -1,5 +1,6 @@
 // What the care reminders read from the farm's history, indexed once per state: the engine runs
 // on every redraw, so no reminder scans a list of records.
+import type { LogEvent } from '../../core/log/event';
 import type { AppState } from '../../core/state/app-state';
 import type { Birth, Breeding } from '../../core/state/types/breeding';
 import type { Treatment } from '../../core/state/types/health';
@@ -30,6 +31,8 @@ export interface CareIndex {
   calls(uid: string): readonly CallRecord[];
   /** The local date on which the unit was added. */
   added(uid: string): string;
+  /** Takes in one appended record when that keeps the index true; false when it must be built again. */
+  absorb(ev: LogEvent): boolean;
 }
 
 const NONE: readonly never[] = Object.freeze([]);
@@ -72,11 +75,12 @@ function isDeworming(t: Treatment): boolean {
 
 function buildIndex(state: AppState): CareIndex {
   const dated = new Map<string, Map<string, string>>();
-  for (const d of state.dated) {
-    let types = dated.get(d.uid);
-    if (!types) dated.set(d.uid, (types = new Map()));
-    laterInto(types, d.type, d.date);
-  }
+  const addDated = (uid: string, type: string, date: string): void => {
+    let types = dated.get(uid);
+    if (!types) dated.set(uid, (types = new Map()));
+    laterInto(types, type, date);
+  };
+  for (const d of state.dated) addDated(d.uid, d.type, d.date);
   // Only an animal's page asks for its trim days: gathered on the first question.
   let trims: Map<string, Set<string>> | null = null;
   const trimsOf = (uid: string): ReadonlySet<string> => {
@@ -92,15 +96,20 @@ function buildIndex(state: AppState): CareIndex {
     return trims.get(uid) ?? NO_DATES;
   };
   const done = new Map<string, Map<string, string>>();
-  for (const [key, mark] of state.done) {
+  /** The latest done dates of one milestone's tasks, by animal; null for a key without an animal and a date part. */
+  const doneOf = (key: string): [Map<string, string>, string] | null => {
     const first = key.indexOf('|');
     const second = first < 0 ? -1 : key.indexOf('|', first + 1);
-    if (second < 0) continue;
+    if (second < 0) return null;
     const mid = key.slice(0, first);
     let uids = done.get(mid);
     if (!uids) done.set(mid, (uids = new Map()));
-    laterInto(uids, key.slice(first + 1, second), mark.date);
-  }
+    return [uids, key.slice(first + 1, second)];
+  };
+  state.done.forEach((mark, key) => {
+    const slot = doneOf(key);
+    if (slot) laterInto(slot[0], slot[1], mark.date);
+  });
   const open = latestByDam(state.breedings.values(), (b) => b.outcome === 'open');
   const births = latestByDam(state.births.values(), () => true);
   const damsOfBreedings = new Set<string>();
@@ -140,6 +149,26 @@ function buildIndex(state: AppState): CareIndex {
     hiveTreatments: (uid) => hive.get(uid) ?? NONE,
     latestDeworming: (uid) => dewormed.get(uid) ?? null,
     calls: (uid) => calls.get(uid) ?? NONE,
+    absorb: (ev) => {
+      const data = ev.data as Record<string, unknown>;
+      if (ev.kind === 'dated') {
+        // A new dated record can only move a latest date later; the trim days are gathered afresh.
+        if (typeof data.uid !== 'string' || typeof data.type !== 'string' || typeof data.date !== 'string') return false;
+        addDated(data.uid, data.type, data.date);
+        trims = null;
+        return true;
+      }
+      if (ev.kind === 'task.done' && typeof data.key === 'string' && isDay(data.date)) {
+        // A mark dated on or after the latest one keeps the latest true even when it replaced a mark.
+        const slot = doneOf(data.key);
+        if (!slot) return true;
+        const had = slot[0].get(slot[1]);
+        if (had !== undefined && data.date < had) return false;
+        slot[0].set(slot[1], data.date);
+        return true;
+      }
+      return false;
+    },
     added: (uid) => {
       let date = added.get(uid);
       if (date === undefined) {
@@ -168,13 +197,14 @@ const indexes = new WeakMap<AppState, { length: number; index: CareIndex }>();
 
 /**
  * The state's care index. Records appended in place to the same state leave it standing when
- * none of them can change what it holds; any other growth of the log builds it again.
+ * none of them can change what it holds, or when it can take them in (a dated record, a done mark
+ * not dated before the one it replaces); any other growth of the log builds it again.
  */
 export function careIndex(state: AppState): CareIndex {
   const kept = indexes.get(state);
   const length = state.log.length;
   if (kept && kept.length === length) return kept.index;
-  if (kept && kept.length < length && state.log.slice(kept.length).every((ev) => isNeutral(ev.kind))) {
+  if (kept && kept.length < length && state.log.slice(kept.length).every((ev) => isNeutral(ev.kind) || kept.index.absorb(ev))) {
     kept.length = length;
     return kept.index;
   }
