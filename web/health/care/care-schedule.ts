@@ -103,15 +103,13 @@ function damFacts(unit: Unit, pack: SpeciesPack, index: CareIndex): DamFacts | n
 
 function damAnchor(unit: Unit, pack: SpeciesPack, m: Milestone, dam: DamFacts | null): Anchoring | null {
   if (!dam) return null;
-  const { bred, gestation } = dam;
-  const b = { bid: dam.bid };
-  const anchor = m.anchor === 'breeding_date' ? bred : plusDays(bred, gestation.days);
-  const recorded = dam.recorded;
+  const { bid, bred, recorded, gestation } = dam;
   return {
-    anchor,
+    anchor: m.anchor === 'breeding_date' ? bred : plusDays(bred, gestation.days),
     word: anchorWord(m.anchor, pack.species, pack.words.birth),
-    key: `${m.id}|${unit.uid}|${b.bid}`,
-    group: `${m.id}|${b.bid}`,
+    key: `${m.id}|${unit.uid}|${bid}`,
+    group: `${m.id}|${bid}`,
+    // A breeding entered after its date: what was already late the day it was entered is not asked for.
     dropLateBefore: recorded && recorded > bred ? recorded : null,
     detailMore: m.id.endsWith('_due') ? `Gestation used: ${gestation.why}.` : undefined,
   };
