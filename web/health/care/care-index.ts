@@ -95,20 +95,16 @@ function buildIndex(state: AppState): CareIndex {
     }
     return trims.get(uid) ?? NO_DATES;
   };
-  const done = new Map<string, Map<string, string>>();
-  /** The latest done dates of one milestone's tasks, by animal; null for a key without an animal and a date part. */
-  const doneOf = (key: string): [Map<string, string>, string] | null => {
+  // Keyed "<mid>|<uid>": the part of a task key before its date or base.
+  const done = new Map<string, string>();
+  const doneSlot = (key: string): string | null => {
     const first = key.indexOf('|');
     const second = first < 0 ? -1 : key.indexOf('|', first + 1);
-    if (second < 0) return null;
-    const mid = key.slice(0, first);
-    let uids = done.get(mid);
-    if (!uids) done.set(mid, (uids = new Map()));
-    return [uids, key.slice(first + 1, second)];
+    return second < 0 ? null : key.slice(0, second);
   };
   state.done.forEach((mark, key) => {
-    const slot = doneOf(key);
-    if (slot) laterInto(slot[0], slot[1], mark.date);
+    const slot = doneSlot(key);
+    if (slot !== null) laterInto(done, slot, mark.date);
   });
   const open = latestByDam(state.breedings.values(), (b) => b.outcome === 'open');
   const births = latestByDam(state.births.values(), () => true);
@@ -139,7 +135,7 @@ function buildIndex(state: AppState): CareIndex {
   return {
     latestDated: (uid, type) => dated.get(uid)?.get(type) ?? null,
     trimDates: trimsOf,
-    latestDone: (mid, uid) => done.get(mid)?.get(uid) ?? null,
+    latestDone: (mid, uid) => done.get(`${mid}|${uid}`) ?? null,
     openBreeding: (uid) => open.get(uid) ?? null,
     latestBirth: (uid) => births.get(uid) ?? null,
     neverBred: (uid) => !bred.has(uid),
@@ -160,11 +156,11 @@ function buildIndex(state: AppState): CareIndex {
       }
       if (ev.kind === 'task.done' && typeof data.key === 'string' && isDay(data.date)) {
         // A mark dated on or after the latest one keeps the latest true even when it replaced a mark.
-        const slot = doneOf(data.key);
-        if (!slot) return true;
-        const had = slot[0].get(slot[1]);
+        const slot = doneSlot(data.key);
+        if (slot === null) return true;
+        const had = done.get(slot);
         if (had !== undefined && data.date < had) return false;
-        slot[0].set(slot[1], data.date);
+        done.set(slot, data.date);
         return true;
       }
       return false;
