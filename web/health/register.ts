@@ -2,10 +2,12 @@
 import { registerFixHooks } from '../core/fixes/fix-hooks';
 import { registerCard } from '../core/shell/card-registry';
 import { registerService } from '../core/shell/service-registry';
+import { farmTasks, taskState, type CareTask } from './care';
 import { medicineSettingsCard } from './medicine/settings-card';
 import { rulesPage } from './rules/rules-page';
 import { termsGate } from './terms/terms-gate';
 import { TERMS_VERSION } from './terms/terms-text';
+import { trimsSettingsCard } from './trims/trim-settings';
 import { longestWithdrawals } from './withdrawal/longest';
 
 // The fix form has no withdrawal times: a fixed treatment keeps the longest of the versions it replaces.
@@ -16,4 +18,7 @@ registerFixHooks('treat', {
 registerService('TERMS_VERSION', TERMS_VERSION);
 registerService('termsGate', termsGate);
 registerService('rulesPage', rulesPage);
+registerService('farmTasks', farmTasks);
+registerService('taskState', (task, date) => taskState(task as CareTask, date));
+registerCard('settings', trimsSettingsCard);
 registerCard('settings', medicineSettingsCard);

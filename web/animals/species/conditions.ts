@@ -71,8 +71,21 @@ function termHolds(term: ConditionTerm, subject: ConditionSubject): boolean {
   return term.negated ? !listed : listed;
 }
 
+// The packs hold a handful of distinct conditions, read for every animal on every redraw.
+const parsedConditions = new Map<string, readonly ConditionTerm[] | null>();
+
+function termsOf(condition: string | null | undefined): readonly ConditionTerm[] | null {
+  const key = condition ?? '';
+  let terms = parsedConditions.get(key);
+  if (terms === undefined) {
+    terms = parseCondition(key);
+    if (parsedConditions.size < 1000) parsedConditions.set(key, terms);
+  }
+  return terms;
+}
+
 /** Whether a milestone's condition holds for the animal; a condition that does not parse never holds. */
 export function conditionHolds(condition: string | null | undefined, subject: ConditionSubject): boolean {
-  const terms = parseCondition(condition);
+  const terms = termsOf(condition);
   return terms !== null && terms.every((term) => termHolds(term, subject));
 }

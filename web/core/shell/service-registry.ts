@@ -1,6 +1,7 @@
 // Functions of other subsystems that the page shell and the start-up call, registered by name.
 // A name nobody registered is skipped: its feature is simply absent from this build.
 import type { AppState } from '../state/app-state';
+import type { Graze } from '../state/types/pastures';
 import type { UnitFormCallback } from './page-registry';
 import { typedRegistry } from './typed-registry';
 
@@ -30,6 +31,14 @@ export interface PastureTables {
   grass: CsvTable;
 }
 
+/** A planned move-out of a grazing spell, for the farm's task list. */
+export interface PlannedMoveOut {
+  g: Graze;
+  due: string;
+  key: string;
+  title: string;
+}
+
 export type UpdateGuard = (version: string) => Promise<boolean>;
 export type TermsGate = (agreed: number, onAgree: (name: string) => Promise<unknown>, kids: boolean) => Promise<unknown>;
 
@@ -39,6 +48,7 @@ export interface ShellServices {
   paddockList: (state: AppState) => readonly unknown[];
   farmTasks: (state: AppState, date: string) => readonly unknown[];
   taskState: (task: unknown, date: string) => string;
+  moveOutTasks: (state: AppState, date: string) => readonly PlannedMoveOut[];
   syncConfig: () => unknown;
   syncStatus: () => SyncStatus;
   syncNow: () => Promise<unknown>;

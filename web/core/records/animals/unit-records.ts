@@ -8,6 +8,7 @@ import { buildUnit } from '../../state/unit';
 import type { Unit } from '../../state/unit-types';
 import { recordMaker } from '../../log/new-record';
 import type { KindTable } from '../kind-table';
+import { recordMaker } from '../../log/new-record';
 import { notePicture } from '../pictures/picture-refs';
 import { advanceTagCounter } from './tag-counter';
 
@@ -66,3 +67,6 @@ export const unitRecordKinds: KindTable = {
   'unit.add': addUnit,
   'unit.edit': editUnit,
 };
+
+/** Changes the given fields of a unit. */
+export const unitEdit = recordMaker<{ uid: string; fields: Record<string, unknown> }>('unit.edit');

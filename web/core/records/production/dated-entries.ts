@@ -7,6 +7,7 @@ import type { DaySlot } from '../../state/types/production';
 import type { DataRecord } from '../../state/types/open-record';
 import { unitOf } from '../animals/unit-records';
 import type { KindTable } from '../kind-table';
+import { recordMaker } from '../../log/new-record';
 
 /** A mite sample that is missing, 0, negative or unreadable counts as this many bees. */
 const DEFAULT_MITE_SAMPLE = 300;
@@ -85,3 +86,6 @@ export const datedEntryKinds: KindTable = {
   mite: addMiteCheck,
   dated: addDated,
 };
+
+/** A dated record of one animal: a trim, a heat, a farrier visit, a hive event. */
+export const dated = recordMaker<{ uid: string; date: string; type: string; d: Record<string, unknown> }>('dated');
