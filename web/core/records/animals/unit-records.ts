@@ -8,7 +8,6 @@ import { buildUnit } from '../../state/unit';
 import type { Unit } from '../../state/unit-types';
 import { recordMaker } from '../../log/new-record';
 import type { KindTable } from '../kind-table';
-import { recordMaker } from '../../log/new-record';
 import { notePicture } from '../pictures/picture-refs';
 import { advanceTagCounter } from './tag-counter';
 
@@ -68,5 +67,3 @@ export const unitRecordKinds: KindTable = {
   'unit.edit': editUnit,
 };
 
-/** Changes the given fields of a unit. */
-export const unitEdit = recordMaker<{ uid: string; fields: Record<string, unknown> }>('unit.edit');
