@@ -1,5 +1,9 @@
 // The health subsystem's pages, cards, services and hooks.
+import { registerAnimalAction, registerAnimalCard } from '../animals/page/slots';
+import { localToday } from '../core/dates';
 import { registerFixHooks } from '../core/fixes/fix-hooks';
+import { esc } from '../core/kit/escape';
+import { appState } from '../core/store/records';
 import { registerCard } from '../core/shell/card-registry';
 import { registerService } from '../core/shell/service-registry';
 import { farmTasks, taskState, type CareTask } from './care';
@@ -7,6 +11,9 @@ import { medicineSettingsCard } from './medicine/settings-card';
 import { rulesPage } from './rules/rules-page';
 import { termsGate } from './terms/terms-gate';
 import { TERMS_VERSION } from './terms/terms-text';
+import { trimDetailsRow } from './trims/animal-trim';
+import { trimForm } from './trims/trim-form';
+import { getsTrims, trimWord } from './trims/trim-rules';
 import { trimsSettingsCard } from './trims/trim-settings';
 import { longestWithdrawals } from './withdrawal/longest';
 
@@ -22,3 +29,12 @@ registerService('farmTasks', farmTasks);
 registerService('taskState', (task, date) => taskState(task as CareTask, date));
 registerCard('settings', trimsSettingsCard);
 registerCard('settings', medicineSettingsCard);
+
+// The animal page: the Details row of the last trim and the trim button.
+registerAnimalCard('trimRow', {
+  html: (unit) => {
+    const row = trimDetailsRow(appState, unit, localToday());
+    return row ? `<dt>${esc(row[0])}</dt><dd>${esc(row[1])}</dd>` : '';
+  },
+});
+registerAnimalAction('aTrim', { open: (unit) => trimForm(unit), applies: getsTrims, label: (unit) => `✂ ${trimWord(unit.species)}` });
