@@ -30,6 +30,13 @@ export interface PastureTables {
   grass: CsvTable;
 }
 
+/** A planned move-out in the farm task list; `key` is "pasture|<gid>|<due>". */
+export interface MoveOutTaskItem {
+  due: string;
+  key: string;
+  title: string;
+}
+
 export type UpdateGuard = (version: string) => Promise<boolean>;
 export type TermsGate = (agreed: number, onAgree: (name: string) => Promise<unknown>, kids: boolean) => Promise<unknown>;
 
@@ -58,6 +65,8 @@ export interface ShellServices {
   ) => Record<string, string>;
   exportFolderName: (date: string) => string;
   pastureCsv: (state: AppState, today: string) => PastureTables;
+  /** Planned move-outs of open stays without a live move-out chore, for the farm task list. */
+  moveOutTasks: (state: AppState, date: string) => readonly MoveOutTaskItem[];
   setUpdateGuard: (guard: UpdateGuard) => void;
   updateGuardDialog: (version: string, exportAll: () => Promise<string | null>) => UpdateGuard;
   // Camera resume.

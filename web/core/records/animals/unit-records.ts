@@ -1,4 +1,5 @@
 // Adding a unit and changing its fields.
+import { recordMaker } from '../../log/new-record';
 import { isRestricted } from '../../authority/device-authority';
 import { localDateOf } from '../../dates';
 import type { EventData, LogEvent } from '../../log/event';
@@ -59,3 +60,6 @@ export const unitRecordKinds: KindTable = {
   'unit.add': addUnit,
   'unit.edit': editUnit,
 };
+
+/** Changed fields of a unit; a changed location is a move dated `moveDate` (the event's day without it). */
+export const unitEdit = recordMaker<{ uid: string; fields: Record<string, unknown>; moveDate?: string }>('unit.edit');
