@@ -1,6 +1,6 @@
 // A paddock's season report: days grazed, animal-days by species and per acre, the rests between
 // stays and the grass checks of the period.
-import { addDays, dayNumber, daysBetween, yearOf } from '../../core/dates';
+import { dayNumber, daysBetween, yearOf } from '../../core/dates';
 import type { AppState } from '../../core/state/app-state';
 import type { GrassCheck, Graze } from '../../core/state/types/pastures';
 import { daysInRange } from './calendar';
@@ -80,8 +80,10 @@ function restsOf(stays: readonly Graze[], from: string, to: string, today: strin
   stays.forEach((g, i) => {
     if (g.out === null) return;
     const out = g.out;
-    const begunBy = firstFrom(stays, addDays(out, 1)) - 1;
-    if (begunBy >= 0 && reach[begunBy]! > dayNumber(out)) return;
+    // A stay begun before the out date and still on after it keeps the paddock grazed; one that
+    // begins on the out date ends the rest there, after 0 days.
+    const before = firstFrom(stays, out) - 1;
+    if (before >= 0 && reach[before]! > dayNumber(out)) return;
     let j = firstFrom(stays, out);
     if (j === i) j += 1;
     const next = stays[j];
