@@ -41,7 +41,8 @@ export function grassCheckForm(ctx: GrazingContext, place: string, id: string | 
         await tell('Date', 'That date is in the future.');
         return false;
       }
-      const typed = ($<HTMLInputElement>('#gcHeight', b)?.value ?? '').trim().replace(',', '.');
+      const asTyped = ($<HTMLInputElement>('#gcHeight', b)?.value ?? '').trim();
+      const typed = asTyped.replace(',', '.');
       const value = Number(typed);
       if (typed !== '' && !(Number.isFinite(value) && value >= 0)) {
         await tell('Height', `Type the height in ${unit} as a number, or leave it blank.`);
@@ -65,7 +66,7 @@ export function grassCheckForm(ctx: GrazingContext, place: string, id: string | 
           by: check ? check.by : ctx.person(),
         }),
       );
-      toast(`🌱 ${leaf}: ${[typed === '' ? '' : `${typed} ${unit}`, word].filter((x) => x !== '').join(' · ')}`);
+      toast(`🌱 ${leaf}: ${[asTyped === '' ? '' : `${asTyped} ${unit}`, word].filter((x) => x !== '').join(' · ')}`);
       after?.();
       return true;
     },

@@ -130,7 +130,7 @@ export function moveInForm(ctx: GrazingContext, preset: MoveInPreset = {}, after
     const q = (e.currentTarget as HTMLInputElement).value.trim().toLowerCase();
     for (const row of $$<HTMLElement>('.miTick', box)) {
       const checked = $<HTMLInputElement>('input', row)?.checked ?? false;
-      row.hidden = !checked && q !== '' && !(row.dataset.find ?? '').includes(q);
+      row.classList.toggle('hidden', !checked && q !== '' && !(row.dataset.find ?? '').includes(q));
     }
   });
   for (const id of ['#miDays', '#miDate', '#miLabel', '#miLoc', '#miNext']) {

@@ -37,7 +37,7 @@ export function moveOutForm(ctx: GrazingContext, gid: string, preset: MoveOutPre
       .map((p) => `<label><input type="radio" name="moWhere" value="pad" data-loc="${esc(p.loc)}"${onNext && samePlace(p.loc, g.next) ? ' checked' : ''}> ➡ Move on to ${esc(p.loc)}</label>`)
       .join('') +
     `<label><input type="radio" name="moWhere" value="other"> Another place…</label>` +
-    `<label id="moPlaceRow" hidden>Place <input id="moPlace" type="text" list="${PLACE_LIST_ID}" placeholder="Barn, pen…"></label>`;
+    `<label id="moPlaceRow" class="hidden">Place <input id="moPlace" type="text" list="${PLACE_LIST_ID}" placeholder="Barn, pen…"></label>`;
   const box = modal(
     `⬅ Move out of ${leaf}`,
     `<p><b>${esc(label)}</b> · in on ${esc(shortDate(g.date, ctx.today()))}${g.days ? ` · planned ${g.days} days` : ''}</p>` +
@@ -79,7 +79,7 @@ export function moveOutForm(ctx: GrazingContext, gid: string, preset: MoveOutPre
   );
   box.addEventListener('change', () => {
     const row = $('#moPlaceRow', box);
-    if (row) row.hidden = $<HTMLInputElement>('input[name="moWhere"][value="other"]', box)?.checked !== true;
+    row?.classList.toggle('hidden', $<HTMLInputElement>('input[name="moWhere"][value="other"]', box)?.checked !== true);
   });
 }
 
