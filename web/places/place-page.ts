@@ -42,7 +42,7 @@ function hereCard(state: AppState, path: string): string {
   const rows = units
     .map(
       (u) =>
-        `<li><label><input type="checkbox" value="${esc(u.uid)}"> </label><a href="#/animal/${esc(encodeURIComponent(u.uid))}">${esc(unitName(u))}</a>` +
+        `<li class="plUnit"><input type="checkbox" value="${esc(u.uid)}" aria-label="${esc(unitName(u))}"><a href="#/animal/${esc(encodeURIComponent(u.uid))}">${esc(unitName(u))}</a>` +
         ` <span class="muted">${esc(speciesLabel(u.species))}${u.kind === 'group' ? esc(` · ${u.count} head`) : ''}</span></li>`,
     )
     .join('');

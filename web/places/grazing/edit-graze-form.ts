@@ -23,7 +23,7 @@ export function editGrazeForm(ctx: GrazingContext, gid: string, after?: () => vo
     .join('');
   const box = modal(
     `✏️ ${grazeLabel(state, g)} · ${leafName(g.loc)}`,
-    `<div class="row2"><label>Date in ${dIn('egIn', g.date)}</label><label>Date out ${dIn('egOut', g.out)}</label></div>` +
+    `<label>Date in ${dIn('egIn', g.date)}</label><label>Date out ${dIn('egOut', g.out)}</label>` +
       `<label>Planned days <input id="egDays" type="text" inputmode="numeric" placeholder="Optional - your own number" value="${g.days ?? ''}"></label>` +
       (heads ? `<div class="row3">${heads}</div>` : '') +
       `<label>Name on the card <input id="egLabel" type="text" maxlength="120" placeholder="${esc(auto)}" value="${esc(g.label)}"></label>` +

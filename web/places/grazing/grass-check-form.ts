@@ -25,8 +25,8 @@ export function grassCheckForm(ctx: GrazingContext, place: string, id: string | 
   const height = heightValue(check?.cm, metric);
   const box = modal(
     `🌱 Grass check · ${leaf}`,
-    `<div class="row2"><label>Date ${dIn('gcDate', check?.date ?? ctx.today())}</label>` +
-      `<label>Height (${unit}) <input id="gcHeight" type="text" inputmode="decimal" placeholder="Optional" value="${height ?? ''}"></label></div>` +
+    `<label>Date ${dIn('gcDate', check?.date ?? ctx.today())}</label>` +
+      `<label>Height (${unit}) <input id="gcHeight" type="text" inputmode="decimal" placeholder="Optional" value="${height ?? ''}"></label>` +
       `<div><b>Condition</b><div class="bar gcWords">${chips}</div></div>` +
       `<label>Photo (optional) <input id="gcPhoto" type="file" accept="image/*"></label><img id="gcPrev" alt="" hidden class="gcPrev">` +
       `<label>Note <textarea id="gcNote" maxlength="1000">${esc(check?.note ?? '')}</textarea></label>` +

@@ -70,8 +70,8 @@ export function moveInForm(ctx: GrazingContext, preset: MoveInPreset = {}, after
     `<label>Paddock <select id="miLoc">${options(preset.loc ?? '', false)}</select></label>` +
       `<div class="miWho"><b>Which animals / groups</b><input id="miFind" type="text" placeholder="🔎 Find (name, tag, kind…)">` +
       `<div class="miList">${units.map((u) => tickRow(u, preTicked.has(u.uid))).join('')}</div></div>` +
-      `<div class="row2"><label>Date in ${dIn('miDate', preset.date ?? ctx.today())}</label>` +
-      `<label>Planned days <input id="miDays" type="text" inputmode="numeric" placeholder="Optional - your own number"></label></div>` +
+      `<label>Date in ${dIn('miDate', preset.date ?? ctx.today())}</label>` +
+      `<label>Planned days <input id="miDays" type="text" inputmode="numeric" placeholder="Optional - your own number"></label>` +
       `<label>Then to (optional) <select id="miNext">${options('', true)}</select></label>` +
       `<div id="miHeads"></div>` +
       `<label>Name on the card (optional) <input id="miLabel" type="text" maxlength="120"></label>` +
