@@ -18,7 +18,7 @@ import { PLACE_ROOT, placeMarkup, wirePlacePage } from './place-page';
 
 export const grazing: GrazingContext = {
   state: () => appState,
-  parent: () => isParentMode(),
+  parent: () => mayEditPlaces(),
   today: () => localToday(),
   person: () => currentPerson(),
   deviceId: () => deviceId(),
@@ -26,7 +26,12 @@ export const grazing: GrazingContext = {
   now: () => clockNow(),
 };
 
-const moves: MoveContext = { state: () => appState, mayEdit: () => isParentMode() };
+/** This device may add, nest, rename and remove places: a parent device not in kids mode. */
+export function mayEditPlaces(): boolean {
+  return isParentMode();
+}
+
+const moves: MoveContext = { state: () => appState, mayEdit: mayEditPlaces };
 
 /** Shown last since the pages started; the list at first. */
 let lastView: LocationsView = 'list';
@@ -34,7 +39,7 @@ let lastView: LocationsView = 'list';
 export function drawLocations(shell: PageShell, mode?: 'map'): void {
   const view: LocationsView = mode === 'map' ? 'map' : lastView;
   lastView = view;
-  shell(locationsMarkup(appState, view, isParentMode(), localToday()), view === 'map' ? 'map' : 'animals');
+  shell(locationsMarkup(appState, view, mayEditPlaces(), localToday()), view === 'map' ? 'map' : 'animals');
   const root = document.getElementById(LOCATIONS_ROOT);
   if (!root) return;
   $('[data-view="list"]', root)?.addEventListener('click', () => {
