@@ -2,6 +2,7 @@
 import { addDays, daysBetween } from '../../core/dates';
 import { unitName } from '../../core/queries/units';
 import type { AppState } from '../../core/state/app-state';
+import { isSafeKey } from '../../core/state/event-data';
 import type { GrassCheck, Graze, Paddock } from '../../core/state/types/pastures';
 import { comparePlaces } from '../place-list';
 import { paddockKey } from './measure';
@@ -102,7 +103,8 @@ export function headCountsBySpecies(state: AppState, uids: readonly string[]): R
   const heads: Record<string, number> = {};
   for (const uid of uids) {
     const u = state.units.get(uid);
-    if (!u || (u.kind !== 'animal' && u.kind !== 'group')) continue;
+    // The stay records keep no species named like an object's own machinery; neither do the counts.
+    if (!u || (u.kind !== 'animal' && u.kind !== 'group') || !isSafeKey(u.species)) continue;
     const n = u.kind === 'group' ? Math.max(0, Number(u.count) || 0) : 1;
     heads[u.species] = (Object.hasOwn(heads, u.species) ? heads[u.species]! : 0) + n;
   }
