@@ -101,6 +101,11 @@ test('a place page: tick and move, then move animals here; a reload replays to t
   await page.click('#plMove');
   await page.waitForSelector('.modal #mvTo');
   expect((await openModals(page))[0]!.title).toBe('Move Pepper');
+  // The place field picks from the page-wide suggestions, filled from the farm's places.
+  expect(await page.getAttribute('#mvTo', 'list')).toBe('locList');
+  expect(await page.locator('#locList option').evaluateAll((os) => os.map((o) => (o as HTMLOptionElement).value))).toEqual([
+    'Barn', 'Barn › Stall 1', 'Barn › Stall 2', 'Coop', 'Farm › North', 'Farm › South',
+  ]);
   // An unreadable date is refused and the dialog keeps what was typed.
   await typeInto(page, '#mvTo', 'Coop');
   await typeInto(page, '#mvOn', 'soon');
