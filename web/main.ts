@@ -18,3 +18,5 @@ export { exportEverything } from './core/shell/export-everything';
 export { cameraScreen } from './documents/camera';
 export { savePicture } from './core/store/pictures';
 export { voiceField, wireVoiceFields } from './documents/voice';
+// The grazing dialogs, for automation of the running program until the Pastures pages open them.
+export { grazingDialogs } from './places/grazing';

@@ -6,6 +6,7 @@ import type { AppState } from '../core/state/app-state';
 import { textItems } from '../core/state/event-data';
 import { perState } from '../core/state/per-state';
 import type { Unit } from '../core/state/unit-types';
+import { speciesIcon } from '../chores/icons';
 
 /** Between the levels of a place path: "Barn › Aisle A › Stall 1". */
 export const PATH_SEP = ' › ';
@@ -77,3 +78,78 @@ export function animalsAt(state: AppState, place: unknown, deep = false): Unit[]
   for (const [at, units] of index) if (at === key || at.startsWith(key + PATH_SEP)) out.push(...units);
   return out;
 }
+
+/** Places nest at most this deep: Barn › Aisle A › Stall 1. */
+export const MAX_DEPTH = 3;
+
+/** The kinds a place may be given, stored in lower case. */
+export const PLACE_TYPES = ['stall', 'pen', 'paddock', 'pasture', 'run', 'hutch', 'coop', 'barn', 'shed', 'field', 'area'] as const;
+
+function levels(path: unknown): string[] {
+  const p = normPath(path);
+  return p === '' ? [] : p.split(PATH_SEP);
+}
+
+export function pathDepth(path: unknown): number {
+  return levels(path).length;
+}
+
+/** All levels but the last; "" for a top-level place. */
+export function parentPath(path: unknown): string {
+  return levels(path).slice(0, -1).join(PATH_SEP);
+}
+
+/** The last level (the whole text when that is empty). */
+export function leafName(path: unknown): string {
+  const last = levels(path).at(-1);
+  return last ? last : normPath(path);
+}
+
+export function isRemovedPlace(state: AppState, path: unknown): boolean {
+  return textItems(state.farm.locOff).some((off) => samePlace(off, path));
+}
+
+/** The place's type ("" when it has none); only the farm's own keys count. */
+export function placeType(state: AppState, path: unknown): string {
+  const types = state.farm.locTypes;
+  const key = normPath(path);
+  if (!types || !Object.hasOwn(types, key)) return '';
+  const type = types[key];
+  return typeof type === 'string' ? type : '';
+}
+
+/** A place type as shown: first letter upper-case. */
+export function typeWord(type: string): string {
+  return type ? type.charAt(0).toUpperCase() + type.slice(1) : '';
+}
+
+/** The first level of every place, once each, numbers sorted as numbers. */
+export function topPlaces(state: AppState): string[] {
+  const seen = new Set<string>();
+  const out: string[] = [];
+  for (const path of placeList(state)) {
+    const top = levels(path)[0] ?? '';
+    const key = top.toLowerCase();
+    if (top === '' || seen.has(key)) continue;
+    seen.add(key);
+    out.push(top);
+  }
+  return out.sort(byPlaceName.compare);
+}
+
+/** Heads of the units: a group or an egg set adds its count, anything else 1. */
+export function headCount(units: readonly Unit[]): number {
+  let n = 0;
+  for (const u of units) n += u.kind === 'group' || u.kind === 'eggs' ? Math.max(0, Number(u.count) || 0) : 1;
+  return n;
+}
+
+/** "🐑×10 🐐": the species' icons in order met, with their heads when more than one. */
+export function speciesCounts(units: readonly Unit[]): string {
+  const heads = new Map<string, number>();
+  for (const u of units) heads.set(u.species, (heads.get(u.species) ?? 0) + (u.kind === 'group' ? Math.max(0, Number(u.count) || 0) : 1));
+  return [...heads].map(([species, n]) => speciesIcon(species) + (n > 1 ? `×${n}` : '')).join(' ');
+}
+
+/** Numeric collation, shared by every place sort. */
+export const comparePlaces = byPlaceName.compare;

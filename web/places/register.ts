@@ -1,6 +1,25 @@
 // The places subsystem's pages, cards, services and hooks (places, pastures, equipment, feed, problems).
 import { registerFixHooks } from '../core/fixes/fix-hooks';
 import { feedingFixHooks, purchaseFixHooks } from './feed/fix-hooks';
+import { registerCard } from '../core/shell/card-registry';
+import { registerPage } from '../core/shell/page-registry';
+import { registerService } from '../core/shell/service-registry';
+import { appState } from '../core/store/records';
+import { moveOutTasks } from './pastures/move-out';
+import { pastureCsv } from './pastures/pasture-csv';
+import { paddockList } from './pastures/queries';
+import { refreshPlaceList } from './place-suggestions';
+import { drawLocations, drawPlace, locationsSettingsCard } from './places-wiring';
 
 registerFixHooks('feed.log', feedingFixHooks);
 registerFixHooks('feed.buy', purchaseFixHooks);
+
+// Places and pastures: the place suggestions, the paddock list of the bar, the export's pasture
+// tables, the planned move-outs of the task list, the Locations pages and the Settings card.
+registerService('refreshPlaceList', () => refreshPlaceList(appState));
+registerService('paddockList', paddockList);
+registerService('pastureCsv', pastureCsv);
+registerService('moveOutTasks', moveOutTasks);
+registerPage('locationsPage', drawLocations);
+registerPage('placePage', drawPlace);
+registerCard('settings', locationsSettingsCard);

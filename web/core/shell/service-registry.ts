@@ -68,6 +68,7 @@ export interface ShellServices {
   ) => Record<string, string>;
   exportFolderName: (date: string) => string;
   pastureCsv: (state: AppState, today: string) => PastureTables;
+  /** Planned move-outs of open stays without a live move-out chore, for the farm task list. */
   setUpdateGuard: (guard: UpdateGuard) => void;
   updateGuardDialog: (version: string, exportAll: () => Promise<string | null>) => UpdateGuard;
   // Camera resume.

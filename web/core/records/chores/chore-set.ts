@@ -1,3 +1,4 @@
+import { recordMaker } from '../../log/new-record';
 import { localDateOf } from '../../dates';
 import type { EventData, LogEvent } from '../../log/event';
 import type { AppState } from '../../state/app-state';
@@ -68,3 +69,6 @@ function setChore(state: AppState, data: EventData, ev: LogEvent): void {
 export const choreSetKinds = {
   'chore.set': setChore,
 };
+
+/** A chore made or changed: only the fields given change. */
+export const choreSet = recordMaker<{ cid: string } & Partial<Omit<Chore, 'cid'>>>('chore.set');

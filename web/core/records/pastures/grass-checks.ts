@@ -1,3 +1,4 @@
+import { recordMaker } from '../../log/new-record';
 import { isRestricted, ownWithin24h } from '../../authority/device-authority';
 import type { EventData, LogEvent } from '../../log/event';
 import type { AppState } from '../../state/app-state';
@@ -42,3 +43,16 @@ function setGrassCheck(state: AppState, data: EventData, ev: LogEvent): void {
 export const grassCheckKinds = {
   'grass.check': setGrassCheck,
 };
+
+export interface GrassCheckData {
+  id: string;
+  loc?: string;
+  date?: string;
+  cm?: number | null;
+  cond?: string;
+  photo?: string | null;
+  note?: string;
+  by?: string | null;
+  removed?: true;
+}
+export const grassCheck = recordMaker<GrassCheckData>('grass.check');

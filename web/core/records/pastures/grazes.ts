@@ -1,3 +1,4 @@
+import { recordMaker } from '../../log/new-record';
 import { isRestricted, ownWithin24h } from '../../authority/device-authority';
 import type { EventData, LogEvent } from '../../log/event';
 import type { AppState } from '../../state/app-state';
@@ -137,3 +138,34 @@ export const grazeKinds = {
   'graze.set': setGraze,
   'graze.split': splitGraze,
 };
+
+/** A new stay, its move out, its correction or its removal. */
+export interface GrazeSetData {
+  gid: string;
+  loc?: string;
+  uids?: string[];
+  label?: string;
+  date?: string;
+  days?: number | null;
+  out?: string | null;
+  heads?: Record<string, number>;
+  next?: string;
+  note?: string;
+  cid?: string | null;
+  by?: string | null;
+  removed?: true;
+}
+export const grazeSet = recordMaker<GrazeSetData>('graze.set');
+
+/** Part of a stay leaves it: a new, finished stay takes the moving animals and heads. */
+export interface GrazeSplitData {
+  gid: string;
+  nid: string;
+  uids: string[];
+  keep: string[];
+  heads: Record<string, number>;
+  out: string;
+  label: string;
+  note: string;
+}
+export const grazeSplit = recordMaker<GrazeSplitData>('graze.split');

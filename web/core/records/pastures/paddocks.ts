@@ -1,3 +1,4 @@
+import { recordMaker } from '../../log/new-record';
 import type { EventData, LogEvent } from '../../log/event';
 import type { AppState } from '../../state/app-state';
 import { cutText, isGiven, isEmptyValue, toNumber } from '../../state/event-data';
@@ -54,3 +55,15 @@ export const paddockKinds = {
   'paddock.set': setPaddock,
   'paddock.rename': renamePlace,
 };
+
+export interface PaddockSetData {
+  loc: string;
+  on: boolean;
+  m2: number | null;
+  unit: 'ac' | 'sqft';
+  rest: number | null;
+  notes: string;
+}
+export const paddockSet = recordMaker<PaddockSetData>('paddock.set');
+/** Moves paddocks, stays and grass checks at or inside `from` to `to`. */
+export const paddockRename = recordMaker<{ from: string; to: string }>('paddock.rename');
