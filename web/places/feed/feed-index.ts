@@ -1,0 +1,162 @@
+// Each feed's dated entries, sorted once per farm state with running sums, so that an estimate on
+// any date costs a few binary searches and one pass over the feed's rations.
+import { dayNumber } from '../../core/dates';
+import type { AppState } from '../../core/state/app-state';
+import type { FeedBag, FeedCount, FeedLog } from '../../core/state/types/feed';
+import { perState } from '../../core/state/per-state';
+import { rationTotalOf } from './heads';
+
+/** A ration of the feed with what it gives a day and the last day it counts (null: still on). */
+export interface RationSpan {
+  total: number;
+  lastDay: number | null;
+}
+
+export interface FeedIndex {
+  /** Purchase days and the running sum of what was bought. */
+  buyDays: number[];
+  buySums: number[];
+  /** Purchases with a price and an amount: days and running sums of the money and the amount. */
+  paidDays: number[];
+  paidMoney: number[];
+  paidAmount: number[];
+  counts: FeedCount[];
+  countDays: number[];
+  /** Days with feedings, the running sum of their amounts and of what those days change. */
+  fedDays: number[];
+  fedSums: number[];
+  fedDelta: number[];
+  rations: RationSpan[];
+  /** Feedings ordered by date, then time of entry. */
+  logs: FeedLog[];
+  bags: FeedBag[];
+}
+
+/** Index of the last element of a sorted list at or before `x`, or -1. */
+export function lastAtOrBefore(list: readonly number[], x: number): number {
+  let lo = 0;
+  let hi = list.length;
+  while (lo < hi) {
+    const mid = (lo + hi) >> 1;
+    if (list[mid]! <= x) lo = mid + 1;
+    else hi = mid;
+  }
+  return lo - 1;
+}
+
+/** The running sum up to and including day `x` (0 before the first). */
+export function sumTo(days: readonly number[], sums: readonly number[], x: number): number {
+  const i = lastAtOrBefore(days, x);
+  return i < 0 ? 0 : sums[i]!;
+}
+
+function byDateThenEntry<T extends { date: string; at?: string }>(a: T, b: T): number {
+  if (a.date !== b.date) return a.date < b.date ? -1 : 1;
+  const x = a.at ?? '';
+  const y = b.at ?? '';
+  return x < y ? -1 : x > y ? 1 : 0;
+}
+
+function runningSums(values: readonly number[]): number[] {
+  const sums: number[] = [];
+  let run = 0;
+  for (const v of values) {
+    run += v;
+    sums.push(run);
+  }
+  return sums;
+}
+
+function emptyIndex(): FeedIndex {
+  return {
+    buyDays: [], buySums: [], paidDays: [], paidMoney: [], paidAmount: [], counts: [], countDays: [],
+    fedDays: [], fedSums: [], fedDelta: [], rations: [], logs: [], bags: [],
+  };
+}
+
+/**
+ * What a day with feedings takes beyond the ration total that a plain day would take: the
+ * feedings' sum, plus the other animals' rations when every feeding names an animal, less the
+ * day's ration total. Rations only enter when they count.
+ */
+function fedDayDelta(state: AppState, fid: string, day: number, logs: readonly FeedLog[]): number {
+  const { ration: rationsCount } = state.farm.feedModes;
+  let amount = 0;
+  for (const log of logs) amount += log.amount;
+  if (!rationsCount) return amount;
+  const named = logs.every((log) => log.uid);
+  const except = new Set(logs.map((log) => log.uid ?? ''));
+  let total = 0;
+  let others = 0;
+  for (const ration of state.rations.values()) {
+    if (ration.fid !== fid) continue;
+    // A ration counts until the day it was switched off, that day included.
+    if (!ration.active && (!ration.off || day > dayNumber(ration.off))) continue;
+    total += rationTotalOf(state, ration).total;
+    if (named) others += rationTotalOf(state, ration, except).total;
+  }
+  return amount + others - total;
+}
+
+function buildIndex(state: AppState): Map<string, FeedIndex> {
+  const map = new Map<string, FeedIndex>();
+  const of = (fid: string): FeedIndex => {
+    let index = map.get(fid);
+    if (!index) map.set(fid, (index = emptyIndex()));
+    return index;
+  };
+  const buys = [...state.feedBuys].sort(byDateThenEntry);
+  const fed = new Map<string, Map<string, FeedLog[]>>();
+  for (const buy of buys) {
+    const index = of(buy.fid);
+    const day = dayNumber(buy.date);
+    index.buyDays.push(day);
+    index.buySums.push((index.buySums.at(-1) ?? 0) + buy.amount);
+    if (buy.price > 0 && buy.amount > 0) {
+      index.paidDays.push(day);
+      index.paidMoney.push((index.paidMoney.at(-1) ?? 0) + buy.price);
+      index.paidAmount.push((index.paidAmount.at(-1) ?? 0) + buy.amount);
+    }
+  }
+  for (const count of [...state.feedCounts].sort(byDateThenEntry)) {
+    const index = of(count.fid);
+    index.counts.push(count);
+    index.countDays.push(dayNumber(count.date));
+  }
+  for (const log of [...state.feedLogs].sort(byDateThenEntry)) {
+    of(log.fid).logs.push(log);
+    let days = fed.get(log.fid);
+    if (!days) fed.set(log.fid, (days = new Map()));
+    const list = days.get(log.date);
+    if (list) list.push(log);
+    else days.set(log.date, [log]);
+  }
+  for (const bag of [...state.feedBags].sort(byDateThenEntry)) of(bag.fid).bags.push(bag);
+  for (const ration of state.rations.values()) {
+    if (!ration.active && !ration.off) continue;
+    of(ration.fid).rations.push({
+      total: rationTotalOf(state, ration).total,
+      lastDay: ration.active ? null : dayNumber(ration.off!),
+    });
+  }
+  for (const [fid, days] of fed) {
+    const index = of(fid);
+    const amounts: number[] = [];
+    const deltas: number[] = [];
+    for (const [date, logs] of days) {
+      const day = dayNumber(date);
+      index.fedDays.push(day);
+      amounts.push(logs.reduce((sum, log) => sum + log.amount, 0));
+      deltas.push(fedDayDelta(state, fid, day, logs));
+    }
+    index.fedSums = runningSums(amounts);
+    index.fedDelta = runningSums(deltas);
+  }
+  return map;
+}
+
+const feedIndexes = perState(buildIndex);
+
+export function feedIndex(state: AppState, fid: string): FeedIndex {
+  return feedIndexes(state).get(fid) ?? emptyIndex();
+}
