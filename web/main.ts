@@ -18,3 +18,5 @@ export { exportEverything } from './core/shell/export-everything';
 export { cameraScreen } from './documents/camera';
 export { savePicture } from './core/store/pictures';
 export { voiceField, wireVoiceFields } from './documents/voice';
+// Registered services (such as the feeding dialog), for automation of the running program.
+export { service } from './core/shell/service-registry';
