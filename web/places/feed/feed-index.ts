@@ -2,7 +2,7 @@
 // any date costs a few binary searches and one pass over the feed's rations.
 import { dayNumber } from '../../core/dates';
 import type { AppState } from '../../core/state/app-state';
-import type { FeedBag, FeedCount, FeedLog } from '../../core/state/types/feed';
+import type { FeedBag, FeedCount, FeedLog, Ration } from '../../core/state/types/feed';
 import { perState } from '../../core/state/per-state';
 import { rationTotalOf } from './heads';
 
@@ -74,26 +74,29 @@ function emptyIndex(): FeedIndex {
   };
 }
 
+/** A ration of the feed, kept whole for the days whose feedings name animals. */
+interface FeedRation extends RationSpan {
+  ration: Ration;
+}
+
 /**
  * What a day with feedings takes beyond the ration total that a plain day would take: the
  * feedings' sum, plus the other animals' rations when every feeding names an animal, less the
  * day's ration total. Rations only enter when they count.
  */
-function fedDayDelta(state: AppState, fid: string, day: number, logs: readonly FeedLog[]): number {
-  const { ration: rationsCount } = state.farm.feedModes;
+function fedDayDelta(state: AppState, rations: readonly FeedRation[], day: number, logs: readonly FeedLog[]): number {
   let amount = 0;
   for (const log of logs) amount += log.amount;
-  if (!rationsCount) return amount;
+  if (!state.farm.feedModes.ration) return amount;
   const named = logs.every((log) => log.uid);
-  const except = new Set(logs.map((log) => log.uid ?? ''));
+  const except = named ? new Set(logs.map((log) => log.uid!)) : null;
   let total = 0;
   let others = 0;
-  for (const ration of state.rations.values()) {
-    if (ration.fid !== fid) continue;
+  for (const r of rations) {
     // A ration counts until the day it was switched off, that day included.
-    if (!ration.active && (!ration.off || day > dayNumber(ration.off))) continue;
-    total += rationTotalOf(state, ration).total;
-    if (named) others += rationTotalOf(state, ration, except).total;
+    if (r.lastDay !== null && day > r.lastDay) continue;
+    total += r.total;
+    if (except) others += r.ration.uids.some((uid) => except.has(uid)) ? rationTotalOf(state, r.ration, except).total : r.total;
   }
   return amount + others - total;
 }
@@ -132,12 +135,14 @@ function buildIndex(state: AppState): Map<string, FeedIndex> {
     else days.set(log.date, [log]);
   }
   for (const bag of [...state.feedBags].sort(byDateThenEntry)) of(bag.fid).bags.push(bag);
+  const feedRations = new Map<string, FeedRation[]>();
   for (const ration of state.rations.values()) {
     if (!ration.active && !ration.off) continue;
-    of(ration.fid).rations.push({
-      total: rationTotalOf(state, ration).total,
-      lastDay: ration.active ? null : dayNumber(ration.off!),
-    });
+    const span = { total: rationTotalOf(state, ration).total, lastDay: ration.active ? null : dayNumber(ration.off!) };
+    of(ration.fid).rations.push(span);
+    const list = feedRations.get(ration.fid);
+    if (list) list.push({ ...span, ration });
+    else feedRations.set(ration.fid, [{ ...span, ration }]);
   }
   for (const [fid, days] of fed) {
     const index = of(fid);
@@ -147,7 +152,7 @@ function buildIndex(state: AppState): Map<string, FeedIndex> {
       const day = dayNumber(date);
       index.fedDays.push(day);
       amounts.push(logs.reduce((sum, log) => sum + log.amount, 0));
-      deltas.push(fedDayDelta(state, fid, day, logs));
+      deltas.push(fedDayDelta(state, feedRations.get(fid) ?? [], day, logs));
     }
     index.fedSums = runningSums(amounts);
     index.fedDelta = runningSums(deltas);
