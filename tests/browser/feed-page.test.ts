@@ -182,7 +182,7 @@ test('a device that is not a parent is told, and may still buy', async () => {
   expect(await openModals(page)).toEqual([{ type: 'modal', title: 'Parent devices only',
     text: 'Feeds are set up on the PC or a parent phone. This phone can still log feedings, counts and purchases.' }]);
   await page.click('#mSave');
-  await page.click('[data-fact="ration"][data-fid="pel"]');
+  await page.click('[data-feed="pel"] .frations [data-fact="ration"]');
   expect((await openModals(page))[0]?.text).toBe('Rations are set on the PC or a parent phone.');
   await page.click('#mSave');
   expect(await page.locator('.fscoop, .fuse').count()).toBe(0);

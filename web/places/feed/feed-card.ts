@@ -36,9 +36,8 @@ export function feedCard(state: AppState, fid: string, parent: boolean, today: s
     .filter((r) => r.active && r.fid === fid)
     .map((r) => {
       const names = r.uids.map((uid) => state.units.get(uid)).filter((u) => u).map((u) => unitName(u!)).join(', ');
-      const edit = parent
-        ? ` <button type="button" class="mini" data-fact="ration" data-fid="${esc(fid)}" data-rid="${esc(r.rid)}" title="Change the amount or who eats it">Edit</button>`
-        : '';
+      const edit =
+        ` <button type="button" class="mini" data-fact="ration" data-fid="${esc(fid)}" data-rid="${esc(r.rid)}" title="Change the amount or who eats it">Edit</button>`;
       return `<li>${esc(`${numText(r.perHead, 3)} ${feed.unit} a head a day: ${names}`)}${edit}</li>`;
     })
     .join('');

@@ -2,6 +2,7 @@
 import { localToday, shortDate } from '../../core/dates';
 import { esc } from '../../core/kit/escape';
 import { fixButtons } from '../../core/fixes/fix-buttons';
+import { findEvent } from '../../core/fixes/fix-targets';
 import type { AppState } from '../../core/state/app-state';
 import { twoDecimals } from '../../documents/csv/numbers';
 import { numText } from './numbers';
@@ -45,7 +46,9 @@ function entriesOf(state: AppState, fid: string): Entry[] {
     list.push({ date: bag.date, id: bag.id, text: `📦 Opened a new bag${by ? ` - ${by}` : ''}` });
   }
   // Newest date first; within a day the later entry first.
-  return list.reverse().sort((a, b) => (a.date < b.date ? 1 : a.date > b.date ? -1 : 0));
+  const at = new Map(list.map((e) => [e.id, findEvent(e.id, state)?.at ?? '']));
+  const key = (e: Entry): string => `${e.date} ${at.get(e.id)}`;
+  return list.sort((a, b) => (key(a) < key(b) ? 1 : key(a) > key(b) ? -1 : 0));
 }
 
 export function feedHistory(state: AppState, fid: string, today: string = localToday()): string {
