@@ -113,6 +113,20 @@ test('the scoop check asks; Keep records the refusal and Use takes the bags\' we
   await page.waitForTimeout(150);
   expect(onDisk().at(-1)).toMatchObject({ kind: 'feed.set', data: { fid: 'pel', perNo: 2.4 } });
   expect(await check()).toBe('One scoop is about 2 lb (yours). The bags say 2.4 lb. Use 2.4');
+  // Renaming the feed keeps the refusal; a new weight for the scoop drops it.
+  const editFeed = async (fill: Array<[string, string]>) => {
+    await page.click('[data-fact="edit"][data-fid="pel"]');
+    for (const [sel, value] of fill) await page.fill(sel, value);
+    await save(page);
+    return onDisk().at(-1)!.data;
+  };
+  expect(await editFeed([['#fsName', 'Pellets']])).toMatchObject({ name: 'Pellets', per: { name: 'scoop', size: 2 }, perNo: 2.4 });
+  expect(await check()).toContain('(yours)');
+  const dropped = await editFeed([['#fsSize', '2.2']]);
+  expect(dropped).toMatchObject({ per: { name: 'scoop', size: 2.2 } });
+  expect(dropped).not.toHaveProperty('perNo');
+  expect(await check()).toBe('One scoop is about 2.2 lb - checked against the last 3 bags (21, 19, 21 scoops reported).');
+  await editFeed([['#fsSize', '2']]);
   await page.click('[data-fuse="pel"]');
   await page.waitForTimeout(150);
   expect(onDisk().at(-1)).toMatchObject({ kind: 'feed.set', data: { fid: 'pel', per: { name: 'scoop', size: 2.4 } } });

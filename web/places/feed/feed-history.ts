@@ -5,6 +5,7 @@ import { fixButtons } from '../../core/fixes/fix-buttons';
 import { findEvent } from '../../core/fixes/fix-targets';
 import type { AppState } from '../../core/state/app-state';
 import { twoDecimals } from '../../documents/csv/numbers';
+import { feedIndex } from './feed-index';
 import { numText } from './numbers';
 
 export const HISTORY_SHOWN = 40;
@@ -24,31 +25,29 @@ function entriesOf(state: AppState, fid: string): Entry[] {
   const feed = state.feeds.get(fid);
   const unit = feed?.unit ?? 'lb';
   const list: Entry[] = [];
-  for (const buy of state.feedBuys) {
-    if (buy.fid !== fid) continue;
+  const index = feedIndex(state, fid);
+  for (const buy of index.buys) {
     const bags = `Bought ${numText(buy.bags)} ${buy.bags === 1 ? 'bag' : 'bags'} × ${numText(buy.size)} ${unit}`;
     list.push({ date: buy.date, id: buy.id, text: bags + (buy.price > 0 ? ` - $${twoDecimals(buy.price)}` : '') });
   }
-  for (const log of state.feedLogs) {
-    if (log.fid !== fid) continue;
+  for (const log of index.logs) {
     let text = log.qty ? `Fed ${log.qty}` : `Fed ${numText(log.amount)} ${unit}`;
     const by = who(state, log.by);
     if (by) text += ` by ${by}`;
     if (log.note) text += ` - ${log.note}`;
     list.push({ date: log.date, id: log.id, text, ...(log.photo ? { photo: log.photo } : {}) });
   }
-  for (const count of state.feedCounts) {
-    if (count.fid === fid) list.push({ date: count.date, id: count.id, text: `Recount: ${numText(count.amount)} ${unit} left` });
+  for (const count of index.counts) {
+    list.push({ date: count.date, id: count.id, text: `Recount: ${numText(count.amount)} ${unit} left` });
   }
-  for (const bag of state.feedBags) {
-    if (bag.fid !== fid) continue;
+  for (const bag of index.bags) {
     const by = who(state, bag.by);
     list.push({ date: bag.date, id: bag.id, text: `📦 Opened a new bag${by ? ` - ${by}` : ''}` });
   }
   // Newest date first; within a day the later entry first.
-  const at = new Map(list.map((e) => [e.id, findEvent(e.id, state)?.at ?? '']));
-  const key = (e: Entry): string => `${e.date} ${at.get(e.id)}`;
-  return list.sort((a, b) => (key(a) < key(b) ? 1 : key(a) > key(b) ? -1 : 0));
+  const keyed = list.map((e) => ({ e, key: `${e.date} ${findEvent(e.id, state)?.at ?? ''}` }));
+  keyed.sort((a, b) => (a.key < b.key ? 1 : a.key > b.key ? -1 : 0));
+  return keyed.map((k) => k.e);
 }
 
 export function feedHistory(state: AppState, fid: string, today: string = localToday()): string {

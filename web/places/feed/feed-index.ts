@@ -2,7 +2,7 @@
 // any date costs a few binary searches and one pass over the feed's rations.
 import { dayNumber } from '../../core/dates';
 import type { AppState } from '../../core/state/app-state';
-import type { FeedBag, FeedCount, FeedLog, Ration } from '../../core/state/types/feed';
+import type { FeedBag, FeedBuy, FeedCount, FeedLog, Ration } from '../../core/state/types/feed';
 import { perState } from '../../core/state/per-state';
 import { rationTotalOf } from './heads';
 
@@ -13,7 +13,8 @@ export interface RationSpan {
 }
 
 export interface FeedIndex {
-  /** Purchase days and the running sum of what was bought. */
+  /** Purchases by date, their days and the running sum of what was bought. */
+  buys: FeedBuy[];
   buyDays: number[];
   buySums: number[];
   /** Purchases with a price and an amount: days and running sums of the money and the amount. */
@@ -69,7 +70,7 @@ function runningSums(values: readonly number[]): number[] {
 
 function emptyIndex(): FeedIndex {
   return {
-    buyDays: [], buySums: [], paidDays: [], paidMoney: [], paidAmount: [], counts: [], countDays: [],
+    buys: [], buyDays: [], buySums: [], paidDays: [], paidMoney: [], paidAmount: [], counts: [], countDays: [],
     fedDays: [], fedSums: [], fedDelta: [], rations: [], logs: [], bags: [],
   };
 }
@@ -113,6 +114,7 @@ function buildIndex(state: AppState): Map<string, FeedIndex> {
   for (const buy of buys) {
     const index = of(buy.fid);
     const day = dayNumber(buy.date);
+    index.buys.push(buy);
     index.buyDays.push(day);
     index.buySums.push((index.buySums.at(-1) ?? 0) + buy.amount);
     if (buy.price > 0 && buy.amount > 0) {

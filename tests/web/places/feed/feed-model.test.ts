@@ -83,6 +83,14 @@ describe('scoops and bags', () => {
     expect(bagSpans(state, 'f').at(-1)).toMatchObject({ from: '2025-03-01', to: '2025-03-10', days: 9, ...expected });
   });
 
+  test('a span with a feeding chore that was due but not logged is not used', () => {
+    const state = stateOf(FEED, SCOOP, e('unit.add', { uid: 'a', species: 'goat' }),
+      e('chore.set', { cid: 'c1', title: 'Feed the goat', every: 'daily', uid: 'a', fid: 'f', start: '2025-03-01' }),
+      bag('2025-03-01'), ...['03-01', '03-02', '03-04'].map((d) => fed(`2025-${d}`, { n: 6, amount: 12, cid: 'c1' })),
+      e('chore.skip', { cid: 'c1', date: '2025-03-05' }), bag('2025-03-06'));
+    expect(bagSpans(state, 'f')[0]).toMatchObject({ missed: 1, ok: false, why: '1 day with a feeding not logged' });
+  });
+
   test('a feeding saved with the new bag counts for the new bag', () => {
     const same = '2025-03-10T12:00:00.000Z';
     const state = stateOf(FEED, SCOOP, bag('2025-03-01'), fed('2025-03-02', { n: 20, amount: 40 }),
@@ -120,6 +128,12 @@ describe('daily use', () => {
       e('chore.set', { cid: 'c1', title: 'Feed the goat', every: 'daily', uid: 'a', fid: 'f', start: '2025-03-01' }),
       ...days.map((date) => e('feed.log', { fid: 'f', date, amount: 4, cid: 'c1', uid: 'a' }, date)));
     expect(dailyUse(state, 'f', 'a', '2025-03-07')).toMatchObject({ avg: 4, okDays: 6, days: 7, byChore: true, need: 0 });
+  });
+
+  test('without feeding chores, the days with feedings over the window\'s days', () => {
+    const days = ['03-01', '03-02', '03-04', '03-05', '03-07'].map((d) => `2025-${d}`);
+    const state = stateOf(FEED, ...goats, RATION, ...days.map((date) => e('feed.log', { fid: 'f', date, amount: 14 }, date)));
+    expect(dailyUse(state, 'f', null, '2025-03-07')).toMatchObject({ avg: 10, okDays: 5, days: 7, byChore: false, ration: 10, heads: 5, perHead: 2 });
   });
 
   test('too few days asks for more', () => {
