@@ -75,6 +75,10 @@ test('grid, measures, new bag and a required picture from the camera: the events
   expect(written[2]!.data).toMatchObject({ feedModes: { log: true, ration: true, recount: true, cost: true } });
   expect(new Set(written.map((e) => e.at)).size).toBe(1);
   await expect.poll(() => page.locator('.modal').count()).toBe(0);
+  // The Feed page behind it now has Fed, and the feeding in its history with the picture's thumbnail.
+  await expect.poll(() => page.locator('[data-feed="pel"] .fbtns button').allTextContents()).toContain('Fed');
+  expect(await page.locator('[data-feed="pel"] .fhist li').first().textContent()).toContain('Fed 4 scoops (8 lb)');
+  await expect.poll(() => page.getAttribute('[data-feed="pel"] .fthumb', 'src')).toMatch(/^data:image\/jpeg;base64,/);
 });
 
 test('cancelling the camera leaves the dialog open and writes nothing', async () => {

@@ -17,4 +17,4 @@ registerFixHooks('feed.buy', purchaseFixHooks);
 const drawFeed = (shell: PageShell): void =>
   feedPage(appState, shell, isParentMode(appState), localToday(), () => appState, () => drawFeed(shell));
 registerPage('feedPage', (shell) => drawFeed(shell));
-registerService('logFeedingForm', (options, after) => logFeedingForm(appState, options, currentPerson(), after));
+registerService('logFeedingForm', (options, after) => logFeedingForm(() => appState, options, currentPerson(), after));

@@ -41,7 +41,9 @@ function measureLabel(feed: Feed, key: string): string {
   return k === 'unit' ? name : `${name} (${numText(weight)} ${feed.unit})`;
 }
 
-export function logFeedingForm(state: AppState, opts: LogFeedingOptions, person: string | null, after?: () => void): void {
+/** Opens the dialog; `current` gives the farm state afresh, at the opening and again at the save. */
+export function logFeedingForm(current: () => AppState, opts: LogFeedingOptions, person: string | null, after?: () => void): void {
+  const state = current();
   const feeds = [...state.feeds.values()].filter((f) => f.active);
   if (feeds.length === 0) {
     void tell('No feeds yet', 'A parent adds the feeds (hay, layer ration...) on the Feed page first.');
@@ -140,7 +142,7 @@ export function logFeedingForm(state: AppState, opts: LogFeedingOptions, person:
   };
 
   async function save(b: HTMLElement): Promise<boolean> {
-    const feed = feedNow();
+    const feed = current().feeds.get(fid);
     if (!feed) {
       await tell('Which feed?', 'Pick the feed you put out.');
       return false;
@@ -165,7 +167,8 @@ export function logFeedingForm(state: AppState, opts: LogFeedingOptions, person:
       ...(chore ? { cid: chore.cid } : {}),
       ...(chore && typeof chore.uid === 'string' && chore.uid ? { uid: chore.uid } : {}),
     }));
-    if (!state.farm.feedModes.log && isParentMode(state)) records.push(farmSet({ feedModes: { ...state.farm.feedModes, log: true } }));
+    const now = current();
+    if (!now.farm.feedModes.log && isParentMode(now)) records.push(farmSet({ feedModes: { ...now.farm.feedModes, log: true } }));
     await appendEvents(...records);
     toast(`🌾 ${said} ${feed.name} logged`);
     after?.();
