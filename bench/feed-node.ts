@@ -48,7 +48,7 @@ function touch(state: AppState): void {
   applyNewEvents(state, [event('bench.tick', {})]);
 }
 
-const ROUNDS = 7;
+const ROUNDS = 15;
 const collect = (globalThis as { gc?: () => void }).gc;
 
 function best(run: () => void, repeat = 1): number {

@@ -58,16 +58,6 @@ function byDateThenEntry<T extends { date: string; at?: string }>(a: T, b: T): n
   return x < y ? -1 : x > y ? 1 : 0;
 }
 
-function runningSums(values: readonly number[]): number[] {
-  const sums: number[] = [];
-  let run = 0;
-  for (const v of values) {
-    run += v;
-    sums.push(run);
-  }
-  return sums;
-}
-
 function emptyIndex(): FeedIndex {
   return {
     buys: [], buyDays: [], buySums: [], paidDays: [], paidMoney: [], paidAmount: [], counts: [], countDays: [],
@@ -85,12 +75,19 @@ interface FeedRation extends RationSpan {
  * feedings' sum, plus the other animals' rations when every feeding names an animal, less the
  * day's ration total. Rations only enter when they count.
  */
-function fedDayDelta(state: AppState, rations: readonly FeedRation[], day: number, logs: readonly FeedLog[]): number {
+function fedDayDelta(state: AppState, rations: readonly FeedRation[], day: number, logs: readonly FeedLog[], from: number, to: number): number {
   let amount = 0;
-  for (const log of logs) amount += log.amount;
+  let named = true;
+  for (let i = from; i < to; i += 1) {
+    amount += logs[i]!.amount;
+    if (!logs[i]!.uid) named = false;
+  }
   if (!state.farm.feedModes.ration) return amount;
-  const named = logs.every((log) => log.uid);
-  const except = named ? new Set(logs.map((log) => log.uid!)) : null;
+  let except: Set<string> | null = null;
+  if (named) {
+    except = new Set();
+    for (let i = from; i < to; i += 1) except.add(logs[i]!.uid!);
+  }
   let total = 0;
   let others = 0;
   for (const r of rations) {
@@ -110,7 +107,6 @@ function buildIndex(state: AppState): Map<string, FeedIndex> {
     return index;
   };
   const buys = [...state.feedBuys].sort(byDateThenEntry);
-  const fed = new Map<string, Map<string, FeedLog[]>>();
   for (const buy of buys) {
     const index = of(buy.fid);
     const day = dayNumber(buy.date);
@@ -128,14 +124,7 @@ function buildIndex(state: AppState): Map<string, FeedIndex> {
     index.counts.push(count);
     index.countDays.push(dayNumber(count.date));
   }
-  for (const log of [...state.feedLogs].sort(byDateThenEntry)) {
-    of(log.fid).logs.push(log);
-    let days = fed.get(log.fid);
-    if (!days) fed.set(log.fid, (days = new Map()));
-    const list = days.get(log.date);
-    if (list) list.push(log);
-    else days.set(log.date, [log]);
-  }
+  for (const log of [...state.feedLogs].sort(byDateThenEntry)) of(log.fid).logs.push(log);
   for (const bag of [...state.feedBags].sort(byDateThenEntry)) of(bag.fid).bags.push(bag);
   const feedRations = new Map<string, FeedRation[]>();
   for (const ration of state.rations.values()) {
@@ -146,18 +135,26 @@ function buildIndex(state: AppState): Map<string, FeedIndex> {
     if (list) list.push({ ...span, ration });
     else feedRations.set(ration.fid, [{ ...span, ration }]);
   }
-  for (const [fid, days] of fed) {
-    const index = of(fid);
-    const amounts: number[] = [];
-    const deltas: number[] = [];
-    for (const [date, logs] of days) {
+  for (const [fid, index] of map) {
+    const { logs } = index;
+    const rations = feedRations.get(fid) ?? [];
+    let amountRun = 0;
+    let deltaRun = 0;
+    // The feedings are sorted by date: each run of one date is one fed day.
+    for (let start = 0; start < logs.length;) {
+      const date = logs[start]!.date;
+      let end = start + 1;
+      while (end < logs.length && logs[end]!.date === date) end += 1;
       const day = dayNumber(date);
+      let amount = 0;
+      for (let k = start; k < end; k += 1) amount += logs[k]!.amount;
+      amountRun += amount;
+      deltaRun += fedDayDelta(state, rations, day, logs, start, end);
       index.fedDays.push(day);
-      amounts.push(logs.reduce((sum, log) => sum + log.amount, 0));
-      deltas.push(fedDayDelta(state, feedRations.get(fid) ?? [], day, logs));
+      index.fedSums.push(amountRun);
+      index.fedDelta.push(deltaRun);
+      start = end;
     }
-    index.fedSums = runningSums(amounts);
-    index.fedDelta = runningSums(deltas);
   }
   return map;
 }
