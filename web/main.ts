@@ -20,3 +20,5 @@ export { savePicture } from './core/store/pictures';
 export { voiceField, wireVoiceFields } from './documents/voice';
 // The grazing dialogs, for automation of the running program until the Pastures pages open them.
 export { grazingDialogs } from './places/grazing';
+// Registered services (such as the feeding dialog), for automation of the running program.
+export { service } from './core/shell/service-registry';

@@ -2,7 +2,6 @@
 import { registerFixHooks } from '../core/fixes/fix-hooks';
 import { feedingFixHooks, purchaseFixHooks } from './feed/fix-hooks';
 import { registerCard } from '../core/shell/card-registry';
-import { registerPage } from '../core/shell/page-registry';
 import { registerService } from '../core/shell/service-registry';
 import { appState } from '../core/store/records';
 import { moveOutTasks } from './pastures/move-out';
@@ -10,6 +9,12 @@ import { pastureCsv } from './pastures/pasture-csv';
 import { paddockList } from './pastures/queries';
 import { refreshPlaceList } from './place-suggestions';
 import { drawLocations, drawPlace, locationsSettingsCard } from './places-wiring';
+import { isParentMode } from '../core/authority/parent-mode';
+import { localToday } from '../core/dates';
+import { currentPerson } from '../core/kit/notes';
+import { registerPage, type PageShell } from '../core/shell/page-registry';
+import { feedPage } from './feed/feed-page';
+import { logFeedingForm } from './feed/log-feeding';
 
 registerFixHooks('feed.log', feedingFixHooks);
 registerFixHooks('feed.buy', purchaseFixHooks);
@@ -23,3 +28,9 @@ registerService('moveOutTasks', moveOutTasks);
 registerPage('locationsPage', drawLocations);
 registerPage('placePage', drawPlace);
 registerCard('settings', locationsSettingsCard);
+
+// The Feed page and the feeding dialog; the farm state is read here, afresh at every draw.
+const drawFeed = (shell: PageShell): void =>
+  feedPage(appState, shell, isParentMode(appState), localToday(), () => appState, () => drawFeed(shell));
+registerPage('feedPage', (shell) => drawFeed(shell));
+registerService('logFeedingForm', (options, after) => logFeedingForm(() => appState, options, currentPerson(), after));

@@ -27,14 +27,14 @@ export interface DistRun {
 
 /**
  * For one test file: the built pages (dist/, as the program embeds them) served on loopback,
- * with the real host's commands behind them when `host` is set, and Chromium.
+ * with the real host's commands behind them when `host` is set, and Chromium (with any extra switches).
  */
-export function useDist(options: { host?: boolean } = {}): DistRun {
+export function useDist(options: { host?: boolean; chromiumArgs?: readonly string[] } = {}): DistRun {
   const run = {} as DistRun;
   beforeAll(async () => {
     run.host = options.host ? await startHostAdapter() : undefined;
     run.server = await serveFolder(join(repoRoot, 'dist'), undefined, run.host?.url);
-    run.browser = await launchChromium();
+    run.browser = await launchChromium(options.chromiumArgs);
   });
   afterAll(async () => {
     await run.browser?.close();

@@ -1,5 +1,6 @@
 // Dated feed entries: purchases, feedings, opened bags and recounts.
 import type { EventData, LogEvent } from '../../log/event';
+import { recordMaker } from '../../log/new-record';
 import type { AppState } from '../../state/app-state';
 import { asText, cutText, isGiven, textOrNull, toNumber } from '../../state/event-data';
 import type { FeedLog } from '../../state/types/feed';
@@ -68,3 +69,11 @@ export const feedEntryKinds = {
   'feed.bag': openBag,
   'feed.count': countFeed,
 };
+
+export const feedBuy = recordMaker<{ fid: string; date: string; bags: number; size: number; price: number }>('feed.buy');
+export const feedLog = recordMaker<{
+  fid: string; date: string; amount: number; note: string;
+  by?: string | null; photo?: string; qty?: string; n?: number; cid?: string; uid?: string;
+}>('feed.log');
+export const feedCount = recordMaker<{ fid: string; date: string; amount: number }>('feed.count');
+export const feedBag = recordMaker<{ fid: string; date: string; by: string | null; cid?: string }>('feed.bag');

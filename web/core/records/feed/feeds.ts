@@ -1,4 +1,5 @@
 import type { EventData } from '../../log/event';
+import { recordMaker } from '../../log/new-record';
 import type { AppState } from '../../state/app-state';
 import { asText, isGiven, isRecord, toNumber } from '../../state/event-data';
 import type { Feed, FeedMeasure } from '../../state/types/feed';
@@ -47,3 +48,5 @@ function setFeed(state: AppState, data: EventData): void {
 export const feedSetKinds = {
   'feed.set': setFeed,
 };
+
+export const feedSet = recordMaker<{ fid: string } & Partial<Omit<Feed, 'fid'>>>('feed.set');

@@ -1,5 +1,6 @@
 import { localDateOf } from '../../dates';
 import type { EventData, LogEvent } from '../../log/event';
+import { recordMaker } from '../../log/new-record';
 import type { AppState } from '../../state/app-state';
 import { asText, isGiven, textItems, toNumber } from '../../state/event-data';
 
@@ -25,3 +26,7 @@ function setRation(state: AppState, data: EventData, ev: LogEvent): void {
 export const rationKinds = {
   'ration.set': setRation,
 };
+
+export const rationSet = recordMaker<
+  { rid: string; active: boolean } & Partial<{ fid: string; uids: string[]; perHead: number; from: string }>
+>('ration.set');

@@ -1,0 +1,94 @@
+import { afterEach, beforeEach, expect, test } from 'vitest';
+import type { Page } from 'playwright-core';
+import { readFileSync, rmSync } from 'node:fs';
+import { join } from 'node:path';
+import { useDist } from './support/dist';
+import { FEED_TODAY, TWO_FEEDS } from './fixtures/feed-farm';
+import type { LogEvent } from '../../web/core/log/event';
+
+// The "Log a feeding" dialog of the built pages, its picture from Chromium's fake camera and its
+// records through the real command layer. Its openers (the chores, the kids' home) call the
+// registered service, as this test does.
+const dist = useDist({ host: true, chromiumArgs: ['--use-fake-device-for-media-stream', '--use-fake-ui-for-media-stream'] });
+
+let pageErrors: string[] = [];
+beforeEach(() => {
+  rmSync(dist.host!.dataFolder, { recursive: true, force: true });
+  pageErrors = [];
+});
+afterEach(() => expect(pageErrors).toEqual([]));
+
+const onDisk = (): LogEvent[] =>
+  readFileSync(join(dist.host!.dataFolder, 'barnlow-log.jsonl'), 'utf8').trim().split('\n').map((l) => JSON.parse(l) as LogEvent);
+
+async function openDialog(options: Record<string, unknown>): Promise<Page> {
+  dist.plantRecords(TWO_FEEDS);
+  const page = await dist.open('#/feed', { width: 390, height: 844 }, async (p) => {
+    p.on('pageerror', (e) => pageErrors.push(String(e)));
+    await p.context().grantPermissions(['camera']);
+    await p.clock.install({ time: new Date(`${FEED_TODAY}T12:00:00Z`) });
+  });
+  await page.waitForSelector('#feedPg');
+  await page.evaluate(`(async () => {
+    const pages = await import(document.querySelector('script[src]').src);
+    pages.service('logFeedingForm')(${JSON.stringify(options)});
+  })()`);
+  await page.waitForSelector('#lfAmt');
+  return page;
+}
+
+const cells = (page: Page) => page.locator('#lfGrid .sgcell').allTextContents();
+
+test('grid, measures, new bag and a required picture from the camera: the events in order', async () => {
+  const page = await openDialog({ fid: 'pel' });
+  expect(await page.textContent('.modal h2')).toBe('🌾 Log a feeding');
+  expect(await page.locator('#lfM option').allTextContents()).toEqual(['scoop (2 lb)', 'lb', 'bag / bale (50 lb)']);
+  expect(await cells(page)).toEqual(['1', '2', '3', '4', '5', '6', '7', '8', '9']);
+  expect(await page.textContent('#lfGrid .sgfoot')).toBe('Showing 1 to 9 · goes 1 to 50 Back to the start');
+  await page.click('#lfGrid [data-move="3"]');
+  expect(await cells(page)).toEqual(['4', '5', '6', '7', '8', '9', '10', '11', '12']);
+  await page.click('#lfGrid [data-n="4"]');
+  expect(await page.inputValue('#lfAmt')).toBe('4');
+  expect(await page.textContent('#lfEq')).toBe('= 4 scoops (8 lb) of Goat pellets');
+  await page.fill('#lfAmt', '20');
+  expect(await cells(page)).toEqual(['16', '17', '18', '19', '20', '21', '22', '23', '24']);
+  expect(await page.getAttribute('#lfGrid [data-n="20"]', 'aria-pressed')).toBe('true');
+  await page.selectOption('#lfM', 'unit');
+  expect(await page.locator('#lfQuick button').allTextContents()).toEqual(['1', '2', '5', '10', '25', '50']);
+  expect(await page.locator('#lfGrid .sgcell').count()).toBe(0);
+  await page.selectOption('#lfM', 'per');
+  await page.fill('#lfAmt', '4');
+  await page.click('#lfBag');
+  expect(await page.textContent('#lfBag')).toBe('✓ New bag opened - Tap again if not');
+  expect(await page.textContent('#lfPic')).toContain('A picture is needed - the camera opens (a new one, not from the gallery).');
+  const before = onDisk().length;
+  await page.click('#mSave');
+  await page.waitForFunction(() => (document.querySelector('video.bc-view') as HTMLVideoElement | null)?.videoWidth);
+  expect(await page.textContent('.bc-top')).toBe('🌾 Fed Goat pellets');
+  await page.click('.bshot');
+  await expect.poll(() => onDisk().length, { timeout: 10_000 }).toBe(before + 3);
+  const written = onDisk().slice(before);
+  expect(written.map((e) => e.kind)).toEqual(['feed.bag', 'feed.log', 'farm.set']);
+  expect(written[0]!.data).toMatchObject({ fid: 'pel', date: FEED_TODAY });
+  expect(written[1]!.data).toMatchObject({ fid: 'pel', date: FEED_TODAY, amount: 8, n: 4, qty: '4 scoops (8 lb)' });
+  expect(typeof written[1]!.data.photo).toBe('string');
+  expect(written[2]!.data).toMatchObject({ feedModes: { log: true, ration: true, recount: true, cost: true } });
+  expect(new Set(written.map((e) => e.at)).size).toBe(1);
+  await expect.poll(() => page.locator('.modal').count()).toBe(0);
+  // The Feed page behind it now has Fed, and the feeding in its history with the picture's thumbnail.
+  await expect.poll(() => page.locator('[data-feed="pel"] .fbtns button').allTextContents()).toContain('Fed');
+  expect(await page.locator('[data-feed="pel"] .fhist li').first().textContent()).toContain('Fed 4 scoops (8 lb)');
+  await expect.poll(() => page.getAttribute('[data-feed="pel"] .fthumb', 'src')).toMatch(/^data:image\/jpeg;base64,/);
+});
+
+test('cancelling the camera leaves the dialog open and writes nothing', async () => {
+  const page = await openDialog({ fid: 'hay', n: 10, m: 'unit' });
+  const before = onDisk().length;
+  expect(await page.textContent('#lfEq')).toBe('= 10 lb of Alfalfa hay');
+  await page.click('#mSave');
+  await page.waitForSelector('.bcam [data-act="cancel"]');
+  await page.click('.bcam [data-act="cancel"]');
+  await page.waitForTimeout(200);
+  expect(await page.locator('.modal').count()).toBe(1);
+  expect(onDisk().length).toBe(before);
+});

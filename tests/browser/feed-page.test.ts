@@ -1,0 +1,205 @@
+import { afterEach, beforeEach, expect, test } from 'vitest';
+import type { Page } from 'playwright-core';
+import { readFileSync, rmSync } from 'node:fs';
+import { join } from 'node:path';
+import { useDist } from './support/dist';
+import { openModals, recordDialogs, type SeenDialog } from './support/dialogs';
+import { FEED_TODAY, GOAT_FARM, TWO_FEEDS, line } from './fixtures/feed-farm';
+import type { LogEvent } from '../../web/core/log/event';
+import { rebuildState } from '../../web/core/log/rebuild-state';
+import { feedOnHand } from '../../web/places/feed/on-hand';
+
+// The Feed page of the built pages in Chromium, its records going through the real command layer.
+const dist = useDist({ host: true });
+
+let pageErrors: string[] = [];
+beforeEach(() => {
+  rmSync(dist.host!.dataFolder, { recursive: true, force: true });
+  pageErrors = [];
+});
+afterEach(() => expect(pageErrors).toEqual([]));
+
+interface Opened {
+  page: Page;
+  dialogs: SeenDialog[];
+}
+
+async function open(lines: readonly string[], width = 1100): Promise<Opened> {
+  dist.plantRecords(lines);
+  let dialogs: SeenDialog[] = [];
+  const page = await dist.open('#/feed', { width, height: 900 }, async (p) => {
+    p.on('pageerror', (e) => pageErrors.push(String(e)));
+    dialogs = recordDialogs(p);
+    await p.clock.install({ time: new Date(`${FEED_TODAY}T12:00:00Z`) });
+  });
+  await page.waitForSelector('#feedPg');
+  return { page, dialogs };
+}
+
+const onDisk = (): LogEvent[] =>
+  readFileSync(join(dist.host!.dataFolder, 'barnlow-log.jsonl'), 'utf8').trim().split('\n').map((l) => JSON.parse(l) as LogEvent);
+
+/** Switches the ways of tracking through the pages' own record road, as the settings screen does. */
+async function setModes(page: Page, feedModes: Record<string, boolean>): Promise<void> {
+  await page.evaluate(`(async () => {
+    const pages = await import(document.querySelector('script[src]').src);
+    await pages.appendEvents({ kind: 'farm.set', data: { feedModes: ${JSON.stringify(feedModes)} } });
+  })()`);
+  await page.waitForTimeout(100);
+}
+
+async function save(page: Page): Promise<void> {
+  await page.click('#mSave');
+  await page.waitForTimeout(150);
+}
+
+const figures = (page: Page, fid: string) => page.locator(`[data-feed="${fid}"] .ffig b`).allTextContents();
+const buttons = (page: Page, fid: string) => page.locator(`[data-feed="${fid}"] .fbtns button`).allTextContents();
+
+test('a feed set up, bought, rationed, recounted and fed: the card shows the model', async () => {
+  const { page } = await open(GOAT_FARM);
+  expect(await page.textContent('#feedPg .card')).toContain('Add each feed you buy');
+  await page.click('[data-fact="new"]');
+  await page.fill('#fsName', 'Goat pellets');
+  await page.fill('#fsPer', 'scoop');
+  await page.fill('#fsSize', '2');
+  await save(page);
+  const fid = (await page.getAttribute('[data-feed]', 'data-feed'))!;
+  await page.click(`[data-fact="buy"][data-fid="${fid}"]`);
+  await page.fill('#fbBags', '10');
+  await page.fill('#fbPrice', '180');
+  await save(page);
+  await page.click(`[data-feed="${fid}"] .fbtns [data-fact="ration"]`);
+  await page.fill('#rPer', '0.5');
+  for (const box of await page.locator('[data-ruid]').all()) await box.check();
+  await save(page);
+  await page.click(`[data-fact="count"][data-fid="${fid}"]`);
+  await page.fill('#frBags', '3');
+  await page.fill('#frLoose', '12');
+  await save(page);
+  expect(await buttons(page, fid)).toEqual(['Bought', 'Recount', '+ Ration', 'Edit']);
+  await setModes(page, { ration: true, log: true, recount: true, cost: true });
+  await page.click(`[data-fact="fed"][data-fid="${fid}"]`);
+  await page.fill('#ffAmt', '4');
+  await save(page);
+
+  const events = onDisk();
+  expect(events.map((e) => e.kind)).toEqual(['farm.set', 'unit.add', 'unit.add', 'unit.add', 'unit.add', 'unit.add', 'terms.ok',
+    'feed.set', 'feed.buy', 'ration.set', 'feed.count', 'farm.set', 'feed.log']);
+  expect(events.find((e) => e.kind === 'feed.count')!.data).toMatchObject({ fid, date: FEED_TODAY, amount: 162 });
+  expect(events.find((e) => e.kind === 'ration.set')!.data).toMatchObject({ perHead: 1, active: true });
+  expect(await page.textContent(`[data-feed="${fid}"] .ffig:nth-child(4) small`)).toBe('A day · $10.80 / head / month');
+  expect(await page.textContent(`[data-feed="${fid}"] .frations`)).toBe('1 lb a head a day: Daisy, Pepper, Max, Oreo, Willow Edit');
+  expect(await buttons(page, fid)).toEqual(['Bought', 'Fed', 'Recount', '+ Ration', 'Edit']);
+
+  // A recount and a feeding on the same day: the estimate starts from the recount.
+  const model = feedOnHand(rebuildState(events), fid, FEED_TODAY)!;
+  expect(model).toMatchObject({ onHand: 162, perDay: 5, daysLeft: 32, low: false, basis: `counted ${FEED_TODAY}` });
+  expect(await figures(page, fid)).toEqual(['162 lb (3.2 bags)', '32 days', '5 lb', '$1.80']);
+
+  // Every way of tracking off: only Bought and Edit, and no price field.
+  await setModes(page, { ration: false, log: false, recount: false, cost: false });
+  expect(await buttons(page, fid)).toEqual(['Bought', 'Edit']);
+  expect(await figures(page, fid)).toHaveLength(3);
+  await page.click(`[data-fact="buy"][data-fid="${fid}"]`);
+  expect(await page.locator('#fbPrice').count()).toBe(0);
+});
+
+test('the scoop check asks; Keep records the refusal and Use takes the bags\' weight', async () => {
+  const { page } = await open(TWO_FEEDS);
+  const check = () => page.textContent('[data-feed="pel"] .fscoop');
+  expect(await check()).toBe('One scoop looks like 2.4 lb, not 2 lb - going by the last 3 bags (21, 19, 21 scoops reported).Use 2.4 Keep 2');
+  await page.click('[data-fkeep="pel"]');
+  await page.waitForTimeout(150);
+  expect(onDisk().at(-1)).toMatchObject({ kind: 'feed.set', data: { fid: 'pel', perNo: 2.4 } });
+  expect(await check()).toBe('One scoop is about 2 lb (yours). The bags say 2.4 lb. Use 2.4');
+  // Renaming the feed keeps the refusal; a new weight for the scoop drops it.
+  const editFeed = async (fill: Array<[string, string]>) => {
+    await page.click('[data-fact="edit"][data-fid="pel"]');
+    for (const [sel, value] of fill) await page.fill(sel, value);
+    await save(page);
+    return onDisk().at(-1)!.data;
+  };
+  expect(await editFeed([['#fsName', 'Pellets']])).toMatchObject({ name: 'Pellets', per: { name: 'scoop', size: 2 }, perNo: 2.4 });
+  expect(await check()).toContain('(yours)');
+  const dropped = await editFeed([['#fsSize', '2.2']]);
+  expect(dropped).toMatchObject({ per: { name: 'scoop', size: 2.2 } });
+  expect(dropped).not.toHaveProperty('perNo');
+  expect(await check()).toBe('One scoop is about 2.2 lb - checked against the last 3 bags (21, 19, 21 scoops reported).');
+  await editFeed([['#fsSize', '2']]);
+  await page.click('[data-fuse="pel"]');
+  await page.waitForTimeout(150);
+  expect(onDisk().at(-1)).toMatchObject({ kind: 'feed.set', data: { fid: 'pel', per: { name: 'scoop', size: 2.4 } } });
+  expect(await check()).toBe('One scoop is about 2.4 lb - checked against the last 3 bags (21, 19, 21 scoops reported).');
+  expect(await page.textContent('[data-feed="pel"] .fbag')).toBe('📦 Last new bag Jun 10 · a bag lasts about 7 days (the last 3 bags).');
+});
+
+test('two feeds, one low: the badge, the figures and a history entry fixed and removed', async () => {
+  const { page } = await open(TWO_FEEDS);
+  expect(await page.locator('.fcard.low h2').allTextContents()).toEqual(['Alfalfa hay LOW']);
+  expect(await figures(page, 'hay')).toEqual(['15 lb (0.3 bags)', '1 day', '15 lb', '$3.00']);
+  expect(await figures(page, 'pel')).toEqual(['270 lb (5.4 bags)', '54 days', '5 lb', '$1.80']);
+  await page.click('[data-feed="hay"] .fhist summary');
+  expect(await page.locator('[data-feed="hay"] .fhist li').allTextContents()).toEqual([expect.stringContaining('Bought 4 bags × 60 lb - $48.00')]);
+  await page.click('[data-feed="hay"] .fhist [data-fix="edit"]');
+  await page.fill('#fx_bags', '6');
+  await save(page);
+  expect(onDisk().at(-1)).toMatchObject({ kind: 'feed.buy', data: { fid: 'hay', bags: 6, amount: 360 } });
+  await expect.poll(() => figures(page, 'hay')).toEqual(['135 lb (2.3 bags)', '9 days', '15 lb', '$2.00']);
+  await page.click('[data-feed="hay"] .fhist summary');
+  await page.click('[data-feed="hay"] .fhist [data-fix="del"]');
+  if (await page.locator('.modal #mSave').count()) await save(page);
+  await expect.poll(() => figures(page, 'hay')).toEqual(['0 lb (0 bags)', '0 days', '15 lb', '-']);
+  expect(await page.textContent('[data-feed="hay"]')).toContain('Worked out no purchases yet · feeding 5 head.');
+});
+
+test('refusals are plain alerts and keep the dialog; nothing is written', async () => {
+  const { page, dialogs } = await open(TWO_FEEDS);
+  const before = onDisk().length;
+  const tryIt = async (fill: Array<[string, string]>): Promise<string> => {
+    for (const [sel, value] of fill) await page.fill(sel, value);
+    dialogs.length = 0;
+    await save(page);
+    expect(await page.locator('.modal').count()).toBe(1);
+    return dialogs.map((d) => `${d.type}: ${d.title}`).join(' | ');
+  };
+  await page.click('[data-fact="buy"][data-fid="pel"]');
+  expect(await tryIt([['#fbBags', '0']])).toBe('alert: How many bags?');
+  expect(await tryIt([['#fbBags', '2'], ['#fbSize', '-5']])).toBe('alert: How much is in one bag?');
+  expect(await tryIt([['#fbSize', '50'], ['#fbPrice', 'ten']])).toBe('alert: Total paid: type a number, or leave it blank.');
+  expect(await tryIt([['#fbPrice', '-1']])).toBe('alert: Total paid: type a number, or leave it blank.');
+  await page.click('#mCancel');
+  await page.click('[data-fact="count"][data-fid="pel"]');
+  expect(await tryIt([['#frLoose', '-3']])).toBe('alert: Type the full bags and the loose amount as numbers (0 or more).');
+  expect(await tryIt([['#frLoose', '3'], ['#frBags', 'x']])).toBe('alert: Type the full bags and the loose amount as numbers (0 or more).');
+  expect(await tryIt([['#frBags', '1'], ['#frDate', '13/45/2026']])).toBe('alert: Type the date');
+  await page.click('#mCancel');
+  await page.click('[data-fact="edit"][data-fid="pel"]');
+  expect(await tryIt([['#fsBag', '0']])).toBe('alert: How much is in one bag or bale?');
+  expect(await tryIt([['#fsBag', '50'], ['#fsSize', '0']])).toBe('alert: How much does one scoop weigh?');
+  expect(await tryIt([['#fsName', '']])).toBe('alert: Name the feed');
+  await page.click('#mCancel');
+  await setModes(page, { ration: true, log: true, recount: true, cost: true });
+  await page.click('[data-fact="fed"][data-fid="pel"]');
+  expect(await tryIt([['#ffAmt', '0']])).toBe('alert: How much?');
+  expect(await tryIt([['#ffAmt', '3'], ['#ffDate', '02/30/2026']])).toBe('alert: Type the date');
+  await page.click('#mCancel');
+  await page.click('[data-feed="pel"] .fbtns [data-fact="ration"]');
+  expect(await tryIt([['#rPer', '0']])).toBe('alert: How much a head a day?');
+  expect(await tryIt([['#rPer', '1']])).toBe('alert: Pick who eats it');
+  expect(onDisk().length).toBe(before + 1);
+});
+
+test('a device that is not a parent is told, and may still buy', async () => {
+  const { page } = await open([...TWO_FEEDS, line('device.set', { dev: 'pc-fixture', kind: 'pc' })]);
+  await page.click('[data-fact="new"]');
+  expect(await openModals(page)).toEqual([{ type: 'modal', title: 'Parent devices only',
+    text: 'Feeds are set up on the PC or a parent phone. This phone can still log feedings, counts and purchases.' }]);
+  await page.click('#mSave');
+  await page.click('[data-feed="pel"] .frations [data-fact="ration"]');
+  expect((await openModals(page))[0]?.text).toBe('Rations are set on the PC or a parent phone.');
+  await page.click('#mSave');
+  expect(await page.locator('.fscoop, .fuse').count()).toBe(0);
+  await page.click('[data-fact="buy"][data-fid="pel"]');
+  expect((await openModals(page))[0]?.title).toBe('Bought - Goat pellets');
+});

@@ -1,0 +1,135 @@
+// Opened bags: the spans between them, how much a scoop weighs by the bags, and how long a bag lasts.
+import { addDays, daysBetween } from '../../core/dates';
+import type { AppState } from '../../core/state/app-state';
+import type { FeedBag, FeedLog } from '../../core/state/types/feed';
+import { BAND_SLACK, LAST_SPANS, SCOOP_BAND } from './constants';
+import { feedIndex } from './feed-index';
+import { missedFeedingDays } from './feeding-chores';
+import { roundTo } from './numbers';
+
+/** The feed's new-bag entries by date and time of entry, the first of each date only. */
+export function bagOpenings(state: AppState, fid: string): FeedBag[] {
+  const list: FeedBag[] = [];
+  for (const bag of feedIndex(state, fid).bags) if (list.at(-1)?.date !== bag.date) list.push(bag);
+  return list;
+}
+
+export interface BagSpan {
+  from: string;
+  to: string;
+  days: number;
+  scoops: number;
+  lb: number;
+  perScoop: number | null;
+  missed: number;
+  ok: boolean;
+  why: string;
+}
+
+/** Entered at or after the opening: by date, then time of entry. */
+function notBefore(log: FeedLog, bag: FeedBag): boolean {
+  return log.date !== bag.date ? log.date > bag.date : log.at >= bag.at;
+}
+
+export function bagSpans(state: AppState, fid: string): BagSpan[] {
+  const feed = state.feeds.get(fid);
+  if (!feed) return [];
+  const openings = bagOpenings(state, fid);
+  const logs = feedIndex(state, fid).logs;
+  const spans: BagSpan[] = [];
+  let i = 0;
+  for (let k = 0; k + 1 < openings.length; k += 1) {
+    const a = openings[k]!;
+    const b = openings[k + 1]!;
+    while (i < logs.length && !notBefore(logs[i]!, a)) i += 1;
+    let scoops = 0;
+    let byWeight = 0;
+    let j = i;
+    for (; j < logs.length && !notBefore(logs[j]!, b); j += 1) {
+      const log = logs[j]!;
+      if (log.n !== undefined) {
+        if (log.n > 0) scoops += log.n;
+      } else byWeight += log.amount;
+    }
+    i = j;
+    const weight = feed.bagSize - byWeight;
+    const missed = missedFeedingDays(state, fid, a.date, addDays(b.date, -1)).size;
+    let why = '';
+    if (!feed.per) why = 'no measure set';
+    else if (scoops <= 0) why = 'nothing was counted from it';
+    else if (byWeight > feed.bagSize / 2) why = 'mostly logged by weight';
+    else if (missed > 0) why = `${missed} ${missed === 1 ? 'day' : 'days'} with a feeding not logged`;
+    spans.push({
+      from: a.date,
+      to: b.date,
+      days: Math.max(1, daysBetween(a.date, b.date)),
+      scoops: roundTo(scoops, 2),
+      lb: roundTo(weight, 2),
+      perScoop: weight > 0 && scoops > 0 ? weight / scoops : null,
+      missed,
+      ok: !why && weight > 0,
+      why,
+    });
+  }
+  return spans;
+}
+
+/** A scoop weight as the farm would say it: whole from 10, one decimal from 1, else two. */
+export function roundScoop(x: number): number {
+  if (x >= 10) return Math.round(x);
+  if (x >= 1) return roundTo(x, 1);
+  return roundTo(x, 2);
+}
+
+export type ScoopState = 'none' | 'start' | 'wait' | 'skipped' | 'agree' | 'kept' | 'ask';
+
+export interface ScoopCheck {
+  state: ScoopState;
+  suggest: number | null;
+  bags: number[];
+  why: string;
+}
+
+function median(values: readonly number[]): number {
+  const sorted = [...values].sort((a, b) => a - b);
+  const mid = sorted.length >> 1;
+  return sorted.length % 2 ? sorted[mid]! : (sorted[mid - 1]! + sorted[mid]!) / 2;
+}
+
+function within(x: number, target: number): boolean {
+  return Math.abs(x - target) / target <= SCOOP_BAND + BAND_SLACK;
+}
+
+export function scoopCheck(state: AppState, fid: string): ScoopCheck {
+  const feed = state.feeds.get(fid);
+  const none = { suggest: null, bags: [], why: '' };
+  if (!feed?.per || feed.per.size <= 0) return { state: 'none', ...none };
+  const openings = bagOpenings(state, fid);
+  if (openings.length === 0) return { state: 'start', ...none };
+  if (openings.length === 1) return { state: 'wait', ...none };
+  const spans = bagSpans(state, fid);
+  const good = spans.filter((s) => s.ok && s.perScoop !== null).slice(-LAST_SPANS);
+  if (good.length === 0) return { state: 'skipped', suggest: null, bags: [], why: spans.at(-1)?.why ?? '' };
+  const suggest = roundScoop(median(good.map((s) => s.perScoop!)));
+  const bags = good.map((s) => s.scoops);
+  let verdict: ScoopState = 'ask';
+  if (within(suggest, feed.per.size)) verdict = 'agree';
+  else if (feed.perNo && within(suggest, feed.perNo)) verdict = 'kept';
+  return { state: verdict, suggest, bags, why: '' };
+}
+
+export interface BagSummary {
+  days: number | null;
+  bags: number;
+  last: string | null;
+}
+
+export function bagSummary(state: AppState, fid: string): BagSummary {
+  const spans = bagSpans(state, fid).slice(-LAST_SPANS);
+  const openings = bagOpenings(state, fid);
+  return {
+    days: spans.length ? roundTo(spans.reduce((sum, s) => sum + s.days, 0) / spans.length, 1) : null,
+    bags: spans.length,
+    last: openings.at(-1)?.date ?? null,
+  };
+}

@@ -1,0 +1,111 @@
+// The Feed page's dialogs that every device may use: a purchase, a feeding by weight and a recount.
+import { localToday } from '../../core/dates';
+import { badDate, dIn, val } from '../../core/kit/date-fields';
+import { esc } from '../../core/kit/escape';
+import { modal } from '../../core/kit/modal';
+import { toast } from '../../core/kit/toast';
+import { feedBuy, feedCount, feedLog } from '../../core/records/feed/feed-entries';
+import type { AppState } from '../../core/state/app-state';
+import type { Feed } from '../../core/state/types/feed';
+import { appendEvents } from '../../core/store/records';
+import { numText, typedNumber } from './numbers';
+
+const field = (label: string, input: string): string => `<label>${esc(label)}${input}</label>`;
+const numberInput = (id: string, value: string | number): string =>
+  `<input id="${id}" type="text" inputmode="decimal" value="${esc(value)}">`;
+
+function typed(box: HTMLElement, selector: string): number {
+  return typedNumber(val(box, selector));
+}
+
+/** "Bought - <feed>": writes the purchase; refusals keep the dialog open. */
+export function boughtForm(state: AppState, feed: Feed): void {
+  const cost = state.farm.feedModes.cost;
+  modal(
+    `Bought - ${feed.name}`,
+    field('Date', dIn('fbDate', localToday())) +
+      field('Bags', numberInput('fbBags', 1)) +
+      field(`${feed.unit} per bag`, numberInput('fbSize', feed.bagSize)) +
+      (cost ? field('Total paid ($)', numberInput('fbPrice', '')) : ''),
+    async (box) => {
+      const date = val(box, '#fbDate');
+      if (!date) {
+        alert('Type the date');
+        return false;
+      }
+      const bags = typed(box, '#fbBags');
+      if (!(bags > 0)) {
+        alert('How many bags?');
+        return false;
+      }
+      const sizeText = val(box, '#fbSize');
+      const size = sizeText === '' ? feed.bagSize : typedNumber(sizeText);
+      if (!(size > 0)) {
+        alert('How much is in one bag?');
+        return false;
+      }
+      const priceText = cost ? val(box, '#fbPrice') : '';
+      const price = priceText === '' ? 0 : typedNumber(priceText);
+      if (!(price >= 0)) {
+        alert('Total paid: type a number, or leave it blank.');
+        return false;
+      }
+      await appendEvents(feedBuy({ fid: feed.fid, date, bags, size, price }));
+      toast(`+${numText(bags * size)} ${feed.unit}`);
+      return true;
+    },
+  );
+}
+
+/** "Fed - <feed>": a feeding by weight. */
+export function fedForm(feed: Feed): void {
+  modal(
+    `Fed - ${feed.name}`,
+    field('Date', dIn('ffDate', localToday())) +
+      field(`Amount (${feed.unit})`, numberInput('ffAmt', '')) +
+      field('Note', '<input id="ffNote" type="text">'),
+    async (box) => {
+      if (badDate(box, '#ffDate')) {
+        alert('Type the date');
+        return false;
+      }
+      const amount = typed(box, '#ffAmt');
+      if (!(amount > 0)) {
+        alert('How much?');
+        return false;
+      }
+      const date = val(box, '#ffDate') || localToday();
+      await appendEvents(feedLog({ fid: feed.fid, date, amount, note: val(box, '#ffNote') }));
+      return true;
+    },
+  );
+}
+
+/** "Recount - <feed>": what is really there; the estimate starts again from it. */
+export function recountForm(feed: Feed): void {
+  modal(
+    `Recount - ${feed.name}`,
+    `<p>What's actually there now - The estimate starts again from this.</p>` +
+      field('Date', dIn('frDate', localToday())) +
+      field('Full bags', numberInput('frBags', 0)) +
+      field(`Plus loose (${feed.unit})`, numberInput('frLoose', 0)),
+    async (box) => {
+      if (badDate(box, '#frDate')) {
+        alert('Type the date');
+        return false;
+      }
+      const read = (selector: string): number => (val(box, selector) === '' ? 0 : typed(box, selector));
+      const bags = read('#frBags');
+      const loose = read('#frLoose');
+      if (!(bags >= 0) || !(loose >= 0)) {
+        alert('Type the full bags and the loose amount as numbers (0 or more).');
+        return false;
+      }
+      const amount = bags * feed.bagSize + loose;
+      const date = val(box, '#frDate') || localToday();
+      await appendEvents(feedCount({ fid: feed.fid, date, amount }));
+      toast(`Counted ${numText(amount)} ${feed.unit}`);
+      return true;
+    },
+  );
+}

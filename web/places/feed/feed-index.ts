@@ -1,0 +1,166 @@
+// Each feed's dated entries, sorted once per farm state with running sums, so that an estimate on
+// any date costs a few binary searches and one pass over the feed's rations.
+import { dayNumber } from '../../core/dates';
+import type { AppState } from '../../core/state/app-state';
+import type { FeedBag, FeedBuy, FeedCount, FeedLog, Ration } from '../../core/state/types/feed';
+import { perState } from '../../core/state/per-state';
+import { rationTotalOf } from './heads';
+
+/** A ration of the feed with what it gives a day and the last day it counts (null: still on). */
+export interface RationSpan {
+  total: number;
+  lastDay: number | null;
+}
+
+export interface FeedIndex {
+  /** Purchases by date, their days and the running sum of what was bought. */
+  buys: FeedBuy[];
+  buyDays: number[];
+  buySums: number[];
+  /** Purchases with a price and an amount: days and running sums of the money and the amount. */
+  paidDays: number[];
+  paidMoney: number[];
+  paidAmount: number[];
+  counts: FeedCount[];
+  countDays: number[];
+  /** Days with feedings, the running sum of their amounts and of what those days change. */
+  fedDays: number[];
+  fedSums: number[];
+  fedDelta: number[];
+  rations: RationSpan[];
+  /** Feedings ordered by date, then time of entry. */
+  logs: FeedLog[];
+  bags: FeedBag[];
+}
+
+/** Index of the last element of a sorted list at or before `x`, or -1. */
+export function lastAtOrBefore(list: readonly number[], x: number): number {
+  let lo = 0;
+  let hi = list.length;
+  while (lo < hi) {
+    const mid = (lo + hi) >> 1;
+    if (list[mid]! <= x) lo = mid + 1;
+    else hi = mid;
+  }
+  return lo - 1;
+}
+
+/** The running sum up to and including day `x` (0 before the first). */
+export function sumTo(days: readonly number[], sums: readonly number[], x: number): number {
+  const i = lastAtOrBefore(days, x);
+  return i < 0 ? 0 : sums[i]!;
+}
+
+function byDateThenEntry<T extends { date: string; at?: string }>(a: T, b: T): number {
+  if (a.date !== b.date) return a.date < b.date ? -1 : 1;
+  const x = a.at ?? '';
+  const y = b.at ?? '';
+  return x < y ? -1 : x > y ? 1 : 0;
+}
+
+function emptyIndex(): FeedIndex {
+  return {
+    buys: [], buyDays: [], buySums: [], paidDays: [], paidMoney: [], paidAmount: [], counts: [], countDays: [],
+    fedDays: [], fedSums: [], fedDelta: [], rations: [], logs: [], bags: [],
+  };
+}
+
+/** A ration of the feed, kept whole for the days whose feedings name animals. */
+interface FeedRation extends RationSpan {
+  ration: Ration;
+}
+
+/**
+ * What a day with feedings takes beyond the ration total that a plain day would take: the
+ * feedings' sum, plus the other animals' rations when every feeding names an animal, less the
+ * day's ration total. Rations only enter when they count.
+ */
+function fedDayDelta(state: AppState, rations: readonly FeedRation[], day: number, logs: readonly FeedLog[], from: number, to: number): number {
+  let amount = 0;
+  let named = true;
+  for (let i = from; i < to; i += 1) {
+    amount += logs[i]!.amount;
+    if (!logs[i]!.uid) named = false;
+  }
+  if (!state.farm.feedModes.ration) return amount;
+  let except: Set<string> | null = null;
+  if (named) {
+    except = new Set();
+    for (let i = from; i < to; i += 1) except.add(logs[i]!.uid!);
+  }
+  let total = 0;
+  let others = 0;
+  for (const r of rations) {
+    // A ration counts until the day it was switched off, that day included.
+    if (r.lastDay !== null && day > r.lastDay) continue;
+    total += r.total;
+    if (except) others += r.ration.uids.some((uid) => except.has(uid)) ? rationTotalOf(state, r.ration, except).total : r.total;
+  }
+  return amount + others - total;
+}
+
+function buildIndex(state: AppState): Map<string, FeedIndex> {
+  const map = new Map<string, FeedIndex>();
+  const of = (fid: string): FeedIndex => {
+    let index = map.get(fid);
+    if (!index) map.set(fid, (index = emptyIndex()));
+    return index;
+  };
+  const buys = [...state.feedBuys].sort(byDateThenEntry);
+  for (const buy of buys) {
+    const index = of(buy.fid);
+    const day = dayNumber(buy.date);
+    index.buys.push(buy);
+    index.buyDays.push(day);
+    index.buySums.push((index.buySums.at(-1) ?? 0) + buy.amount);
+    if (buy.price > 0 && buy.amount > 0) {
+      index.paidDays.push(day);
+      index.paidMoney.push((index.paidMoney.at(-1) ?? 0) + buy.price);
+      index.paidAmount.push((index.paidAmount.at(-1) ?? 0) + buy.amount);
+    }
+  }
+  for (const count of [...state.feedCounts].sort(byDateThenEntry)) {
+    const index = of(count.fid);
+    index.counts.push(count);
+    index.countDays.push(dayNumber(count.date));
+  }
+  for (const log of [...state.feedLogs].sort(byDateThenEntry)) of(log.fid).logs.push(log);
+  for (const bag of [...state.feedBags].sort(byDateThenEntry)) of(bag.fid).bags.push(bag);
+  const feedRations = new Map<string, FeedRation[]>();
+  for (const ration of state.rations.values()) {
+    if (!ration.active && !ration.off) continue;
+    const span = { total: rationTotalOf(state, ration).total, lastDay: ration.active ? null : dayNumber(ration.off!) };
+    of(ration.fid).rations.push(span);
+    const list = feedRations.get(ration.fid);
+    if (list) list.push({ ...span, ration });
+    else feedRations.set(ration.fid, [{ ...span, ration }]);
+  }
+  for (const [fid, index] of map) {
+    const { logs } = index;
+    const rations = feedRations.get(fid) ?? [];
+    let amountRun = 0;
+    let deltaRun = 0;
+    // The feedings are sorted by date: each run of one date is one fed day.
+    for (let start = 0; start < logs.length;) {
+      const date = logs[start]!.date;
+      let end = start + 1;
+      while (end < logs.length && logs[end]!.date === date) end += 1;
+      const day = dayNumber(date);
+      let amount = 0;
+      for (let k = start; k < end; k += 1) amount += logs[k]!.amount;
+      amountRun += amount;
+      deltaRun += fedDayDelta(state, rations, day, logs, start, end);
+      index.fedDays.push(day);
+      index.fedSums.push(amountRun);
+      index.fedDelta.push(deltaRun);
+      start = end;
+    }
+  }
+  return map;
+}
+
+const feedIndexes = perState(buildIndex);
+
+export function feedIndex(state: AppState, fid: string): FeedIndex {
+  return feedIndexes(state).get(fid) ?? emptyIndex();
+}

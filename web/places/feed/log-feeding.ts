@@ -1,0 +1,197 @@
+// "Log a feeding": which feed, how much in any of its measures, a new bag, a note and a picture.
+import { choreFeed } from '../../chores/counts';
+import { isParentMode } from '../../core/authority/parent-mode';
+import { localToday } from '../../core/dates';
+import { $ } from '../../core/kit/dom';
+import { val } from '../../core/kit/date-fields';
+import { esc } from '../../core/kit/escape';
+import { modal, tell } from '../../core/kit/modal';
+import { toast } from '../../core/kit/toast';
+import { farmSet } from '../../core/records/farm-settings';
+import { feedBag, feedLog } from '../../core/records/feed/feed-entries';
+import type { AppState } from '../../core/state/app-state';
+import type { Feed } from '../../core/state/types/feed';
+import type { NewRecord } from '../../core/log/new-record';
+import { appendEvents } from '../../core/store/records';
+import { savePicture } from '../../core/store/pictures';
+import { cameraScreen } from '../../documents/camera';
+import { usualScoops } from './feeding-chores';
+import { feedMeasures, measureOf, measureText } from './measures';
+import { newBagButton, wireNewBagButton } from './new-bag';
+import { numText, typedNumber } from './numbers';
+import { scoopGrid, type ScoopGrid } from './scoop-grid';
+
+export interface LogFeedingOptions {
+  fid?: unknown;
+  cid?: unknown;
+  pid?: unknown;
+  n?: unknown;
+  m?: unknown;
+  note?: unknown;
+  /** A picture already taken, as a data URL. */
+  pic?: unknown;
+  bag?: unknown;
+}
+
+const QUICK: Record<string, number[]> = { unit: [1, 2, 5, 10, 25, 50], bag: [0.5, 1, 2, 3, 4] };
+const text = (v: unknown): string => (typeof v === 'string' ? v : '');
+
+function measureLabel(feed: Feed, key: string): string {
+  const [k, name, weight] = measureOf(feed, key);
+  return k === 'unit' ? name : `${name} (${numText(weight)} ${feed.unit})`;
+}
+
+/** Opens the dialog; `current` gives the farm state afresh, at the opening and again at the save. */
+export function logFeedingForm(current: () => AppState, opts: LogFeedingOptions, person: string | null, after?: () => void): void {
+  const state = current();
+  const feeds = [...state.feeds.values()].filter((f) => f.active);
+  if (feeds.length === 0) {
+    void tell('No feeds yet', 'A parent adds the feeds (hay, layer ration...) on the Feed page first.');
+    return;
+  }
+  const chore = text(opts.cid) ? state.chores.get(text(opts.cid)) : undefined;
+  let fid = text(opts.fid) || (chore ? choreFeed(state, chore)?.fid ?? '' : '') || (feeds.length === 1 ? feeds[0]!.fid : '');
+  if (!state.feeds.get(fid)?.active) fid = '';
+  const pid = text(opts.pid) || person;
+  const rule = chore?.feedPhoto ?? 'required';
+  let key = text(opts.m) || 'per';
+  let pic = text(opts.pic) || null;
+  let bag = opts.bag === true;
+  let grid: ScoopGrid | null = null;
+  const usual = chore ? usualScoops(state, chore) : { n: 5, from: '' };
+
+  const feedOptions = ['<option value="">- Pick -</option>',
+    ...feeds.map((f) => `<option value="${esc(f.fid)}"${f.fid === fid ? ' selected' : ''}>${esc(f.name)}</option>`)].join('');
+  const body =
+    `<label>Which feed<select id="lfFeed">${feedOptions}</select></label>` +
+    `<label>How much<span class="lfamt"><input id="lfAmt" type="text" inputmode="decimal" placeholder="E.g. 2" value="${esc(opts.n ?? '')}"> of ` +
+    `<select id="lfM"></select></span></label><div id="lfGrid" class="scoopgrid"></div><div id="lfQuick" class="lfquick"></div>` +
+    `<p id="lfEq" class="muted"></p>${newBagButton('lfBag')}` +
+    `<label>Note <span class="muted">(Optional)</span><input id="lfNote" type="text" value="${esc(opts.note ?? '')}" ` +
+    `placeholder="E.g. filled the hay feeder, feeder was half full"></label>` +
+    (rule === 'off' ? '' : `<div id="lfPic" class="lfpic"></div>`);
+  const title = `🌾 Log a feeding${chore ? ` - ${chore.title}` : ''}`;
+  const box = modal(title, body, async (b) => save(b));
+
+  const feedNow = (): Feed | undefined => state.feeds.get(fid);
+  const amount = (): number => typedNumber(val(box, '#lfAmt'));
+  const amountField = $<HTMLInputElement>('#lfAmt', box)!;
+
+  const drawEq = (): void => {
+    const feed = feedNow();
+    const n = amount();
+    const eq = $('#lfEq', box)!;
+    eq.textContent = feed && n > 0 ? `= ${measureText(feed, n, key)} of ${feed.name}` : '';
+  };
+  const drawMeasure = (): void => {
+    const feed = feedNow();
+    const select = $<HTMLSelectElement>('#lfM', box)!;
+    const measures = feed ? feedMeasures(feed) : [];
+    if (feed && !measures.some((m) => m[0] === key)) key = measures[0]![0];
+    select.innerHTML = measures
+      .map(([k]) => `<option value="${k}"${k === key ? ' selected' : ''}>${esc(measureLabel(feed!, k))}</option>`)
+      .join('');
+    const gridEl = $('#lfGrid', box)!;
+    const quick = $('#lfQuick', box)!;
+    gridEl.innerHTML = '';
+    quick.innerHTML = '';
+    grid = null;
+    if (feed && key === 'per') {
+      const n = amount();
+      grid = scoopGrid(gridEl, {
+        usual: usual.n,
+        ...(chore ? { tag: usual.from === 'ration' ? 'ration' : usual.from ? 'usual' : '' } : { tag: '' }),
+        value: Number.isInteger(n) ? n : null,
+        onPick: (picked) => {
+          amountField.value = picked === null ? '' : String(picked);
+          drawEq();
+        },
+      });
+    } else if (feed) {
+      quick.innerHTML = (QUICK[key] ?? [])
+        .map((q) => `<button type="button" class="mini" data-q="${q}">${esc(numText(q))}</button>`)
+        .join('');
+      for (const b of quick.querySelectorAll<HTMLButtonElement>('[data-q]')) {
+        b.addEventListener('click', () => {
+          amountField.value = b.dataset.q ?? '';
+          drawEq();
+        });
+      }
+    }
+    drawEq();
+  };
+  const drawPic = (): void => {
+    const area = $('#lfPic', box);
+    if (!area) return;
+    const say = rule === 'required' ? 'A picture is needed - the camera opens (a new one, not from the gallery).' : 'A picture is optional.';
+    const label = pic ? '📷 Retake' : rule === 'required' ? '📷 Take the picture' : '📷 Take a picture';
+    area.innerHTML = (pic ? `<img class="lfshot" src="${esc(pic)}" alt="">` : `<p class="muted">${esc(say)}</p>`) +
+      `<button type="button" class="btn ghost" id="lfCam">${esc(label)}</button>`;
+    $('#lfCam', area)?.addEventListener('click', () => void takePicture());
+  };
+  const takePicture = async (): Promise<boolean> => {
+    const feed = feedNow();
+    const who = pid ? state.people.get(pid)?.name ?? null : null;
+    const shot = await cameraScreen(`🌾 Fed ${feed?.name ?? 'feed'}`, who, {
+      t: 'feedlog', fid, n: val(box, '#lfAmt'), m: key, note: val(box, '#lfNote'), pid, cid: chore?.cid ?? '', bag,
+    });
+    if (!shot) return false;
+    pic = shot;
+    drawPic();
+    return true;
+  };
+
+  async function save(b: HTMLElement): Promise<boolean> {
+    const feed = current().feeds.get(fid);
+    if (!feed) {
+      await tell('Which feed?', 'Pick the feed you put out.');
+      return false;
+    }
+    const n = amount();
+    if (!(n > 0)) {
+      await tell('How much?', 'Type how much you put out.');
+      return false;
+    }
+    // A missing required picture opens the camera; the feeding saves once the picture is taken.
+    if (rule === 'required' && !pic && !(await takePicture())) return false;
+    const photo = pic && rule !== 'off' ? await savePicture(pic) : undefined;
+    const [, , weight] = measureOf(feed, key);
+    const said = measureText(feed, n, key);
+    const date = localToday();
+    const records: NewRecord[] = [];
+    if (bag) records.push(feedBag({ fid: feed.fid, date, by: pid, ...(chore ? { cid: chore.cid } : {}) }));
+    records.push(feedLog({
+      fid: feed.fid, date, amount: Math.round(n * weight * 100) / 100, note: val(b, '#lfNote'), by: pid,
+      ...(photo ? { photo } : {}), qty: said,
+      ...(key === 'per' && measureOf(feed, key)[0] === 'per' ? { n } : {}),
+      ...(chore ? { cid: chore.cid } : {}),
+      ...(chore && typeof chore.uid === 'string' && chore.uid ? { uid: chore.uid } : {}),
+    }));
+    const now = current();
+    if (!now.farm.feedModes.log && isParentMode(now)) records.push(farmSet({ feedModes: { ...now.farm.feedModes, log: true } }));
+    await appendEvents(...records);
+    toast(`🌾 ${said} ${feed.name} logged`);
+    after?.();
+    return true;
+  }
+
+  $('#lfFeed', box)?.addEventListener('change', (e) => {
+    fid = (e.currentTarget as HTMLSelectElement).value;
+    drawMeasure();
+    drawPic();
+  });
+  $('#lfM', box)?.addEventListener('change', (e) => {
+    key = (e.currentTarget as HTMLSelectElement).value;
+    drawMeasure();
+  });
+  amountField.addEventListener('input', () => {
+    const n = amount();
+    if (grid && Number.isInteger(n)) grid.set(n);
+    drawEq();
+  });
+  wireNewBagButton($('#lfBag', box)!, bag, (on) => {
+    bag = on;
+  });
+  drawMeasure();
+  drawPic();
+}
