@@ -3,7 +3,7 @@ import { chromium, type Browser } from 'playwright-core';
 const CHROMIUM = process.env.BARNLOW_CHROMIUM ?? '/usr/bin/chromium';
 
 /** Debian's Chromium, headless; playwright gives every launch a fresh, temporary profile. */
-export function launchChromium(): Promise<Browser> {
+export function launchChromium(extraArgs: readonly string[] = []): Promise<Browser> {
   return chromium.launch({
     executablePath: CHROMIUM,
     headless: true,
@@ -15,6 +15,7 @@ export function launchChromium(): Promise<Browser> {
       '--disable-component-update',
       '--disable-sync',
       '--no-first-run',
+      ...extraArgs,
     ],
   });
 }
