@@ -1,4 +1,4 @@
-import { settleDayEntries } from '../records/chores/day-entries';
+import { settleRecords } from '../records/settle';
 import { emptyState, type AppState } from '../state/app-state';
 import { applyEvent } from './apply-event';
 import type { LogEvent } from './event';
@@ -37,7 +37,7 @@ export function rebuildState(events: readonly LogEvent[]): AppState {
   state.log = sorted;
   state.voided = voided;
   replay(state, sorted, voided);
-  settleDayEntries(state);
+  settleRecords(state);
   return state;
 }
 
@@ -51,6 +51,6 @@ export function applyNewEvents(state: AppState, events: readonly LogEvent[]): Ap
     state.log.push(ev);
     applyEvent(state, ev);
   }
-  settleDayEntries(state);
+  settleRecords(state);
   return state;
 }
