@@ -12,13 +12,23 @@ const AUTHORITY_KINDS: ReadonlySet<string> = new Set(['device.set', 'person.set'
  * Applies the sorted events in order, skipping the ids in `skip`. A line
  * stored twice (same id and time, so next to each other) is applied once.
  */
-function replay(state: AppState, sorted: readonly LogEvent[], skip: ReadonlySet<string>, only?: ReadonlySet<string>): void {
+function replay(state: AppState, sorted: readonly LogEvent[], skip: ReadonlySet<string>): void {
   let previous: LogEvent | undefined;
   for (const ev of sorted) {
-    const repeated = previous !== undefined && previous.id === ev.id && previous.at === ev.at;
+    const repeated = previous !== undefined && previous.at === ev.at && previous.id === ev.id;
     previous = ev;
-    if (repeated || (skip.size > 0 && skip.has(ev.id)) || (only && !only.has(ev.kind))) continue;
+    if (repeated || (skip.size > 0 && skip.has(ev.id))) continue;
     applyEvent(state, ev);
+  }
+}
+
+/** Applies only the events that shape the device list and people, each stored line once. */
+function replayAuthority(state: AppState, sorted: readonly LogEvent[]): void {
+  for (let i = 0; i < sorted.length; i++) {
+    const ev = sorted[i]!;
+    if (!AUTHORITY_KINDS.has(ev.kind)) continue;
+    const previous = sorted[i - 1];
+    if (previous === undefined || previous.at !== ev.at || previous.id !== ev.id) applyEvent(state, ev);
   }
 }
 
@@ -30,7 +40,7 @@ export function rebuildState(events: readonly LogEvent[]): AppState {
   if (voids.length > 0) {
     const scratch = emptyState();
     scratch.log = sorted;
-    replay(scratch, sorted, voided, AUTHORITY_KINDS);
+    replayAuthority(scratch, sorted);
     voided = voidedEventIds(sorted, voids, scratch);
   }
   const state = emptyState();

@@ -88,8 +88,14 @@ interface CascadeReach {
 }
 
 function cascadeMoney(sorted: readonly LogEvent[], result: VoidResult, scratch: AppState): void {
+  // One pass gathers the cascading records' events and every money entry version.
   const sources = new Map<string, CascadeSource>();
+  const moneyEvents: LogEvent[] = [];
   for (const ev of sorted) {
+    if (ev.kind === 'money.set') {
+      moneyEvents.push(ev);
+      continue;
+    }
     const key = cascadeKey(ev);
     if (key === null) continue;
     const sourceKey = `${ev.kind}\u0000${key}`;
@@ -117,8 +123,7 @@ function cascadeMoney(sorted: readonly LogEvent[], result: VoidResult, scratch: 
   // them (a parent's edit of the cost included); entries another device created stay.
   const creator = new Map<string, string>();
   const versions: Array<{ ev: LogEvent; mid: string }> = [];
-  for (const ev of sorted) {
-    if (ev.kind !== 'money.set') continue;
+  for (const ev of moneyEvents) {
     const mid = idText(ev.data.mid);
     if (mid === null || !reach.has(mid)) continue;
     if (!creator.has(mid)) creator.set(mid, ev.dev);

@@ -5,7 +5,6 @@
 // back, so many take-backs cost one pass, never a search or an index each.
 import type { LogEvent } from '../../log/event';
 import type { AppState } from '../../state/app-state';
-import { asText, isRecord } from '../../state/event-data';
 import { choreDayKey } from './day-key';
 
 interface TakeBack {
@@ -78,14 +77,16 @@ function settleList(list: unknown[], log: readonly LogEvent[]): void {
   /** Entries that leave only when one of these devices wrote them. */
   const byWriter = new Map<number, Set<string>>();
   for (let i = 0; i < reach; i++) {
-    const entry = list[i];
-    if (!isRecord(entry) || !pending.cids.has(asText(entry.cid))) continue;
-    const key = choreDayKey(entry.cid, entry.date);
+    const entry = list[i] as { cid?: unknown; date?: unknown; id?: unknown } | null;
+    // Entries hold their chore id as text when they have one.
+    const cid = entry?.cid;
+    if (typeof cid !== 'string' || !pending.cids.has(cid)) continue;
+    const key = choreDayKey(cid, entry!.date);
     const backs = key === null ? undefined : pending.byKey.get(key);
     if (!backs) continue;
     const askWriter = new Set<string>();
     if (takenAt(backs, i, askWriter)) leaving.add(i);
-    else if (askWriter.size > 0 && typeof entry.id === 'string') byWriter.set(i, askWriter);
+    else if (askWriter.size > 0 && typeof entry!.id === 'string') byWriter.set(i, askWriter);
   }
   if (byWriter.size > 0) {
     const writers = writersOf(log, new Set([...byWriter.keys()].map((i) => (list[i] as { id: string }).id)));
