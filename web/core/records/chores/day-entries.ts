@@ -5,7 +5,6 @@
 // back, so many take-backs cost one pass, never a search or an index each.
 import type { LogEvent } from '../../log/event';
 import type { AppState } from '../../state/app-state';
-import { choreDayKey } from './day-key';
 
 interface TakeBack {
   /** Only the entries before this position were in the list when it came. */
@@ -14,12 +13,11 @@ interface TakeBack {
   writtenBy: string | null;
 }
 
-interface Pending {
-  /** Chore day key -> its take-backs. */
-  byKey: Map<string, TakeBack[]>;
-  /** Every text a key starts with up to a "|": an entry whose chore id is not one of them has no key taken back. */
-  cids: Set<string>;
-}
+/**
+ * Chore id -> date -> the take-backs of that day. A key "<cid>|<date>" is filed under every split
+ * at a "|", so an entry is found by its own chore id and date without making its key.
+ */
+type Pending = Map<string, Map<string, TakeBack[]>>;
 
 const pendingByList = new WeakMap<readonly unknown[], Pending>();
 
@@ -31,27 +29,31 @@ export function removeDayEntries(list: readonly unknown[], key: string, writtenB
   if (list.length === 0) return;
   let pending = pendingByList.get(list);
   if (!pending) {
-    pending = { byKey: new Map(), cids: new Set() };
+    pending = new Map();
     pendingByList.set(list, pending);
   }
   const back = { upTo: list.length, writtenBy };
-  const backs = pending.byKey.get(key);
-  if (backs) {
-    backs.push(back);
-    return;
+  for (let bar = key.indexOf('|'); bar >= 0; bar = key.indexOf('|', bar + 1)) {
+    const cid = key.slice(0, bar);
+    const date = key.slice(bar + 1);
+    if (!cid || !date) continue;
+    let byDate = pending.get(cid);
+    if (!byDate) pending.set(cid, (byDate = new Map()));
+    const backs = byDate.get(date);
+    if (backs) backs.push(back);
+    else byDate.set(date, [back]);
   }
-  pending.byKey.set(key, [back]);
-  for (let bar = key.indexOf('|'); bar >= 0; bar = key.indexOf('|', bar + 1)) pending.cids.add(key.slice(0, bar));
 }
 
-/** Whether a take-back reaching the entry at `index` takes it, or only when its writer is one of `askWriter`. */
-function takenAt(backs: readonly TakeBack[], index: number, askWriter: Set<string>): boolean {
+/** Whether a take-back reaching the entry at `index` takes it; the devices some only take their own from. */
+function takenAt(backs: readonly TakeBack[], index: number): boolean | Set<string> {
+  let askWriter: Set<string> | undefined;
   for (const back of backs) {
     if (back.upTo <= index) continue;
     if (back.writtenBy === null) return true;
-    askWriter.add(back.writtenBy);
+    (askWriter ??= new Set()).add(back.writtenBy);
   }
-  return false;
+  return askWriter ?? false;
 }
 
 /** The device of the first event of the log with each of these ids. */
@@ -71,22 +73,22 @@ function settleList(list: unknown[], log: readonly LogEvent[]): void {
   if (!pending) return;
   pendingByList.delete(list);
   let reach = 0;
-  for (const backs of pending.byKey.values()) for (const back of backs) reach = Math.max(reach, back.upTo);
+  for (const byDate of pending.values()) for (const backs of byDate.values()) for (const back of backs) reach = Math.max(reach, back.upTo);
   reach = Math.min(reach, list.length);
   const leaving = new Set<number>();
   /** Entries that leave only when one of these devices wrote them. */
   const byWriter = new Map<number, Set<string>>();
   for (let i = 0; i < reach; i++) {
+    // Entries hold their chore id and date as text.
     const entry = list[i] as { cid?: unknown; date?: unknown; id?: unknown } | null;
-    // Entries hold their chore id as text when they have one.
     const cid = entry?.cid;
-    if (typeof cid !== 'string' || !pending.cids.has(cid)) continue;
-    const key = choreDayKey(cid, entry!.date);
-    const backs = key === null ? undefined : pending.byKey.get(key);
+    const date = entry?.date;
+    if (typeof cid !== 'string' || typeof date !== 'string') continue;
+    const backs = pending.get(cid)?.get(date);
     if (!backs) continue;
-    const askWriter = new Set<string>();
-    if (takenAt(backs, i, askWriter)) leaving.add(i);
-    else if (askWriter.size > 0 && typeof entry!.id === 'string') byWriter.set(i, askWriter);
+    const taken = takenAt(backs, i);
+    if (taken === true) leaving.add(i);
+    else if (taken !== false && typeof entry!.id === 'string') byWriter.set(i, taken);
   }
   if (byWriter.size > 0) {
     const writers = writersOf(log, new Set([...byWriter.keys()].map((i) => (list[i] as { id: string }).id)));
