@@ -6,4 +6,4 @@ import { formatFigures, measureReplay } from './replay-run';
 setFlagsFromString('--expose-gc');
 (globalThis as { gc?: unknown }).gc = runInNewContext('gc');
 
-console.log(formatFigures(`node ${process.version}`, measureReplay()));
+console.log(formatFigures(`node ${process.version}`, await measureReplay()));

@@ -75,8 +75,12 @@ function parseLines(text: string, keep: boolean): number {
   return keep ? values.length : count;
 }
 
-export function measureReplay(sizes: readonly number[] = [100_000, 200_000, 400_000], rounds = 7): ReplayFigure[] {
-  return sizes.map((size) => {
+/** Lets the page answer between timed runs (the real program's driver asks how far it got). */
+const breathe = (): Promise<void> => new Promise((resolve) => setTimeout(resolve, 0));
+
+export async function measureReplay(sizes: readonly number[] = [100_000, 200_000, 400_000], rounds = 7): Promise<ReplayFigure[]> {
+  const figures: ReplayFigure[] = [];
+  for (const size of sizes) {
     const text = generateLog(size);
     const json: number[] = [];
     const dropped: number[] = [];
@@ -85,6 +89,7 @@ export function measureReplay(sizes: readonly number[] = [100_000, 200_000, 400_
     const ratios: number[] = [];
     const droppedRatios: number[] = [];
     for (let r = 0; r < rounds; r++) {
+      await breathe();
       const base = () => timed(() => parseLines(text, true));
       const full = () => timed(() => rebuildState(parseLogText(text).events).log.length);
       let a: Timed;
@@ -106,11 +111,12 @@ export function measureReplay(sizes: readonly number[] = [100_000, 200_000, 400_
       ratios.push(b.ms / a.ms);
       droppedRatios.push(b.ms / d.ms);
     }
-    return {
+    figures.push({
       events: size, jsonMs: median(json), droppedMs: median(dropped), parseMs: median(parse), totalMs: median(total),
       ratio: median(ratios), droppedRatio: median(droppedRatios),
-    };
-  });
+    });
+  }
+  return figures;
 }
 
 export function formatFigures(where: string, figures: readonly ReplayFigure[]): string {
