@@ -15,7 +15,8 @@ const AUTHORITY_KINDS: ReadonlySet<string> = new Set(['device.set', 'person.set'
 function replay(state: AppState, sorted: readonly LogEvent[], skip: ReadonlySet<string>): void {
   let previous: LogEvent | undefined;
   for (const ev of sorted) {
-    const repeated = previous !== undefined && previous.at === ev.at && previous.id === ev.id;
+    // The id first: the skip test reads it anyway, and the time is read only for a repeated id.
+    const repeated = previous !== undefined && previous.id === ev.id && previous.at === ev.at;
     previous = ev;
     if (repeated || (skip.size > 0 && skip.has(ev.id))) continue;
     applyEvent(state, ev);
@@ -28,7 +29,7 @@ function replayAuthority(state: AppState, sorted: readonly LogEvent[]): void {
     const ev = sorted[i]!;
     if (!AUTHORITY_KINDS.has(ev.kind)) continue;
     const previous = sorted[i - 1];
-    if (previous === undefined || previous.at !== ev.at || previous.id !== ev.id) applyEvent(state, ev);
+    if (previous === undefined || previous.id !== ev.id || previous.at !== ev.at) applyEvent(state, ev);
   }
 }
 
