@@ -26,7 +26,9 @@ try {
   };
   const session = await startDriverSession(program, env);
   try {
-    await session.run(`${readFileSync(out, 'utf8')}\nreturn true;`);
+    // The driver runs the code inside a function, where a directive of its own is not allowed.
+    const code = readFileSync(out, 'utf8').replace(/^\s*"use strict";/, '');
+    await session.run(`${code}\nreturn true;`);
     for (;;) {
       await new Promise((resolve) => setTimeout(resolve, 5_000));
       const figures = await session.run<string | null>('return window.replayFigures ?? null;');
