@@ -3,7 +3,7 @@ import { emptyState, type AppState } from '../state/app-state';
 import { applyEvent } from './apply-event';
 import type { LogEvent } from './event';
 import { sortEvents } from './sort-events';
-import { voidedEventIds } from './void-decisions';
+import { CASCADE_KINDS, voidedEventIds } from './void-decisions';
 
 /** The only kinds that shape the device list and people, which the void decisions judge by. */
 const AUTHORITY_KINDS: ReadonlySet<string> = new Set(['device.set', 'person.set']);
@@ -23,11 +23,10 @@ function replay(state: AppState, sorted: readonly LogEvent[], skip: ReadonlySet<
   }
 }
 
-/** Applies only the events that shape the device list and people, each stored line once. */
-function replayAuthority(state: AppState, sorted: readonly LogEvent[]): void {
-  for (let i = 0; i < sorted.length; i++) {
+/** Applies the events at these positions of the sorted list, each stored line once. */
+function replayAt(state: AppState, sorted: readonly LogEvent[], positions: readonly number[]): void {
+  for (const i of positions) {
     const ev = sorted[i]!;
-    if (!AUTHORITY_KINDS.has(ev.kind)) continue;
     const previous = sorted[i - 1];
     if (previous === undefined || previous.id !== ev.id || previous.at !== ev.at) applyEvent(state, ev);
   }
@@ -36,13 +35,22 @@ function replayAuthority(state: AppState, sorted: readonly LogEvent[]): void {
 /** A new farm state: the replay of the events in order, with voids decided. */
 export function rebuildState(events: readonly LogEvent[]): AppState {
   const sorted = sortEvents(events);
-  const voids = sorted.filter((ev) => ev.kind === 'rec.void');
+  // One pass by kind gathers what the void decisions read, so they need no passes of their own.
+  const voids: LogEvent[] = [];
+  const authority: number[] = [];
+  const cascading: LogEvent[] = [];
+  for (let i = 0; i < sorted.length; i++) {
+    const ev = sorted[i]!;
+    if (ev.kind === 'rec.void') voids.push(ev);
+    else if (AUTHORITY_KINDS.has(ev.kind)) authority.push(i);
+    else if (CASCADE_KINDS.has(ev.kind)) cascading.push(ev);
+  }
   let voided = new Set<string>();
   if (voids.length > 0) {
     const scratch = emptyState();
     scratch.log = sorted;
-    replayAuthority(scratch, sorted);
-    voided = voidedEventIds(sorted, voids, scratch);
+    replayAt(scratch, sorted, authority);
+    voided = voidedEventIds(sorted, voids, cascading, scratch);
   }
   const state = emptyState();
   state.log = sorted;
