@@ -79,6 +79,9 @@ function parseLines(text: string, keep: boolean): number {
 const breathe = (): Promise<void> => new Promise((resolve) => setTimeout(resolve, 0));
 
 export async function measureReplay(sizes: readonly number[] = [100_000, 200_000, 400_000], rounds = 7): Promise<ReplayFigure[]> {
+  // One untimed pass first, so the engine's compilers have seen the code before the first size
+  // (on a busy machine they lag, and the first size alone would carry that).
+  rebuildState(parseLogText(generateLog(20_000)).events);
   const figures: ReplayFigure[] = [];
   for (const size of sizes) {
     const text = generateLog(size);
