@@ -17,7 +17,8 @@ export async function runPageInChromium(pageEntry: string, chromiumArgs: readonl
     try {
       const page = await browser.newPage();
       page.on('pageerror', (e) => console.error(String(e)));
-      await page.goto(`${server.url}/index.html`);
+      // A long measuring script keeps the load event back: wait only for the page to start.
+      await page.goto(`${server.url}/index.html`, { waitUntil: 'commit' });
       await page.waitForSelector('#figures', { timeout: 600_000 });
       console.log(await page.textContent('#figures'));
     } finally {

@@ -75,7 +75,7 @@ export function measureHotCases(): string {
   rebuildState(parseLogText(generateLog(50_000)).events); // warm-up
   for (const shuffled of [false, true]) {
     lines.push(`meter readings on one machine, rebuild (${shuffled ? 'dates in random order' : 'dates in order'}):`);
-    lines.push(...growth([10_000, 20_000, 40_000].map((n) => {
+    lines.push(...growth([10_000, 20_000, 40_000, 80_000].map((n) => {
       const log = meterLog(n, shuffled);
       return { label: `${n} readings`, ms: best(() => rebuildState(log)) };
     })));

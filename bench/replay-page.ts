@@ -2,8 +2,8 @@
 import { formatFigures, measureReplay } from './replay-run';
 
 const done = document.createElement('pre');
-setTimeout(() => {
+setTimeout(async () => {
   done.id = 'figures';
-  done.textContent = formatFigures(`chromium ${navigator.userAgent.match(/Chrom(e|ium)\/[\d.]+/)?.[0] ?? ''}`, measureReplay());
+  done.textContent = formatFigures(`chromium ${navigator.userAgent.match(/Chrom(e|ium)\/[\d.]+/)?.[0] ?? ''}`, await measureReplay());
   document.body.append(done);
 }, 0);

@@ -1,5 +1,9 @@
-// A generated multi-year farm record log: devices, settings, animals, daily
-// chores and counts, health, money and the odd correction.
+// A generated multi-year farm record log, made day by day: devices, settings,
+// animals, daily chores and counts, health, money and the odd correction.
+// The mix is an independent farm's: milk 28%, chore check-offs 21%, chore
+// steps 14%, feed 13%, eggs 10%, every other kind sharing the rest; phones
+// that were out of reach send a day's events a day or more late, so about
+// one line in nine stands out of time order.
 import { eventLine, type LogEvent } from '../web/core/log/event';
 import { createRecordsOneMix } from './replay-mix-records-one';
 import { RECORDS_TWO_MIX, recordsTwoData } from './replay-mix-records-two';
@@ -8,14 +12,31 @@ const DAY_MS = 86_400_000;
 const START = Date.parse('2022-03-01T11:00:00.000Z');
 const DEVICES = ['pc7a1b2c', 'mom9f3e1', 'kid1a2b3', 'kid2c3d4', 'kid3e5f6'];
 
-/** Relative weights of the kinds in a day's events. */
-const DAILY_MIX: readonly (readonly [string, number])[] = [
-  ['chore.done', 40], ['eggs', 14], ['milk', 8], ['feed.log', 8], ['money.set', 5], ['weight', 5], ['task.done', 3],
-  ['note', 2], ['health', 2], ['pic.add', 2], ['unit.edit', 2], ['unit.add', 1.5], ['treat', 1], ['dated', 1],
-  ['feed.buy', 1], ['breed', 1], ['unit.status', 0.7], ['birth', 0.5], ['change.req', 0.3], ['rec.void', 0.3],
-  ['change.decide', 0.2], ['farm.set', 0.1], ['sitter.link', 0.05], ['terms.ok', 0.02],
+/** Shares (per cent) of the kinds that make most of a farm's log. */
+const MAIN_SHARES: readonly (readonly [string, number])[] = [
+  ['milk', 28], ['chore.done', 21], ['chore.step', 14], ['feed.log', 8], ['feed.bag', 3], ['feed.count', 1], ['feed.buy', 1],
+  ['eggs', 10],
+];
+
+/** Relative weights of the other kinds, which share the rest. */
+const OTHER_WEIGHTS: readonly (readonly [string, number])[] = [
+  ['money.set', 5], ['weight', 5], ['task.done', 3], ['note', 2], ['health', 2], ['pic.add', 2], ['unit.edit', 2],
+  ['unit.add', 1.5], ['treat', 1], ['dated', 1], ['breed', 1], ['unit.status', 0.7], ['birth', 0.5], ['change.req', 0.3],
+  ['rec.void', 0.3], ['change.decide', 0.2], ['farm.set', 0.1], ['sitter.link', 0.05], ['terms.ok', 0.02],
   ...RECORDS_TWO_MIX,
 ];
+
+/** A phone's day of events is sent late with this chance: about 11% of lines end up out of order. */
+const LATE_DAY = 0.14;
+
+/** The kinds and their weights: the main shares as given, the others scaled to the rest of 100. */
+function kindMix(extra: readonly (readonly [string, number])[]): Array<readonly [string, number]> {
+  const main = new Set(MAIN_SHARES.map(([kind]) => kind));
+  const others = [...OTHER_WEIGHTS, ...extra].filter(([kind]) => !main.has(kind));
+  const rest = 100 - MAIN_SHARES.reduce((sum, [, w]) => sum + w, 0);
+  const total = others.reduce((sum, [, w]) => sum + w, 0);
+  return [...MAIN_SHARES, ...others.map(([kind, w]) => [kind, (w * rest) / total] as const)];
+}
 
 export function seeded(seed: number): () => number {
   let s = seed >>> 0;
@@ -31,7 +52,7 @@ export function generateLog(count: number, seed = 7): string {
   const random = seeded(seed);
   const pick = <T>(items: readonly T[]): T => items[Math.floor(random() * items.length)]!;
   const recordsOne = createRecordsOneMix(pick);
-  const mix = [...DAILY_MIX, ...RECORDS_TWO_MIX, ...recordsOne.weights];
+  const mix = kindMix(recordsOne.weights);
   const total = mix.reduce((sum, [, w]) => sum + w, 0);
   const pickKind = (): string => {
     let r = random() * total;
@@ -42,12 +63,23 @@ export function generateLog(count: number, seed = 7): string {
   const uids: string[] = [];
   const made: LogEvent[] = [];
   const lines: string[] = [];
+  /** Lines of phones that were out of reach, by the day they are sent. */
+  const held = new Map<number, string[]>();
+  let lateDevs = new Set<string>();
+  let today = 0;
   let n = 0;
   const push = (kind: string, data: Record<string, unknown>, dev: string, at: string): LogEvent => {
     n += 1;
     const ev: LogEvent = { id: `${Date.parse(at).toString(36)}-${dev.slice(0, 6)}-${n.toString(36).padStart(4, '0')}-${Math.floor(random() * 1e6).toString(36)}`, at, dev, kind, data };
     made.push(ev);
-    lines.push(eventLine(ev));
+    if (lateDevs.has(dev)) {
+      const sent = today + 1 + Math.floor(random() * 3);
+      const late = held.get(sent);
+      if (late) late.push(eventLine(ev));
+      else held.set(sent, [eventLine(ev)]);
+    } else {
+      lines.push(eventLine(ev));
+    }
     return ev;
   };
   const t0 = new Date(START).toISOString();
@@ -59,6 +91,10 @@ export function generateLog(count: number, seed = 7): string {
   const perDay = 100;
   for (let day = 0; n < count; day++) {
     const date = new Date(START + day * DAY_MS).toISOString().slice(0, 10);
+    today = day;
+    lines.push(...(held.get(day) ?? []));
+    held.delete(day);
+    lateDevs = new Set(DEVICES.slice(1).filter(() => random() < LATE_DAY));
     for (let k = 0; k < perDay && n < count; ) {
       const dev = pick(DEVICES);
       const at = new Date(START + day * DAY_MS + k * 300_000).toISOString();
@@ -78,7 +114,7 @@ export function generateLog(count: number, seed = 7): string {
             push(kind, { uid, date, count: Math.floor(random() * 30), broken: 0, slot: 'am', by: 'p2', cid: 'c1' }, dev, at);
             break;
           case 'milk':
-            push(kind, { uid, date, lb: Math.round(random() * 100) / 10, unit: 'lb', slot: 'pm' }, dev, at);
+            push(kind, { uid, date, lb: Math.round(random() * 100) / 10, unit: 'lb', slot: pick(['am', 'pm']), by: 'p2', cid: `c${Math.floor(random() * 20)}` }, dev, at);
             break;
           case 'money.set':
             push(kind, { mid: `m${n.toString(36)}`, date, kind: 'expense', category: 'feed', amount: Math.round(random() * 9000) / 100, note: 'feed store' }, dev, at);
@@ -118,5 +154,6 @@ export function generateLog(count: number, seed = 7): string {
       }
     }
   }
+  for (const day of [...held.keys()].sort((a, b) => a - b)) lines.push(...held.get(day)!);
   return lines.slice(0, count).join('\n') + '\n';
 }

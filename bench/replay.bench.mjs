@@ -1,13 +1,15 @@
-// Replay benchmark: node bench/replay.bench.mjs [--chromium | --resent-treatments | --hot]
-// Bundles the TypeScript runner with esbuild and runs it in Node, or in
-// headless Chromium with --chromium; --resent-treatments times the replay of
-// treatments that are each sent twice; --hot runs the records' hot cases in Node.
+// Replay benchmark: node bench/replay.bench.mjs [--chromium | --webkit | --resent-treatments | --hot]
+// Bundles the TypeScript runner with esbuild and runs it in Node, in
+// headless Chromium with --chromium, or in the real program's WebKit with
+// --webkit (after scripts/build.sh, under Xvfb); --resent-treatments times the
+// replay of treatments that are each sent twice; --hot runs the records' hot cases in Node.
 import { build } from 'esbuild';
 import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
 const runner = process.argv.includes('--chromium') ? 'replay-chromium.ts'
+  : process.argv.includes('--webkit') ? 'replay-webkit.ts'
   : process.argv.includes('--resent-treatments') ? 'resent-treatments-node.ts'
   : process.argv.includes('--hot') ? 'records-hot-node.ts' : 'replay-node.ts';
 // Inside the repository, so the bundle finds node_modules.

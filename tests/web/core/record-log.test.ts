@@ -1,3 +1,4 @@
+import fc from 'fast-check';
 import { describe, expect, test } from 'vitest';
 import { createIdMaker } from '../../../web/core/log/make-id';
 import { asLogEvent, eventLine, parseLogText, type LogEvent } from '../../../web/core/log/event';
@@ -38,6 +39,18 @@ describe('replay order', () => {
     expect(input).toEqual([a, b, c, d]);
     expect(sortEvents([ev('Z', 't'), ev('a', 't'), ev('_', 't')]).map((e) => e.id)).toEqual(['Z', '_', 'a']);
   });
+
+  test('a log mostly in order, with late and repeated events, sorts as a stable sort of the whole', () => {
+    const stamp = fc.tuple(fc.constantFrom('t1', 't2', 't3', 't4'), fc.constantFrom('a', 'b', 'c'), fc.nat(9));
+    fc.assert(fc.property(fc.array(stamp, { maxLength: 40 }), (stamps) => {
+      // Mostly rising times, as a log is written; the property's own values make the late ones.
+      const input = stamps.map(([at, id, n], i) => ev(id, n < 7 ? `t${String(i).padStart(2, '0')}` : at, 'x.y', { n: i }));
+      const want = input.slice().sort((x, y) => (x.at < y.at ? -1 : x.at > y.at ? 1 : x.id < y.id ? -1 : x.id > y.id ? 1 : 0));
+      const copy = input.slice();
+      expect(sortEvents(input)).toEqual(want);
+      expect(input).toEqual(copy);
+    }), { numRuns: 500 });
+  });
 });
 
 describe('reading the record log', () => {
@@ -55,6 +68,13 @@ describe('reading the record log', () => {
     expect(parsed.events[2]?.dev).toBe('');
     expect(asLogEvent(JSON.parse(eventLine(good)))).toEqual(good);
     expect(eventLine(good)).toBe('{"id":"1","at":"2026-01-01T00:00:00.000Z","dev":"dev-a","kind":"farm.set","data":{"name":"A"}}');
+  });
+
+  test('white space around a line is passed over, a line of white space is blank', () => {
+    const line = eventLine(ev('1', '2026-01-01T00:00:00.000Z', 'farm.set', { name: 'A' }));
+    const parsed = parseLogText([` ${line}\r`, '\u00a0\t', `\ufeff${line}\u00a0`, ' \r', `\u2028{"id":2}`].join('\n'));
+    expect(parsed.events.map((e) => e.id)).toEqual(['1', '1']);
+    expect(parsed.unreadable).toBe(1);
   });
 });
 

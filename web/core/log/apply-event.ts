@@ -1,14 +1,25 @@
 import { isParentDevice, isRestricted } from '../authority/device-authority';
-import { KIND_RULES } from '../authority/kind-rules';
+import { KIND_RULES, type KindRule } from '../authority/kind-rules';
 import { KIND_HANDLERS } from '../records';
+import type { KindHandler } from '../records/kind-table';
 import type { AppState } from '../state/app-state';
 import type { LogEvent } from './event';
 
+interface KindCase {
+  handler: KindHandler;
+  rule: KindRule | undefined;
+}
+
+/** Each kind's case and authority rule, found with one look-up per event. */
+const KIND_CASES: ReadonlyMap<string, KindCase> = new Map(
+  [...KIND_HANDLERS].map(([kind, handler]) => [kind, { handler, rule: KIND_RULES.get(kind) }]),
+);
+
 /** True when the guards that come before every kind's case let the event through. */
-function passesGuards(state: AppState, ev: LogEvent): boolean {
+function passesGuards(state: AppState, ev: LogEvent, rule: KindRule | undefined): boolean {
   const device = state.devices.get(ev.dev);
   if (device?.retired !== undefined && ev.at > device.retired && ev.kind !== 'device.set') return false;
-  switch (KIND_RULES.get(ev.kind)) {
+  switch (rule) {
     case 'parent':
       return isParentDevice(state, ev.dev);
     case 'restricted':
@@ -22,10 +33,10 @@ function passesGuards(state: AppState, ev: LogEvent): boolean {
 
 /** Applies one event to the state in place; a refused or unknown event changes nothing. */
 export function applyEvent(state: AppState, ev: LogEvent): void {
-  const handler = KIND_HANDLERS.get(ev.kind);
-  if (!handler || !passesGuards(state, ev)) return;
+  const kindCase = KIND_CASES.get(ev.kind);
+  if (!kindCase || !passesGuards(state, ev, kindCase.rule)) return;
   try {
-    handler(state, ev.data ?? {}, ev);
+    kindCase.handler(state, ev.data ?? {}, ev);
   } catch {
     // Replay never stops on one event: handlers coerce or ignore bad fields,
     // and whatever still slips through is passed over like an unknown kind.

@@ -35,6 +35,23 @@ export interface ParsedLog {
   unreadable: number;
 }
 
+/** The event on one line; null when it is not one; undefined for a blank line. */
+function readLine(line: string): LogEvent | null | undefined {
+  try {
+    return asLogEvent(JSON.parse(line));
+  } catch {
+    // JSON allows only its own white space around a value; other white space is trimmed too.
+    const trimmed = line.trim();
+    if (trimmed === '') return undefined;
+    if (trimmed.length === line.length) return null;
+    try {
+      return asLogEvent(JSON.parse(trimmed));
+    } catch {
+      return null;
+    }
+  }
+}
+
 /**
  * Reads the record log's text line by line; blank lines are passed over. A run of NUL bytes (left
  * where a write was cut off by a power failure; never part of a well-formed line) ends a line, so
@@ -48,17 +65,12 @@ export function parseLogText(logText: string): ParsedLog {
   while (start < text.length) {
     let end = text.indexOf('\n', start);
     if (end < 0) end = text.length;
-    const line = text.slice(start, end).trim();
-    start = end + 1;
-    if (!line) continue;
-    let ev: LogEvent | null = null;
-    try {
-      ev = asLogEvent(JSON.parse(line));
-    } catch {
-      ev = null;
+    if (end > start) {
+      const ev = readLine(text.slice(start, end));
+      if (ev) events.push(ev);
+      else if (ev === null) unreadable++;
     }
-    if (ev) events.push(ev);
-    else unreadable++;
+    start = end + 1;
   }
   return { events, unreadable };
 }

@@ -6,7 +6,11 @@ function compareEvents(a: LogEvent, b: LogEvent): number {
   return 0;
 }
 
-/** The events in replay order (by `at`, then `id`, as plain text); stable; the input is left as it is. */
+/**
+ * The events in replay order (by `at`, then `id`, as plain text); stable; the input is left as it is.
+ * The engines' sort finds the runs already in order and merges only around the events that came
+ * late, which a log mostly in order makes cheap; a merge of our own measured slower.
+ */
 export function sortEvents(events: readonly LogEvent[]): LogEvent[] {
   return events.slice().sort(compareEvents);
 }

@@ -87,9 +87,17 @@ interface CascadeReach {
   devs: Set<string>;
 }
 
-function cascadeMoney(sorted: readonly LogEvent[], result: VoidResult, scratch: AppState): void {
+/** The kinds the money cascade reads: the records whose cost is a money entry, and the entries. */
+export const CASCADE_KINDS: ReadonlySet<string> = new Set(['treat', 'batch.proc', 'dated', 'money.set']);
+
+function cascadeMoney(cascading: readonly LogEvent[], result: VoidResult, scratch: AppState): void {
   const sources = new Map<string, CascadeSource>();
-  for (const ev of sorted) {
+  const moneyEvents: LogEvent[] = [];
+  for (const ev of cascading) {
+    if (ev.kind === 'money.set') {
+      moneyEvents.push(ev);
+      continue;
+    }
     const key = cascadeKey(ev);
     if (key === null) continue;
     const sourceKey = `${ev.kind}\u0000${key}`;
@@ -117,8 +125,7 @@ function cascadeMoney(sorted: readonly LogEvent[], result: VoidResult, scratch: 
   // them (a parent's edit of the cost included); entries another device created stay.
   const creator = new Map<string, string>();
   const versions: Array<{ ev: LogEvent; mid: string }> = [];
-  for (const ev of sorted) {
-    if (ev.kind !== 'money.set') continue;
+  for (const ev of moneyEvents) {
     const mid = idText(ev.data.mid);
     if (mid === null || !reach.has(mid)) continue;
     if (!creator.has(mid)) creator.set(mid, ev.dev);
@@ -132,10 +139,11 @@ function cascadeMoney(sorted: readonly LogEvent[], result: VoidResult, scratch: 
 
 /**
  * The ids of the events that the log's voids cancel. `scratch` holds the
- * device list and people as they stand at the end of the log.
+ * device list and people as they stand at the end of the log; `cascading`
+ * the events of the sorted list whose kind is one of CASCADE_KINDS, in order.
  */
-export function voidedEventIds(sorted: readonly LogEvent[], voids: readonly LogEvent[], scratch: AppState): Set<string> {
+export function voidedEventIds(sorted: readonly LogEvent[], voids: readonly LogEvent[], cascading: readonly LogEvent[], scratch: AppState): Set<string> {
   const result = decideVoids(sorted, voids, scratch);
-  if (result.voided.size > 0) cascadeMoney(sorted, result, scratch);
+  if (result.voided.size > 0) cascadeMoney(cascading, result, scratch);
   return result.voided;
 }

@@ -6,7 +6,7 @@ import type { AppState } from '../../state/app-state';
 import { asText, cutText, textOrNull } from '../../state/event-data';
 import type { ChoreBack, ChoreDone } from '../../state/types/chores';
 import { notePicture } from '../pictures/picture-refs';
-import { removeDayEntries, writerOf } from './day-entries';
+import { removeDayEntries } from './day-entries';
 import { choreDayKey } from './day-key';
 import { recordMaker } from '../../log/new-record';
 
@@ -86,11 +86,12 @@ function takeBack(state: AppState, data: EventData, ev: LogEvent): void {
   if (restricted && (data.back || (done && done.dev !== ev.dev))) return;
   if (data.back && done) sendBack(state, data, ev, done, key);
   state.choreDone.delete(key);
-  const keep = restricted && !done ? (entry: { id?: unknown }) => writerOf(state, entry.id) !== ev.dev : undefined;
-  removeDayEntries(state.eggs, key, keep);
-  removeDayEntries(state.milk, key, keep);
-  removeDayEntries(state.feedLogs, key, keep);
-  removeDayEntries(state.feedBags, key, keep);
+  // A helper taking back a day with no completion takes only the entries its own device wrote.
+  const writtenBy = restricted && !done ? ev.dev : null;
+  removeDayEntries(state.eggs, key, writtenBy);
+  removeDayEntries(state.milk, key, writtenBy);
+  removeDayEntries(state.feedLogs, key, writtenBy);
+  removeDayEntries(state.feedBags, key, writtenBy);
 }
 
 export const checkOffKinds = {

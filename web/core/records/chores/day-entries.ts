@@ -1,123 +1,113 @@
-// The eggs, milk, feedings and bags recorded with a chore on a day, found
-// without walking the whole lists: each list keeps its entries by chore day,
-// brought up to date with the entries appended since the last look. A
-// take-back only marks its entries as going; settleDayEntries cuts them out
-// of each list in one pass, and every replay and append runs it before it
-// hands the state back, so many take-backs cost one pass, not one each.
+// The eggs, milk, feedings and bags recorded with a chore on a day, taken
+// back with it. A take-back only notes the chore day and how far each list
+// reached when it came; settleDayEntries cuts the entries out of each list
+// in one pass, and every replay and append runs it before it hands the state
+// back, so many take-backs cost one pass, never a search or an index each.
+import type { LogEvent } from '../../log/event';
 import type { AppState } from '../../state/app-state';
-import { isRecord } from '../../state/event-data';
-import { choreDayKey } from './day-key';
 
-interface ListIndex {
-  /** How many entries of the list have been looked at. */
-  counted: number;
-  /** The last entry looked at, to notice a list changed elsewhere. */
-  last: unknown;
-  /** Chore day -> its entries still to stay, in list order. */
-  byDay: Map<string, unknown[]>;
-}
-
-const listIndexes = new WeakMap<readonly unknown[], ListIndex>();
-
-/** Entries taken back but still in their list, until the list is settled. */
-const goingByList = new WeakMap<readonly unknown[], Set<unknown>>();
-
-function dayKeyOf(entry: unknown): string | null {
-  return isRecord(entry) ? choreDayKey(entry.cid, entry.date) : null;
-}
-
-function indexOf(list: readonly unknown[]): ListIndex {
-  let index = listIndexes.get(list);
-  if (!index || index.counted > list.length || (index.counted > 0 && list[index.counted - 1] !== index.last)) {
-    index = { counted: 0, last: undefined, byDay: new Map() };
-    listIndexes.set(list, index);
-  }
-  const going = goingByList.get(list);
-  for (let i = index.counted; i < list.length; i++) {
-    const key = dayKeyOf(list[i]);
-    if (key === null || going?.has(list[i])) continue;
-    const entries = index.byDay.get(key);
-    if (entries) entries.push(list[i]);
-    else index.byDay.set(key, [list[i]]);
-  }
-  index.counted = list.length;
-  index.last = list[list.length - 1];
-  return index;
+interface TakeBack {
+  /** Only the entries before this position were in the list when it came. */
+  upTo: number;
+  /** Only the entries this device wrote leave; null: all of them. */
+  writtenBy: string | null;
 }
 
 /**
- * Takes the list's entries of the chore day `key` out, except those `keep`
- * holds on to. They leave the list itself when it is settled.
+ * Chore id -> date -> the take-backs of that day. A key "<cid>|<date>" is filed under every split
+ * at a "|", so an entry is found by its own chore id and date without making its key.
  */
-export function removeDayEntries<T>(list: T[], key: string, keep?: (entry: T) => boolean): void {
-  const index = indexOf(list);
-  const entries = index.byDay.get(key) as T[] | undefined;
-  if (!entries) return;
-  const staying: T[] = [];
-  const leaving: T[] = [];
-  for (const entry of entries) (keep?.(entry) ? staying : leaving).push(entry);
-  if (leaving.length === 0) return;
-  let going = goingByList.get(list);
-  if (!going) {
-    going = new Set();
-    goingByList.set(list, going);
+type Pending = Map<string, Map<string, TakeBack[]>>;
+
+const pendingByList = new WeakMap<readonly unknown[], Pending>();
+
+/**
+ * Takes the list's entries of the chore day `key` out (only those `writtenBy` wrote, when given),
+ * as far as the list reaches now. They leave the list itself when it is settled.
+ */
+export function removeDayEntries(list: readonly unknown[], key: string, writtenBy: string | null = null): void {
+  if (list.length === 0) return;
+  let pending = pendingByList.get(list);
+  if (!pending) {
+    pending = new Map();
+    pendingByList.set(list, pending);
   }
-  for (const entry of leaving) going.add(entry);
-  if (staying.length === 0) index.byDay.delete(key);
-  else index.byDay.set(key, staying);
+  const back = { upTo: list.length, writtenBy };
+  for (let bar = key.indexOf('|'); bar >= 0; bar = key.indexOf('|', bar + 1)) {
+    const cid = key.slice(0, bar);
+    const date = key.slice(bar + 1);
+    if (!cid || !date) continue;
+    let byDate = pending.get(cid);
+    if (!byDate) pending.set(cid, (byDate = new Map()));
+    const backs = byDate.get(date);
+    if (backs) backs.push(back);
+    else byDate.set(date, [back]);
+  }
 }
 
-/** Up to this many entries going, they are looked up from the list's end, where a day's entries usually are. */
-const FEW = 8;
-
-function firstPosition(list: readonly unknown[], entries: ReadonlySet<unknown>): number {
-  let first = list.length;
-  for (const entry of entries) {
-    const at = list.lastIndexOf(entry);
-    if (at >= 0 && at < first) first = at;
+/** Whether a take-back reaching the entry at `index` takes it; the devices some only take their own from. */
+function takenAt(backs: readonly TakeBack[], index: number): boolean | Set<string> {
+  let askWriter: Set<string> | undefined;
+  for (const back of backs) {
+    if (back.upTo <= index) continue;
+    if (back.writtenBy === null) return true;
+    (askWriter ??= new Set()).add(back.writtenBy);
   }
-  return first;
+  return askWriter ?? false;
+}
+
+/** The device of the first event of the log with each of these ids. */
+function writersOf(log: readonly LogEvent[], ids: ReadonlySet<string>): Map<string, string> {
+  const writers = new Map<string, string>();
+  for (const ev of log) {
+    if (!ids.has(ev.id) || writers.has(ev.id)) continue;
+    writers.set(ev.id, ev.dev);
+    if (writers.size === ids.size) break;
+  }
+  return writers;
 }
 
 /** Cuts the taken-back entries out of the list in one pass, from the first of them on. */
-function settleList(list: unknown[]): void {
-  const going = goingByList.get(list);
-  if (!going) return;
-  const index = indexOf(list);
-  goingByList.delete(list);
-  let write = going.size > FEW ? 0 : firstPosition(list, going);
-  for (let read = write; read < list.length; read++) if (!going.has(list[read])) list[write++] = list[read];
+function settleList(list: unknown[], log: readonly LogEvent[]): void {
+  const pending = pendingByList.get(list);
+  if (!pending) return;
+  pendingByList.delete(list);
+  let reach = 0;
+  for (const byDate of pending.values()) for (const backs of byDate.values()) for (const back of backs) reach = Math.max(reach, back.upTo);
+  reach = Math.min(reach, list.length);
+  const leaving = new Set<number>();
+  /** Entries that leave only when one of these devices wrote them. */
+  const byWriter = new Map<number, Set<string>>();
+  for (let i = 0; i < reach; i++) {
+    // Entries hold their chore id and date as text.
+    const entry = list[i] as { cid?: unknown; date?: unknown; id?: unknown } | null;
+    const cid = entry?.cid;
+    const date = entry?.date;
+    if (typeof cid !== 'string' || typeof date !== 'string') continue;
+    const backs = pending.get(cid)?.get(date);
+    if (!backs) continue;
+    const taken = takenAt(backs, i);
+    if (taken === true) leaving.add(i);
+    else if (taken !== false && typeof entry!.id === 'string') byWriter.set(i, taken);
+  }
+  if (byWriter.size > 0) {
+    const writers = writersOf(log, new Set([...byWriter.keys()].map((i) => (list[i] as { id: string }).id)));
+    for (const [i, devs] of byWriter) {
+      const writer = writers.get((list[i] as { id: string }).id);
+      if (writer !== undefined && devs.has(writer)) leaving.add(i);
+    }
+  }
+  if (leaving.size === 0) return;
+  let write = reach;
+  for (const i of leaving) write = Math.min(write, i);
+  for (let read = write; read < list.length; read++) if (!leaving.has(read)) list[write++] = list[read];
   list.length = write;
-  index.counted = list.length;
-  index.last = list[list.length - 1];
 }
 
 /** Brings the eggs, milk, feedings and bags lists in line with the take-backs applied so far. */
 export function settleDayEntries(state: AppState): void {
-  settleList(state.eggs);
-  settleList(state.milk);
-  settleList(state.feedLogs);
-  settleList(state.feedBags);
-}
-
-interface WriterIndex {
-  counted: number;
-  devById: Map<string, string>;
-}
-
-const writerIndexes = new WeakMap<readonly unknown[], WriterIndex>();
-
-/** The device of the event that wrote the entry `id` (the first event with that id in the log). */
-export function writerOf(state: AppState, id: unknown): string | undefined {
-  let index = writerIndexes.get(state.log);
-  if (!index || index.counted > state.log.length) {
-    index = { counted: 0, devById: new Map() };
-    writerIndexes.set(state.log, index);
-  }
-  for (let i = index.counted; i < state.log.length; i++) {
-    const ev = state.log[i]!;
-    if (!index.devById.has(ev.id)) index.devById.set(ev.id, ev.dev);
-  }
-  index.counted = state.log.length;
-  return typeof id === 'string' ? index.devById.get(id) : undefined;
+  settleList(state.eggs, state.log);
+  settleList(state.milk, state.log);
+  settleList(state.feedLogs, state.log);
+  settleList(state.feedBags, state.log);
 }

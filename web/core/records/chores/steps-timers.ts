@@ -27,7 +27,7 @@ function tickStep(state: AppState, data: EventData, ev: LogEvent): void {
   if (ticks?.has(sid)) return;
   const tick = { by: textOrNull(data.by), at: asText(data.at) || ev.at, dev: ev.dev, photo: textOrNull(data.photo) };
   if (ticks) ticks.set(sid, tick);
-  else state.choreSteps.set(key, new Map([[sid, tick]]));
+  else state.choreSteps.set(key, new Map<string, typeof tick>().set(sid, tick));
   notePicture(state, tick.photo, 'choreSteps', key);
 }
 

@@ -5,6 +5,7 @@ import type { EventData, LogEvent } from '../../log/event';
 import type { AppState } from '../../state/app-state';
 import { asText, cutText, isEmptyValue, isGiven, textOrNull, toNumber } from '../../state/event-data';
 import type { FillUp, MeterReading, Repair } from '../../state/types/equipment';
+import { appendInOrder } from '../sorted-when-settled';
 import { compareText, insertSorted, resortAt, type Order } from './sorted-insert';
 
 const byDateThenValue: Order<MeterReading> = (a, b) => compareText(a.date, b.date) || a.value - b.value;
@@ -21,7 +22,7 @@ function readMeter(state: AppState, data: EventData): void {
   const value = toNumber(data.value);
   const date = asText(data.date);
   if (!machine || !(value >= 0) || !date) return;
-  insertSorted(machine.readings, { date, value, by: textOrNull(data.by) }, byDateThenValue);
+  appendInOrder(state, machine.readings, { date, value, by: textOrNull(data.by) }, byDateThenValue);
 }
 
 function setRepair(state: AppState, data: EventData, ev: LogEvent): void {

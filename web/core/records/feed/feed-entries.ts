@@ -3,7 +3,7 @@ import type { EventData, LogEvent } from '../../log/event';
 import { recordMaker } from '../../log/new-record';
 import type { AppState } from '../../state/app-state';
 import { asText, cutText, isGiven, textOrNull, toNumber } from '../../state/event-data';
-import type { FeedLog } from '../../state/types/feed';
+import type { FeedBag, FeedLog } from '../../state/types/feed';
 
 function numberOrZero(value: unknown): number {
   const n = toNumber(value);
@@ -27,36 +27,25 @@ function buyFeed(state: AppState, data: EventData, ev: LogEvent): void {
 
 function logFeeding(state: AppState, data: EventData, ev: LogEvent): void {
   const n = toNumber(data.n);
-  let who: Pick<FeedLog, 'cid' | 'by'> = {};
-  if (isGiven(data, 'cid')) who = { cid: asText(data.cid), by: textOrNull(data.by) };
-  else if (isGiven(data, 'by')) who = { by: textOrNull(data.by) };
-  state.feedLogs.push({
-    fid: asText(data.fid),
-    date: asText(data.date),
-    amount: numberOrZero(data.amount),
-    note: asText(data.note),
-    id: ev.id,
-    ...(isGiven(data, 'uid') ? { uid: asText(data.uid) } : {}),
-    ...who,
-    ...(isGiven(data, 'photo') ? { photo: asText(data.photo) } : {}),
-    ...(isGiven(data, 'qty') ? { qty: cutText(data.qty, 60) } : {}),
-    ...(n > 0 ? { n } : {}),
-    at: ev.at,
-  });
+  // Fields set one by one, in the record's order, only when given.
+  const log = { fid: asText(data.fid), date: asText(data.date), amount: numberOrZero(data.amount), note: asText(data.note), id: ev.id } as FeedLog;
+  if (isGiven(data, 'uid')) log.uid = asText(data.uid);
+  if (isGiven(data, 'cid')) log.cid = asText(data.cid);
+  if (isGiven(data, 'cid') || isGiven(data, 'by')) log.by = textOrNull(data.by);
+  if (isGiven(data, 'photo')) log.photo = asText(data.photo);
+  if (isGiven(data, 'qty')) log.qty = cutText(data.qty, 60);
+  if (n > 0) log.n = n;
+  log.at = ev.at;
+  state.feedLogs.push(log);
 }
 
 function openBag(state: AppState, data: EventData, ev: LogEvent): void {
   const fid = asText(data.fid);
   const date = asText(data.date);
   if (!fid || !date) return;
-  state.feedBags.push({
-    fid,
-    date,
-    id: ev.id,
-    at: ev.at,
-    by: textOrNull(data.by),
-    ...(isGiven(data, 'cid') ? { cid: asText(data.cid) } : {}),
-  });
+  const bag: FeedBag = { fid, date, id: ev.id, at: ev.at, by: textOrNull(data.by) };
+  if (isGiven(data, 'cid')) bag.cid = asText(data.cid);
+  state.feedBags.push(bag);
 }
 
 function countFeed(state: AppState, data: EventData, ev: LogEvent): void {
