@@ -10,6 +10,7 @@
 #include <string>
 
 #include "context/context_thread.h"
+#include "diag/diagnostic_log.h"
 #include "lib/data_folder.h"
 #include "lib/setup_step.h"
 #include "lib/task_runner.h"
@@ -66,13 +67,14 @@ int run(int argc, char** argv) {
       })) {
     return 0;  // the running copy brings its window forward
   }
+  if (!instance.unguarded_reason().empty()) std::fprintf(stderr, "barnlow: %s\n", instance.unguarded_reason().c_str());
 
   WindowOptions options;
   if (data_folder) options.website_data = *data_folder / "webview";
   options.automation = has_flag(argc, argv, "--automation");
 
   DesktopNotifications notifications(kIdentifier);
-  AppHandle handle{std::make_shared<TaskRunner>()};
+  AppHandle handle{std::make_shared<TaskRunner>(), std::make_shared<TaskRunner>(1)};
   MainWindow window(ctx, options);
   ShellServices services;
   services.window_title = [&window] { return std::string(gtk_window_get_title(window.window())); };
@@ -89,6 +91,8 @@ int run(int argc, char** argv) {
   } catch (...) {
     std::fprintf(stderr, "barnlow: setup step failed\n");
   }
+
+  if (!instance.unguarded_reason().empty()) diag::process_log().post_line(instance.unguarded_reason());
 
   window.load_start_page();
   window.show();
