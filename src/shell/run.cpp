@@ -19,6 +19,7 @@
 #include "shell/embedded_assets.h"
 #include "shell/main_window.h"
 #include "shell/page_scripts.h"
+#include "shell/record_feed.h"
 #include "shell/single_instance.h"
 
 namespace barnlow {
@@ -65,13 +66,16 @@ int run(int argc, char** argv) {
   if (instance.hand_over_or_claim([&shown] {
         if (shown != nullptr) shown->present();
       })) {
-    return 0;  // the running copy brings its window forward
+    std::fprintf(stderr, "barnlow: already running for this data folder; its window was asked to come forward\n");
+    return 0;
   }
   if (!instance.unguarded_reason().empty()) std::fprintf(stderr, "barnlow: %s\n", instance.unguarded_reason().c_str());
 
   WindowOptions options;
   if (data_folder) options.website_data = *data_folder / "webview";
   options.automation = has_flag(argc, argv, "--automation");
+  const RecordFeed records;
+  options.records = &records;
 
   DesktopNotifications notifications(kIdentifier);
   AppHandle handle{std::make_shared<TaskRunner>(), std::make_shared<TaskRunner>(1)};
@@ -81,7 +85,7 @@ int run(int argc, char** argv) {
   services.show_notification = [&notifications](const DesktopNotification& n) { notifications.show(n); };
   services.withdraw_notification = [&notifications](const std::string& id) { notifications.withdraw(id); };
   CommandBridge bridge(ctx, handle, std::move(services), window.config().label);
-  bridge.attach(window.view(), notification_script);
+  bridge.attach(window.view(), notification_script, records.address());
 
   // The setup step absorbs its own failures; whatever escapes it must not keep the window shut.
   try {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <future>
 
+#include "lib/record/record_file_reader.h"
 #include "lib/setup_step.h"
 #include "support/host_support.h"
 
@@ -77,6 +78,29 @@ TEST(NotARegularFile, FileCommandsRefuseAtOnceAndTouchNothing) {
       EXPECT_FALSE(fs::exists(home.data_folder() / "backups"));
     }
   }
+}
+
+TEST(NotARegularFile, TheRecordFeedRefusesItAsLoadLogDoes) {
+  for (Stand what : {Stand::Fifo, Stand::Folder}) {
+    TempHome home;
+    const fs::path record_file = home.data_folder() / "barnlow-log.jsonl";
+    plant(what, record_file);
+    const RecordFileReader reader =
+        answered_at_once(record_file, std::async(std::launch::async, open_record_file_reader));
+    EXPECT_EQ(reader.fd, -1);
+    EXPECT_EQ(reader.error, refusal(record_file));
+  }
+  TempHome home;
+  const RecordFileReader none = open_record_file_reader();
+  EXPECT_TRUE(none.ok());
+  EXPECT_EQ(none.fd, -1);
+  write_file(home.data_folder() / "barnlow-log.jsonl", "{}\n");
+  const RecordFileReader some = open_record_file_reader();
+  ASSERT_TRUE(some.ok());
+  char first = 0;
+  EXPECT_EQ(::read(some.fd, &first, 1), 1);
+  EXPECT_EQ(first, '{');
+  ::close(some.fd);
 }
 
 TEST(NotARegularFile, BackupsAndTheLogFolderPassItBy) {
