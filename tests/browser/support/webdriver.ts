@@ -11,6 +11,8 @@ export interface DriverSession {
   /** The window's picture as PNG bytes. */
   screenshot: () => Promise<Buffer>;
   close: () => Promise<void>;
+  /** The process id of WebKitWebDriver, whose child the program is. */
+  driverPid: number | undefined;
 }
 
 async function freePort(): Promise<number> {
@@ -79,6 +81,7 @@ export async function startDriverSession(binary: string, env: NodeJS.ProcessEnv)
           driver.kill();
         }
       },
+      driverPid: driver.pid,
     };
   } catch (e) {
     driver.kill();

@@ -129,8 +129,8 @@ async function readHostLog(progress?: ReadProgress): Promise<ParsedLog> {
 export async function loadRecords(progress?: ReadProgress): Promise<void> {
   let parsed: ParsedLog;
   if (inHost) {
-    myDeviceId = await callHost<string>('device_id');
-    parsed = await readHostLog(progress);
+    // Asked side by side: the device id is a short answer, the log a long read.
+    [myDeviceId, parsed] = await Promise.all([callHost<string>('device_id'), readHostLog(progress)]);
   } else {
     askPersistentStorage();
     // Storage that can't be read at all fails the load: never an empty farm over real records.
