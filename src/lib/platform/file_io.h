@@ -31,7 +31,6 @@ std::optional<char> last_byte(const std::filesystem::path& file);
 std::error_code read_whole_file(const std::filesystem::path& file, std::string& out);
 
 // Creates or truncates the file and writes `bytes`.
-// (Both refuse what is not a regular file, as every open here does.)
 std::error_code write_whole_file(const std::filesystem::path& file, std::string_view bytes);
 
 // A file opened for appending (created when missing), closed on destruction.
