@@ -4,7 +4,7 @@
 // and of its web process once the page is drawn.
 // Options: --runs N (5), --sizes 0,100000,400000, --program PATH (the build's program),
 // --compare PATH (another build of the program, started beside it in every round).
-import { copyFileSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { copyFileSync, existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { startDriverSession } from '../tests/browser/support/webdriver';
@@ -98,6 +98,7 @@ async function startOnce(program: string, size: number, logFile: string | null):
   const env = { ...process.env, HOME: home, XDG_DATA_HOME: join(home, 'data'), XDG_CONFIG_HOME: join(home, 'config'),
     XDG_CACHE_HOME: join(home, 'cache'), XDG_RUNTIME_DIR: runtime };
   const session = await startDriverSession(program, env);
+  let hostPid = 0;
   try {
     const drawn = await session.run<{ at: number; failed: string | null }>(WAIT_FOR_DRAW);
     if (drawn.failed) throw new Error(`the program failed to start: ${drawn.failed}`);
@@ -105,11 +106,18 @@ async function startOnce(program: string, size: number, logFile: string | null):
     const all = processes();
     const host = descendants(all, session.driverPid!).find((p) => p.comm === 'barnlow');
     if (!host) throw new Error('no program process under the driver');
+    hostPid = host.pid;
     const web = descendants(all, host.pid).find((p) => p.comm.startsWith('WebKitWebProces'));
     return { program, size, drawMs: drawn.at - startedAtMs(host), hostKb: peakKb(host.pid), webKb: web ? peakKb(web.pid) : NaN };
   } finally {
     await session.close();
-    rmSync(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
+    // The program and its web process still write their caches for a moment after the session ends.
+    for (let i = 0; i < 100 && hostPid && existsSync(`/proc/${hostPid}`); i++) await new Promise((r) => setTimeout(r, 100));
+    try {
+      rmSync(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
+    } catch (err) {
+      console.warn(`left ${home}: ${String(err)}`);
+    }
   }
 }
 

@@ -142,7 +142,9 @@ TEST(CommandLayer, FileCommandsLeaveTheCallerAndAnswerInCallOrder) {
   files->spawn([gate = release.get_future().share()] { gate.wait(); });  // the queue is busy
 
   std::vector<std::future<Reply>> answers;
-  for (int i = 0; i < 5; ++i) answers.push_back(start("append_events", {{"lines", json::array({std::to_string(i)})}}, {nullptr, files}));
+  for (int i = 0; i < 5; ++i) {
+    answers.push_back(start("append_events", {{"lines", json::array({std::to_string(i)})}}, {nullptr, files}));
+  }
   answers.push_back(start("load_log", json::object(), {nullptr, files}));
   // The caller (the window thread) got its hands back before any file was touched.
   for (auto& answer : answers) EXPECT_EQ(answer.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
