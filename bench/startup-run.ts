@@ -70,14 +70,20 @@ function peakKb(pid: number): number {
   return m ? Number(m[1]) : NaN;
 }
 
-// Answers the wall-clock time at which the first page (or the failure page) was drawn.
-const WAIT_FOR_DRAW = `
-  for (;;) {
-    if (document.querySelector('#app header.top')) return { at: Date.now(), failed: null };
-    const failed = [...document.querySelectorAll('#app .empty h2')].find((h) => /couldn't open/.test(h.textContent));
-    if (failed) return { at: Date.now(), failed: failed.parentElement.textContent };
-    await new Promise((r) => setTimeout(r, 5));
+// Notes, in the page, the wall-clock time at which the first page (or the failure page) is drawn;
+// each call answers that note, or null while nothing is drawn yet.
+const WATCH_FOR_DRAW = `
+  if (!window.__drawn) {
+    window.__drawn = { at: null, failed: null };
+    const look = () => {
+      const failed = [...document.querySelectorAll('#app .empty h2')].find((h) => /couldn't open/.test(h.textContent));
+      if (document.querySelector('#app header.top') || failed) {
+        window.__drawn = { at: Date.now(), failed: failed ? failed.parentElement.textContent : null };
+      } else setTimeout(look, 5);
+    };
+    look();
   }
+  return window.__drawn.at === null ? null : window.__drawn;
 `;
 
 interface Sample {
@@ -96,11 +102,16 @@ async function startOnce(program: string, size: number, logFile: string | null):
   mkdirSync(dataFolder, { recursive: true });
   if (logFile) copyFileSync(logFile, join(dataFolder, 'barnlow-log.jsonl'));
   const env = { ...process.env, HOME: home, XDG_DATA_HOME: join(home, 'data'), XDG_CONFIG_HOME: join(home, 'config'),
-    XDG_CACHE_HOME: join(home, 'cache'), XDG_RUNTIME_DIR: runtime };
+    XDG_CACHE_HOME: join(home, 'cache'), XDG_RUNTIME_DIR: runtime, MESA_SHADER_CACHE_DISABLE: 'true' };
   const session = await startDriverSession(program, env);
   let hostPid = 0;
   try {
-    const drawn = await session.run<{ at: number; failed: string | null }>(WAIT_FOR_DRAW);
+    type Drawn = { at: number; failed: string | null };
+    let drawn = await session.run<Drawn | null>(WATCH_FOR_DRAW);
+    while (!drawn) {
+      await new Promise((r) => setTimeout(r, 200));
+      drawn = await session.run<Drawn | null>(WATCH_FOR_DRAW);
+    }
     if (drawn.failed) throw new Error(`the program failed to start: ${drawn.failed}`);
     await new Promise((r) => setTimeout(r, SETTLE_MS));
     const all = processes();

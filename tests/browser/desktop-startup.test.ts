@@ -1,8 +1,7 @@
 import { expect, test } from 'vitest';
-import { spawnSync } from 'node:child_process';
+import { spawn, spawnSync, type ChildProcess } from 'node:child_process';
 import { createHash } from 'node:crypto';
-import { mkdirSync, readFileSync, statSync } from 'node:fs';
-import { createServer, type Server } from 'node:net';
+import { mkdirSync, readdirSync, readFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import { desktopDescribe, useDesktopProgram, WAIT_FOR_PAGE } from './support/desktop-program';
 
@@ -105,16 +104,46 @@ desktopDescribe('help without its manual', true, () => {
   });
 });
 
+/** The abstract socket name earlier versions met at: "barnlow-" and 32 hex digits of the data folder's SHA-256. */
+const oldMeetingName = (dataFolder: string): string =>
+  `barnlow-${createHash('sha256').update(dataFolder).digest('hex').slice(0, 32)}`;
+
+/**
+ * A process listening on the abstract socket `name` (as user `uid` when given) that takes every
+ * call and never answers; answers once it listens. Python binds the name exactly as the program
+ * does (Node pads it to the full address length, which makes another address).
+ */
+async function listenOn(name: string, uid?: number): Promise<ChildProcess> {
+  const script = [
+    'import os, socket, sys',
+    'if len(sys.argv) > 2: os.setuid(int(sys.argv[2]))',
+    's = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)',
+    "s.bind('\\0' + sys.argv[1])",
+    's.listen(16)',
+    "print('listening', flush=True)",
+    'held = []',
+    'while True: held.append(s.accept())',
+  ].join('\n');
+  const args = ['-c', script, name, ...(uid === undefined ? [] : [String(uid)])];
+  const child = spawn('python3', args, { stdio: ['ignore', 'pipe', 'inherit'] });
+  await new Promise<void>((resolve, reject) => {
+    child.stdout!.once('data', () => resolve());
+    child.once('exit', (code) => reject(new Error(`the listener ended with ${code}`)));
+  });
+  return child;
+}
+
+async function stop(child: ChildProcess): Promise<void> {
+  const ended = new Promise((resolve) => child.once('exit', resolve));
+  child.kill();
+  await ended;
+}
+
 desktopDescribe('the one-copy guard', true, () => {
   const program = useDesktopProgram();
 
   test("a listener on the old abstract socket name doesn't keep the program from starting", async () => {
-    const digest = createHash('sha256').update(program.dataFolder).digest('hex').slice(0, 32);
-    const squatter: Server = createServer((socket) => socket.on('error', () => {}));
-    await new Promise<void>((resolve, reject) => {
-      squatter.once('error', reject);
-      squatter.listen(`\0barnlow-${digest}`, resolve);
-    });
+    const squatter = await listenOn(oldMeetingName(program.dataFolder));
     try {
       const session = await program.start();
       try {
@@ -123,7 +152,32 @@ desktopDescribe('the one-copy guard', true, () => {
         await session.close();
       }
     } finally {
-      await new Promise((resolve) => squatter.close(resolve));
+      await stop(squatter);
     }
   });
+
+  test.skipIf(process.getuid?.() !== 0)(
+    "without a private runtime folder, another user's listener is not handed to: the program starts and logs why",
+    async () => {
+      const stranger = await listenOn(oldMeetingName(program.dataFolder), 65534);
+      const env = program.env;
+      try {
+        program.env = { ...env, XDG_RUNTIME_DIR: '' };
+        const session = await program.start();
+        try {
+          expect(await session.run(WAIT_FOR_PAGE)).toEqual({ farm: 'My farm', failed: null, events: 0 });
+        } finally {
+          await session.close();
+        }
+      } finally {
+        program.env = env;
+        await stop(stranger);
+      }
+      const logs = join(program.dataFolder, 'logs');
+      const log = readdirSync(logs).map((name) => readFileSync(join(logs, name), 'utf8')).join('');
+      expect(log).toContain(
+        `another user's program holds the abstract socket ${oldMeetingName(program.dataFolder)}; starting without the one-copy guard`,
+      );
+    },
+  );
 });
