@@ -66,8 +66,14 @@ std::optional<std::string> AssetSet::resolve(std::string_view path) const {
   std::string folder = exact;
   while (!folder.empty() && folder.back() == '/') folder.pop_back();
   if (has(folder + "/index.html")) return folder + "/index.html";
+  if (is_manual_path(exact)) return std::nullopt;
   if (has("/index.html")) return std::string("/index.html");
   return std::nullopt;
+}
+
+bool is_manual_path(std::string_view path) {
+  if (!path.starts_with(kManualFolder)) return false;
+  return path.size() == kManualFolder.size() || path[kManualFolder.size()] == '/';
 }
 
 std::string content_type_for(std::string_view path) {

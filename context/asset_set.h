@@ -21,8 +21,15 @@ struct AssetSet {
   std::vector<std::string> hashes_for(std::string_view page) const;
   // The key served for a requested path: the path itself, else the path with
   // ".html", else with "/index.html", else "/index.html"; nothing when none exists.
+  // A manual page never falls back to the start page: under "/manual" nothing else is served.
   std::optional<std::string> resolve(std::string_view path) const;
 };
+
+// The folder of the help manual's pages.
+inline constexpr std::string_view kManualFolder = "/manual";
+
+// True for the manual's folder and every path under it.
+bool is_manual_path(std::string_view path);
 
 // The Content-Type sent with an asset, by its name's ending.
 std::string content_type_for(std::string_view path);

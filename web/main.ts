@@ -8,7 +8,9 @@ import './chores/register';
 import './documents/register';
 import { startPages } from './core/shell/startup';
 
-startPages();
+// Only as the window's own page: inside a frame (a page address that isn't there, a link
+// opened in the help frame) the program never starts a second copy of itself; it shows nothing.
+if (window.top === window) startPages();
 
 // The pages' record road, for automation of the running program (same-origin modules only).
 export { appendEvents, appState } from './core/store/records';

@@ -2,12 +2,20 @@
 // Serves the embedded pages to the web view under the program's own scheme.
 #include <webkit2/webkit2.h>
 
+#include <string>
+#include <string_view>
+
 #include "context/app_context.h"
 
 namespace barnlow {
 
+class RecordFeed;
+
 inline constexpr const char* kPageScheme = "barnlow";
 inline constexpr const char* kPageHost = "app";
+
+// The page served for a manual page this build doesn't have.
+inline constexpr std::string_view kMissingHelpText = "This help page isn't in this build yet.";
 
 // "barnlow://app/<page>"
 std::string page_address(std::string_view page);
@@ -15,7 +23,17 @@ std::string page_address(std::string_view page);
 // True for an address on the program's own origin.
 bool is_own_address(std::string_view uri);
 
-// Registers the scheme (secure, CORS-enabled) on `web_context`; `ctx` must outlive it.
-void register_page_scheme(WebKitWebContext* web_context, const AppContext& ctx);
+// Registers the scheme (secure, CORS-enabled) on `web_context`: the embedded pages, and the
+// record feed's address when `feed` is given. `ctx` and `feed` must outlive it.
+void register_page_scheme(WebKitWebContext* web_context, const AppContext& ctx, const RecordFeed* feed);
+
+// Finishes `request` with `body` read from `stream` (`length` bytes, -1 when not known), never
+// cached or sniffed; `policy` is its content security policy, when it is a page.
+void send_page_stream(WebKitURISchemeRequest* request, int status, const std::string& type, GInputStream* stream,
+                      gint64 length, const std::string& policy = {});
+
+// The same with the whole body at hand.
+void send_page_response(WebKitURISchemeRequest* request, int status, const std::string& type, std::string body,
+                        const std::string& policy = {});
 
 }  // namespace barnlow

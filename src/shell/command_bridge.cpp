@@ -65,10 +65,11 @@ CommandBridge::CommandBridge(const AppContext& ctx, AppHandle app, ShellServices
       window_label_(std::move(window_label)),
       token_(new_bridge_token()) {}
 
-void CommandBridge::attach(WebKitWebView* view, const std::string& notification_script) {
+void CommandBridge::attach(WebKitWebView* view, const std::string& notification_script,
+                           const std::string& records_address) {
   view_ = view;
   WebKitUserContentManager* manager = webkit_web_view_get_user_content_manager(view);
-  add_top_frame_script(manager, bridge_script(token_));
+  add_top_frame_script(manager, bridge_script(token_, records_address));
   add_top_frame_script(manager, notification_script);
   g_signal_connect(manager, (std::string("script-message-with-reply-received::") + kBridgeHandler).c_str(),
                    G_CALLBACK(on_message), this);

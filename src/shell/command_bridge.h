@@ -16,8 +16,9 @@ class CommandBridge {
  public:
   CommandBridge(const AppContext& ctx, AppHandle app, ShellServices services, std::string window_label);
 
-  // Registers the handler and the top-frame scripts on the view's content manager.
-  void attach(WebKitWebView* view, const std::string& notification_script);
+  // Registers the handler and the top-frame scripts on the view's content manager; the bridge
+  // tells the page `records_address`, where it reads the record file.
+  void attach(WebKitWebView* view, const std::string& notification_script, const std::string& records_address);
 
  private:
   static gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,

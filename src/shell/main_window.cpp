@@ -35,7 +35,7 @@ MainWindow::MainWindow(const AppContext& ctx, const WindowOptions& options)
   WebKitWebsiteDataManager* manager = data_manager(options);
   web_context_ = webkit_web_context_new_with_website_data_manager(manager);
   g_object_unref(manager);
-  register_page_scheme(web_context_, ctx_);
+  register_page_scheme(web_context_, ctx_, options.records);
   g_signal_connect(web_context_, "download-started", G_CALLBACK(on_download), this);
   if (options.automation) {
     webkit_web_context_set_automation_allowed(web_context_, TRUE);

@@ -4,6 +4,7 @@ namespace barnlow {
 namespace {
 
 constexpr std::string_view kTokenPlaceholder = "__BRIDGE_TOKEN__";
+constexpr std::string_view kRecordsPlaceholder = "__RECORDS_ADDRESS__";
 constexpr std::string_view kWindowsPlaceholder = "__IS_WINDOWS__";
 
 // Captures what it needs before any page script runs, so a page can't swap
@@ -18,6 +19,7 @@ constexpr std::string_view kBridgeScript = R"JS((() => {
   const stringify = JSON.stringify;
   const parse = JSON.parse;
   const token = '__BRIDGE_TOKEN__';
+  const recordsAddress = '__RECORDS_ADDRESS__';
   function invoke(name, args) {
     let text;
     try {
@@ -35,7 +37,7 @@ constexpr std::string_view kBridgeScript = R"JS((() => {
     });
   }
   Object.defineProperty(window, 'hostBridge', {
-    value: Object.freeze({ invoke }),
+    value: Object.freeze(recordsAddress ? { invoke, recordsAddress } : { invoke }),
     enumerable: true, writable: false, configurable: false,
   });
 })();
@@ -87,7 +89,10 @@ std::string replace_all(std::string_view text, std::string_view from, std::strin
 
 }  // namespace
 
-std::string bridge_script(std::string_view token) { return replace_all(kBridgeScript, kTokenPlaceholder, token); }
+std::string bridge_script(std::string_view token, std::string_view records_address) {
+  // Both are made by the program (hex digits, the scheme's own address), never by a page.
+  return replace_all(replace_all(kBridgeScript, kTokenPlaceholder, token), kRecordsPlaceholder, records_address);
+}
 
 std::string_view notification_page_script_template() { return kNotificationScript; }
 

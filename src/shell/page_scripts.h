@@ -8,8 +8,9 @@ namespace barnlow {
 // Name of the script message handler behind the bridge.
 inline constexpr const char* kBridgeHandler = "barnlow";
 
-// The `hostBridge` global; every message it sends carries `token`.
-std::string bridge_script(std::string_view token);
+// The `hostBridge` global; every message it sends carries `token`. Its `recordsAddress`
+// is where the page reads the record file (an empty text: nowhere).
+std::string bridge_script(std::string_view token, std::string_view records_address);
 
 // The notification service's page script with its Windows switch unset.
 std::string_view notification_page_script_template();

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "context/context_thread.h"
+#include "diag/diagnostic_log.h"
 #include "lib/data_folder.h"
 #include "lib/setup_step.h"
 #include "lib/task_runner.h"
@@ -18,6 +19,7 @@
 #include "shell/embedded_assets.h"
 #include "shell/main_window.h"
 #include "shell/page_scripts.h"
+#include "shell/record_feed.h"
 #include "shell/single_instance.h"
 
 namespace barnlow {
@@ -64,23 +66,27 @@ int run(int argc, char** argv) {
   if (instance.hand_over_or_claim([&shown] {
         if (shown != nullptr) shown->present();
       })) {
-    return 0;  // the running copy brings its window forward
+    std::fprintf(stderr, "barnlow: already running for this data folder; its window was asked to come forward\n");
+    return 0;
   }
+  if (!instance.unguarded_reason().empty()) std::fprintf(stderr, "barnlow: %s\n", instance.unguarded_reason().c_str());
 
   WindowOptions options;
   if (data_folder) options.website_data = *data_folder / "webview";
   options.automation = has_flag(argc, argv, "--automation");
   options.mock_camera = options.automation && has_flag(argc, argv, "--mock-camera");
+  const RecordFeed records;
+  options.records = &records;
 
   DesktopNotifications notifications(kIdentifier);
-  AppHandle handle{std::make_shared<TaskRunner>()};
+  AppHandle handle{std::make_shared<TaskRunner>(), std::make_shared<TaskRunner>(1)};
   MainWindow window(ctx, options);
   ShellServices services;
   services.window_title = [&window] { return std::string(gtk_window_get_title(window.window())); };
   services.show_notification = [&notifications](const DesktopNotification& n) { notifications.show(n); };
   services.withdraw_notification = [&notifications](const std::string& id) { notifications.withdraw(id); };
   CommandBridge bridge(ctx, handle, std::move(services), window.config().label);
-  bridge.attach(window.view(), notification_script);
+  bridge.attach(window.view(), notification_script, records.address());
 
   // The setup step absorbs its own failures; whatever escapes it must not keep the window shut.
   try {
@@ -90,6 +96,8 @@ int run(int argc, char** argv) {
   } catch (...) {
     std::fprintf(stderr, "barnlow: setup step failed\n");
   }
+
+  if (!instance.unguarded_reason().empty()) diag::process_log().post_line(instance.unguarded_reason());
 
   window.load_start_page();
   window.show();

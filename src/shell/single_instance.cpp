@@ -1,39 +1,53 @@
 #include "shell/single_instance.h"
 
 #include <gio/gunixsocketaddress.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstdlib>
 
 namespace barnlow {
 namespace {
 
-GSocketAddress* abstract_address(const std::string& name) {
-  return g_unix_socket_address_new_with_type(name.c_str(), static_cast<gint>(name.size()),
-                                             G_UNIX_SOCKET_ADDRESS_ABSTRACT);
+// A launch waits no longer than this for a copy that takes its call but never answers.
+constexpr guint kAskTimeoutSeconds = 2;
+constexpr int kClaimTries = 4;
+
+std::string take_error(GError* error) {
+  std::string text = error != nullptr && error->message != nullptr ? error->message : "unknown error";
+  if (error != nullptr) g_error_free(error);
+  return text;
 }
 
-// Connects to a running copy and asks it to come forward.
-bool ask_running_copy(const std::string& name) {
-  GSocketClient* client = g_socket_client_new();
-  GSocketAddress* address = abstract_address(name);
-  GSocketConnection* connection =
-      g_socket_client_connect(client, G_SOCKET_CONNECTABLE(address), nullptr, nullptr);
-  bool handed = false;
-  if (connection != nullptr) {
-    GOutputStream* out = g_io_stream_get_output_stream(G_IO_STREAM(connection));
-    handed = g_output_stream_write_all(out, "activate\n", 9, nullptr, nullptr, nullptr);
-    g_io_stream_close(G_IO_STREAM(connection), nullptr, nullptr);
-    g_object_unref(connection);
-  }
-  g_object_unref(address);
-  g_object_unref(client);
-  return handed;
+// True when the connection's other end runs as this user.
+bool peer_is_this_user(GSocketConnection* connection) {
+  GCredentials* credentials = g_socket_get_credentials(g_socket_connection_get_socket(connection), nullptr);
+  if (credentials == nullptr) return false;
+  const uid_t peer = g_credentials_get_unix_user(credentials, nullptr);
+  g_object_unref(credentials);
+  return peer == ::getuid();
 }
 
 }  // namespace
 
+std::optional<std::filesystem::path> SingleInstance::private_runtime_folder() {
+  const char* value = std::getenv("XDG_RUNTIME_DIR");
+  if (value == nullptr || value[0] != '/') return std::nullopt;
+  struct stat st {};
+  if (::lstat(value, &st) != 0 || !S_ISDIR(st.st_mode)) return std::nullopt;
+  if (st.st_uid != ::getuid() || (st.st_mode & (S_IRWXG | S_IRWXO)) != 0) return std::nullopt;
+  return std::filesystem::path(value);
+}
+
 SingleInstance::SingleInstance(const std::string& key) {
   gchar* digest = g_compute_checksum_for_string(G_CHECKSUM_SHA256, key.c_str(), -1);
-  address_ = std::string("barnlow-") + std::string(digest).substr(0, 32);
+  name_ = std::string("barnlow-") + std::string(digest).substr(0, 32);
   g_free(digest);
+  if (auto folder = private_runtime_folder()) {
+    std::filesystem::path file = *folder / (name_ + ".sock");
+    if (file.native().size() < sizeof(sockaddr_un::sun_path)) socket_ = std::move(file);
+  }
 }
 
 SingleInstance::~SingleInstance() {
@@ -42,32 +56,85 @@ SingleInstance::~SingleInstance() {
     g_socket_listener_close(G_SOCKET_LISTENER(service_));
     g_object_unref(service_);
   }
+  if (socket_is_ours_) ::unlink(socket_->c_str());
+}
+
+GSocketAddress* SingleInstance::address() const {
+  if (socket_) return g_unix_socket_address_new(socket_->c_str());
+  return g_unix_socket_address_new_with_type(name_.c_str(), static_cast<gint>(name_.size()),
+                                             G_UNIX_SOCKET_ADDRESS_ABSTRACT);
+}
+
+// Connects to the meeting point and, when this user's copy is there, asks it to come forward.
+SingleInstance::Asked SingleInstance::ask_running_copy() const {
+  GSocketClient* client = g_socket_client_new();
+  g_socket_client_set_timeout(client, kAskTimeoutSeconds);
+  GSocketAddress* where = address();
+  GSocketConnection* connection = g_socket_client_connect(client, G_SOCKET_CONNECTABLE(where), nullptr, nullptr);
+  g_object_unref(where);
+  g_object_unref(client);
+  if (connection == nullptr) return Asked::NoOne;
+  Asked answer = Asked::Stranger;
+  if (peer_is_this_user(connection)) {
+    GOutputStream* out = g_io_stream_get_output_stream(G_IO_STREAM(connection));
+    answer = g_output_stream_write_all(out, "activate\n", 9, nullptr, nullptr, nullptr) ? Asked::HandedOver
+                                                                                       : Asked::NoOne;
+  }
+  g_io_stream_close(G_IO_STREAM(connection), nullptr, nullptr);
+  g_object_unref(connection);
+  return answer;
+}
+
+bool SingleInstance::claim() {
+  GSocketService* service = g_socket_service_new();
+  GSocketAddress* where = address();
+  GError* error = nullptr;
+  const gboolean listening = g_socket_listener_add_address(G_SOCKET_LISTENER(service), where, G_SOCKET_TYPE_STREAM,
+                                                           G_SOCKET_PROTOCOL_DEFAULT, nullptr, nullptr, &error);
+  g_object_unref(where);
+  if (!listening) {
+    unguarded_reason_ = take_error(error);
+    g_object_unref(service);
+    return false;
+  }
+  service_ = service;
+  socket_is_ours_ = socket_.has_value();
+  g_signal_connect(service_, "incoming", G_CALLBACK(on_incoming), this);
+  g_socket_service_start(service_);
+  return true;
 }
 
 bool SingleInstance::hand_over_or_claim(std::function<void()> on_activate) {
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    if (ask_running_copy(address_)) return true;
-    GSocketService* service = g_socket_service_new();
-    GSocketAddress* address = abstract_address(address_);
-    gboolean listening =
-        g_socket_listener_add_address(G_SOCKET_LISTENER(service), address, G_SOCKET_TYPE_STREAM,
-                                      G_SOCKET_PROTOCOL_DEFAULT, nullptr, nullptr, nullptr);
-    g_object_unref(address);
-    if (listening) {
-      service_ = service;
-      on_activate_ = std::move(on_activate);
-      g_signal_connect(service_, "incoming", G_CALLBACK(on_incoming), this);
-      g_socket_service_start(service_);
+  const std::string place = socket_ ? socket_->string() : "the abstract socket " + name_;
+  on_activate_ = std::move(on_activate);
+  for (int attempt = 0; attempt < kClaimTries; ++attempt) {
+    switch (ask_running_copy()) {
+      case Asked::HandedOver:
+        return true;
+      case Asked::Stranger:
+        unguarded_reason_ = "another user's program holds " + place + "; starting without the one-copy guard";
+        return false;
+      case Asked::NoOne:
+        break;
+    }
+    if (claim()) {
+      unguarded_reason_.clear();
       return false;
     }
-    g_object_unref(service);  // another copy claimed it in between: ask it again
+    // Taken, yet no one answered: a copy claiming it this moment (asked again next time round),
+    // or, when it still doesn't answer, a socket file left by a copy that ended without removing it.
+    struct stat st {};
+    if (attempt > 0 && socket_ && ::lstat(socket_->c_str(), &st) == 0 && S_ISSOCK(st.st_mode)) {
+      ::unlink(socket_->c_str());
+    }
   }
+  unguarded_reason_ = "couldn't take " + place + " (" + unguarded_reason_ + "); starting without the one-copy guard";
   return false;
 }
 
-gboolean SingleInstance::on_incoming(GSocketService*, GSocketConnection*, GObject*, gpointer self) {
+gboolean SingleInstance::on_incoming(GSocketService*, GSocketConnection* connection, GObject*, gpointer self) {
   auto* instance = static_cast<SingleInstance*>(self);
-  if (instance->on_activate_) instance->on_activate_();
+  if (peer_is_this_user(connection) && instance->on_activate_) instance->on_activate_();
   return TRUE;
 }
 

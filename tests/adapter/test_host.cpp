@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
   }
   setenv("XDG_DATA_HOME", argv[1], 1);
   auto tasks = std::make_shared<barnlow::TaskRunner>(2);
+  auto files = std::make_shared<barnlow::TaskRunner>(1);
   // The window thread runs one inline command at a time.
   std::mutex window_thread;
 
@@ -53,7 +54,7 @@ int main(int argc, char** argv) {
     {
       std::lock_guard lock(window_thread);
       handled = barnlow::handle_invoke(barnlow::CommandCall{
-          name, call.value("args", json::object()), barnlow::AppHandle{tasks},
+          name, call.value("args", json::object()), barnlow::AppHandle{tasks, files},
           barnlow::Answer([reply](const barnlow::Reply& r) { reply->set_value(r); })});
     }
     json out;

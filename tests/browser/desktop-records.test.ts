@@ -1,20 +1,9 @@
 import { expect, test } from 'vitest';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { desktopDescribe, useDesktopProgram } from './support/desktop-program';
+import { desktopDescribe, useDesktopProgram, WAIT_FOR_PAGE } from './support/desktop-program';
 
 // The real program: the page's own store appends through the host, and a restart reads it back.
-
-const WAIT_FOR_PAGE = `
-  const failure = () => [...document.querySelectorAll('#app .empty h2')].find((h) => /couldn't open/.test(h.textContent));
-  for (let i = 0; i < 200 && !document.querySelector('#app header.top') && !failure(); i++) {
-    await new Promise((r) => setTimeout(r, 50));
-  }
-  const pages = await import(document.querySelector('script[src]').src);
-  return { farm: document.querySelector('header.top .brand small')?.textContent ?? null,
-           failed: failure()?.parentElement.textContent ?? null,
-           events: pages.appState.log.length };
-`;
 
 desktopDescribe('records in the desktop program', true, () => {
   const program = useDesktopProgram();

@@ -8,8 +8,10 @@
 #include "lib/commands/command_table.h"
 #include "lib/commands/handle_invoke.h"
 #include "lib/task_runner.h"
+#include "support/host_support.h"
 
 using namespace barnlow;
+using namespace barnlow::testing;
 using nlohmann::json;
 
 namespace {
@@ -117,11 +119,12 @@ TEST(CommandLayer, ArgumentErrorsAnswerOnceAndSkipTheCommand) {
 
 TEST(CommandLayer, EveryRecognisedCallIsAnsweredExactlyOnce) {
   auto tasks = std::make_shared<TaskRunner>(2);
+  auto files = std::make_shared<TaskRunner>(1);
   for (const auto& entry : command_table()) {
     std::promise<void> done;
     auto fut = done.get_future();
     auto seen = std::make_shared<Captured>();
-    CommandCall call{std::string(entry.name), json::object(), AppHandle{tasks}, Answer([&done, seen](const Reply& r) {
+    CommandCall call{std::string(entry.name), json::object(), AppHandle{tasks, files}, Answer([&done, seen](const Reply& r) {
                        seen->count++;
                        seen->last = r;
                        done.set_value();
@@ -130,6 +133,25 @@ TEST(CommandLayer, EveryRecognisedCallIsAnsweredExactlyOnce) {
     ASSERT_EQ(fut.wait_for(std::chrono::seconds(10)), std::future_status::ready) << entry.name;
     EXPECT_EQ(seen->count, 1) << entry.name;
   }
+}
+
+TEST(CommandLayer, FileCommandsLeaveTheCallerAndAnswerInCallOrder) {
+  TempHome home;
+  auto files = std::make_shared<TaskRunner>(1);
+  std::promise<void> release;
+  files->spawn([gate = release.get_future().share()] { gate.wait(); });  // the queue is busy
+
+  std::vector<std::future<Reply>> answers;
+  for (int i = 0; i < 5; ++i) {
+    answers.push_back(start("append_events", {{"lines", json::array({std::to_string(i)})}}, {nullptr, files}));
+  }
+  answers.push_back(start("load_log", json::object(), {nullptr, files}));
+  // The caller (the window thread) got its hands back before any file was touched.
+  for (auto& answer : answers) EXPECT_EQ(answer.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
+
+  release.set_value();
+  for (auto& answer : answers) ASSERT_EQ(answer.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+  EXPECT_EQ(answers.back().get().value, "0\n1\n2\n3\n4\n");
 }
 
 TEST(AnswerChannel, DeliversOnlyTheFirstAnswer) {

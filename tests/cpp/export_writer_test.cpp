@@ -136,7 +136,7 @@ TEST_F(ExportWriter, OtherCommandsAreAnsweredWhileAnExportWrites) {
   json files = json::object();
   const std::string big = "base64:" + std::string(16 << 20, 'A');
   for (int i = 0; i < 4; ++i) files["part" + std::to_string(i) + ".bin"] = big;
-  auto exporting = start("export_files", {{"folder", "big"}, {"files", std::move(files)}}, test_tasks());
+  auto exporting = start("export_files", {{"folder", "big"}, {"files", std::move(files)}}, test_app());
 
   auto listed = start("list_photos", json::object());
   ASSERT_EQ(listed.wait_for(std::chrono::seconds(0)), std::future_status::ready);

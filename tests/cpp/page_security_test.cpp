@@ -40,6 +40,16 @@ TEST(AssetLookup, FallsBackToHtmlThenIndexThenStartPage) {
   for (auto [path, served] : cases) EXPECT_EQ(set.resolve(path), std::optional<std::string>(served)) << path;
   EXPECT_EQ(set.get("/manual/kids.html"), std::optional<std::string>("/manual/kids.html"));
   EXPECT_FALSE(AssetSet{}.resolve("/index.html"));
+  // A manual page that isn't there is never the start page.
+  for (const char* missing : {"/manual/horses.html", "/manual/img/none.png", "/manual/kids/"}) {
+    EXPECT_EQ(set.resolve(missing), std::nullopt) << missing;
+  }
+  set.compressed.erase("/manual/index.html");
+  set.compressed.erase("/manual/kids.html");
+  for (const char* missing : {"/manual", "/manual/", "/manual/index.html"}) {
+    EXPECT_EQ(set.resolve(missing), std::nullopt) << missing;
+  }
+  EXPECT_EQ(set.resolve("/manualish"), "/index.html");
 
   set.page_hashes["/manual/kids.html"] = {"'sha256-page'"};
   set.global_hashes = {"'sha256-a'", "'sha256-b'"};

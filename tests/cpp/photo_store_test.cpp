@@ -126,7 +126,7 @@ TEST_F(PhotoStore, AFailedSaveKeepsTheEarlierPicture) {
   // Block the side file the new picture is written to first.
   const fs::path side = photos() / (".p1.jpg." + std::to_string(::getpid()) + ".tmp");
   fs::create_directories(side);
-  EXPECT_TRUE(FailsWith(save("p1", encode_base64(bytes(400))), "Is a directory (os error 21)"));
+  EXPECT_TRUE(FailsWith(save("p1", encode_base64(bytes(400))), side.string() + " is not a regular file"));
   EXPECT_EQ(read_file(photos() / "p1.jpg"), bytes(300));
   fs::remove(side);
   EXPECT_EQ(listed(), std::vector<std::string>{"p1"});

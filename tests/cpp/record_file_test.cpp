@@ -114,7 +114,7 @@ TEST_F(RecordFile, ZeroedBytesBesideDamagedOnesLoseNothingAfterThem) {
 
 TEST_F(RecordFile, AnUnreadableFileIsAnErrorNotAnEmptyLog) {
   fs::create_directories(file());
-  EXPECT_TRUE(FailsWith(run("load_log"), "Is a directory (os error 21)"));
+  EXPECT_TRUE(FailsWith(run("load_log"), file().string() + " is not a regular file"));
 }
 
 TEST_F(RecordFile, SetAsideMovesTheFile) {

@@ -7,6 +7,8 @@ export type HostValue = null | string | string[];
 
 interface HostBridge {
   invoke(name: string, args?: Record<string, unknown>): Promise<unknown>;
+  /** Where the desktop shell streams the record file to this page, when it does. */
+  recordsAddress?: unknown;
 }
 
 /** What the pages may call on the phone shell's bridge object; every member is optional. */
@@ -67,6 +69,12 @@ export async function callHost<T extends HostValue = HostValue>(
   } catch (err) {
     throw new Error(typeof err === 'string' ? err : errorText(err));
   }
+}
+
+/** The address the host streams the record file from, or undefined where the host has none. */
+export function hostRecordsAddress(): string | undefined {
+  const address = hostBridge()?.recordsAddress;
+  return typeof address === 'string' && address !== '' ? address : undefined;
 }
 
 /** The phone shell's bridge, when there is one. */

@@ -6,16 +6,12 @@
 #include "lib/platform/platform.h"
 
 namespace barnlow {
-namespace {
-
 bool same_token(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   unsigned char diff = 0;
   for (size_t i = 0; i < a.size(); ++i) diff |= static_cast<unsigned char>(a[i] ^ b[i]);
   return diff == 0;
 }
-
-}  // namespace
 
 std::string new_bridge_token() {
   unsigned char bytes[16];

@@ -20,6 +20,9 @@ struct BridgeRequest {
 // when the system gives no random bytes.
 std::string new_bridge_token();
 
+// True when the two tokens are equal, compared in time that depends only on their length.
+bool same_token(std::string_view a, std::string_view b);
+
 // The call in `text` ({"t": token, "n": name, "a": args}), or nothing when the
 // text is malformed or does not carry exactly `token`.
 std::optional<BridgeRequest> parse_bridge_message(std::string_view text, std::string_view token);

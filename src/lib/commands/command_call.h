@@ -44,7 +44,8 @@ class Answer {
 
 // What the shell hands to every call; never taken from the page.
 struct AppHandle {
-  std::shared_ptr<TaskRunner> tasks;
+  std::shared_ptr<TaskRunner> tasks;  // the workers of task commands
+  std::shared_ptr<TaskRunner> files;  // one worker: the file commands, in call order; none runs them inline
 };
 
 struct CommandCall {

@@ -7,22 +7,23 @@ namespace {
 
 using enum ArgType;
 namespace c = commands;
+constexpr bool kFileQueue = true;
 
 const std::vector<CommandEntry>& table() {
   static const std::vector<CommandEntry> entries = {
-      {"append_events", {{"lines", TextList}}, c::append_events},
-      {"load_log", {}, c::load_log},
-      {"set_aside_log", {}, c::set_aside_log},
-      {"device_id", {}, c::device_id},
+      {"append_events", {{"lines", TextList}}, c::append_events, nullptr, kFileQueue},
+      {"load_log", {}, c::load_log, nullptr, kFileQueue},
+      {"set_aside_log", {}, c::set_aside_log, nullptr, kFileQueue},
+      {"device_id", {}, c::device_id, nullptr, kFileQueue},
       {"open_folder", {{"path", Text}}, c::open_folder},
       {"open_link", {{"url", Text}}, c::open_link},
       {"open_tel", {{"number", Text}}, c::open_tel},
       {"show_and_mail", {{"path", Text}, {"mailto", Text}}, c::show_and_mail},
       {"voice_typing", {}, c::voice_typing},
-      {"save_photo", {{"id", Text}, {"data", Text}}, c::save_photo},
-      {"read_photo", {{"id", Text}}, c::read_photo},
-      {"list_photos", {}, c::list_photos},
-      {"delete_photo", {{"id", Text}, {"preview", OptionalBool}}, c::delete_photo},
+      {"save_photo", {{"id", Text}, {"data", Text}}, c::save_photo, nullptr, kFileQueue},
+      {"read_photo", {{"id", Text}}, c::read_photo, nullptr, kFileQueue},
+      {"list_photos", {}, c::list_photos, nullptr, kFileQueue},
+      {"delete_photo", {{"id", Text}, {"preview", OptionalBool}}, c::delete_photo, nullptr, kFileQueue},
       {"export_files", {{"folder", Text}, {"files", TextMap}, {"photos", OptionalBool}}, nullptr,
        c::export_files_task},
       {"diag_log", {{"text", Text}}, c::diag_log},

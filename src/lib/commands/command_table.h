@@ -17,6 +17,9 @@ struct CommandEntry {
   std::vector<ArgSpec> args;
   InlineCommand run_inline = nullptr;  // exactly one of these two is set
   TaskCommand run_task = nullptr;
+  // A file command: `run_inline` runs on the application's file queue when it has one,
+  // one call at a time in the order they came, so the window thread never waits on a disk.
+  bool on_file_queue = false;
 };
 
 // All 17 commands, in the table's order.

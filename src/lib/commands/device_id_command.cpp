@@ -41,7 +41,7 @@ Reply device_id(const AppHandle&, const DecodedArgs&) {
     if (!id.empty()) return Reply::success(std::string(id));
   }
   std::string id = new_device_id();
-  if (auto ec = platform::write_whole_file(file, id)) return Reply::failure(os_error_text(ec));
+  if (auto ec = platform::write_whole_file(file, id)) return Reply::failure(file_error_text(ec, file));
   return Reply::success(id);
 }
 

@@ -5,6 +5,19 @@
 
 namespace barnlow {
 
+namespace {
+
+void run_inline(const CommandEntry& entry, const CommandCall& call) {
+  DecodeResult decoded = decode_arguments(entry.name, call.args, entry.args);
+  if (decoded.error) {
+    call.answer.send(Reply::failure(*decoded.error));
+    return;
+  }
+  call.answer.send(entry.run_inline(call.app, decoded.args));
+}
+
+}  // namespace
+
 bool handle_invoke(CommandCall call) {
   const CommandEntry* entry = find_command(call.name);
   if (entry == nullptr) return false;
@@ -19,12 +32,12 @@ bool handle_invoke(CommandCall call) {
     return true;
   }
 
-  DecodeResult decoded = decode_arguments(entry->name, call.args, entry->args);
-  if (decoded.error) {
-    call.answer.send(Reply::failure(*decoded.error));
+  if (entry->on_file_queue && call.app.files) {
+    auto files = call.app.files;
+    files->spawn([entry, call = std::move(call)] { run_inline(*entry, call); });
     return true;
   }
-  call.answer.send(entry->run_inline(call.app, decoded.args));
+  run_inline(*entry, call);
   return true;
 }
 

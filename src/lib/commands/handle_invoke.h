@@ -8,7 +8,8 @@ namespace barnlow {
 
 // Answers one of the host's 17 commands and returns true, or returns false
 // (answering nothing) for any other name; the shell then answers
-// command_not_found_text(name).
+// command_not_found_text(name). Task commands answer later from the task workers,
+// file commands from the file queue when the handle has one.
 bool handle_invoke(CommandCall call);
 
 // The shell's answer for a name that no one handles.

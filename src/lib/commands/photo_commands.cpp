@@ -24,9 +24,12 @@ Reply save_photo(const AppHandle&, const DecodedArgs& args) {
   auto path = photo_path(args.text("id"));
   if (!path.ok()) return Reply::failure(path.error);
   // A failed write leaves the earlier picture as it was.
-  auto ec = platform::replace_via_temporary(
-      path.path, [&](const fs::path& temporary) { return platform::write_whole_file(temporary, *bytes); });
-  if (ec) return Reply::failure(os_error_text(ec));
+  fs::path written = path.path;
+  auto ec = platform::replace_via_temporary(path.path, [&](const fs::path& temporary) {
+    written = temporary;
+    return platform::write_whole_file(temporary, *bytes);
+  });
+  if (ec) return Reply::failure(file_error_text(ec, written));
   return Reply::success();
 }
 
@@ -34,7 +37,7 @@ Reply read_photo(const AppHandle&, const DecodedArgs& args) {
   auto path = photo_path(args.text("id"));
   if (!path.ok()) return Reply::failure(path.error);
   std::string bytes;
-  if (auto ec = platform::read_whole_file(path.path, bytes)) return Reply::failure(os_error_text(ec));
+  if (auto ec = platform::read_whole_file(path.path, bytes)) return Reply::failure(file_error_text(ec, path.path));
   return Reply::success(encode_base64(bytes));
 }
 

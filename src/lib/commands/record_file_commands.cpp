@@ -35,7 +35,7 @@ Reply append_events(const AppHandle&, const DecodedArgs& args) {
   const bool lead_line_feed = last.has_value() && *last != '\n';
 
   platform::AppendFile out(file);
-  if (out.open_error()) return Reply::failure(os_error_text(out.open_error()));
+  if (out.open_error()) return Reply::failure(file_error_text(out.open_error(), file));
 
   auto batch = build_record_batch(args.list("lines"), lead_line_feed);
   if (!batch) return Reply::failure("bad record");
@@ -47,11 +47,12 @@ Reply append_events(const AppHandle&, const DecodedArgs& args) {
 Reply load_log(const AppHandle&, const DecodedArgs&) {
   auto folder = data_dir();
   if (!folder.ok()) return Reply::failure(folder.error);
+  const fs::path file = folder.path / kRecordFileName;
   std::string text;
-  if (auto ec = platform::read_whole_file(folder.path / kRecordFileName, text)) {
+  if (auto ec = platform::read_whole_file(file, text)) {
     // Only a missing file is an empty log; anything else must not pass for one.
     if (ec == std::errc::no_such_file_or_directory) return Reply::success("");
-    return Reply::failure(os_error_text(ec));
+    return Reply::failure(file_error_text(ec, file));
   }
   // Damaged bytes become U+FFFD, so only the lines holding them are lost.
   if (is_valid_utf8(text)) return Reply::success(std::move(text));
@@ -63,7 +64,9 @@ Reply set_aside_log(const AppHandle&, const DecodedArgs&) {
   if (!folder.ok()) return Reply::failure(folder.error);
   const fs::path file = folder.path / kRecordFileName;
   std::error_code ec;
-  if (!fs::exists(fs::status(file, ec))) return Reply::success("");
+  const fs::file_status status = fs::status(file, ec);
+  if (!fs::exists(status)) return Reply::success("");
+  if (!fs::is_regular_file(status)) return Reply::failure(file_error_text(platform::not_regular_file(), file));
 
   const fs::path backups = folder.path / kBackupsFolderName;
   fs::create_directories(backups, ec);

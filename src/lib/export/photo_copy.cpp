@@ -2,6 +2,7 @@
 
 #include "lib/data_folder.h"
 #include "lib/photos/photo_store.h"
+#include "lib/platform/file_io.h"
 
 namespace barnlow {
 namespace fs = std::filesystem;
@@ -18,10 +19,7 @@ int copy_photos(const fs::path& export_folder) {
   int copied = 0;
   for (const fs::directory_iterator end; it != end; it.increment(ec)) {
     if (ec) break;
-    std::error_code entry_ec;
-    if (fs::copy_file(it->path(), target / it->path().filename(), fs::copy_options::overwrite_existing, entry_ec)) {
-      ++copied;
-    }
+    if (!platform::copy_regular_file(it->path(), target / it->path().filename())) ++copied;
   }
   return copied;
 }

@@ -1,6 +1,8 @@
 #pragma once
-// Whole-file reads and writes, durable appends and no-replace moves. Failures
-// come back as error codes for os_error_text.
+// Whole-file reads and writes, durable appends, copies and no-replace moves. Failures
+// come back as error codes for os_error_text (file_error_text where a path is known).
+// Only regular files are ever opened: a folder, a FIFO or a device is refused at once
+// with not_regular_file, never waited on.
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -9,6 +11,15 @@
 #include <system_error>
 
 namespace barnlow::platform {
+
+// The error of a path that names something other than a regular file.
+std::error_code not_regular_file();
+bool is_not_regular_file(const std::error_code& ec);
+
+// Opens a regular file with the system's open flags (O_CLOEXEC is added) and answers its
+// descriptor in `fd`, which the caller closes. Anything else at the path is refused without
+// waiting on it: checked before the open, opened non-blocking and checked again.
+std::error_code open_regular_file(const std::filesystem::path& file, int flags, int& fd);
 
 // True when the path's attributes can be read.
 bool path_exists(const std::filesystem::path& path);
@@ -38,6 +49,9 @@ class AppendFile {
   int fd_ = -1;
   std::error_code open_error_;
 };
+
+// Copies the regular file `from` to `to`, created or truncated.
+std::error_code copy_regular_file(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // Replaces `target` so that it is either its old self or whole new contents: `fill` writes
 // a hidden temporary beside it (one name per process), which reaches the disk and then

@@ -30,6 +30,17 @@ std::error_code write_fd(int fd, std::string_view bytes) {
   return {};
 }
 
+class FileCategory : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "barnlow.file"; }
+  std::string message(int) const override { return "is not a regular file"; }
+};
+
+const FileCategory& file_category() {
+  static const FileCategory category;
+  return category;
+}
+
 class Fd {
  public:
   explicit Fd(int fd) : fd_(fd) {}
@@ -39,12 +50,41 @@ class Fd {
   Fd(const Fd&) = delete;
   Fd& operator=(const Fd&) = delete;
   int get() const { return fd_; }
+  int* out() { return &fd_; }
 
  private:
   int fd_;
 };
 
+bool is_regular(int fd) {
+  struct stat st {};
+  return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+}
+
 }  // namespace
+
+std::error_code not_regular_file() { return {1, file_category()}; }
+
+bool is_not_regular_file(const std::error_code& ec) { return ec == not_regular_file(); }
+
+std::error_code open_regular_file(const std::filesystem::path& file, int flags, int& fd) {
+  fd = -1;
+  struct stat st {};
+  if (::stat(file.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return not_regular_file();
+  // Something put there since the check still can't make the open wait: a FIFO opens at
+  // once (or refuses a writer), and the check below turns it away.
+  const int opened = ::open(file.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+  if (opened < 0) return errno == ENXIO ? not_regular_file() : last_error();
+  if (!is_regular(opened)) {
+    ::close(opened);
+    return not_regular_file();
+  }
+  // Regular files ignore O_NONBLOCK; it is cleared all the same so the descriptor behaves as usual.
+  const int status = ::fcntl(opened, F_GETFL);
+  if (status >= 0) ::fcntl(opened, F_SETFL, status & ~O_NONBLOCK);
+  fd = opened;
+  return {};
+}
 
 bool path_exists(const std::filesystem::path& path) {
   struct stat st {};
@@ -52,8 +92,8 @@ bool path_exists(const std::filesystem::path& path) {
 }
 
 std::optional<char> last_byte(const std::filesystem::path& file) {
-  Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.get() < 0) return std::nullopt;
+  Fd fd(-1);
+  if (open_regular_file(file, O_RDONLY, *fd.out())) return std::nullopt;
   struct stat st {};
   if (::fstat(fd.get(), &st) != 0 || st.st_size <= 0) return std::nullopt;
   char byte = 0;
@@ -67,11 +107,10 @@ std::optional<char> last_byte(const std::filesystem::path& file) {
 
 std::error_code read_whole_file(const std::filesystem::path& file, std::string& out) {
   out.clear();
-  Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.get() < 0) return last_error();
+  Fd fd(-1);
+  if (auto ec = open_regular_file(file, O_RDONLY, *fd.out())) return ec;
   struct stat st {};
   if (::fstat(fd.get(), &st) != 0) return last_error();
-  if (S_ISDIR(st.st_mode)) return std::make_error_code(std::errc::is_a_directory);
   // Sized from fstat, but read to the end in case the file grew.
   size_t capacity = st.st_size > 0 ? static_cast<size_t>(st.st_size) + 1 : 4096;
   out.resize(capacity);
@@ -93,14 +132,30 @@ std::error_code read_whole_file(const std::filesystem::path& file, std::string& 
 }
 
 std::error_code write_whole_file(const std::filesystem::path& file, std::string_view bytes) {
-  Fd fd(::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-  if (fd.get() < 0) return last_error();
+  Fd fd(-1);
+  if (auto ec = open_regular_file(file, O_WRONLY | O_CREAT | O_TRUNC, *fd.out())) return ec;
   return write_fd(fd.get(), bytes);
 }
 
-AppendFile::AppendFile(const std::filesystem::path& file)
-    : fd_(::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666)) {
-  if (fd_ < 0) open_error_ = last_error();
+std::error_code copy_regular_file(const std::filesystem::path& from, const std::filesystem::path& to) {
+  Fd in(-1);
+  if (auto ec = open_regular_file(from, O_RDONLY, *in.out())) return ec;
+  Fd out(-1);
+  if (auto ec = open_regular_file(to, O_WRONLY | O_CREAT | O_TRUNC, *out.out())) return ec;
+  std::string buffer(1 << 16, '\0');
+  for (;;) {
+    const ssize_t n = ::read(in.get(), buffer.data(), buffer.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return last_error();
+    }
+    if (n == 0) return {};
+    if (auto ec = write_fd(out.get(), std::string_view(buffer.data(), static_cast<size_t>(n)))) return ec;
+  }
+}
+
+AppendFile::AppendFile(const std::filesystem::path& file) {
+  open_error_ = open_regular_file(file, O_WRONLY | O_APPEND | O_CREAT, fd_);
 }
 
 AppendFile::~AppendFile() {

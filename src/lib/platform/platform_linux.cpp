@@ -1,5 +1,7 @@
 #include "lib/platform/platform.h"
 
+#include "lib/platform/file_io.h"
+
 #include <fcntl.h>
 #include <gio/gio.h>
 #include <sys/random.h>
@@ -99,8 +101,8 @@ std::string spawn_detached(const std::vector<std::string>& argv) {
 }
 
 std::error_code flush_file_to_disk(const fs::path& file) {
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return {errno, std::system_category()};
+  int fd = -1;
+  if (auto ec = open_regular_file(file, O_RDONLY, fd)) return ec;
   std::error_code ec;
   if (::fsync(fd) != 0) ec = {errno, std::system_category()};
   ::close(fd);

@@ -9,11 +9,8 @@ namespace fs = std::filesystem;
 
 std::error_code copy_via_temporary(const fs::path& from, const fs::path& to) {
   // The temporary's hidden name is one that no pruning rule looks at.
-  return platform::replace_via_temporary(to, [&](const fs::path& temporary) {
-    std::error_code ec;
-    fs::copy_file(from, temporary, fs::copy_options::overwrite_existing, ec);
-    return ec;
-  });
+  return platform::replace_via_temporary(
+      to, [&](const fs::path& temporary) { return platform::copy_regular_file(from, temporary); });
 }
 
 }  // namespace barnlow::setup

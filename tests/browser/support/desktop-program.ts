@@ -6,6 +6,21 @@ import { join } from 'node:path';
 import { startDriverSession, type DriverSession } from './webdriver';
 import { repoRoot } from '../../../scripts/version.mjs';
 
+/**
+ * A script for `run`: waits until the first page or the failure page is drawn and answers
+ * the farm's name, the failure page's text and the number of events loaded.
+ */
+export const WAIT_FOR_PAGE = `
+  const failure = () => [...document.querySelectorAll('#app .empty h2')].find((h) => /couldn't open/.test(h.textContent));
+  for (let i = 0; i < 200 && !document.querySelector('#app header.top') && !failure(); i++) {
+    await new Promise((r) => setTimeout(r, 50));
+  }
+  const pages = await import(document.querySelector('script[src]').src);
+  return { farm: document.querySelector('header.top .brand small')?.textContent ?? null,
+           failed: failure()?.parentElement.textContent ?? null,
+           events: pages.appState.log.length };
+`;
+
 /** The real desktop program as the build makes it. */
 export const PROGRAM = join(repoRoot, 'build', 'src', 'shell', 'barnlow');
 

@@ -13,6 +13,8 @@ export interface DriverSession {
   /** Sets the window's outer size in CSS pixels. */
   resize: (width: number, height: number) => Promise<void>;
   close: () => Promise<void>;
+  /** The process id of WebKitWebDriver, whose child the program is. */
+  driverPid: number | undefined;
 }
 
 async function freePort(): Promise<number> {
@@ -84,6 +86,7 @@ export async function startDriverSession(binary: string, env: NodeJS.ProcessEnv,
           driver.kill();
         }
       },
+      driverPid: driver.pid,
     };
   } catch (e) {
     driver.kill();

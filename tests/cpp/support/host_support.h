@@ -171,26 +171,26 @@ inline std::set<std::string> names_in(const fs::path& folder) {
 }
 
 // Starts a command; the future gets its answer.
-inline std::future<Reply> start(const std::string& name, nlohmann::json args,
-                                std::shared_ptr<TaskRunner> tasks = nullptr) {
+inline std::future<Reply> start(const std::string& name, nlohmann::json args, AppHandle app = {}) {
   auto promise = std::make_shared<std::promise<Reply>>();
   auto future = promise->get_future();
-  bool handled = handle_invoke(CommandCall{name, std::move(args), AppHandle{std::move(tasks)},
+  bool handled = handle_invoke(CommandCall{name, std::move(args), std::move(app),
                                            Answer([promise](const Reply& r) { promise->set_value(r); })});
   EXPECT_TRUE(handled) << name;
   return future;
 }
 
-// The task runner of the tests. It lives as long as the process: a task holds a
-// reference to it, and the last reference must never be dropped on its own worker.
-inline std::shared_ptr<TaskRunner> test_tasks() {
-  static auto tasks = std::make_shared<TaskRunner>(2);
-  return tasks;
+// The task workers and the file queue of the tests, as the program has them. They live as
+// long as the process: a task holds a reference, and the last reference must never be
+// dropped on its own worker.
+inline AppHandle test_app() {
+  static const AppHandle app{std::make_shared<TaskRunner>(2), std::make_shared<TaskRunner>(1)};
+  return app;
 }
 
 // Runs a command to its answer.
 inline Reply run(const std::string& name, nlohmann::json args = nlohmann::json::object()) {
-  auto future = start(name, std::move(args), test_tasks());
+  auto future = start(name, std::move(args), test_app());
   EXPECT_EQ(future.wait_for(std::chrono::seconds(60)), std::future_status::ready) << name;
   return future.get();
 }

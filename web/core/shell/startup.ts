@@ -87,9 +87,25 @@ export function showFailurePage(err: unknown): void {
     `<p>Nothing was changed. Close and reopen; if it keeps happening, the record file is in the app's data folder.</p></div></main>`;
 }
 
+/** A task's pause, so the window can paint what was just written. */
+const paintPause = (): Promise<void> => new Promise((resolve) => setTimeout(resolve, 0));
+
+/**
+ * "Loading your records…" in the page's place until the first page is drawn over it; the
+ * answer tells it how many records have been read and lets the window show that.
+ */
+export function showLoading(): (records: number) => Promise<void> {
+  appRoot().innerHTML = '<main><div class="empty loading"><h2>Loading your records…</h2><p></p></div></main>';
+  const line = appRoot().querySelector('.loading p');
+  return (records) => {
+    if (line) line.textContent = `${records.toLocaleString('en-US')} ${records === 1 ? 'record' : 'records'} read`;
+    return paintPause();
+  };
+}
+
 async function startChain(): Promise<void> {
   try {
-    await loadRecords();
+    await loadRecords(showLoading());
     if (skippedLines > 0) toast(damagedLinesNote(skippedLines));
     await termsStep();
     startServices();

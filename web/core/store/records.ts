@@ -1,13 +1,14 @@
 // The one current farm state and the only writers of the record log.
 import { randomBase36 } from '../log/random-base36';
 import type { NewRecord } from '../log/new-record';
-import { callHost, inHost } from '../bridge';
+import { callHost, hostRecordsAddress, inHost } from '../bridge';
 import { clockIso } from '../clock';
-import { asLogEvent, eventLine, parseLogText, type EventData, type LogEvent } from '../log/event';
+import { asLogEvent, eventLine, parseLogText, type EventData, type LogEvent, type ParsedLog } from '../log/event';
 import { makeId } from '../log/make-id';
 import { applyNewEvents, rebuildState } from '../log/rebuild-state';
 import { emptyState, type AppState } from '../state/app-state';
 import { noteArrivals } from './arrivals';
+import { readLogStream, type ReadProgress } from './log-stream';
 import { readKey, writeKey, writeKeyQuietly } from './local-storage';
 
 export const LOG_KEY = 'barnlow-log';
@@ -114,24 +115,35 @@ function askPersistentStorage(): void {
   navigator.storage?.persist?.().catch(() => {});
 }
 
-/** Loads this device's id and the record log, and builds the farm state. */
-export async function loadRecords(): Promise<void> {
-  let text: string;
+/** The record log as the host gives it: streamed where it offers that, else as one text. */
+async function readHostLog(progress?: ReadProgress): Promise<ParsedLog> {
+  const address = hostRecordsAddress();
+  if (address) return readLogStream(address, progress);
+  return parseLogText(await callHost<string>('load_log'));
+}
+
+/**
+ * Loads this device's id and the record log, and builds the farm state. `progress` is told the
+ * number of records read while they arrive, and once more before the farm is built from them.
+ */
+export async function loadRecords(progress?: ReadProgress): Promise<void> {
+  let parsed: ParsedLog;
   if (inHost) {
-    myDeviceId = await callHost<string>('device_id');
-    text = await callHost<string>('load_log');
+    // Asked side by side: the device id is a short answer, the log a long read.
+    [myDeviceId, parsed] = await Promise.all([callHost<string>('device_id'), readHostLog(progress)]);
   } else {
     askPersistentStorage();
     // Storage that can't be read at all fails the load: never an empty farm over real records.
-    text = readKey(LOG_KEY) ?? '';
+    const text = readKey(LOG_KEY) ?? '';
     let id = readKey(DEVICE_KEY);
     if (!id) {
       id = 'w' + randomBase36(6);
       writeKeyQuietly(DEVICE_KEY, id);
     }
     myDeviceId = id;
+    parsed = parseLogText(text);
   }
-  const parsed = parseLogText(text);
+  await progress?.(parsed.events.length);
   const seen = new Set<string>();
   const events: LogEvent[] = [];
   let repeats = 0;

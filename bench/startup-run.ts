@@ -1,0 +1,187 @@
+// Start-up of the real program on farms of different sizes, in paired rounds: each round
+// starts the program once per size, in an order that turns with the round. Measured: the
+// process's start to the first page drawn, and the peak memory (VmHWM) of the host process
+// and of its web process once the page is drawn.
+// Options: --runs N (5), --sizes 0,100000,400000, --program PATH (the build's program),
+// --compare PATH (another build of the program, started beside it in every round).
+import { copyFileSync, existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { startDriverSession } from '../tests/browser/support/webdriver';
+import { generateLog } from './replay-workload';
+
+declare const __BENCH_DIR__: string;
+
+function option(name: string, fallback: string): string {
+  const at = process.argv.indexOf(name);
+  return at > 0 && process.argv[at + 1] ? process.argv[at + 1]! : fallback;
+}
+
+const RUNS = Number(option('--runs', '5'));
+const SIZES = option('--sizes', '0,100000,400000').split(',').map(Number);
+const PROGRAMS = [option('--program', join(__BENCH_DIR__, '..', 'build', 'src', 'shell', 'barnlow')), option('--compare', '')]
+  .filter((p) => p !== '');
+const SETTLE_MS = 1500;
+
+interface Proc {
+  pid: number;
+  ppid: number;
+  comm: string;
+  startTicks: number;
+}
+
+function processes(): Proc[] {
+  const out: Proc[] = [];
+  for (const name of readdirSync('/proc')) {
+    if (!/^\d+$/.test(name)) continue;
+    try {
+      const stat = readFileSync(`/proc/${name}/stat`, 'utf8');
+      const close = stat.lastIndexOf(')');
+      const fields = stat.slice(close + 2).split(' ');
+      out.push({ pid: Number(name), comm: stat.slice(stat.indexOf('(') + 1, close), ppid: Number(fields[1]), startTicks: Number(fields[19]) });
+    } catch {
+      // ended meanwhile
+    }
+  }
+  return out;
+}
+
+function descendants(all: Proc[], root: number): Proc[] {
+  const found: Proc[] = [];
+  const queue = [root];
+  while (queue.length > 0) {
+    const parent = queue.shift()!;
+    for (const p of all) {
+      if (p.ppid === parent) {
+        found.push(p);
+        queue.push(p.pid);
+      }
+    }
+  }
+  return found;
+}
+
+const bootSeconds = Number(/^btime (\d+)$/m.exec(readFileSync('/proc/stat', 'utf8'))![1]);
+const TICKS_PER_SECOND = 100;
+const startedAtMs = (p: Proc): number => (bootSeconds + p.startTicks / TICKS_PER_SECOND) * 1000;
+
+function peakKb(pid: number): number {
+  const m = /^VmHWM:\s+(\d+) kB$/m.exec(readFileSync(`/proc/${pid}/status`, 'utf8'));
+  return m ? Number(m[1]) : NaN;
+}
+
+// Notes, in the page, the wall-clock time at which the first page (or the failure page) is drawn;
+// each call answers that note, or null while nothing is drawn yet.
+const WATCH_FOR_DRAW = `
+  if (!window.__drawn) {
+    window.__drawn = { at: null, failed: null };
+    const look = () => {
+      const failed = [...document.querySelectorAll('#app .empty h2')].find((h) => /couldn't open/.test(h.textContent));
+      if (document.querySelector('#app header.top') || failed) {
+        window.__drawn = { at: Date.now(), failed: failed ? failed.parentElement.textContent : null };
+      } else setTimeout(look, 5);
+    };
+    look();
+  }
+  return window.__drawn.at === null ? null : window.__drawn;
+`;
+
+interface Sample {
+  program: string;
+  size: number;
+  drawMs: number;
+  hostKb: number;
+  webKb: number;
+}
+
+async function startOnce(program: string, size: number, logFile: string | null): Promise<Sample> {
+  const home = mkdtempSync(join(tmpdir(), 'barnlow-startup-'));
+  const runtime = join(home, 'runtime');
+  mkdirSync(runtime, { mode: 0o700 });
+  const dataFolder = join(home, 'data', 'com.barnlow.farm');
+  mkdirSync(dataFolder, { recursive: true });
+  if (logFile) copyFileSync(logFile, join(dataFolder, 'barnlow-log.jsonl'));
+  const env = { ...process.env, HOME: home, XDG_DATA_HOME: join(home, 'data'), XDG_CONFIG_HOME: join(home, 'config'),
+    XDG_CACHE_HOME: join(home, 'cache'), XDG_RUNTIME_DIR: runtime, MESA_SHADER_CACHE_DISABLE: 'true' };
+  const session = await startDriverSession(program, env);
+  let hostPid = 0;
+  try {
+    type Drawn = { at: number; failed: string | null };
+    let drawn = await session.run<Drawn | null>(WATCH_FOR_DRAW);
+    while (!drawn) {
+      await new Promise((r) => setTimeout(r, 200));
+      drawn = await session.run<Drawn | null>(WATCH_FOR_DRAW);
+    }
+    if (drawn.failed) throw new Error(`the program failed to start: ${drawn.failed}`);
+    await new Promise((r) => setTimeout(r, SETTLE_MS));
+    const all = processes();
+    const host = descendants(all, session.driverPid!).find((p) => p.comm === 'barnlow');
+    if (!host) throw new Error('no program process under the driver');
+    hostPid = host.pid;
+    const web = descendants(all, host.pid).find((p) => p.comm.startsWith('WebKitWebProces'));
+    return { program, size, drawMs: drawn.at - startedAtMs(host), hostKb: peakKb(host.pid), webKb: web ? peakKb(web.pid) : NaN };
+  } finally {
+    await session.close();
+    // The program and its web process still write their caches for a moment after the session ends.
+    for (let i = 0; i < 100 && hostPid && existsSync(`/proc/${hostPid}`); i++) await new Promise((r) => setTimeout(r, 100));
+    try {
+      rmSync(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
+    } catch (err) {
+      console.warn(`left ${home}: ${String(err)}`);
+    }
+  }
+}
+
+const median = (xs: number[]): number => {
+  const s = [...xs].sort((a, b) => a - b);
+  const mid = Math.floor(s.length / 2);
+  return s.length % 2 ? s[mid]! : (s[mid - 1]! + s[mid]!) / 2;
+};
+
+const work = mkdtempSync(join(tmpdir(), 'barnlow-startup-logs-'));
+try {
+  const logs = new Map<number, string | null>();
+  for (const size of SIZES) {
+    if (size === 0) {
+      logs.set(size, null);
+      continue;
+    }
+    const file = join(work, `log-${size}.jsonl`);
+    writeFileSync(file, generateLog(size));
+    logs.set(size, file);
+  }
+  const samples: Sample[] = [];
+  for (let round = 0; round < RUNS; round++) {
+    const order = SIZES.map((_, i) => SIZES[(i + round) % SIZES.length]!);
+    for (const size of order) {
+      for (const program of round % 2 ? [...PROGRAMS].reverse() : PROGRAMS) {
+        const s = await startOnce(program, size, logs.get(size)!);
+        samples.push(s);
+        console.log(`round ${round + 1} ${program}: ${size} events: drawn ${s.drawMs} ms, host ${Math.round(s.hostKb / 1024)} MB, web ${Math.round(s.webKb / 1024)} MB`);
+      }
+    }
+  }
+  for (const program of PROGRAMS) {
+    const of = (size: number) => samples.filter((s) => s.program === program && s.size === size);
+    const base = SIZES[0]!;
+    const baseDraw = median(of(base).map((s) => s.drawMs));
+    const baseHost = median(of(base).map((s) => s.hostKb));
+    const baseWeb = median(of(base).map((s) => s.webKb));
+    console.log(`\n${program}: medians of ${RUNS} paired rounds`);
+    for (const size of SIZES) {
+      const file = logs.get(size);
+      const fileMb = file ? statSync(file).size / 1048576 : 0;
+      const draw = median(of(size).map((s) => s.drawMs));
+      const host = median(of(size).map((s) => s.hostKb));
+      const web = median(of(size).map((s) => s.webKb));
+      const hostAbove = (host - baseHost) / 1024;
+      console.log(
+        `${String(size).padStart(7)} events (${fileMb.toFixed(1)} MB): drawn ${draw} ms = ${(draw / baseDraw).toFixed(2)}x the ${base}-event start; ` +
+          `host peak ${(host / 1024).toFixed(0)} MB (+${hostAbove.toFixed(0)} MB = ${fileMb ? (hostAbove / fileMb).toFixed(2) : '-'}x the file); ` +
+          `web peak ${(web / 1024).toFixed(0)} MB (+${((web - baseWeb) / 1024).toFixed(0)} MB)`,
+      );
+    }
+  }
+} finally {
+  rmSync(work, { recursive: true, force: true });
+}

@@ -1,0 +1,52 @@
+#include "shell/record_feed.h"
+
+#include <gio/gunixinputstream.h>
+#include <libsoup/soup.h>
+
+#include "lib/bridge/bridge_message.h"
+#include "lib/record/record_file_reader.h"
+#include "shell/asset_scheme.h"
+
+namespace barnlow {
+namespace {
+
+constexpr std::string_view kFeedFolder = "/.records/";
+
+// True when the request comes from the view's own page, which alone was given the address.
+bool from_own_page(WebKitURISchemeRequest* request) {
+  WebKitWebView* view = webkit_uri_scheme_request_get_web_view(request);
+  const char* page = view != nullptr ? webkit_web_view_get_uri(view) : nullptr;
+  const char* method = webkit_uri_scheme_request_get_http_method(request);
+  return page != nullptr && is_own_address(page) && g_strcmp0(method, "GET") == 0;
+}
+
+}  // namespace
+
+RecordFeed::RecordFeed() : token_(new_bridge_token()) {}
+
+std::string RecordFeed::address() const { return page_address(std::string(kFeedFolder.substr(1)) + token_); }
+
+bool RecordFeed::claims(std::string_view path) { return path.starts_with(kFeedFolder); }
+
+void RecordFeed::serve(WebKitURISchemeRequest* request, std::string_view path) const {
+  if (!from_own_page(request) || !same_token(path.substr(kFeedFolder.size()), token_)) {
+    send_page_response(request, 404, "text/plain; charset=utf-8", "not found");
+    return;
+  }
+  RecordFileReader reader = open_record_file_reader();
+  if (!reader.ok()) {
+    send_page_response(request, 500, "text/plain; charset=utf-8", reader.error);
+    return;
+  }
+  if (reader.fd < 0) {
+    send_page_response(request, 200, "text/plain; charset=utf-8", "");
+    return;
+  }
+  // Read by WebKit as the page takes it; the length is left open, so a file that
+  // changes meanwhile is read to its end rather than cut.
+  GInputStream* stream = g_unix_input_stream_new(reader.fd, TRUE);
+  send_page_stream(request, 200, "text/plain; charset=utf-8", stream, -1);
+  g_object_unref(stream);
+}
+
+}  // namespace barnlow

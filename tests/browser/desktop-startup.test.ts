@@ -1,0 +1,183 @@
+import { expect, test } from 'vitest';
+import { spawn, spawnSync, type ChildProcess } from 'node:child_process';
+import { createHash } from 'node:crypto';
+import { mkdirSync, readdirSync, readFileSync, statSync } from 'node:fs';
+import { join } from 'node:path';
+import { desktopDescribe, useDesktopProgram, WAIT_FOR_PAGE } from './support/desktop-program';
+
+// The real program's start: what stands where the record file should be, who holds the
+// one-copy guard, and help pages the build doesn't have.
+
+/** Where pictures of the window are kept: BARNLOW_SCREENSHOTS when set, else the test's data home. */
+const pictureFolder = (dataHome: string): string => process.env.BARNLOW_SCREENSHOTS ?? dataHome;
+
+desktopDescribe('a record file that is not a file', true, () => {
+  const program = useDesktopProgram();
+
+  test('a FIFO in its place shows the failure page at once, naming it', async () => {
+    mkdirSync(program.dataFolder, { recursive: true });
+    const fifo = join(program.dataFolder, 'barnlow-log.jsonl');
+    expect(spawnSync('mkfifo', [fifo]).status).toBe(0);
+    const session = await program.start();
+    try {
+      const page = await session.run<{ failed: string | null }>(WAIT_FOR_PAGE);
+      expect(page.failed).toContain("Barnlow couldn't open its records");
+      expect(page.failed).toContain(`${fifo} is not a regular file`);
+    } finally {
+      await session.close();
+    }
+    expect(statSync(fifo).isFIFO()).toBe(true);
+  });
+});
+
+desktopDescribe('the record file streamed to the page', true, () => {
+  const program = useDesktopProgram();
+
+  test('the page reads it from its own address; a wrong token reads nothing', async () => {
+    const line = (id: string, name: string) =>
+      JSON.stringify({ id, at: `2026-01-0${id.slice(1)}T00:00:00.000Z`, dev: 'd1', kind: 'farm.set', data: { name } });
+    program.plantRecords([line('e1', 'Old name'), 'stray {', line('e2', 'Brook Farm'), line('e2', 'Repeated')]);
+    const session = await program.start();
+    try {
+      expect(await session.run(WAIT_FOR_PAGE)).toEqual({ farm: 'Brook Farm', failed: null, events: 2 });
+      const reads = await session.run<Record<string, unknown>>(`
+        const address = window.hostBridge.recordsAddress;
+        const read = async (url) => { const r = await fetch(url); return { status: r.status, text: await r.text() }; };
+        const pages = await import(document.querySelector('script[src]').src);
+        return {
+          address: address.replace(/[0-9a-f]{32}$/, '<token>'),
+          right: await read(address),
+          wrong: await read(address.replace(/.$/, (c) => (c === '0' ? '1' : '0'))),
+          skipped: document.querySelector('.toast')?.textContent ?? null,
+        };
+      `);
+      expect(reads).toEqual({
+        address: 'barnlow://app/.records/<token>',
+        right: { status: 200, text: readFileSync(join(program.dataFolder, 'barnlow-log.jsonl'), 'utf8') },
+        wrong: { status: 404, text: 'not found' },
+        skipped: '2 damaged lines were skipped; your record file was not changed',
+      });
+    } finally {
+      await session.close();
+    }
+  });
+});
+
+desktopDescribe('help without its manual', true, () => {
+  const program = useDesktopProgram();
+
+  test('a missing help page is a plain page, and a frame never starts the program', async () => {
+    const session = await program.start();
+    try {
+      await session.run(WAIT_FOR_PAGE);
+      await session.run(`
+        location.hash = '#/help/animals';
+        const frame = await (async () => {
+          for (let i = 0; i < 100; i++) {
+            const f = document.querySelector('iframe.helpframe');
+            if (f && f.contentDocument && f.contentDocument.readyState === 'complete' && f.contentDocument.body) return f;
+            await new Promise((r) => setTimeout(r, 50));
+          }
+        })();
+        const other = document.createElement('iframe');
+        other.src = '/index.html#/today';
+        document.body.append(other);
+        await new Promise((r) => other.addEventListener('load', r, { once: true }));
+        await new Promise((r) => setTimeout(r, 500));
+      `);
+      const picture = await program.screenshot(session, join(pictureFolder(program.dataHome), 'help-missing.png'));
+      expect(readFileSync(picture).subarray(1, 4).toString()).toBe('PNG');
+      await session.frame(0);
+      const help = await session.run(`return { text: document.body.innerText.trim(), app: document.getElementById('app') };`);
+      await session.frame(null);
+      await session.frame(1);
+      const inner = await session.run(`
+        return { app: document.getElementById('app')?.childElementCount ?? null, ready: document.documentElement.dataset.ready ?? null,
+                 bridge: typeof window.hostBridge };
+      `);
+      await session.frame(null);
+      expect(help).toEqual({ text: "This help page isn't in this build yet.", app: null });
+      expect(inner).toEqual({ app: 0, ready: null, bridge: 'undefined' });
+    } finally {
+      await session.close();
+    }
+  });
+});
+
+/** The abstract socket name earlier versions met at: "barnlow-" and 32 hex digits of the data folder's SHA-256. */
+const oldMeetingName = (dataFolder: string): string =>
+  `barnlow-${createHash('sha256').update(dataFolder).digest('hex').slice(0, 32)}`;
+
+/**
+ * A process listening on the abstract socket `name` (as user `uid` when given) that takes every
+ * call and never answers; answers once it listens. Python binds the name exactly as the program
+ * does (Node pads it to the full address length, which makes another address).
+ */
+async function listenOn(name: string, uid?: number): Promise<ChildProcess> {
+  const script = [
+    'import os, socket, sys',
+    'if len(sys.argv) > 2: os.setuid(int(sys.argv[2]))',
+    's = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)',
+    "s.bind('\\0' + sys.argv[1])",
+    's.listen(16)',
+    "print('listening', flush=True)",
+    'held = []',
+    'while True: held.append(s.accept())',
+  ].join('\n');
+  const args = ['-c', script, name, ...(uid === undefined ? [] : [String(uid)])];
+  const child = spawn('python3', args, { stdio: ['ignore', 'pipe', 'inherit'] });
+  await new Promise<void>((resolve, reject) => {
+    child.stdout!.once('data', () => resolve());
+    child.once('exit', (code) => reject(new Error(`the listener ended with ${code}`)));
+  });
+  return child;
+}
+
+async function stop(child: ChildProcess): Promise<void> {
+  const ended = new Promise((resolve) => child.once('exit', resolve));
+  child.kill();
+  await ended;
+}
+
+desktopDescribe('the one-copy guard', true, () => {
+  const program = useDesktopProgram();
+
+  test("a listener on the old abstract socket name doesn't keep the program from starting", async () => {
+    const squatter = await listenOn(oldMeetingName(program.dataFolder));
+    try {
+      const session = await program.start();
+      try {
+        expect(await session.run(WAIT_FOR_PAGE)).toEqual({ farm: 'My farm', failed: null, events: 0 });
+      } finally {
+        await session.close();
+      }
+    } finally {
+      await stop(squatter);
+    }
+  });
+
+  test.skipIf(process.getuid?.() !== 0)(
+    "without a private runtime folder, another user's listener is not handed to: the program starts and logs why",
+    async () => {
+      const stranger = await listenOn(oldMeetingName(program.dataFolder), 65534);
+      const env = program.env;
+      try {
+        program.env = { ...env, XDG_RUNTIME_DIR: '' };
+        const session = await program.start();
+        try {
+          expect(await session.run(WAIT_FOR_PAGE)).toEqual({ farm: 'My farm', failed: null, events: 0 });
+        } finally {
+          await session.close();
+        }
+      } finally {
+        program.env = env;
+        await stop(stranger);
+      }
+      const logs = join(program.dataFolder, 'logs');
+      const log = readdirSync(logs).map((name) => readFileSync(join(logs, name), 'utf8')).join('');
+      expect(log).toContain(
+        `another user's program holds the abstract socket ${oldMeetingName(program.dataFolder)}; starting without the one-copy guard`,
+      );
+    },
+  );
+});

@@ -1,0 +1,80 @@
+// The record log read as it arrives from the host: whole lines are parsed as they come in,
+// so the whole text is never held at once.
+import { parseLogText, type LogEvent, type ParsedLog } from '../log/event';
+
+/** Told how many records have been read so far; the reading waits for what it answers. */
+export type ReadProgress = (records: number) => void | Promise<void>;
+
+/** How often, at most, the progress is told while records arrive. */
+const PROGRESS_EVERY_MS = 100;
+
+/**
+ * Takes the log's text piece by piece and parses each run of whole lines as soon as it is in;
+ * the end of a line still open waits for the next piece. The result equals `parseLogText` of
+ * the whole text.
+ */
+export class LogLineReader {
+  private readonly events: LogEvent[] = [];
+  private unreadable = 0;
+  private open = '';
+
+  /** Records read so far. */
+  get count(): number {
+    return this.events.length;
+  }
+
+  add(text: string): void {
+    const end = text.lastIndexOf('\n');
+    if (end < 0) {
+      this.open += text;
+      return;
+    }
+    this.take(this.open + text.slice(0, end));
+    this.open = text.slice(end + 1);
+  }
+
+  /** The last line, even without its line feed, and everything read. */
+  finish(): ParsedLog {
+    this.take(this.open);
+    this.open = '';
+    return { events: this.events, unreadable: this.unreadable };
+  }
+
+  private take(lines: string): void {
+    const parsed = parseLogText(lines);
+    for (const ev of parsed.events) this.events.push(ev);
+    this.unreadable += parsed.unreadable;
+  }
+}
+
+/** Reads a response holding the record log; a failed answer fails with the host's text. */
+export async function readLogResponse(response: Response, progress?: ReadProgress): Promise<ParsedLog> {
+  if (!response.ok) {
+    const text = await response.text().catch(() => '');
+    throw new Error(text || `the record file couldn't be read (${response.status})`);
+  }
+  const reader = new LogLineReader();
+  const decoder = new TextDecoder();
+  const body = response.body?.getReader();
+  if (!body) {
+    reader.add(await response.text());
+  } else {
+    let told = Date.now();
+    for (;;) {
+      const { done, value } = await body.read();
+      if (done) break;
+      reader.add(decoder.decode(value, { stream: true }));
+      if (progress && Date.now() - told >= PROGRESS_EVERY_MS) {
+        await progress(reader.count);
+        told = Date.now();
+      }
+    }
+    reader.add(decoder.decode());
+  }
+  return reader.finish();
+}
+
+/** Fetches and reads the record log the host streams at `address`. */
+export async function readLogStream(address: string, progress?: ReadProgress): Promise<ParsedLog> {
+  return readLogResponse(await fetch(address, { cache: 'no-store' }), progress);
+}
