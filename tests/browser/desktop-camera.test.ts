@@ -14,6 +14,8 @@ desktopDescribe('desktop camera and voice', true, () => {
   let session: DriverSession;
 
   beforeAll(async () => {
+    // The family agreed to the terms, so the pages start without the gate.
+    program.plantRecords([JSON.stringify({ id: 't0', at: '2026-01-01T00:00:00.000Z', dev: 'pc', kind: 'terms.ok', data: { v: 1, by: 'Ann' } })]);
     session = await program.start(['--mock-camera']);
     await session.run(`while (document.documentElement.dataset.ready !== '1') await new Promise((r) => setTimeout(r, 50));`);
   });
