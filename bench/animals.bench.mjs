@@ -1,27 +1,5 @@
 // Animals benchmark: node --expose-gc bench/animals.bench.mjs (without the flag, collections fall into the rounds)
-// Bundles the TypeScript runner with esbuild and runs it in Node: the Animals list by species and by
-// growth, the inbreeding of every animal of a farm and the known generations of a closed herd.
-import { build } from 'esbuild';
-import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
-import { join } from 'node:path';
-import { pathToFileURL } from 'node:url';
+// The Animals list by species and by growth, the inbreeding of every animal of a farm and the known generations of a closed herd.
+import { runBundled } from './bundle-run.mjs';
 
-// Inside the repository, so the bundle finds node_modules.
-const cache = join(import.meta.dirname, '..', 'build', 'bench');
-mkdirSync(cache, { recursive: true });
-const dir = mkdtempSync(join(cache, 'run-'));
-const outfile = join(dir, 'run.mjs');
-try {
-  await build({
-    entryPoints: [join(import.meta.dirname, 'animals-node.ts')],
-    bundle: true,
-    platform: 'node',
-    format: 'esm',
-    outfile,
-    define: { __APP_VERSION__: '"bench"' },
-    logLevel: 'warning',
-  });
-  await import(pathToFileURL(outfile).href);
-} finally {
-  rmSync(dir, { recursive: true, force: true });
-}
+await runBundled('animals-node.ts');

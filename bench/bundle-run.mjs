@@ -1,8 +1,9 @@
-// Bundles one TypeScript runner of bench/ with esbuild and runs it in Node.
+// Bundles one TypeScript runner of bench/ with esbuild and runs it in Node; every benchmark starts here.
 import { build } from 'esbuild';
 import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
+import { appVersion } from '../scripts/version.mjs';
 
 export async function runBundled(runner) {
   // Inside the repository, so the bundle finds node_modules.
@@ -18,7 +19,7 @@ export async function runBundled(runner) {
       format: 'esm',
       outfile,
       external: ['esbuild', 'playwright-core'],
-      define: { __BENCH_DIR__: JSON.stringify(import.meta.dirname) },
+      define: { __BENCH_DIR__: JSON.stringify(import.meta.dirname), __APP_VERSION__: JSON.stringify(appVersion()) },
       banner: { js: "import { createRequire } from 'node:module'; const require = createRequire(import.meta.url);" },
       logLevel: 'warning',
     });

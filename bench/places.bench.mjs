@@ -1,27 +1,5 @@
 // Pastures benchmark: node --expose-gc bench/places.bench.mjs (without the flag, collections fall into the rounds)
-// Bundles the TypeScript runner with esbuild and runs it in Node: a paddock's season report, the
-// pasture tables of the export and the statuses of many paddocks.
-import { build } from 'esbuild';
-import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
-import { join } from 'node:path';
-import { pathToFileURL } from 'node:url';
+// A paddock's season report, the pasture tables of the export and the statuses of many paddocks.
+import { runBundled } from './bundle-run.mjs';
 
-// Inside the repository, so the bundle finds node_modules.
-const cache = join(import.meta.dirname, '..', 'build', 'bench');
-mkdirSync(cache, { recursive: true });
-const dir = mkdtempSync(join(cache, 'run-'));
-const outfile = join(dir, 'run.mjs');
-try {
-  await build({
-    entryPoints: [join(import.meta.dirname, 'places-node.ts')],
-    bundle: true,
-    platform: 'node',
-    format: 'esm',
-    outfile,
-    define: { __APP_VERSION__: '"bench"' },
-    logLevel: 'warning',
-  });
-  await import(pathToFileURL(outfile).href);
-} finally {
-  rmSync(dir, { recursive: true, force: true });
-}
+await runBundled('places-node.ts');
