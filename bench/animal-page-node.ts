@@ -1,5 +1,6 @@
 // One animal's page on farms of 100,000 and 200,000 records, a doubling apart: drawn after a change
 // (its History, weights and breedings indexed again from the whole log) and drawn again.
+import { best, steps } from './timing';
 import { animalPageMarkup } from '../web/animals/page/animal-page';
 import { addDays } from '../web/core/dates';
 import type { LogEvent } from '../web/core/log/event';
@@ -49,26 +50,6 @@ function farm(total: number): AppState {
 /** Makes the state grow by one event, as every change does, so nothing worked out before is kept. */
 function touch(state: AppState): void {
   applyNewEvents(state, [event('bench.tick', {})]);
-}
-
-const ROUNDS = 7;
-const collect = (globalThis as { gc?: () => void }).gc;
-
-function best(run: () => void): number {
-  let least = Number.POSITIVE_INFINITY;
-  for (let r = 0; r < ROUNDS; r++) {
-    collect?.();
-    const t = performance.now();
-    run();
-    least = Math.min(least, performance.now() - t);
-  }
-  return least;
-}
-
-function steps(label: string, times: readonly number[]): string {
-  const shown = times.map((t) => `${t.toFixed(1)} ms`).join(' -> ');
-  const growth = times.slice(1).map((t, k) => `x${(t / times[k]!).toFixed(2)}`).join(', ');
-  return `  ${label}: ${shown}  (${growth} for x2)`;
 }
 
 const ctx = { today: TODAY, parentMode: true, treat: false };

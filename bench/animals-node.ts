@@ -1,6 +1,7 @@
 // Animals page and pedigree figures on large farms: the list drawn by species and by growth, the
 // inbreeding of every animal, and the known generations of a closed herd. Each case runs at two
 // sizes a doubling apart, so the growth shows whether it stays near linear.
+import { best, steps } from './timing';
 import { inbreedingOf, pedigreeDepth } from '../web/animals/pedigree';
 import { animalsMarkup } from '../web/animals/list/animals-page';
 import type { AnimalFilter } from '../web/animals/list/filter';
@@ -74,29 +75,7 @@ function touch(state: AppState): void {
   applyNewEvents(state, [event('bench.tick', {})]);
 }
 
-const ROUNDS = 7;
-const collect = (globalThis as { gc?: () => void }).gc;
-
-/** The least time of a few rounds; with --expose-gc each round starts after a collection. */
-function best(run: () => void): number {
-  let least = Number.POSITIVE_INFINITY;
-  for (let i = 0; i < ROUNDS; i++) {
-    collect?.();
-    const t = performance.now();
-    run();
-    least = Math.min(least, performance.now() - t);
-  }
-  return least;
-}
-
 const filter = (adg: boolean): AnimalFilter => ({ species: 'all', q: '', archived: false, harvested: false, adg, loc: '' });
-
-/** Times at sizes a doubling apart, with the growth of each step. */
-function steps(label: string, times: readonly number[]): string {
-  const shown = times.map((t) => `${t.toFixed(1)} ms`).join(' -> ');
-  const growth = times.slice(1).map((t, i) => `x${(t / times[i]!).toFixed(2)}`).join(', ');
-  return `  ${label}: ${shown}  (${growth} for x2)`;
-}
 
 const lines: string[] = [`animals and pedigrees (node ${process.version})`];
 

@@ -2,6 +2,7 @@
 // bought every month and recounted every quarter, with 40 rations (some switched off). Each size is
 // a doubling of the years, so the growth shows whether the cost stays near linear; a single call
 // is set beside one plain pass over that feed's feedings.
+import { best as bestOf, steps as stepsOf } from './timing';
 import { addDays } from '../web/core/dates';
 import type { LogEvent } from '../web/core/log/event';
 import { applyNewEvents, rebuildState } from '../web/core/log/rebuild-state';
@@ -49,24 +50,8 @@ function touch(state: AppState): void {
 }
 
 const ROUNDS = 15;
-const collect = (globalThis as { gc?: () => void }).gc;
-
-function best(run: () => void, repeat = 1): number {
-  let least = Number.POSITIVE_INFINITY;
-  for (let i = 0; i < ROUNDS; i++) {
-    collect?.();
-    const t = performance.now();
-    for (let k = 0; k < repeat; k++) run();
-    least = Math.min(least, (performance.now() - t) / repeat);
-  }
-  return least;
-}
-
-function steps(label: string, times: readonly number[], unit = 'ms', digits = 2): string {
-  const shown = times.map((t) => `${t.toFixed(digits)} ${unit}`).join(' -> ');
-  const growth = times.slice(1).map((t, i) => `x${(t / times[i]!).toFixed(2)}`).join(', ');
-  return `  ${label}: ${shown}  (${growth} for x2)`;
-}
+const best = (run: () => void, rounds = ROUNDS, repeat = 1): number => bestOf(run, rounds, repeat);
+const steps = (label: string, times: readonly number[], unit = 'ms', digits = 2): string => stepsOf(label, times, unit, digits);
 
 const YEARS = [1, 2, 4, 8];
 const rows = YEARS.map((years) => {
@@ -80,13 +65,13 @@ const rows = YEARS.map((years) => {
   });
   all();
   const tick = best(() => touch(state));
-  const call = best(() => feedOnHand(state, 'f3', today), 200) * 1000;
+  const call = best(() => feedOnHand(state, 'f3', today), ROUNDS, 200) * 1000;
   // One plain pass over the feed's own feedings: what a call may cost a small multiple of.
   const own = state.feedLogs.filter((log) => log.fid === 'f3');
   let sink = 0;
   const pass = best(() => {
     for (const log of own) sink += log.date <= today ? log.amount : 0;
-  }, 20) * 1000;
+  }, ROUNDS, 20) * 1000;
   if (sink < 0) console.log(sink);
   return { years, entries: own.length, page, call, pass, tick };
 });

@@ -1,6 +1,7 @@
 // Pasture figures on farms with many stays: one paddock's season report, the pasture tables of the
 // export and the statuses of 40 paddocks. Each case runs at sizes a doubling apart, so the growth
 // shows whether it stays near linear.
+import { best, steps } from './timing';
 import { addDays } from '../web/core/dates';
 import type { LogEvent } from '../web/core/log/event';
 import { applyNewEvents, rebuildState } from '../web/core/log/rebuild-state';
@@ -49,26 +50,6 @@ function farm(stays: number, paddocks: number): AppState {
 /** Makes the state grow by one event, as every change does, so nothing worked out before is kept. */
 function touch(state: AppState): void {
   applyNewEvents(state, [event('bench.tick', {})]);
-}
-
-const ROUNDS = 7;
-const collect = (globalThis as { gc?: () => void }).gc;
-
-function best(run: () => void): number {
-  let least = Number.POSITIVE_INFINITY;
-  for (let i = 0; i < ROUNDS; i++) {
-    collect?.();
-    const t = performance.now();
-    run();
-    least = Math.min(least, performance.now() - t);
-  }
-  return least;
-}
-
-function steps(label: string, times: readonly number[]): string {
-  const shown = times.map((t) => `${t.toFixed(1)} ms`).join(' -> ');
-  const growth = times.slice(1).map((t, i) => `x${(t / times[i]!).toFixed(2)}`).join(', ');
-  return `  ${label}: ${shown}  (${growth} for x2)`;
 }
 
 const lines: string[] = [`pastures (node ${process.version})`];
