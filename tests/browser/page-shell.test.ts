@@ -60,6 +60,10 @@ async function open(start: Start = {}): Promise<Page> {
     { setup: start.setup ?? {}, prefs: start.prefs ?? null, log: start.log ?? [], failLoad: start.failLoad ?? '' },
   );
   await page.goto(`${run.server.url}/index.html${start.hash ?? ''}`);
+  if (start.pauseClock) {
+    // The clock stands still: move it on in small steps until the start-up has settled.
+    for (let i = 0; i < 500 && !(await page.$('html[data-ready="1"]')); i++) await page.clock.runFor(10);
+  }
   await page.waitForSelector('html[data-ready="1"]');
   return page;
 }
