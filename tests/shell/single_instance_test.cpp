@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <string>
 
 #include "shell/single_instance.h"
 #include "support/host_support.h"
@@ -17,7 +18,9 @@ using namespace barnlow::testing;
 
 namespace {
 
-const std::string kKey = "/home/someone/.local/share/com.barnlow.farm";
+// The key names the data folder; one of this process's own keeps tests run side by side by ctest
+// from meeting at the same abstract socket name.
+const std::string kKey = "/home/someone-" + std::to_string(::getpid()) + "/.local/share/com.barnlow.farm";
 
 // The abstract socket name earlier versions met at: "barnlow-" and 32 hex digits of the key's SHA-256.
 std::string old_meeting_name() {
