@@ -7,10 +7,16 @@ import { launchChromium } from '../tests/browser/support/chromium';
 import { serveFolder } from '../tests/browser/support/static-server';
 
 /** The page leaves its figures as the text of an element with the id "figures". */
-export async function runPageInChromium(pageEntry: string, chromiumArgs: readonly string[] = []): Promise<void> {
+export async function runPageInChromium(
+  pageEntry: string,
+  chromiumArgs: readonly string[] = [],
+  /** Puts further files the page fetches into the served folder. */
+  prepare?: (root: string) => void,
+): Promise<void> {
   const root = mkdtempSync(join(tmpdir(), 'barnlow-bench-'));
   try {
     await build({ entryPoints: [pageEntry], bundle: true, format: 'iife', outfile: join(root, 'bench.js'), logLevel: 'warning' });
+    prepare?.(root);
     writeFileSync(join(root, 'index.html'), '<!doctype html><meta charset="utf-8"><title>bench</title><body><script src="/bench.js"></script>');
     const server = await serveFolder(root);
     const browser = await launchChromium(chromiumArgs);

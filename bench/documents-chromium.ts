@@ -1,31 +1,11 @@
-// Bundles the sheet-reading page, serves it with its workbooks and runs it in headless Chromium.
-import { build } from 'esbuild';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+// Runs the sheet-reading page in headless Chromium, serving it with its workbooks.
+import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { launchChromium } from '../tests/browser/support/chromium';
-import { serveFolder } from '../tests/browser/support/static-server';
+import { runPageInChromium } from './chromium-run';
 import { workbook } from './documents-workload';
 
 declare const __BENCH_DIR__: string;
 
-const root = mkdtempSync(join(tmpdir(), 'barnlow-bench-'));
-try {
-  await build({ entryPoints: [join(__BENCH_DIR__, 'documents-page.ts')], bundle: true, format: 'iife', outfile: join(root, 'bench.js'), logLevel: 'warning' });
+await runPageInChromium(join(__BENCH_DIR__, 'documents-page.ts'), [], (root) => {
   for (const n of [50_000, 100_000]) writeFileSync(join(root, `sheet-${n}.bin`), workbook(n));
-  writeFileSync(join(root, 'index.html'), '<!doctype html><meta charset="utf-8"><title>sheets</title><body><script src="/bench.js"></script>');
-  const server = await serveFolder(root);
-  const browser = await launchChromium();
-  try {
-    const page = await browser.newPage();
-    page.on('pageerror', (e) => console.error(String(e)));
-    await page.goto(`${server.url}/index.html`);
-    await page.waitForSelector('#figures', { timeout: 600_000 });
-    console.log(await page.textContent('#figures'));
-  } finally {
-    await browser.close();
-    await server.close();
-  }
-} finally {
-  rmSync(root, { recursive: true, force: true });
-}
+});

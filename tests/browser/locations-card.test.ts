@@ -3,13 +3,12 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import type { Page } from 'playwright-core';
 import { useHarness } from './support/harness';
-import { HOST_BRIDGE_SHIM } from './support/host-adapter';
+import { openSettingsCards } from './support/settings-cards';
 import { openModals } from './support/dialogs';
 
 // The Locations card drawn from the Settings cards with the real store and host: places added,
 // a numbered set inside, renamed, removed and brought back, by key presses.
 declare const store: typeof import('../../web/core/store/records') & { state: () => import('../../web/core/state/app-state').AppState };
-declare const drawSettingsCards: () => void;
 
 const run = useHarness('tests/browser/fixtures/settings-cards-harness.ts', { host: true, styles: true });
 
@@ -24,16 +23,8 @@ async function typeAndAdd(page: Page, name: string): Promise<void> {
 }
 
 test('add, nest a numbered set, rename, remove and bring back', async () => {
-  const page = await run.browser.newPage({ viewport: { width: 1100, height: 900 } });
   const errors: string[] = [];
-  page.on('pageerror', (e) => errors.push(String(e)));
-  await page.addInitScript(HOST_BRIDGE_SHIM);
-  await page.goto(`${run.server.url}/index.html`);
-  await page.waitForSelector('html[data-ready="1"]', { state: 'attached' });
-  await page.evaluate(async () => {
-    await store.loadRecords();
-    drawSettingsCards();
-  });
+  const page = await openSettingsCards(run, { viewport: { width: 1100, height: 900 }, errors });
 
   await typeAndAdd(page, 'Barn');
   await page.waitForFunction(() => document.querySelectorAll('#locCard .locRow').length === 1);

@@ -3,12 +3,11 @@ import type { Page } from 'playwright-core';
 import { existsSync, readFileSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
 import { useHarness } from './support/harness';
-import { HOST_BRIDGE_SHIM } from './support/host-adapter';
+import { openSettingsCards } from './support/settings-cards';
 import { openModals } from './support/dialogs';
 
 // The farm's medicine card as Settings draws it, on the real store and the real host.
 declare const store: typeof import('../../web/core/store/records') & { state: () => import('../../web/core/state/app-state').AppState };
-declare const drawSettingsCards: () => void;
 
 const run = useHarness('tests/browser/fixtures/settings-cards-harness.ts', { host: true, styles: true });
 const recordFile = () => join(run.host!.dataFolder, 'barnlow-log.jsonl');
@@ -20,14 +19,7 @@ function records(): Array<{ kind: string; data: Record<string, unknown> }> {
 beforeEach(() => rmSync(recordFile(), { force: true }));
 
 async function openCard(): Promise<Page> {
-  const page = await run.browser.newPage();
-  await page.addInitScript(HOST_BRIDGE_SHIM);
-  await page.goto(`${run.server.url}/index.html`);
-  await page.waitForSelector('html[data-ready="1"]', { state: 'attached' });
-  await page.evaluate(async () => {
-    await store.loadRecords();
-    drawSettingsCards();
-  });
+  const page = await openSettingsCards(run);
   await page.waitForSelector('#medCard');
   return page;
 }

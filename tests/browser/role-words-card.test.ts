@@ -2,25 +2,17 @@ import { expect, test } from 'vitest';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { useHarness } from './support/harness';
-import { HOST_BRIDGE_SHIM } from './support/host-adapter';
+import { openSettingsCards } from './support/settings-cards';
 
 // The role words card on the real store and the real host: a parent renames the parent devices.
 declare const store: typeof import('../../web/core/store/records') & { state: () => import('../../web/core/state/app-state').AppState };
-declare const drawSettingsCards: () => void;
 declare const watchRoleWords: () => void;
 
 const run = useHarness('tests/browser/fixtures/settings-cards-harness.ts', { host: true, styles: true });
 
 test('typing own words and saving writes one farm setting and the pages use the new words', async () => {
-  const page = await run.browser.newPage();
-  await page.addInitScript(HOST_BRIDGE_SHIM);
-  await page.goto(`${run.server.url}/index.html`);
-  await page.waitForSelector('html[data-ready="1"]', { state: 'attached' });
-  await page.evaluate(async () => {
-    await store.loadRecords();
-    drawSettingsCards();
-    watchRoleWords();
-  });
+  const page = await openSettingsCards(run);
+  await page.evaluate(() => watchRoleWords());
 
   await page.focus('#wP');
   await page.selectOption('#wP', '__own');

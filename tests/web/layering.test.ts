@@ -23,7 +23,7 @@ function importsOf(file: string): string[] {
     ...text.matchAll(/\bimport\s*['"]([^'"]+)['"]/g),
     ...text.matchAll(/\bimport\(\s*['"]([^'"]+)['"]\s*\)/g),
   ].map((m) => m[1]!);
-  return found.map((spec) => (spec.startsWith('.') ? resolve(dirname(file), spec) : spec));
+  return found.map((name) => (name.startsWith('.') ? resolve(dirname(file), name) : name));
 }
 
 test.each([

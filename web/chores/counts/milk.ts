@@ -1,8 +1,7 @@
 // Milk amounts: units, pounds and the farm's usual unit.
 import type { AppState } from '../../core/state/app-state';
 
-/** Species whose females (or groups) are offered when milk is entered. */
-export const MILK_SPECIES: readonly string[] = ['goat', 'cattle', 'sheep', 'camelid', 'alpaca', 'llama', 'buffalo'];
+export { MILK_SPECIES } from '../../business/milk-species';
 
 /** Units in the order offered, with pounds per unit. */
 export const MILK_UNITS: readonly { unit: string; lb: number }[] = [

@@ -65,9 +65,10 @@ export function newId(): string {
   return makeId(myDeviceId);
 }
 
-function setState(next: AppState): void {
+/** The new state; `ids` are its log's ids when the caller already has them. */
+function setState(next: AppState, ids: Set<string> = new Set(next.log.map((ev) => ev.id))): void {
   appState = next;
-  knownIds = new Set(next.log.map((ev) => ev.id));
+  knownIds = ids;
 }
 
 /** After an append: applied in place, only the new ids join the index; a rebuild indexes afresh. */
@@ -156,7 +157,7 @@ export async function loadRecords(progress?: ReadProgress): Promise<void> {
     events.push(ev);
   }
   const skipped = parsed.unreadable + repeats;
-  setState(rebuildState(events));
+  setState(rebuildState(events), seen);
   skippedLines = skipped;
   if (skipped > 0) {
     console.warn(`Barnlow: ${skipped} unreadable line(s) in the log were skipped (The file itself is untouched)`);

@@ -80,9 +80,6 @@ export function moveOutEvents(
   return result;
 }
 
-/** The task id of planned move-outs in the farm task list. */
-export const PASTURE_MOVE = 'pasture_move';
-
 export type MoveOutTask = PlannedMoveOut;
 
 /** Open stays begun by the date with a planned day out and no live move-out chore. */
