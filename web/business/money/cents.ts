@@ -59,7 +59,9 @@ export function centsText(cents: number): string {
 /** "$1,234.50", "-$1,234.50", "$0.00": the sign is taken after rounding to cents. */
 export function dollars(amount: unknown): string {
   const cents = centsOf(amount) ?? 0;
-  const [whole, part] = centsText(Math.abs(cents)).split('.');
+  const abs = Math.abs(cents);
+  const whole = String(Math.floor(abs / 100));
+  const part = String(abs % 100).padStart(2, '0');
   const grouped = whole.replace(/\B(?=(\d{3})+(?!\d))/g, ',');
   return `${cents < 0 ? '-' : ''}$${grouped}.${part}`;
 }
