@@ -1,5 +1,5 @@
-// Hot cases of the pasture-to-picture records: many meter readings on one
-// machine, many pictures deleted on a large farm, many chore take-backs
+// Hot cases of the pasture-to-picture records: many meter readings, fill-ups
+// and repairs on one machine, many pictures deleted on a large farm, many chore take-backs
 // against many egg, milk and feed entries. Each runs at 1x, 2x and 4x its
 // size, so the growth shows whether it stays near linear.
 import type { LogEvent } from '../web/core/log/event';
@@ -26,6 +26,19 @@ function meterLog(n: number, shuffled: boolean): LogEvent[] {
   for (let i = 0; i < n; i++) {
     const day = shuffled ? Math.floor(random() * 1000) : Math.floor(i / 10);
     events.push(event('equip.meter', { eid: 'm', value: Math.floor(random() * 5000), date: dateOf(START + day * DAY_MS) }, START + 1000 + i * 1000));
+  }
+  return events;
+}
+
+/** n fill-ups and n / 10 repairs (each edited once) on one machine, dates in random order. */
+function fuelAndRepairLog(n: number): LogEvent[] {
+  const random = seeded(n);
+  const events = [event('equip.set', { eid: 'm', name: 'Truck', meter: 'miles' }, START)];
+  const day = (): string => dateOf(START + Math.floor(random() * 1000) * DAY_MS);
+  for (let i = 0; i < n; i++) {
+    events.push(event('equip.fuel', { eid: 'm', fid: `f${i}`, amount: 12, cost: 40, date: day() }, START + 1000 + i * 1000));
+    if (i % 10 === 0) events.push(event('equip.repair', { eid: 'm', rid: `r${i}`, what: 'Belt', cost: 35, date: day() }, START + 1500 + i * 1000));
+    if (i % 10 === 5) events.push(event('equip.repair', { eid: 'm', rid: `r${i - 5}`, what: 'Belt and pulley', date: day() }, START + 1500 + i * 1000));
   }
   return events;
 }
@@ -80,6 +93,12 @@ export function measureHotCases(): string {
       return { label: `${n} readings`, ms: best(() => rebuildState(log)) };
     })));
   }
+
+  lines.push('fill-ups and repairs on one machine, dates in random order, rebuild:');
+  lines.push(...growth([10_000, 20_000, 40_000, 80_000].map((n) => {
+    const log = fuelAndRepairLog(n);
+    return { label: `${n} fill-ups`, ms: best(() => rebuildState(log)) };
+  })));
 
   lines.push('photo.delete on a generated farm log (rebuild with the deletions minus rebuild without; then applied one by one to a built state):');
   lines.push(...[[100_000, 1_000], [200_000, 2_000], [400_000, 4_000]].map(([size, n]) => {

@@ -3,7 +3,7 @@
 // list once, before the replay or append hands the state back. A stable
 // sort, so the result is what inserting each entry after its equals gives.
 import type { AppState } from '../state/app-state';
-import type { Order } from './equipment/sorted-insert';
+import { resortAt, type Order } from './equipment/sorted-insert';
 
 const unsortedByState = new WeakMap<AppState, Map<unknown[], Order<never>>>();
 
@@ -26,4 +26,13 @@ export function settleSortedLists(state: AppState): void {
   if (!unsorted) return;
   unsortedByState.delete(state);
   for (const [list, order] of unsorted) list.sort(order as Order<unknown>);
+}
+
+/**
+ * Puts an entry whose sort key has just changed back in order: at once when the list is in order,
+ * else with the rest of the list when the state settles.
+ */
+export function reorderInOrder<T>(state: AppState, list: T[], entry: T, order: Order<T>): void {
+  if (unsortedByState.get(state)?.has(list as unknown[])) return;
+  resortAt(list, list.indexOf(entry), order);
 }

@@ -67,16 +67,26 @@ function writersOf(log: readonly LogEvent[], ids: ReadonlySet<string>): Map<stri
   return writers;
 }
 
-/** Cuts the taken-back entries out of the list in one pass, from the first of them on. */
-function settleList(list: unknown[], log: readonly LogEvent[]): void {
+interface Leaving {
+  list: unknown[];
+  reach: number;
+  /** Positions of the entries that leave. */
+  leaving: Set<number>;
+  /** Entries that leave only when one of these devices wrote them. */
+  byWriter: Map<number, Set<string>>;
+}
+
+const entryId = (list: unknown[], i: number): string => (list[i] as { id: string }).id;
+
+/** The list's entries the take-backs reach: those that leave, and those that leave by their writer. */
+function leavingOf(list: unknown[]): Leaving | null {
   const pending = pendingByList.get(list);
-  if (!pending) return;
+  if (!pending) return null;
   pendingByList.delete(list);
   let reach = 0;
   for (const byDate of pending.values()) for (const backs of byDate.values()) for (const back of backs) reach = Math.max(reach, back.upTo);
   reach = Math.min(reach, list.length);
   const leaving = new Set<number>();
-  /** Entries that leave only when one of these devices wrote them. */
   const byWriter = new Map<number, Set<string>>();
   for (let i = 0; i < reach; i++) {
     // Entries hold their chore id and date as text.
@@ -90,12 +100,14 @@ function settleList(list: unknown[], log: readonly LogEvent[]): void {
     if (taken === true) leaving.add(i);
     else if (taken !== false && typeof entry!.id === 'string') byWriter.set(i, taken);
   }
-  if (byWriter.size > 0) {
-    const writers = writersOf(log, new Set([...byWriter.keys()].map((i) => (list[i] as { id: string }).id)));
-    for (const [i, devs] of byWriter) {
-      const writer = writers.get((list[i] as { id: string }).id);
-      if (writer !== undefined && devs.has(writer)) leaving.add(i);
-    }
+  return { list, reach, leaving, byWriter };
+}
+
+/** Cuts the leaving entries out of the list in one pass, from the first of them on. */
+function cutLeaving({ list, reach, leaving, byWriter }: Leaving, writers: ReadonlyMap<string, string>): void {
+  for (const [i, devs] of byWriter) {
+    const writer = writers.get(entryId(list, i));
+    if (writer !== undefined && devs.has(writer)) leaving.add(i);
   }
   if (leaving.size === 0) return;
   let write = reach;
@@ -104,10 +116,16 @@ function settleList(list: unknown[], log: readonly LogEvent[]): void {
   list.length = write;
 }
 
-/** Brings the eggs, milk, feedings and bags lists in line with the take-backs applied so far. */
+/**
+ * Brings the eggs, milk, feedings and bags lists in line with the take-backs applied so far; the
+ * writers of entries that only their own device's take-back removes are found in one pass of the log.
+ */
 export function settleDayEntries(state: AppState): void {
-  settleList(state.eggs, state.log);
-  settleList(state.milk, state.log);
-  settleList(state.feedLogs, state.log);
-  settleList(state.feedBags, state.log);
+  const lists = [state.eggs, state.milk, state.feedLogs, state.feedBags] as unknown[][];
+  const settling = lists.map(leavingOf).filter((l): l is Leaving => l !== null);
+  if (settling.length === 0) return;
+  const asked = new Set<string>();
+  for (const { list, byWriter } of settling) for (const i of byWriter.keys()) asked.add(entryId(list, i));
+  const writers = asked.size > 0 ? writersOf(state.log, asked) : new Map<string, string>();
+  for (const l of settling) cutLeaving(l, writers);
 }

@@ -5,11 +5,15 @@ import type { EventData, LogEvent } from '../../log/event';
 import type { AppState } from '../../state/app-state';
 import { asText, cutText, isEmptyValue, isGiven, textOrNull, toNumber } from '../../state/event-data';
 import type { FillUp, MeterReading, Repair } from '../../state/types/equipment';
-import { appendInOrder } from '../sorted-when-settled';
-import { compareText, insertSorted, resortAt, type Order } from './sorted-insert';
+import { appendInOrder, reorderInOrder } from '../sorted-when-settled';
+import { entryById, noteEntry, removeEntry } from './entry-index';
+import { compareText, type Order } from './sorted-insert';
 
 const byDateThenValue: Order<MeterReading> = (a, b) => compareText(a.date, b.date) || a.value - b.value;
 const byDateThenAt: Order<{ date: string; at: string }> = (a, b) => compareText(a.date, b.date) || compareText(a.at, b.at);
+
+const repairId = (r: Repair): string => r.rid;
+const fillUpId = (f: FillUp): string => f.fid;
 
 /** A number of at least 0; null for an empty, negative or non-number value. */
 function amountOrNull(value: unknown): number | null {
@@ -30,10 +34,9 @@ function setRepair(state: AppState, data: EventData, ev: LogEvent): void {
   const rid = asText(data.rid);
   if (!machine || !rid) return;
   const restricted = isRestricted(state, ev);
-  const index = machine.repairs.findIndex((r) => r.rid === rid);
-  const stored = machine.repairs[index];
+  const stored = entryById(machine.repairs, rid, repairId);
   if (data.removed) {
-    if (stored && !restricted) machine.repairs.splice(index, 1);
+    if (stored && !restricted) removeEntry(machine.repairs, rid, repairId);
     return;
   }
   if (stored && restricted && !ownWithin24h(stored.dev, stored.at, ev)) return;
@@ -57,9 +60,10 @@ function setRepair(state: AppState, data: EventData, ev: LogEvent): void {
   };
   if (stored) {
     Object.assign(stored, repair);
-    resortAt(machine.repairs, index, byDateThenAt);
+    reorderInOrder(state, machine.repairs, stored, byDateThenAt);
   } else {
-    insertSorted(machine.repairs, repair, byDateThenAt);
+    noteEntry(machine.repairs, repair, repairId);
+    appendInOrder(state, machine.repairs, repair, byDateThenAt);
   }
 }
 
@@ -68,15 +72,12 @@ function fillUp(state: AppState, data: EventData, ev: LogEvent): void {
   const fid = asText(data.fid);
   if (!machine || !fid) return;
   if (data.removed) {
-    if (!isRestricted(state, ev)) {
-      const index = machine.fuel.findIndex((f) => f.fid === fid);
-      if (index >= 0) machine.fuel.splice(index, 1);
-    }
+    if (!isRestricted(state, ev)) removeEntry(machine.fuel, fid, fillUpId);
     return;
   }
   const amount = toNumber(data.amount);
   const date = asText(data.date);
-  if (!(amount > 0) || !date || machine.fuel.some((f) => f.fid === fid)) return;
+  if (!(amount > 0) || !date || entryById(machine.fuel, fid, fillUpId)) return;
   const entry: FillUp = {
     fid,
     date,
@@ -87,7 +88,8 @@ function fillUp(state: AppState, data: EventData, ev: LogEvent): void {
     at: ev.at,
     mid: textOrNull(data.mid),
   };
-  insertSorted(machine.fuel, entry, byDateThenAt);
+  noteEntry(machine.fuel, entry, fillUpId);
+  appendInOrder(state, machine.fuel, entry, byDateThenAt);
 }
 
 export const historyKinds = {

@@ -1,5 +1,5 @@
-// Keeping a list sorted as entries arrive, without sorting it again: each
-// result is what a stable sort of the list would give.
+// Keeping a list sorted when an entry's sort key changes, without sorting it again: the result is
+// what a stable sort of the list would give.
 
 export type Order<T> = (a: T, b: T) => number;
 
@@ -25,13 +25,6 @@ function lowerBound<T>(list: readonly T[], item: T, order: Order<T>): number {
     else hi = mid;
   }
   return lo;
-}
-
-/** Appends to a sorted list as an append and a stable sort would. */
-export function insertSorted<T>(list: T[], item: T, order: Order<T>): void {
-  const at = upperBound(list, item, order);
-  if (at === list.length) list.push(item);
-  else list.splice(at, 0, item);
 }
 
 /**
