@@ -15,6 +15,9 @@ import { currentPerson } from '../core/kit/notes';
 import { registerPage, type PageShell } from '../core/shell/page-registry';
 import { feedPage } from './feed/feed-page';
 import { logFeedingForm } from './feed/log-feeding';
+import { equipmentPage } from './equipment/equipment-page';
+import { nextProblemPopup } from './problems/problem-popup';
+import { reportProblemForm, type ProblemDraft } from './problems/report-form';
 
 registerFixHooks('feed.log', feedingFixHooks);
 registerFixHooks('feed.buy', purchaseFixHooks);
@@ -34,3 +37,8 @@ const drawFeed = (shell: PageShell): void =>
   feedPage(appState, shell, isParentMode(appState), localToday(), () => appState, () => drawFeed(shell));
 registerPage('feedPage', (shell) => drawFeed(shell));
 registerService('logFeedingForm', (options, after) => logFeedingForm(() => appState, options, currentPerson(), after));
+
+// Equipment pages, and the problem reports with the parents' pop-up.
+registerPage('equipmentPage', equipmentPage);
+registerService('reportProblemForm', (draft) => reportProblemForm(appState, draft as ProblemDraft));
+registerService('nextProblemPopup', nextProblemPopup);

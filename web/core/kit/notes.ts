@@ -69,6 +69,10 @@ export interface NoteHistoryOptions {
   log: () => readonly NoteEntry[];
   placeholder?: string;
   talkNow?: boolean;
+  /** The line above the new-note box. */
+  hint?: string;
+  /** Runs after a note was added. */
+  afterAdd?: () => void;
 }
 
 /** The dialog of a record's whole note history, with a box for a new note. */
@@ -91,7 +95,7 @@ export function noteHistory(options: NoteHistoryOptions): HTMLElement {
     `${esc(options.first.text || '(no note)')}</div>${lines}</div>`;
   const body =
     list +
-    `<p class="muted">Add what's new - it goes in under the others.</p>` +
+    `<p class="muted">${esc(options.hint ?? "Add what's new - it goes in under the others.")}</p>` +
     voiceField('snN', '', options.placeholder ?? 'Optional', true);
   const reopen = () => noteHistory({ ...options, talkNow: false });
   const box = modal(
@@ -105,6 +109,7 @@ export function noteHistory(options: NoteHistoryOptions): HTMLElement {
       }
       await appendEvents(recordOf(options.kind, { ...options.key, note, by: currentPerson() }));
       toast('Note added');
+      options.afterAdd?.();
       return true;
     },
     'Add note',

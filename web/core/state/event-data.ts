@@ -21,7 +21,10 @@ export function asText(value: unknown): string {
 /** The value as text cut to max UTF-16 code units. */
 export function cutText(value: unknown, max: number): string {
   const text = asText(value);
-  return text.length > max ? text.slice(0, max) : text;
+  if (text.length <= max) return text;
+  // Never half of a character written as two code units (an emoji): the host refuses lone halves.
+  const last = text.charCodeAt(max - 1);
+  return text.slice(0, last >= 0xd800 && last <= 0xdbff ? max - 1 : max);
 }
 
 /** Non-empty text, else null. */

@@ -1,4 +1,5 @@
 // Meter readings, repairs and fuel fill-ups: lists kept in date order.
+import { recordMaker } from '../../log/new-record';
 import { isRestricted, ownWithin24h } from '../../authority/device-authority';
 import { localDateOf } from '../../dates';
 import type { EventData, LogEvent } from '../../log/event';
@@ -97,3 +98,7 @@ export const historyKinds = {
   'equip.repair': setRepair,
   'equip.fuel': fillUp,
 };
+
+export const equipMeter = recordMaker<{ eid: string; value: number; date: string; by: string | null }>('equip.meter');
+export const equipRepair = recordMaker<{ eid: string; rid: string } & EventData>('equip.repair');
+export const equipFuel = recordMaker<{ eid: string; fid: string } & EventData>('equip.fuel');

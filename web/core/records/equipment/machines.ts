@@ -1,3 +1,4 @@
+import { recordMaker } from '../../log/new-record';
 import { localDateOf } from '../../dates';
 import type { EventData, LogEvent } from '../../log/event';
 import type { AppState } from '../../state/app-state';
@@ -43,3 +44,5 @@ function setMachine(state: AppState, data: EventData, ev: LogEvent): void {
 export const machineKinds = {
   'equip.set': setMachine,
 };
+
+export const equipSet = recordMaker<{ eid: string } & EventData>('equip.set');

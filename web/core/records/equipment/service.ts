@@ -1,4 +1,5 @@
 // Service jobs, services done, spare parts and their stock.
+import { recordMaker } from '../../log/new-record';
 import type { EventData } from '../../log/event';
 import type { AppState } from '../../state/app-state';
 import { asText, cutText, isEmptyValue, isGiven, isRecord, textOrNull, toNumber } from '../../state/event-data';
@@ -89,3 +90,8 @@ export const serviceKinds = {
   'equip.part': setPart,
   'equip.stock': stockPart,
 };
+
+export const equipJob = recordMaker<{ eid: string; jid: string } & EventData>('equip.job');
+export const equipDone = recordMaker<{ eid: string; jid: string } & EventData>('equip.done');
+export const equipPart = recordMaker<{ eid: string; pid: string } & EventData>('equip.part');
+export const equipStock = recordMaker<{ eid: string; pid: string; delta: 1 | -1 }>('equip.stock');

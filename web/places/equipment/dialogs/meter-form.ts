@@ -1,0 +1,39 @@
+// Logging what the hour meter or odometer reads.
+import { localToday } from '../../../core/dates';
+import { dIn, val } from '../../../core/kit/date-fields';
+import { esc } from '../../../core/kit/escape';
+import { modal, tell } from '../../../core/kit/modal';
+import { currentPerson } from '../../../core/kit/notes';
+import { toast } from '../../../core/kit/toast';
+import { equipMeter } from '../../../core/records/equipment/history';
+import type { AppState } from '../../../core/state/app-state';
+import type { Equipment } from '../../../core/state/types/equipment';
+import { appendEvents } from '../../../core/store/records';
+import { currentMeter } from '../meter';
+import { meterUnitWord, typedNumber } from '../units';
+import { confirmLowerMeter } from './lower-meter';
+
+export const meterLabel = (machine: Equipment): string => (machine.meter === 'miles' ? 'Odometer reads' : 'Hour meter reads');
+
+export function meterReadingForm(state: AppState, machine: Equipment): void {
+  const current = currentMeter(machine);
+  const body =
+    `<label>${meterLabel(machine)}<input id="mrValue" type="text" inputmode="decimal"${current !== null ? ` placeholder="Last: ${esc(current)}"` : ''}></label>` +
+    `<label>Date${dIn('mrDate', localToday())}</label>`;
+  modal(`Log ${meterUnitWord(state, machine)} - ${machine.name}`, body, async (b) => {
+    const value = typedNumber(val(b, '#mrValue'));
+    if (value === null || !(value >= 0)) {
+      await tell('Reading', 'Type the number on the meter.');
+      return false;
+    }
+    const date = val(b, '#mrDate');
+    if (!date) {
+      await tell('Date', 'Type a date like 11/01/2026.');
+      return false;
+    }
+    if (!(await confirmLowerMeter(machine, value))) return false;
+    await appendEvents(equipMeter({ eid: machine.eid, value, date, by: currentPerson() }));
+    toast('Logged');
+    return true;
+  });
+}

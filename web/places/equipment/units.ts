@@ -1,0 +1,48 @@
+// How a machine's meter, fuel and typed amounts read on this farm: metric farms see km and litres,
+// others miles and gallons; the numbers are kept as typed.
+import type { AppState } from '../../core/state/app-state';
+import type { Equipment } from '../../core/state/types/equipment';
+import { centsOf, fromCents } from '../../business/money/cents';
+
+const metric = (state: AppState): boolean => state.farm.units === 'metric';
+
+export function meterUnitShort(state: AppState, machine: Pick<Equipment, 'meter'>): string {
+  if (machine.meter === 'miles') return metric(state) ? 'km' : 'mi';
+  return 'h';
+}
+
+export function meterUnitWord(state: AppState, machine: Pick<Equipment, 'meter'>): string {
+  if (machine.meter === 'miles') return metric(state) ? 'km' : 'miles';
+  return 'hours';
+}
+
+export function fuelUnit(state: AppState): string {
+  return metric(state) ? 'L' : 'gal';
+}
+
+/** A typed amount: "$", "," and spaces dropped; null when empty, the amount to the cent when 0 or more, else NaN. */
+export function parseAmount(text: string): number | null {
+  const bare = text.replace(/[$,\s]/g, '');
+  if (bare === '') return null;
+  const cents = centsOf(bare);
+  return cents !== null && cents >= 0 ? fromCents(cents) : Number.NaN;
+}
+
+/** A typed meter or fuel amount: commas dropped; null when empty, NaN when not a plain number. */
+export function typedNumber(text: string): number | null {
+  const bare = text.replace(/,/g, '').trim();
+  if (bare === '') return null;
+  return /^\d*\.?\d+$|^\d+\.$/.test(bare) ? Number(bare) : Number.NaN;
+}
+
+const collator = new Intl.Collator(undefined, { numeric: true, sensitivity: 'base' });
+
+/** The machines by name (numbers in names in their counting order), then by id. */
+export function machineList(machines: Iterable<Equipment>): Equipment[] {
+  return [...machines].sort((a, b) => collator.compare(a.name, b.name) || (a.eid < b.eid ? -1 : a.eid > b.eid ? 1 : 0));
+}
+
+/** A number with at most one decimal (12.0 -> "12", 12.34 -> "12.3"). */
+export function oneDecimal(n: number): string {
+  return String(Math.round(n * 10) / 10);
+}
