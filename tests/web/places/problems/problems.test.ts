@@ -1,0 +1,87 @@
+import { describe, expect, test } from 'vitest';
+import type { LogEvent } from '../../../../web/core/log/event';
+import { applyNewEvents } from '../../../../web/core/log/rebuild-state';
+import { REPAIR_CATEGORY } from '../../../../web/places/equipment/machine-kinds';
+import { openProblems, problemNotice, problemStatusText } from '../../../../web/places/problems/open-problems';
+import { fixRecords } from '../../../../web/places/problems/problem-actions';
+import { problemsFor } from '../../../../web/places/problems/problem-list';
+import { nextPopupProblem } from '../../../../web/places/problems/problem-popup';
+import { problemKind } from '../../../../web/places/problems/problem-kinds';
+import { after, ev, farmDevices, stateOf } from '../../records-two/support';
+
+let minute = 0;
+const at = (): string => after(++minute);
+const report = (id: string, dev: string, data: Record<string, unknown> = {}): LogEvent =>
+  ev('problem.report', { id, date: '2026-06-01', kind: 'fence', urgency: 'today', photo: `ph-${id}`, where: '', note: '', by: null, ...data }, dev, at());
+
+describe('open problems and the pop-up', () => {
+  test('"Need help now" first even when reported earlier; fixed ones leave', () => {
+    const state = stateOf(...farmDevices(), report('a', 'h1', { urgency: 'now' }), report('b', 'h1'), report('c', 'h2'), ev('problem.fix', { id: 'c', note: '' }, 'pc', at()));
+    expect(openProblems(state).map((p) => p.id)).toEqual(['a', 'b']);
+  });
+
+  test.each([
+    ['a problem from this device never pops up here', 'h1', true, [], null],
+    ['it pops up on a parent device elsewhere, "now" first', 'pc', true, [], 'a'],
+    ['"Later" (seen) keeps it from popping up again', 'pc', true, ['a'], 'b'],
+    ['no pop-up off a parent editor', 'h2', false, [], null],
+  ])('%s', (_, device, parent, seen, expected) => {
+    const state = stateOf(...farmDevices(), report('b', 'h1'), report('a', 'h1', { urgency: 'now' }));
+    expect(nextPopupProblem(state, parent, device, seen)?.id ?? null).toBe(expected);
+  });
+
+  test('a taken problem stays open and listed, but does not pop up', () => {
+    const state = stateOf(...farmDevices(), report('a', 'h1'), ev('problem.ack', { id: 'a', by: null }, 'h2', at()));
+    expect(openProblems(state).map((p) => p.id)).toEqual(['a']);
+    expect(nextPopupProblem(state, true, 'pc', [])).toBeNull();
+    expect(problemStatusText(state, state.problems.get('a')!)).toMatch(/^👍 .* has it \(\d+:\d\d\)$/);
+  });
+
+  test('a child page lists what its person reported, or for no person those sent from this phone without a reporter', () => {
+    const state = stateOf(...farmDevices(), report('a', 'h1', { by: 'kid' }), report('b', 'h1'), report('c', 'h2'));
+    expect(problemsFor(state, 'kid', 'h2').map((p) => p.id)).toEqual(['c', 'a']);
+    expect(problemsFor(state, null, 'h1').map((p) => p.id)).toEqual(['b']);
+    expect(problemsFor(state, undefined, 'h1')).toHaveLength(3);
+  });
+});
+
+describe('the notice', () => {
+  test('a "now" problem says so; the body is plain text of at most 300 characters', () => {
+    const state = stateOf(...farmDevices(), report('a', 'h1', { urgency: 'now', where: '<b>A & B</b>', note: '🐐'.repeat(400) }));
+    const notice = problemNotice(state, state.problems.get('a')!);
+    expect(notice.title).toBe('⚠ Fence or gate broken - NEED HELP NOW');
+    expect(notice.body.startsWith('Someone · <b>A & B</b> · 🐐')).toBe(true);
+    expect(notice.body.length).toBeLessThanOrEqual(300);
+    expect(notice.body).not.toMatch(/[\uD800-\uDBFF]$/);
+    expect(problemKind('nonsense').key).toBe('other');
+  });
+});
+
+describe('fixing', () => {
+  const machineFarm = (): LogEvent[] => [
+    ...farmDevices(),
+    ev('equip.set', { eid: 'm', name: 'Tractor', kind: 'tractor' }, 'pc', at()),
+    report('p', 'h1', { kind: 'equipment', eid: 'm', note: 'Belt slipping' }),
+  ];
+
+  test.each([
+    ['with a cost of 120: the fix, a repairs money entry and the linked repair', 120, ['problem.fix', 'money.set', 'equip.repair']],
+    ['without a cost: the fix and the repair, no money', null, ['problem.fix', 'equip.repair']],
+  ])('a machine problem fixed %s', (_, cost, kinds) => {
+    const state = stateOf(...machineFarm());
+    const records = fixRecords(state, state.problems.get('p')!, { note: '', shop: 'Dealer', cost, photo: null }, '2026-06-02');
+    expect(records.map((r) => r.kind)).toEqual(kinds);
+    const events = records.map((r) => ev(r.kind, r.data, 'pc', at()));
+    applyNewEvents(state, events);
+    const repair = state.equip.get('m')!.repairs[0]!;
+    expect(repair).toMatchObject({ rid: 'pr-p', what: 'Belt slipping', shop: 'Dealer', pr: 'p', cost });
+    if (cost) expect(state.money.get(repair.mid!)).toMatchObject({ amount: 120, category: REPAIR_CATEGORY, equip: 'm', note: '🚜 Tractor - Belt slipping' });
+    else expect(repair.mid).toBeNull();
+    expect(state.problems.get('p')!.fixed).not.toBeNull();
+  });
+
+  test('a problem naming a machine that does not exist writes only the fix', () => {
+    const state = stateOf(...farmDevices(), report('p', 'h1', { kind: 'equipment', eid: 'gone' }));
+    expect(fixRecords(state, state.problems.get('p')!, { note: 'x', shop: '', cost: 50, photo: null }, '2026-06-02').map((r) => r.kind)).toEqual(['problem.fix']);
+  });
+});
