@@ -37,10 +37,10 @@ describe('open problems and the pop-up', () => {
     expect(problemStatusText(state, state.problems.get('a')!)).toMatch(/^👍 .* has it \(\d+:\d\d\)$/);
   });
 
-  test('a child page lists what its person reported, or for no person those sent from this phone without a reporter', () => {
+  test('a child page lists what its person reported, or for no person every one without a reporter', () => {
     const state = stateOf(...farmDevices(), report('a', 'h1', { by: 'kid' }), report('b', 'h1'), report('c', 'h2'));
     expect(problemsFor(state, 'kid', 'h2').map((p) => p.id)).toEqual(['c', 'a']);
-    expect(problemsFor(state, null, 'h1').map((p) => p.id)).toEqual(['b']);
+    expect(problemsFor(state, null, 'h1').map((p) => p.id)).toEqual(['c', 'b']);
     expect(problemsFor(state, undefined, 'h1')).toHaveLength(3);
   });
 });
