@@ -17,11 +17,11 @@ export function equipmentDueLine(state: AppState, kidsMode: boolean, today: stri
   if (low.length === 0 && jobs.length === 0) return '';
   const link = (eid: string, html: string): string => `<a href="${esc(routeHref('equipment', eid))}">${html}</a>`;
   const parts = low.slice(0, MAX_LOW_PARTS).map(({ e, p }) =>
-    link(e.eid, `🧰 ${esc(e.name)} - ${esc(p.name)}`) + ` <span class="warn">${p.qty > 0 ? `${esc(p.qty)} left` : 'none left'}</span>`);
+    link(e.eid, `🧰 ${esc(e.name)} - ${esc(p.name)}`) + ` <span class="jsoon">${p.qty > 0 ? `${esc(p.qty)} left` : 'none left'}</span>`);
   const due = jobs.slice(0, MAX_JOBS).map((j) => {
     const text = jobDueText(state, j, today);
     return link(j.eid, `${esc(machineIcon(j.kind))} ${esc(j.name)} - ${esc(j.job)}`) +
-      ` <span class="${j.state === 'due' ? 'bad' : 'warn'}">${j.state}</span>${text ? ` <span class="muted">(${esc(text)})</span>` : ''}`;
+      ` <span class="${j.state === 'due' ? 'jdue' : 'jsoon'}">${j.state}</span>${text ? ` <span class="muted">(${esc(text)})</span>` : ''}`;
   });
   const more = jobs.length > MAX_JOBS ? ` <a href="${esc(routeHref('equipment'))}">All ${jobs.length}</a>` : '';
   return `<p class="eqdue"><b>🚜 Equipment service</b><br>${[...parts, ...due].join('<br>')}${more}</p>`;

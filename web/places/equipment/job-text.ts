@@ -4,10 +4,10 @@ import type { AppState } from '../../core/state/app-state';
 import type { JobState, JobStatus } from './job-states';
 
 export const JOB_STATE_CHIPS: Readonly<Record<JobState, { word: string; cls: string }>> = {
-  due: { word: 'Due', cls: 'bad' },
-  soon: { word: 'Soon', cls: 'warn' },
-  ok: { word: 'OK', cls: 'good' },
-  unset: { word: 'No interval', cls: 'muted' },
+  due: { word: 'Due', cls: 'jdue' },
+  soon: { word: 'Soon', cls: 'jsoon' },
+  ok: { word: 'OK', cls: 'jok' },
+  unset: { word: 'No interval', cls: 'junset' },
 };
 
 /** Kinds that only get a fuel card once they have a fill-up. */

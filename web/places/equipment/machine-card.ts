@@ -24,8 +24,8 @@ export function machineCard(state: AppState, machine: Equipment, today: string):
   const meterText = machine.meter === 'none' ? '' : meter !== null ? `${oneDecimal(meter)} ${word}` : `No ${word} logged yet`;
   const where = machine.location ? ` · 📍 ${machine.location}` : '';
   const right = due || soon
-    ? `${due ? `<span class="bad">${due} due</span> ` : ''}${soon ? `<span class="warn">${soon} soon</span>` : ''}`
-    : states.length ? '<span class="good">✓</span>' : '<span class="muted">No jobs yet</span>';
+    ? `${due ? `<span class="jdue">${due} due</span> ` : ''}${soon ? `<span class="jsoon">${soon} soon</span>` : ''}`
+    : states.length ? '<span class="jok">✓</span>' : '<span class="muted">No jobs yet</span>';
   return `<a class="card eqcard" href="${esc(routeHref('equipment', machine.eid))}">${machinePicture(machine)}` +
     `<span class="eqmain"><b>${esc(machine.name)}</b><br><span class="muted">${esc(line)}</span>` +
     (meterText || where ? `<br><span class="small">${esc(meterText + where)}</span>` : '') +
