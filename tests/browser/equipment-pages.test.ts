@@ -252,3 +252,40 @@ test('the machine list prints without its buttons, and its five files read back 
   expect(files['fuel.csv']![0]![2]).toBe('gallons');
   expect(files['parts on hand.csv']![1]).toEqual(['Big tractor', 'Oil filter', 'HH-150', '2', '1']);
 });
+
+test('a repair whose cost is cleared loses its money entry and gets a new one with a cost again; a lower fill-up meter asks and writes no reading', async () => {
+  const lines = [...FARM,
+    line('equip.set', { eid: 'm1', name: 'Mower', kind: 'mower', meter: 'hours' }),
+    line('equip.meter', { eid: 'm1', value: 300, date: '2026-06-01' }),
+    line('equip.repair', { eid: 'm1', rid: 'r1', date: '2026-06-02', what: 'Belt', shop: '', cost: 40, mid: 'mr1' }),
+    line('money.set', { mid: 'mr1', kind: 'expense', category: 'fencing / buildings / repairs', amount: 40, date: '2026-06-02', equip: 'm1' })];
+  const { page, dialogs } = await open(lines, '#/equipment/m1');
+  await page.waitForSelector('#machinePg');
+  const editRepair = async (cost: string) => {
+    await page.click('[data-eq="repair"][data-rid="r1"]');
+    await typeInto(page, '#rpCost', cost);
+    if (!cost) await page.fill('#rpCost', '');
+    await save(page);
+  };
+  await editRepair('');
+  let tail = onDisk().slice(-2);
+  expect(tail.map((e) => [e.kind, e.data.removed ?? null, e.data.mid ?? null])).toEqual([['money.set', true, 'mr1'], ['equip.repair', null, null]]);
+  await editRepair('55');
+  tail = onDisk().slice(-2);
+  expect(tail[0]).toMatchObject({ kind: 'money.set', data: { amount: 55 } });
+  expect(tail[0]!.data.mid).not.toBe('mr1');
+  expect(tail[1]!.data.mid).toBe(tail[0]!.data.mid);
+
+  await page.click('[data-eq="fuel"]');
+  await typeInto(page, '#fuAmount', '3');
+  await typeInto(page, '#fuMeter', '250');
+  await page.click('#mSave');
+  await page.waitForSelector('.modal.stacked');
+  expect(await page.textContent('.modal.stacked')).toContain('250 is lower than the last reading (300). New meter, or a typo?');
+  await page.click('.modal.stacked [data-a="1"]');
+  await page.waitForSelector('.modal', { state: 'detached' });
+  const last = onDisk().at(-1)!;
+  expect(last).toMatchObject({ kind: 'equip.fuel', data: { amount: 3, meter: 250 } });
+  expect(onDisk().filter((e) => e.kind === 'equip.meter')).toHaveLength(1);
+  expect(dialogs).toEqual([]);
+});
