@@ -20,6 +20,13 @@ export function usePrivateHome() {
     mkdirSync(folder, { recursive: true, mode: 0o700 });
     process.env[name] = folder;
   }
-  process.once('exit', () => rmSync(home, { recursive: true, force: true }));
+  process.once('exit', () => {
+    try {
+      // A program that is still closing (a web view's shader cache) can write while this runs.
+      rmSync(home, { recursive: true, force: true, maxRetries: 5, retryDelay: 100 });
+    } catch {
+      // a leftover temporary folder never fails the run
+    }
+  });
   return home;
 }
