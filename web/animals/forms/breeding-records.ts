@@ -2,7 +2,7 @@
 // correction made here or asked of a parent.
 import { mayChange } from '../../core/authority/device-authority';
 import { addDays, shortDate } from '../../core/dates';
-import type { LogEvent } from '../../core/log/event';
+import type { EventData, LogEvent } from '../../core/log/event';
 import type { NewRecord } from '../../core/log/new-record';
 import { openBreeding } from '../../core/queries/breeding';
 import { unitName } from '../../core/queries/units';
@@ -59,7 +59,7 @@ export function breedingNeedsParent(breeding: Breeding, device: string, parent: 
 
 export type BreedingFix =
   | { notice: [title: string, text: string] }
-  | { request: { target: LogEvent; data: BreedingInput & { bid: string }; label: string } }
+  | { request: { target: LogEvent; data: EventData; label: string } }
   | { records: NewRecord[]; toast: string };
 
 /** What saving the fix dialog does with the typed values. */
@@ -69,11 +69,11 @@ export function breedingFix(
   const birth = breeding.birthId === null ? undefined : state.births.get(breeding.birthId);
   const young = speciesPack(dam.species)?.words.young_plural ?? 'young';
   if (birth && input.date > birth.date) return { notice: ['Date', `That's after her ${young} were born (${shortDate(birth.date, today)}).`] };
-  const data = { bid: breeding.bid, ...input };
+  const edit = breedEdit({ bid: breeding.bid, ...input });
   const target = breedEventOf(state, breeding.bid);
   if (needsParent && target) {
-    return { request: { target, data, label: `breeding ${shortDate(breeding.date, today)} (${unitName(dam)})` } };
+    return { request: { target, data: edit.data, label: `breeding ${shortDate(breeding.date, today)} (${unitName(dam)})` } };
   }
   const due = birth ? null : dueDate(dam, input.date);
-  return { records: [breedEdit(data)], toast: 'Breeding corrected' + (due ? ` - due ${shortDate(due, today)}` : '') };
+  return { records: [edit], toast: 'Breeding corrected' + (due ? ` - due ${shortDate(due, today)}` : '') };
 }
