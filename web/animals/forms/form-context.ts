@@ -10,4 +10,6 @@ export interface FormContext {
   newId: () => string;
   deviceId: () => string;
   parentMode: () => boolean;
+  /** Opens the Animals list. */
+  openList: () => void;
 }
