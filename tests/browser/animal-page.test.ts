@@ -110,8 +110,9 @@ test('a goat added by keyboard, opened, edited; History folded stays so after a 
   // The outside animal from the papers becomes one of ours.
   await page.evaluate(() => (location.hash = '#/animal/g-ref'));
   await page.waitForSelector('#aOurs');
-  // Note and Change status wait for their forms; a button without one is not drawn.
-  expect(await page.locator('.actbar > *').allTextContents()).toEqual(['🏠 This is one of our animals', 'Edit', '🖨 Print']);
+  // An outside animal: only the note, the status and (parents) the edit with it.
+  expect(await page.locator('.actbar > *').allTextContents())
+    .toEqual(['🏠 This is one of our animals', '✎ Note', 'Edit', 'Change status', '🖨 Print']);
   await page.click('#aOurs');
   expect(await page.inputValue('.modal #fDate')).toBe('06/15/2026');
   await page.fill('.modal #fDate', '');
