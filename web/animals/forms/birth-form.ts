@@ -42,8 +42,8 @@ export function birthFormHtml(state: AppState, dam: Unit, open: Breeding | null,
   return headLines(state, dam, open, today) +
     (open ? '' : field(sentenceCase(words?.male ?? 'male'), `<select id="fSire">${parentOptions(state, dam.species, 'M', null, dam.uid)}</select>`)) +
     field('Date', dIn('fDate', today)) + '<div class="muted" id="fDay"></div>' +
-    '<div class="row2">' + stepper('fAlive', alive, 'Born alive') + stepper('fDead', 0, 'Born dead') + '</div>' +
-    (rabbit ? '<div class="row2">' + stepper('fPeanuts', 0, 'Peanuts') + field('Nest', selectOf('fNest', NEST_CHOICES, 'good')) + '</div>' : '') +
+    stepper('fAlive', alive, 'Born alive') + stepper('fDead', 0, 'Born dead') +
+    (rabbit ? stepper('fPeanuts', 0, 'Peanuts') + field('Nest', selectOf('fNest', NEST_CHOICES, 'good')) : '') +
     `<label class="chk"><input type="checkbox" id="fEach"${individuals ? ' checked' : ''}> ${esc(`Give each ${words?.young ?? 'young'} its own record now`)}</label>` +
     '<div id="fRows"></div>' +
     field('Note', noteArea('fNote', '')) +

@@ -21,9 +21,9 @@ export function fixBirthHtml(record: Birth, pack: SpeciesPack | undefined, rabbi
     ? `The ${record.kids.length} ${young} with their own records keep them - a new date moves their birth date too.`
     : "The litter's head count isn't changed here - use + / − head count on the litter's page.";
   return field('Date', dIn('fDate', record.date)) +
-    '<div class="row2">' + stepper('fAlive', record.alive, 'Born alive') + stepper('fDead', record.dead, 'Born dead') + '</div>' +
-    (rabbit ? '<div class="row2">' + stepper('fPeanuts', readNumber(record.extra.peanuts) ?? 0, 'Peanuts') +
-      field('Nest', selectOf('fNest', NEST_CHOICES, NEST_CHOICES.some(([v]) => v === nest) ? nest : '')) + '</div>' : '') +
+    stepper('fAlive', record.alive, 'Born alive') + stepper('fDead', record.dead, 'Born dead') +
+    (rabbit ? stepper('fPeanuts', readNumber(record.extra.peanuts) ?? 0, 'Peanuts') +
+      field('Nest', selectOf('fNest', NEST_CHOICES, NEST_CHOICES.some(([v]) => v === nest) ? nest : '')) : '') +
     field('Note', noteArea('fNote', record.note)) +
     `<p class="muted">${esc(`${kept} The first entry is kept in the record log; the corrected one is used from now on.`)}</p>`;
 }

@@ -30,13 +30,14 @@ export function statusFormHtml(state: AppState, unit: Unit, parentMode: boolean,
   const choices = statusChoices(unit);
   const first = choices[0]?.[0] ?? 'active';
   const group = unit.kind === 'group';
+  const hold = holdLine(state, unit, first, today);
   return '<p class="muted">The record is kept (Archived) with all its history - Nothing is deleted.</p>' +
     field('New status', selectOf('fStatus', choices, first)) +
     field('Date', dIn('fDate', today)) +
     field('Reason', `<select id="fReason">${reasonOptions(first, unit.species)}</select>`) +
     `<div id="fSale"${group || first === 'sold' ? '' : ' hidden'}>${saleFieldsHtml(unit)}</div>` +
     field('Note (Details)', noteArea('fNote', '')) +
-    `<div class="warn" id="fHold">${holdLine(state, unit, first, today)}</div>` +
+    `<div class="warn" id="fHold"${hold ? '' : ' hidden'}>${hold}</div>` +
     (group ? '<hr><p>Or just change the count:</p>' + stepper('fLost', 0, 'Lost / Removed') : '') +
     (parentMode ? '' : '<p class="muted">Removing an animal entered by mistake is done on the PC or a parent phone.</p>') +
     (parentMode ? '<hr>' + (unit.removedAt
@@ -52,7 +53,10 @@ function wireStatusFields(ctx: FormContext, box: HTMLElement, unit: Unit, today:
     const sale = $('#fSale', box);
     if (sale) sale.hidden = !(unit.kind === 'group' || status === 'sold');
     const hold = $('#fHold', box);
-    if (hold) hold.innerHTML = holdLine(ctx.state(), unit, status, today);
+    if (hold) {
+      hold.innerHTML = holdLine(ctx.state(), unit, status, today);
+      hold.hidden = hold.innerHTML === '';
+    }
   };
   $('#fStatus', box)?.addEventListener('change', refresh);
   wireSteppers(box);
