@@ -32,6 +32,8 @@ const OPEN_DIALOG = `
     await wait(100);
   }
   await wait(300);
+  // Time for the window to paint the dialog before its picture is taken.
+  await wait(1200);
   return {
     title: document.querySelector('.modal h2')?.textContent,
     rows: document.querySelectorAll('.yrow').length,
