@@ -196,3 +196,29 @@ test('a sale on a meat hold asks first; a removal by mistake and its put-back', 
   expect(await page.textContent('.ahead')).not.toContain('Removed (Entered by mistake)');
   expect(page.errors).toEqual([]);
 });
+
+test('the open breeding corrected from its call-out: asked, fixed, its due date in the toast', async () => {
+  dist.plantRecords(FARM);
+  const page = await open('#/animal/g-daisy');
+  await page.waitForSelector('#aBEdit');
+  await page.click('#aBEdit');
+  expect(await page.textContent('.modal h2')).toBe('Change this breeding?');
+  expect(await page.textContent('.modal p')).toBe('Daisy (V1): bred Mar 1 to Max (T4). Correct the date, the buck, how or the note? ' +
+    'Her due date and reminders follow the new date.');
+  expect(await page.textContent('#mSave')).toBe('Change it');
+  await page.click('#mSave');
+  await page.waitForSelector('.modal h2:text-is("Fix the breeding - Daisy (V1)")');
+  expect(await page.inputValue('#fSire')).toBe('g-max');
+  expect(await page.inputValue('#fDate')).toBe('03/01/2026');
+  expect(await page.textContent('#fPreview')).toBe('Due Jul 29');
+  await typeInto(page, '#fDate', '03052026');
+  expect(await page.textContent('#fPreview')).toBe('Due Aug 2');
+  expect(await page.textContent('#mSave')).toBe('Save the fix');
+  await save(page);
+  expect(written().map((r) => [r.kind, r.data])).toEqual([
+    ['breed.edit', { bid: 'br-1', date: '2026-03-05', sire: 'g-max', method: 'natural', note: '' }],
+  ]);
+  expect(await toastText(page)).toBe('Breeding corrected - due Aug 2');
+  expect(await page.textContent('#aBred')).toContain('Bred to Max (T4) on Mar 5 · due Aug 2');
+  expect(page.errors).toEqual([]);
+});
