@@ -222,3 +222,31 @@ test('the open breeding corrected from its call-out: asked, fixed, its due date 
   expect(await page.textContent('#aBred')).toContain('Bred to Max (T4) on Mar 5 · due Aug 2');
   expect(page.errors).toEqual([]);
 });
+
+test('a birth corrected from History: a new date moves its kid\'s birth', async () => {
+  const farm = [...FARM, extra('rf-birth', 'birth', {
+    birthId: 'bx', bid: null, species: 'goat', dam: 'g-pepper', sire: 'g-max', date: '2026-06-10', alive: 1, dead: 0, extra: {}, note: '',
+    kids: [{ uid: 'k-1', name: 'Kiddo', sex: 'F', tag: 'V30' }],
+  })];
+  dist.plantRecords(farm);
+  const page = await open('#/animal/g-pepper');
+  await page.waitForSelector('#animalPg');
+  await history(page);
+  await page.click('[data-fix="bthedit"]');
+  expect(await page.textContent('.modal p')).toBe('Pepper (V2): kidded Jun 10 - 1 alive, 0 dead. Correct the date, the counts, or the note?');
+  await page.click('#mSave');
+  await page.waitForSelector('.modal h2:text-is("Fix the kidding - Pepper (V2)")');
+  expect(await page.textContent('.modal .mbody > p.muted')).toBe('The 1 kids with their own records keep them - a new date moves their ' +
+    'birth date too. The first entry is kept in the record log; the corrected one is used from now on.');
+  await typeInto(page, '#fDate', '06082026');
+  await page.click('.step button[data-s="fDead"][data-d="1"]');
+  await save(page);
+  const lines = readFileSync(join(dist.host!.dataFolder, 'barnlow-log.jsonl'), 'utf8').trim().split('\n').slice(farm.length);
+  expect(lines.map((l) => JSON.parse(l) as Written).map((r) => [r.kind, r.data]))
+    .toEqual([['birth.edit', { birthId: 'bx', date: '2026-06-08', alive: 1, dead: 1, note: '' }]]);
+  expect(await toastText(page)).toBe('Birth record corrected');
+  await page.evaluate(() => (location.hash = '#/animal/k-1'));
+  await page.waitForSelector('.adetails');
+  expect(await page.locator('.adetails dt:text-is("Born") + dd').textContent()).toContain('Jun 8');
+  expect(page.errors).toEqual([]);
+});
