@@ -161,7 +161,8 @@ test('an unknown animal, and the Add page refusing a nameless, tagless animal wi
   await expect.poll(() => written().length).toBe(1);
   expect(written()[0]!.data).toMatchObject({ kind: 'colony', species: 'bee', name: 'Hive 2', purpose: 'honey', location: 'Orchard' });
   expect(await page.evaluate(() => location.hash)).toBe('#/add');
-  expect(await page.inputValue('#fLoc')).toBe('');
+  // The record reaches the file before the fresh form is drawn.
+  await expect.poll(() => page.inputValue('#fLoc')).toBe('');
   expect(await page.locator('[data-addsp].on').allTextContents()).toEqual(['Honey bees']);
   expect(await page.textContent('.toast span')).toBe('Added Hive 2');
 });
