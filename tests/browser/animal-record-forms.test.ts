@@ -106,8 +106,12 @@ test('a breeding, a birth of three, a weight and a note from Daisy\'s page', asy
   await rows.nth(2).locator('.yTag').click();
   await page.keyboard.press('Control+A');
   await page.keyboard.type('V40');
-  // A fourth row and back keeps what was typed.
+  // The third row taken away and given back keeps its typed tag; a fourth and back changes nothing.
+  await page.click('.step button[data-s="fAlive"][data-d="-1"]');
+  expect(await rows.count()).toBe(2);
   await page.click('.step button[data-s="fAlive"][data-d="1"]');
+  await page.click('.step button[data-s="fAlive"][data-d="1"]');
+  expect(await page.locator('.yTag').evaluateAll((els) => els.map((e) => (e as HTMLInputElement).value))).toEqual(['V20', 'V21', 'V40', 'V23']);
   await page.click('.step button[data-s="fAlive"][data-d="-1"]');
   expect(await page.locator('.yName').evaluateAll((els) => els.map((e) => (e as HTMLInputElement).value))).toEqual(['Ann', 'Bea', '']);
   expect(await page.locator('.yTag').evaluateAll((els) => els.map((e) => (e as HTMLInputElement).value))).toEqual(['V20', 'V21', 'V40']);

@@ -296,9 +296,12 @@ describe('weighing', () => {
   });
 });
 
-const statusIn = (more: Partial<StatusInput>): StatusInput => ({
-  status: 'sold', date: TODAY, reason: 'other', note: '', lost: 0, sale: { price: '', buyer: '' }, ...more,
-});
+const statusIn = (more: Partial<StatusInput>): StatusInput => ({ status: 'sold', date: TODAY, reason: 'other', note: '', lost: 0, ...more });
+/** The sale entry of a typed price and buyer, as the dialog's fields give it. */
+const typedSale = (unitOf: { uid: string; owner: string | null }, price = '', buyer = '') => {
+  const next = ids();
+  return (note: string) => saleEvent(unitOf, TODAY, { price, buyer }, note, next());
+};
 
 describe('changing the status', () => {
   const held = [add('g', 'goat', { name: 'Gus', owner: 'kid1' }),
@@ -313,7 +316,7 @@ describe('changing the status', () => {
   });
 
   test('selling a goat on a meat hold asks with the buyer sentence and records the sale', () => {
-    const out = statusRecords(state, unit(state, 'g'), statusIn({ sale: { price: '$1,250.5', buyer: 'Ann' } }), ids(), TODAY);
+    const out = statusRecords(state, unit(state, 'g'), statusIn({}), typedSale(unit(state, 'g'), '$1,250.5', 'Ann'), TODAY);
     expect(out.confirm).toBe('Gus is on a MEAT withdrawal hold until Jun 21 (Penicillin).\n\nTell the buyer about the withdrawal. Save anyway?');
     expect(out.toast).toBe('Gus: sold');
     expect(out.records).toEqual([
@@ -327,13 +330,13 @@ describe('changing the status', () => {
     ['processing asks with the food sentence', 'butchered', 'Meat from it is not legal for food before then. Save anyway?'],
     ['a death does not ask', 'died', null],
   ])('%s', (_name, status, tail) => {
-    const out = statusRecords(state, unit(state, 'g'), statusIn({ status }), ids(), TODAY);
+    const out = statusRecords(state, unit(state, 'g'), statusIn({ status }), typedSale(unit(state, 'g'), '100'), TODAY);
     expect(out.confirm === null ? null : out.confirm.split('\n\n')[1]).toBe(tail);
     expect(out.records.map((r) => r.kind)).toEqual(['unit.status']);
   });
 
   test('a hold that clears before the date asks nothing; a sale without a price writes no money', () => {
-    const out = statusRecords(state, unit(state, 'g'), statusIn({ date: '2026-06-21' }), ids(), TODAY);
+    const out = statusRecords(state, unit(state, 'g'), statusIn({ date: '2026-06-21' }), typedSale(unit(state, 'g')), TODAY);
     expect(out.confirm).toBeNull();
     expect(out.records.map((r) => r.kind)).toEqual(['unit.status']);
   });
@@ -346,7 +349,7 @@ describe('changing the status', () => {
         note: '3 of the Herd', src: 'sale' } },
     ]],
   ])('a group with 3 lost, whatever the status: %s', (_name, price, records) => {
-    const out = statusRecords(state, unit(state, 'herd'), statusIn({ status: 'died', reason: 'predator', lost: 3, sale: { price, buyer: '' } }), ids(), TODAY);
+    const out = statusRecords(state, unit(state, 'herd'), statusIn({ status: 'died', reason: 'predator', lost: 3 }), typedSale(unit(state, 'herd'), price), TODAY);
     expect(out.records).toEqual(records);
     expect(out.toast).toBeNull();
     expect(out.confirm).toContain('Tell the buyer about the withdrawal; meat from them is not legal for food before then. Save anyway?');

@@ -17,7 +17,7 @@ import { parentOptions } from '../page/parent-options';
 import { sentenceCase, speciesPack } from '../species';
 import { dueDate } from './breeding-records';
 import { birthRecords, NEST_CHOICES, shortGestation, type BirthInput } from './birth-records';
-import { birthRowsHtml, readRowDrafts, rowDrafts } from './birth-rows';
+import { birthRowsHtml, readRowDrafts, rowDrafts, type RowDraft } from './birth-rows';
 import type { FormContext } from './form-context';
 import { field, noteArea, selectOf, wholeNumber } from './form-fields';
 
@@ -79,13 +79,17 @@ export function milkNotice(state: AppState, dam: Unit, today: string): string {
 function wireRows(ctx: FormContext, box: HTMLElement, dam: Unit, open: Breeding | null, today: string): void {
   const rowsBox = $('#fRows', box);
   const dayBox = $('#fDay', box);
+  // What was typed in every row ever drawn, so a row taken away and given back keeps it.
+  const typed: RowDraft[] = [];
   const draw = (): void => {
     const date = val(box, '#fDate');
     if (dayBox) dayBox.textContent = dayLine(open, date);
     if (!rowsBox) return;
     const each = $<HTMLInputElement>('#fEach', box)?.checked === true;
-    const kept = readRowDrafts(rowsBox);
-    const drafts = each ? rowDrafts(ctx.state(), dam.species, isDate(date) ? date : today, wholeNumber(val(box, '#fAlive')), kept) : [];
+    readRowDrafts(rowsBox).forEach((row, k) => {
+      typed[k] = row;
+    });
+    const drafts = each ? rowDrafts(ctx.state(), dam.species, isDate(date) ? date : today, wholeNumber(val(box, '#fAlive')), typed) : [];
     rowsBox.innerHTML = birthRowsHtml(ctx.state(), dam.species, isDate(date) ? date : today, drafts);
   };
   rowsBox?.addEventListener('input', (event) => {

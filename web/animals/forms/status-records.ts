@@ -7,7 +7,6 @@ import { groupCount } from '../../core/records/animals/counts-and-entries';
 import { unitStatus } from '../../core/records/animals/unit-status';
 import type { AppState } from '../../core/state/app-state';
 import type { Unit } from '../../core/state/unit-types';
-import { saleEvent, type SaleTyped } from '../../business/animal-sale';
 import { activeWithdrawals, type WithdrawalHold } from '../../health/withdrawal/holds';
 import { statusLabel } from '../species';
 
@@ -32,8 +31,10 @@ export interface StatusInput {
   note: string;
   /** Groups: the number lost or removed (0 when none). */
   lost: number;
-  sale: SaleTyped;
 }
+
+/** The sale entry of the typed price with the note, or null when no price was typed. */
+export type SaleWriter = (note: string) => NewRecord | null;
 
 export interface StatusSave {
   records: NewRecord[];
@@ -47,23 +48,23 @@ function holdQuestion(unit: Unit, hold: WithdrawalHold, today: string, tail: str
   return `${unitName(unit)} is on a MEAT withdrawal hold until ${shortDate(hold.until, today)} (${hold.product}).\n\n${tail}`;
 }
 
-export function statusRecords(state: AppState, unit: Unit, input: StatusInput, newId: () => string, today: string): StatusSave {
+export function statusRecords(state: AppState, unit: Unit, input: StatusInput, sale: SaleWriter, today: string): StatusSave {
   const hold = meatHold(state, unit.uid, input.date);
   if (unit.kind === 'group' && input.lost > 0) {
-    const sale = saleEvent(unit, input.date, input.sale, `${input.lost} of the ${unit.name || 'group'}`, newId());
+    const money = sale(`${input.lost} of the ${unit.name || 'group'}`);
     return {
-      records: [groupCount({ uid: unit.uid, delta: -input.lost, date: input.date, reason: input.reason }), ...(sale ? [sale] : [])],
+      records: [groupCount({ uid: unit.uid, delta: -input.lost, date: input.date, reason: input.reason }), ...(money ? [money] : [])],
       confirm: hold ? holdQuestion(unit, hold, today,
         'Tell the buyer about the withdrawal; meat from them is not legal for food before then. Save anyway?') : null,
       toast: null,
     };
   }
-  const sale = input.status === 'sold' ? saleEvent(unit, input.date, input.sale, '', newId()) : null;
+  const money = input.status === 'sold' ? sale('') : null;
   const tail = input.status === 'butchered' ? 'Meat from it is not legal for food before then.' : 'Tell the buyer about the withdrawal.';
   return {
     records: [
       unitStatus({ uid: unit.uid, status: input.status, date: input.date, reason: input.reason, note: input.note }),
-      ...(sale ? [sale] : []),
+      ...(money ? [money] : []),
     ],
     confirm: hold && holdMatters(input.status) ? holdQuestion(unit, hold, today, `${tail} Save anyway?`) : null,
     toast: `${unitName(unit)}: ${input.status}`,
