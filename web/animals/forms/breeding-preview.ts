@@ -8,18 +8,14 @@ import type { AppState } from '../../core/state/app-state';
 import type { Unit } from '../../core/state/unit-types';
 import { coiClass, coiPercent } from '../pedigree/coi-words';
 import { pairingInbreeding } from '../pedigree/inbreeding';
-import { breedGestationRange, gestationFor, speciesPack, type SpeciesPack } from '../species';
+import { breedGestationRange, speciesPack, type SpeciesPack } from '../species';
+import { damGestation } from './breeding-records';
 
 /** Milestones shown in the preview: the pack's milestone id and the words before its date. */
 const PREPARATION_MILESTONES: ReadonlyArray<[string, string]> = [
   ['rb_nest_box_in', 'Nest box in'],
   ['gt_kidding_pen', 'Kidding pen'],
 ];
-
-/** The dam's gestation days and why, from her own setting, her breed or the species. */
-export function damGestation(dam: Unit, pack: SpeciesPack): { days: number; why: string } {
-  return gestationFor({ breed: dam.breed, gestation: dam.gestation as number | string | null }, pack);
-}
 
 function inbreedingLine(state: AppState, dam: Unit, sireUid: string, pack: SpeciesPack): string {
   const result = pairingInbreeding(state, sireUid, dam.uid);

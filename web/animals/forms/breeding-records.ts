@@ -12,14 +12,18 @@ import { idOf } from '../../core/state/event-data';
 import { perState } from '../../core/state/per-state';
 import type { Breeding } from '../../core/state/types/breeding';
 import type { Unit } from '../../core/state/unit-types';
-import { speciesPack } from '../species';
-import { damGestation } from './breeding-preview';
+import { gestationFor, speciesPack, type SpeciesPack } from '../species';
 
 export interface BreedingInput {
   sire: string | null;
   date: string;
   method: string;
   note: string;
+}
+
+/** The dam's gestation days and why, from her own setting, her breed or the species. */
+export function damGestation(dam: Unit, pack: SpeciesPack): { days: number; why: string } {
+  return gestationFor({ breed: dam.breed, gestation: dam.gestation as number | string | null }, pack);
 }
 
 /** The due date of a breeding of the dam on the date, or null without a pack. */
