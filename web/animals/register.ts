@@ -52,6 +52,7 @@ registerPage('addPage', drawAdd);
 const forms: FormContext = {
   state: () => appState, append: appendEvents, today: localToday, newId, deviceId,
   parentMode: () => isParentMode(appState), openList: () => navigate('animals'),
+  mayTreat: () => isParentMode(appState) || appState.devices.get(deviceId())?.treat === true,
 };
 registerService('recordBreedingForm', (unit, sire) => recordBreedingForm(forms, unit, typeof sire === 'string' ? sire : null));
 registerAnimalAction('aBreed', (unit) => recordBreedingForm(forms, unit));

@@ -10,6 +10,8 @@ export interface FormContext {
   newId: () => string;
   deviceId: () => string;
   parentMode: () => boolean;
+  /** This device records treatments (a parent device, or one given the permission). */
+  mayTreat: () => boolean;
   /** Opens the Animals list. */
   openList: () => void;
 }
