@@ -254,3 +254,38 @@ test('a birth corrected from History: a new date moves its kid\'s birth', async 
   expect(await page.locator('.adetails dt:text-is("Born") + dd').textContent()).toContain('Jun 8');
   expect(page.errors).toEqual([]);
 });
+
+test('a phone that is not a parent device asks a parent to change another device\'s breeding, once', async () => {
+  // The fixture's PC is the farm's parent device; this browser is a helper's phone.
+  const farm = [...FARM, extra('rf-pc', 'device.set', { dev: 'pc-fixture', kind: 'pc' })];
+  dist.plantRecords(farm);
+  const page = await open('#/animal/g-daisy');
+  await page.waitForSelector('#aBEdit');
+  await page.click('#aBEdit');
+  expect(await page.textContent('.modal p')).toMatch(/ It's more than 24 hours old \(or another device entered it\), so a parent approves the change\.$/);
+  expect(await page.textContent('#mSave')).toBe('Change it (a parent approves)');
+  await page.click('#mSave');
+  await page.waitForSelector('.modal h2:text-is("Fix the breeding - Daisy (V1)")');
+  await typeInto(page, '#fDate', '03052026');
+  await save(page);
+  const lines = readFileSync(join(dist.host!.dataFolder, 'barnlow-log.jsonl'), 'utf8').trim().split('\n');
+  const breedLine = JSON.parse(lines.find((l) => l.includes('"kind":"breed"'))!) as Written & { id: string };
+  const asked = lines.slice(farm.length).map((l) => JSON.parse(l) as Written);
+  expect(asked.map((r) => [r.kind, r.data])).toEqual([['change.req', {
+    rid: expect.any(String), target: breedLine.id, what: 'edit', kind: 'breed',
+    data: { bid: 'br-1', date: '2026-03-05', sire: 'g-max', method: 'natural', note: '' }, label: 'breeding Mar 1 (Daisy (V1))', by: null,
+  }]]);
+  expect(await toastText(page)).toBe('Sent to a parent to approve');
+  expect(await page.textContent('#aBred')).toContain('on Mar 1');
+
+  await page.click('#aBEdit');
+  expect(await page.textContent('.modal h2')).toBe('Already asked');
+  expect(await page.textContent('.modal p')).toBe('A change to this breeding is already waiting for a parent.');
+  await page.click('#mSave');
+
+  // No mistake button on a phone.
+  await page.click('#aStatus');
+  expect(await page.locator('#fMistake').count()).toBe(0);
+  expect(await page.textContent('.modal')).toContain('Removing an animal entered by mistake is done on the PC or a parent phone.');
+  expect(page.errors).toEqual([]);
+});
