@@ -197,6 +197,15 @@ describe('recording a birth', () => {
     expect(unit(after(events, out.records), 'id2')).toMatchObject({ kind: 'group', count: 8, dam: 'bun' });
   });
 
+  test('none born alive without individual records: the birth has no litter group of nobody', () => {
+    const state = stateOf(add('bun', 'rabbit', { name: 'Bun' }));
+    const out = birthRecords(state, unit(state, 'bun'), null, birthInput({ alive: 0, dead: 5 }), ids(), TODAY);
+    if (!('records' in out)) throw new Error(out.alert);
+    expect(out.records).toHaveLength(1);
+    expect(out.records[0]!.data).not.toHaveProperty('group');
+    expect(out.records[0]!.data).toMatchObject({ alive: 0, dead: 5 });
+  });
+
   test('the milk notice names each blank milk treatment of the dam', () => {
     const state = stateOf(add('doe', 'goat', { name: 'Daisy' }),
       e('treat', { tid: 't1', uids: ['doe'], date: '2026-06-10', product: 'Pen <G>', notMilk: true }),
