@@ -14,6 +14,10 @@ import { editAnimalForm } from './add/edit-animal';
 import { drawAnimalPage } from './page/animal-page';
 import { wireAnimalPage } from './page/wire-animal-page';
 import { sentenceCase } from './species';
+import { registerAnimalCard } from './page/slots';
+import { avatarSlot, wireMainPhoto } from './pictures/head-shot';
+import { picturesCard } from './pictures/pictures-card';
+import { wirePicturesCard } from './pictures/wire-pictures-card';
 
 registerFixWording('headingCase', sentenceCase);
 
@@ -36,3 +40,7 @@ const drawAdd = (): void => addPage(appState, pageShell, localToday(), drawAdd, 
   append: appendEvents, newId, open: (uid) => navigate('animal', uid),
 });
 registerPage('addPage', drawAdd);
+
+// The animal page's pictures.
+registerAnimalCard('headShot', { html: avatarSlot, wire: wireMainPhoto });
+registerAnimalCard('pictures', { html: (unit) => picturesCard(unit, isParentMode(), localToday()), wire: wirePicturesCard });

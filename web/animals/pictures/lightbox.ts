@@ -16,7 +16,7 @@ export async function openLightbox(id: string, shown: string): Promise<void> {
     `<div class="lightbox"><img alt="" src="${esc(shown)}">` +
       (previewOnly ? `<p class="lbnote">${esc(PREVIEW_ONLY_LINE)}</p>` : '') +
       '<div class="lbbar">' +
-      (isParentMode() ? '<button type="button" class="btn bad" id="lbDelete">🗑 Delete for good</button>' : '') +
+      (isParentMode() ? '<button type="button" class="btn" id="lbDelete">🗑 Delete for good</button>' : '') +
       '<button type="button" class="btn ghost" id="lbClose">Close</button></div></div>',
   );
   layer.addEventListener('click', () => layer.remove());
