@@ -18,6 +18,8 @@ import { registerAnimalCard } from './page/slots';
 import { avatarSlot, wireMainPhoto } from './pictures/head-shot';
 import { picturesCard } from './pictures/pictures-card';
 import { wirePicturesCard } from './pictures/wire-pictures-card';
+import { growthCard } from './growth-card/growth-card';
+import { wireGrowthCard } from './growth-card/wire-growth-card';
 
 registerFixWording('headingCase', sentenceCase);
 
@@ -44,3 +46,7 @@ registerPage('addPage', drawAdd);
 // The animal page's pictures.
 registerAnimalCard('headShot', { html: avatarSlot, wire: wireMainPhoto });
 registerAnimalCard('pictures', { html: (unit) => picturesCard(unit, isParentMode(), localToday()), wire: wirePicturesCard });
+registerAnimalCard('growth', {
+  html: (unit) => growthCard(appState, unit, localToday()),
+  wire: (root, unit) => wireGrowthCard(root, appState, unit, appendEvents),
+});
