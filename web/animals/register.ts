@@ -20,6 +20,11 @@ import { picturesCard } from './pictures/pictures-card';
 import { wirePicturesCard } from './pictures/wire-pictures-card';
 import { growthCard } from './growth-card/growth-card';
 import { wireGrowthCard } from './growth-card/wire-growth-card';
+import { devicePrefs } from '../core/store/device-prefs';
+import { shownBoxFields } from './pedigree-card/box-fields';
+import { pedigreeCard, shownGenerations } from './pedigree-card/pedigree-card';
+import { wirePedigreeCard } from './pedigree-card/wire-pedigree-card';
+import { pairingPage } from './pairing/wire-pairing-page';
 
 registerFixWording('headingCase', sentenceCase);
 
@@ -50,3 +55,9 @@ registerAnimalCard('growth', {
   html: (unit) => growthCard(appState, unit, localToday()),
   wire: (root, unit) => wireGrowthCard(root, appState, unit, appendEvents),
 });
+registerAnimalCard('pedigree', {
+  html: (unit) => pedigreeCard(appState, unit, shownGenerations(devicePrefs().pedGens), shownBoxFields(devicePrefs().pedShow)),
+  wire: (root, _unit, redraw) => wirePedigreeCard(root, redraw, { state: () => appState, append: appendEvents, newId }),
+});
+
+registerPage('pairingPage', (shell, arg, onPair) => pairingPage(() => appState, shell, arg, onPair));
