@@ -58,8 +58,8 @@ const placeStyle = (path: string, g: number): string => {
   return `grid-column:${p.column};grid-row:${p.row} / span ${p.span}`;
 };
 
-function grid(g: number, boxes: string[]): string {
-  return `<div class="pchart${g >= COMPACT_FROM ? ' compact' : ''}" style="grid-template-columns:repeat(${g},minmax(9rem,1fr))">` +
+function grid(g: number, compact: boolean, boxes: string[]): string {
+  return `<div class="pchart${compact ? ' compact' : ''}" style="grid-template-columns:repeat(${g},minmax(9rem,1fr))">` +
     boxes.join('') + '</div>';
 }
 
@@ -68,7 +68,7 @@ export function pedigreeChart(state: AppState, unit: Unit, g: number, print: boo
   const opts: CellOptions = { compact: g >= COMPACT_FROM && !print, readOnly: print, highlight: new Set(), fields };
   const boxes = pedigreeSlots(state, unit.uid, g).map((s) =>
     pedigreeCell(state, s.u, s.path, s.childUid, s.side, opts, placeStyle(s.path, g)));
-  return grid(g, boxes);
+  return grid(g, opts.compact, boxes);
 }
 
 /** The chart of the young of a sire and a dam: the parents in the first column, read-only. */
@@ -86,5 +86,5 @@ export function pairingChart(
   };
   walk(sire, 'S');
   walk(dam, 'D');
-  return grid(g, boxes);
+  return grid(g, opts.compact, boxes);
 }

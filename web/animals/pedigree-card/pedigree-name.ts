@@ -13,12 +13,19 @@ function possessive(prefix: string): string {
   return /['’]s$/i.test(prefix) ? prefix : `${prefix}'s`;
 }
 
+/** For comparing: case ignored, either apostrophe the same. */
+const folded = (text: string): string => text.toLowerCase().replace(/’/g, "'");
+
+/**
+ * The name with the breeder's prefix made possessive before it; a name that already begins with the
+ * possessive prefix, or with the bare prefix and a blank, stays as it is. Without a name the tag, else "?".
+ */
 export function pedigreeName(state: AppState, unit: Unit): string {
   const base = unit.name || unit.tag || '?';
   const prefix = prefixOf(state, unit);
   if (!prefix || !unit.name) return base;
   const owned = possessive(prefix);
-  const name = unit.name.toLowerCase();
-  if (name.startsWith(owned.toLowerCase()) || name.startsWith(`${prefix.toLowerCase()} `)) return unit.name;
+  const name = folded(unit.name);
+  if (name.startsWith(folded(owned)) || name.startsWith(`${folded(prefix)} `)) return unit.name;
   return `${owned} ${unit.name}`;
 }
