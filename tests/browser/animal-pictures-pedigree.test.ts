@@ -173,6 +173,25 @@ test("a device that isn't a parent device adds no ancestor", async () => {
   await page.click('.modal.stacked button[data-a="1"]');
   await page.click('#mCancel');
   expect(written(planted.length)).toEqual([]);
-  // Gallery pictures need no permission; the 🏅 and the main slot are a parent's.
+
+  // The main slot is a parent's: this device is told to send the picture for approval.
   expect(await page.locator('button.pmain').count()).toBe(0);
+  await page.setInputFiles('section.pics input[data-slot="main"]', JPEG);
+  await toastSays(page, 'Send it with 📷 Send an animal photo - a parent approves the main and tag pictures');
+  expect(written(planted.length)).toEqual([]);
+
+  // Gallery pictures need no permission; a file that isn't a picture is named, the readable one added.
+  const alerts: string[] = [];
+  page.on('dialog', (dialog) => {
+    if (dialog.type() === 'alert') alerts.push(dialog.message());
+    void dialog.accept(dialog.type() === 'prompt' ? '' : undefined);
+  });
+  await page.setInputFiles('#pGalleryFile', [
+    { name: 'barn.jpg', mimeType: 'image/jpeg', buffer: readFileSync(JPEG) },
+    { name: 'notes.txt', mimeType: 'text/plain', buffer: Buffer.from('not a picture') },
+  ]);
+  await toastSays(page, '1 picture added');
+  await page.waitForFunction(() => document.querySelectorAll('.gallery figure').length === 1);
+  expect(alerts).toEqual(["Couldn't save the picture: That file isn't a picture Barnlow can read"]);
+  expect(written(planted.length).map((e) => [e.kind, e.data.slot, e.data.caption])).toEqual([['unit.photo', 'gallery', '']]);
 });
