@@ -194,4 +194,20 @@ test("a device that isn't a parent device adds no ancestor", async () => {
   await page.waitForFunction(() => document.querySelectorAll('.gallery figure').length === 1);
   expect(alerts).toEqual(["Couldn't save the picture: That file isn't a picture Barnlow can read"]);
   expect(written(planted.length).map((e) => [e.kind, e.data.slot, e.data.caption])).toEqual([['unit.photo', 'gallery', '']]);
+
+  // Its picture view has no delete button.
+  await page.click('.gallery img.thumb');
+  await page.waitForSelector('.lightbox img');
+  expect(await page.locator('#lbDelete').count()).toBe(0);
+  await page.click('#lbClose');
+  await page.waitForFunction(() => !document.querySelector('.lightbox'));
+
+  // Nor does a typed growth target write anything.
+  await openCard(page, 'Growth (Average daily gain)');
+  await page.click('#gTarget');
+  await page.keyboard.type('9');
+  await page.keyboard.press('Tab');
+  await page.waitForSelector('.modal h2');
+  expect(await page.textContent('.modal h2')).toBe('Parent devices only');
+  expect(written(planted.length)).toHaveLength(1);
 });
