@@ -11,6 +11,7 @@ interface PicturesApi {
   loadPhotos: (root: ParentNode) => void;
   registerService: (name: string, impl: unknown) => void;
   writePictureData: (id: string, data: string) => Promise<void>;
+  deletePictureForGood: (photo: string, after?: () => void, deps?: unknown) => Promise<boolean>;
 }
 declare const pictures: PicturesApi;
 
@@ -98,4 +99,41 @@ test.each([
   expect(await toastText()).toBe(said);
   expect(await srcOf('img')).toContain('Tap to load');
   expect(await page.locator('.lightbox').count()).toBe(0);
+});
+
+test('delete for good: parents only, asked first, then one photo.delete and a sync run', async () => {
+  const start = (parent: boolean) => page.evaluate((p) => {
+    const w = window as unknown as Record<string, unknown>;
+    w.written = [];
+    w.synced = 0;
+    w.after = 0;
+    pictures.registerService('syncNow', async () => { w.synced = (w.synced as number) + 1; });
+    w.result = pictures.deletePictureForGood('pX', () => { w.after = (w.after as number) + 1; }, {
+      parentMode: () => p,
+      append: async (...records: unknown[]) => { (w.written as unknown[]).push(...records); },
+      person: () => 'ann',
+    });
+  }, parent);
+  const outcome = () => page.evaluate(async () => {
+    const w = window as unknown as Record<string, unknown>;
+    return { result: await w.result, written: w.written, synced: w.synced, after: w.after };
+  });
+
+  await start(false);
+  expect(await page.textContent('.modal h2')).toBe('Parents only');
+  expect(await page.textContent('.modal p')).toBe('Pictures can be deleted on the PC and parent phones.');
+  await page.click('#mSave');
+  expect(await outcome()).toEqual({ result: false, written: [], synced: 0, after: 0 });
+
+  await start(true);
+  expect(await page.textContent('.modal h2')).toBe('🗑 Delete this picture for good?');
+  expect(await page.textContent('.modal .mbody b')).toBe("This can't be undone.");
+  expect(await page.textContent('#mSave')).toBe('Delete for good');
+  await page.click('#mCancel');
+  expect(await outcome()).toEqual({ result: false, written: [], synced: 0, after: 0 });
+
+  await start(true);
+  await page.click('#mSave');
+  expect(await outcome()).toEqual({ result: true, written: [{ kind: 'photo.delete', data: { photo: 'pX', by: 'ann' } }], synced: 1, after: 1 });
+  expect(await toastText()).toBe('Picture deleted for good');
 });
