@@ -210,4 +210,11 @@ test("a device that isn't a parent device adds no ancestor", async () => {
   await page.waitForSelector('.modal h2');
   expect(await page.textContent('.modal h2')).toBe('Parent devices only');
   expect(written(planted.length)).toHaveLength(1);
+  await page.click('#mSave');
+
+  // Ten pictures picked at once: the first eight are stored and added.
+  const ten = Array.from({ length: 10 }, (_, i) => ({ name: `p${i}.jpg`, mimeType: 'image/jpeg', buffer: readFileSync(JPEG) }));
+  await page.setInputFiles('#pGalleryFile', ten);
+  await toastSays(page, '8 pictures added');
+  expect(written(planted.length + 1).filter((e) => e.kind === 'unit.photo' && e.data.slot === 'gallery')).toHaveLength(8);
 });
