@@ -52,6 +52,8 @@ export interface ShellServices {
   syncConfig: () => unknown;
   syncStatus: () => SyncStatus;
   syncNow: () => Promise<unknown>;
+  /** Fetches one picture from the farm on demand: "ok", "none" (not on the farm yet), "nosync" or "error". */
+  fetchPhotoNow: (id: string) => Promise<string>;
   checkForUpdates: (version: string, out: HTMLElement) => unknown;
   isWide: () => boolean;
   rulesPage: (note: string) => string;
