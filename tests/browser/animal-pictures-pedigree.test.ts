@@ -141,7 +141,7 @@ test('pictures, growth, pedigree and the pairing planner of a rabbit', async () 
   expect(await page.textContent('section.pedcard h3')).toContain('2 generations known');
   expect(await page.evaluate(() => JSON.parse(localStorage.getItem('wbq-device') ?? '{}').pedGens)).toBe(6);
 
-  // The planner: outside bucks taken in, a mate picked; with no breeding form in this build, no button.
+  // The planner: outside bucks taken in, a mate picked, and its breeding dialog opened with that buck.
   await page.goto(page.url().replace(/#.*$/, '#/pairing/d1'));
   await page.waitForSelector('#pairPg');
   expect(await page.locator('a.prow[href="#/pairing/d1~x1"]').count()).toBe(0);
@@ -152,8 +152,12 @@ test('pictures, growth, pedigree and the pairing planner of a rabbit', async () 
   await page.waitForSelector('.pairyoung');
   expect(await page.textContent('.pairyoung h3')).toBe("Ben × Daisy (D1) - the kits' pedigree");
   expect(await page.locator('.pairyoung .pchart').getAttribute('style')).toContain('repeat(3,');
-  expect(await page.locator('#pairRecord').count()).toBe(0);
   expect(await page.locator('#pairPrint').count()).toBe(1);
+  await page.click('#pairRecord');
+  await page.waitForSelector('.modal #fSire');
+  expect(await page.inputValue('.modal #fSire')).toBe('b1');
+  await page.click('.modal #mCancel');
+  await page.waitForSelector('.modal', { state: 'detached' });
   expect(written(planted.length + 11)).toEqual([]);
 });
 
