@@ -11,6 +11,9 @@ import { isParentMode } from '../core/authority/parent-mode';
 import { isHorse } from './horses/horse-list';
 import { horsePapersSection } from './horses/papers-section';
 import { wireHorsePapers } from './horses/horse-card-wiring';
+import { keepApartWarning } from './horses/barn-sheet';
+import { boardStatementPage, horseCardPage, horseFormsPage, horsesPage, stallCardPage } from './horses/horse-pages';
+import { registerPage } from '../core/shell/page-registry';
 import { medicineSettingsCard } from './medicine/settings-card';
 import { rulesPage } from './rules/rules-page';
 import { termsGate } from './terms/terms-gate';
@@ -48,3 +51,10 @@ registerAnimalCard('horse', {
   html: (unit) => (isHorse(unit) ? horsePapersSection(appState, unit, { parent: isParentMode(appState), today: localToday() }) : ''),
   wire: (root, unit) => wireHorsePapers(root, unit),
 });
+
+registerService('keepApartWarning', keepApartWarning);
+registerPage('horsesPage', horsesPage);
+registerPage('horseCardPage', horseCardPage);
+registerPage('stallCardPage', stallCardPage);
+registerPage('horseFormsPage', horseFormsPage);
+registerPage('boardStatementPage', boardStatementPage);

@@ -42,7 +42,7 @@ export function paperForm(unit: Unit, paper: HorsePaper | null): void {
     `<label>Expires${dIn('hpExpires', paper?.expires ?? '')}</label>` +
     `<p class="muted" id="hpHint">${esc(COGGINS_HINT)}</p>` +
     textField('Note', 'hpNote', paper?.note ?? '') + photoPickerField('hpPhoto', paper?.photo ?? null) +
-    (paper ? '<p><button type="button" class="btn danger" id="hpRemove">Remove this paper</button></p>' : '');
+    (paper ? '<p><button type="button" class="btn ghost danger" id="hpRemove">Remove this paper</button></p>' : '');
   const box = modal(paper ? `Edit - ${paperWord(paper.kind)}` : 'Add a paper', body, async (b) => {
     const issued = await readHorseDate(b, '#hpIssued', false);
     if (issued === null) return false;
