@@ -80,6 +80,22 @@ describe('the horse care card', () => {
     expect(html).not.toContain('Heat cycle');
   });
 
+  test('a breeding mare shows her last heat, its signs and the next one; rides of this month are summed', () => {
+    const state = farm(
+      horse('m', { name: 'Mia', sex: 'F', purpose: 'Breeding stock' }),
+      rec('dated', { uid: 'm', date: '2026-06-02', type: 'heat', d: { rid: 'h1', signs: ['Winking', 'Tail raised'], note: '' } }),
+      rec('dated', { uid: 'm', date: '2026-05-30', type: 'ride', d: { rid: 'r0', mins: 60, kind: 'Trail', who: 'Ann', note: '' } }),
+      rec('dated', { uid: 'm', date: '2026-06-03', type: 'ride', d: { rid: 'r1', mins: 30, kind: 'Lesson', who: 'Mia K', note: 'canter leads' } }),
+      rec('dated', { uid: 'm', date: '2026-06-04', type: 'ride', d: { rid: 'r2', mins: null, kind: '', who: '', note: '' } }),
+    );
+    const html = text(horsePapersSection(state, state.units.get('m')!, view));
+    expect(html).toContain('Last heat Jun 2 (Winking, Tail raised) · next about Jun 23 (Day 21)');
+    expect(html).toContain('This month: 30 min in 2 sessions.');
+    expect(html).toContain('Jun 3 · Lesson · 30 min · Mia K · canter leads');
+    expect(html).toContain('Jun 4 · Ride');
+    expect(html.indexOf('Jun 4 · Ride')).toBeLessThan(html.indexOf('Jun 3 · Lesson'));
+  });
+
   test('a helper device sees no boarding of a non-boarder and no change buttons', () => {
     const state = farm(horse('a'));
     const html = horsePapersSection(state, state.units.get('a')!, { parent: false, today: TODAY });
