@@ -67,7 +67,7 @@ export function emergencyCardMarkup(state: AppState, uid: string, today: string,
   const notes = String(card.notes ?? '');
   const forms = [['consentPhoto', 'Consent to treat'], ['financePhoto', 'Financial responsibility']]
     .filter(([key]) => card[key!]).map(([key, caption]) =>
-      `<figure><img class="ecform" data-pic="${esc(String(card[key!]))}" alt=""><figcaption>${esc(caption!)}</figcaption></figure>`).join('');
+      `<figure><img class="ecform" data-full data-pic="${esc(String(card[key!]))}" alt=""><figcaption>${esc(caption!)}</figcaption></figure>`).join('');
   return '<section class="hpage">' + printBar(animalHref(uid), `‹ ${horseName(unit)}`) +
     `<div class="card eccard"><h1>🚑 ${esc(horseName(unit))}</h1><p class="big">${esc(horseIdLine(unit, today))}</p>` +
     (allergies ? `<p class="big bad">${esc(`⚠ Allergies: ${allergies}`)}</p>` : '<p class="muted">Allergies: none entered</p>') +

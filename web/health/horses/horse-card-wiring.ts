@@ -14,10 +14,10 @@ import { earlierChartsText } from './earlier-charts';
 import { feedingChorePlan, feedingChoreToast } from './feeding-chores';
 import { emergencyCardForm, farrierCycleForm, farrierVisitForm, fecalCountForm, paperForm } from './paper-forms';
 
-/** Loads the thumbnails under root. */
+/** Loads the pictures under root: previews, or the full picture where `data-full` asks for it. */
 export function showPictures(root: ParentNode): void {
   for (const img of root.querySelectorAll<HTMLImageElement>('img[data-pic]')) {
-    void pictureUrl(img.dataset.pic ?? '', true).then((url) => {
+    void pictureUrl(img.dataset.pic ?? '', img.dataset.full === undefined).then((url) => {
       if (url) img.src = url;
     });
   }
