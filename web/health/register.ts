@@ -11,7 +11,6 @@ import { isParentMode } from '../core/authority/parent-mode';
 import { isHorse } from './horses/horse-list';
 import { horsePapersSection } from './horses/papers-section';
 import { wireHorsePapers } from './horses/horse-card-wiring';
-import { keepApartWarning } from './horses/barn-sheet';
 import { boardStatementPage, horseCardPage, horseFormsPage, horsesPage, stallCardPage } from './horses/horse-pages';
 import { registerPage } from '../core/shell/page-registry';
 import { medicineSettingsCard } from './medicine/settings-card';
@@ -52,7 +51,6 @@ registerAnimalCard('horse', {
   wire: (root, unit) => wireHorsePapers(root, unit),
 });
 
-registerService('keepApartWarning', keepApartWarning);
 registerPage('horsesPage', horsesPage);
 registerPage('horseCardPage', horseCardPage);
 registerPage('stallCardPage', stallCardPage);

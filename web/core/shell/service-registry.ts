@@ -48,8 +48,6 @@ export interface ShellServices {
   paddockList: (state: AppState) => readonly unknown[];
   farmTasks: (state: AppState, date: string) => readonly unknown[];
   taskState: (task: unknown, date: string) => string;
-  /** The home screen's line naming horses kept in one turnout group although marked apart, or "". */
-  keepApartWarning: (state: AppState) => string;
   moveOutTasks: (state: AppState, date: string) => readonly PlannedMoveOut[];
   syncConfig: () => unknown;
   syncStatus: () => SyncStatus;
