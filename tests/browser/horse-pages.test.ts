@@ -199,3 +199,77 @@ test('feeding chores from the chart, a refused paper, a farrier visit with only 
   const rows = await page.$$eval('.stallcard tr', (trs) => trs.map((tr) => [tr.querySelector('th')?.textContent, tr.querySelector('td')?.textContent]));
   expect(rows).toEqual([['Tag / ID', '44'], ['Born', 'Dec 10, 2013 12 years'], ['Farm', 'Hillside Farm']]);
 });
+
+test('turnout, blanketing, a ride, a heat, egg counts, the farrier cycle and the emergency card through their forms', async () => {
+  const mare = line('unit.add', { uid: 'bella', kind: 'animal', species: 'equine', status: 'active', name: 'Bella', sex: 'F', purpose: 'Breeding stock' });
+  const page = await open([...FARM, DUSTY, mare, line('horse.set', { uid: 'dusty', turnout: 'Mares' })], '#/animal/bella');
+  await page.waitForSelector('.horsecard');
+  const dialogTitle = async () => (await openModals(page)).at(-1)?.title;
+
+  await page.click('[data-h="turnout"]');
+  await typeInto(page, '#htGroup', 'mares');
+  await page.check('.htApart[value="dusty"]');
+  await save(page);
+  expect(lastOf('horse.set').data).toEqual({ uid: 'bella', turnout: 'mares', apart: ['dusty'] });
+  expect(await card(page)).toContain('⚠ In the same turnout group as Dusty - marked to be kept apart.');
+
+  await page.click('[data-h="blanket"]');
+  expect(await page.getAttribute('.hbName >> nth=0', 'placeholder')).toBe('Sheet');
+  await typeInto(page, '.hbBelow >> nth=0', '30');
+  await typeInto(page, '.hbName >> nth=0', 'Heavy');
+  await typeInto(page, '.hbBelow >> nth=1', '55');
+  await typeInto(page, '.hbName >> nth=1', 'Sheet');
+  await page.check('#hbClip');
+  await save(page);
+  expect(await card(page)).toContain('below 55°F: Sheet · below 30°F: Heavy · clipped');
+
+  await page.click('[data-h="ride"]');
+  await typeInto(page, '#hrMins', '-5');
+  await page.click('#mSave');
+  await page.waitForSelector('.modal.stacked');
+  expect(await dialogTitle()).toBe('Minutes');
+  await page.click('.modal.stacked button[data-a="1"]');
+  await typeInto(page, '#hrMins', '45');
+  await page.selectOption('#hrKind', 'Trail');
+  await save(page);
+  expect(lastOf('dated').data).toMatchObject({ uid: 'bella', date: TODAY, type: 'ride', d: { mins: 45, kind: 'Trail' } });
+
+  await page.click('[data-h="heat"]');
+  await page.check('.hhSign[value="Winking"]');
+  await save(page);
+  expect(await page.textContent('.toast')).toContain('Next heat about Jul 6');
+  expect(await card(page)).toContain('Last heat Jun 15 (Winking) · next about Jul 6 (Day 21)');
+
+  for (const [date, epg, after] of [['05/20/2026', '600', false], ['06/03/2026', '150', true]] as const) {
+    await page.click('[data-h="fec"]');
+    await typeInto(page, '#hfDate', date);
+    await typeInto(page, '#hfEpg', epg);
+    if (after) await page.check('#hfAfter');
+    await save(page);
+  }
+  expect((lastOf('dated').data.d as Record<string, unknown>)).toMatchObject({ epg: 150, after: true, drop: 75 });
+  expect(await card(page)).toContain('Last count 150 EPG on Jun 3 - Low shedder (After deworming: 75% drop)');
+
+  await page.click('[data-h="cycle"]');
+  await typeInto(page, '#hyWeeks', '1.5');
+  await page.click('#mSave');
+  await page.waitForSelector('.modal.stacked');
+  expect(await dialogTitle()).toBe('Weeks');
+  await page.click('.modal.stacked button[data-a="1"]');
+  await page.click('[data-fill="hyWeeks"][data-v="6"]');
+  await save(page);
+  expect(lastOf('horse.set').data).toEqual({ uid: 'bella', farrierDays: 42 });
+  expect(await card(page)).toContain('every 6 weeks');
+
+  await page.click('[data-h="card"]');
+  expect(await page.getAttribute('#hk-vetPhone', 'type')).toBe('tel');
+  await typeInto(page, '#hk-vet', 'Dr Ames');
+  await typeInto(page, '#hk-vetPhone', '555-0123');
+  await typeInto(page, '#hk-allergies', 'Penicillin <hives>');
+  await save(page);
+  expect((lastOf('horse.set').data.card as Record<string, unknown>)).toMatchObject({ vet: 'Dr Ames', vetPhone: '555-0123', allergies: 'Penicillin <hives>', consentPhoto: null });
+  await page.click('text=Open the emergency card');
+  await page.waitForSelector('.eccard');
+  expect(await page.textContent('.eccard')).toContain('⚠ Allergies: Penicillin <hives>');
+  expect(await page.textContent('.eccard')).toContain('VetDr Ames 555-0123');
+});
