@@ -2,7 +2,7 @@ import { expect, test } from 'vitest';
 import { addDays, localToday } from '../../web/core/dates';
 import { desktopDescribe, useDesktopProgram } from './support/desktop-program';
 
-// The real program draws a horse's care card and its boarding statement. (Under WebKitWebDriver the
+// The real program draws a horse's care card, its boarding statement and its emergency card. (Under WebKitWebDriver the
 // web view ignores window.print(), as WebKit does for every page run by automation.)
 
 function farm(today: string): string[] {
@@ -15,7 +15,7 @@ function farm(today: string): string[] {
   return [
     line('farm.set', { name: 'Hillside Farm', address: '12 Creek Road\nMapleton', phone: '555-0100' }),
     line('terms.ok', { v: 1, by: 'Ann' }),
-    line('unit.add', { uid: 'dusty', kind: 'animal', species: 'equine', status: 'active', name: 'Dusty', sex: 'W', breed: 'Quarter Horse', color: 'Bay', birth: '2013-12-10', tag: '44' }),
+    line('unit.add', { uid: 'dusty', kind: 'animal', species: 'equine', status: 'active', name: 'Dusty', sex: 'W', breed: 'Quarter Horse', color: 'Bay', birth: `${Number(today.slice(0, 4)) - 12}${today.slice(4)}`, tag: '44' }),
     line('horse.set', { uid: 'dusty', board: { on: true, rate: 300, per: 'month', start: addDays(today, -70), includes: 'Stall, hay twice a day' }, turnout: 'Geldings',
       feed: [{ what: 'Hay', am: '2 flakes', pm: '3 flakes' }, { what: 'Senior feed', am: '3 lb' }], blanket: [{ below: 50, blanket: 'Sheet' }, { below: 30, blanket: 'Heavy' }],
       card: { owner: 'Ann Lee', ownerPhone: '555-0199', vet: 'Dr Ames', vetPhone: '555-0123', allergies: 'Penicillin' } }),
@@ -28,7 +28,7 @@ function farm(today: string): string[] {
 desktopDescribe('the horse pages in the desktop program', true, () => {
   const program = useDesktopProgram();
 
-  test('the horse care card and the monthly statement', async () => {
+  test('the horse care card, the monthly statement and the emergency card', async () => {
     const today = localToday();
     program.plantRecords(farm(today));
     const session = await program.start();
@@ -51,6 +51,14 @@ desktopDescribe('the horse pages in the desktop program', true, () => {
       expect(statement).toContain('Payment - thank you (Check #1042)-$300.00');
       expect(statement).toMatch(/Balance due|Credit/);
       await program.screenshot(session, '/tmp/horse-statement-desktop.png');
+
+      const emergency = await session.run<string>(`
+        location.hash = '#/horsecard/dusty';
+        while (!document.querySelector('.eccard')) await new Promise((r) => setTimeout(r, 50));
+        return document.querySelector('.eccard').textContent;`);
+      expect(emergency).toContain('Quarter Horse · Bay · Gelding · 12 years · ID 44');
+      expect(emergency).toContain('⚠ Allergies: Penicillin');
+      await program.screenshot(session, '/tmp/horse-emergency-desktop.png');
 
     } finally {
       await session.close();
