@@ -8,7 +8,7 @@ import { wholeYears } from './horse-age';
 import { horseName, isHorse } from './horse-list';
 import { expiryText } from './paper-expiry';
 import { missingPage, printBar } from './print-bar';
-import { animalHref } from './section-parts';
+import { routeHref } from '../../core/shell/location';
 import { statementDate } from './statement-page';
 
 const SEX_WORDS: Readonly<Record<string, string>> = { F: 'Mare', M: 'Stallion', W: 'Gelding' };
@@ -68,7 +68,7 @@ export function emergencyCardMarkup(state: AppState, uid: string, today: string,
   const forms = [['consentPhoto', 'Consent to treat'], ['financePhoto', 'Financial responsibility']]
     .filter(([key]) => card[key!]).map(([key, caption]) =>
       `<figure><img class="ecform" data-full data-pic="${esc(String(card[key!]))}" alt=""><figcaption>${esc(caption!)}</figcaption></figure>`).join('');
-  return '<section class="hpage">' + printBar(animalHref(uid), `‹ ${horseName(unit)}`) +
+  return '<section class="hpage">' + printBar(routeHref('animal', uid), `‹ ${horseName(unit)}`) +
     `<div class="card eccard"><h1>🚑 ${esc(horseName(unit))}</h1><p class="big">${esc(horseIdLine(unit, today))}</p>` +
     (allergies ? `<p class="big bad">${esc(`⚠ Allergies: ${allergies}`)}</p>` : '<p class="muted">Allergies: none entered</p>') +
     (meds ? `<p class="big">${esc(`💊 On: ${meds}`)}</p>` : '') + contactRows(unit, today) +

@@ -9,16 +9,13 @@ import type { Unit } from '../../core/state/unit-types';
 import { isBreedingMare, nextMareHeat } from '../care/mare-heat';
 import { boardStatement } from './board-math';
 import { apartMates, horseName } from './horse-list';
-import { animalHref, degreeWord, miniButton, sectionHead } from './section-parts';
+import { routeHref } from '../../core/shell/location';
+import { degreeWord, miniButton, sectionHead } from './section-parts';
 import { datedOf } from './worm-counts';
 
 export interface HorseView {
   parent: boolean;
   today: string;
-}
-
-export function statementHref(uid: string, month: string): string {
-  return `#/boardstmt/${encodeURIComponent(`${uid}|${month}`)}`;
 }
 
 function boardingPart(state: AppState, unit: Unit, view: HorseView): string {
@@ -48,7 +45,7 @@ function boardingPart(state: AppState, unit: Unit, view: HorseView): string {
   html += `<p>${terms}</p><p>${sums}</p>`;
   if (view.parent) {
     html += `<p class="noprint">${miniButton('charge', '+ Extra charge')} ${miniButton('pay', '+ Payment')} ` +
-      `<a href="${esc(statementHref(unit.uid, month))}">📄 Monthly statement</a></p>`;
+      `<a href="${esc(routeHref('boardstmt', `${unit.uid}|${month}`))}">📄 Monthly statement</a></p>`;
   }
   return html;
 }
@@ -58,7 +55,7 @@ function turnoutPart(state: AppState, unit: Unit, view: HorseView): string {
   const group = horse?.turnout ?? '';
   const apart = (horse?.apart ?? []).map((uid) => state.units.get(uid)).filter((u): u is Unit => u !== undefined && !u.removedAt);
   const line = (group ? `Group <b>${esc(group)}</b>` : 'No turnout group set.') +
-    (apart.length > 0 ? ' · keep apart from ' + apart.map((u) => `<a href="${esc(animalHref(u.uid))}">${esc(horseName(u))}</a>`).join(', ') : '') +
+    (apart.length > 0 ? ' · keep apart from ' + apart.map((u) => `<a href="${esc(routeHref('animal', u.uid))}">${esc(horseName(u))}</a>`).join(', ') : '') +
     ' · <a href="#/horses">Barn sheet</a>';
   const mates = apartMates(state, unit);
   const warning = mates.length > 0

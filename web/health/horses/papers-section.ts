@@ -7,6 +7,7 @@ import { readNumber } from '../../core/state/event-data';
 import type { AppState } from '../../core/state/app-state';
 import type { HorsePaper } from '../../core/state/types/animals';
 import type { Unit } from '../../core/state/unit-types';
+import { routeHref } from '../../core/shell/location';
 import { paperWord } from '../care/care-words';
 import { farrierCycleDays, nextFarrierDate, weeksText } from './farrier-cycle';
 import { horseSection, type HorseView } from './horse-section';
@@ -92,7 +93,7 @@ function wormsPart(state: AppState, unit: Unit, view: HorseView): string {
 
 function emergencyPart(unit: Unit, view: HorseView): string {
   return sectionHead('🚑 Emergency card', '') +
-    `<p><a class="btn" href="#/horsecard/${esc(encodeURIComponent(unit.uid))}">Open the emergency card</a>` +
+    `<p><a class="btn" href="${esc(routeHref('horsecard', unit.uid))}">Open the emergency card</a>` +
     (view.parent ? ` <button type="button" class="btn ghost" data-h="card">Edit the card</button>` : '') + '</p>';
 }
 

@@ -15,8 +15,3 @@ export function sectionHead(title: string, buttons: string): string {
 export function degreeWord(state: AppState): string {
   return state.farm.units === 'metric' ? '°C' : '°F';
 }
-
-/** The path of an animal's page. */
-export function animalHref(uid: string): string {
-  return `#/animal/${encodeURIComponent(uid)}`;
-}

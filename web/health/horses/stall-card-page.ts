@@ -10,7 +10,7 @@ import type { AppState } from '../../core/state/app-state';
 import type { Unit } from '../../core/state/unit-types';
 import { stallAge } from './horse-age';
 import { missingPage, printBar } from './print-bar';
-import { animalHref } from './section-parts';
+import { routeHref } from '../../core/shell/location';
 
 function sexWord(unit: Unit): string {
   const words = speciesPack(unit.species)?.words;
@@ -49,7 +49,7 @@ export function stallCardMarkup(state: AppState, uid: string, today: string): st
   if (!unit) return missingPage('Stall card', "That animal isn't in Barnlow.");
   const title = unit.name || unit.tag || defaultUnitName(unit);
   const line = [sentenceCase(speciesLabel(unit.species)), breedText(unit), sexWord(unit)].filter(Boolean).join(' · ');
-  return '<section class="hpage">' + printBar(animalHref(uid), `‹ ${title}`) +
+  return '<section class="hpage">' + printBar(routeHref('animal', uid), `‹ ${title}`) +
     '<p class="muted noprint">Your fair may hand out its own card - this one is for the pen or the show box.</p>' +
     `<div class="card stallcard"><h1>${esc(title)}</h1><p class="big">${esc(line)}</p>` +
     `<table class="tbl"><tbody>${rows(state, unit, today)}</tbody></table></div></section>`;

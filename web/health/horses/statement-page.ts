@@ -7,7 +7,7 @@ import type { Unit } from '../../core/state/unit-types';
 import { boardStatement, MONTH_RE, nextMonth, type BoardStatement } from './board-math';
 import { horseName } from './horse-list';
 import { missingPage, printBar } from './print-bar';
-import { animalHref } from './section-parts';
+import { routeHref } from '../../core/shell/location';
 
 /** The month and year written out in the user's own words ("March 2026"). */
 export function monthName(month: string, locale?: string): string {
@@ -75,6 +75,6 @@ export function statementMarkup(state: AppState, arg: string, today: string, loc
   const picker = `<select id="stMonth" aria-label="Month">${months.map((m) =>
     `<option value="${esc(m)}"${m === month ? ' selected' : ''}>${esc(monthName(m, locale))}</option>`).join('')}</select> `;
   return `<section class="hpage" data-uid="${esc(uid)}">` +
-    printBar(animalHref(uid), `‹ ${horseName(unit)}`, 'Print / Save as PDF', picker) +
+    printBar(routeHref('animal', uid), `‹ ${horseName(unit)}`, 'Print / Save as PDF', picker) +
     statementCard(state, unit, s, monthName(month, locale)) + '</section>';
 }
