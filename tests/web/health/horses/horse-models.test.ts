@@ -1,6 +1,7 @@
 import { describe, expect, test } from 'vitest';
 import { boardForMonth, boardStatement, lastDayOfMonth } from '../../../../web/health/horses/board-math';
 import { farrierCycleDays, readFarrierWeeks, weeksText } from '../../../../web/health/horses/farrier-cycle';
+import { earlierChartsText } from '../../../../web/health/horses/earlier-charts';
 import { feedingChorePlan, feedingChoreToast } from '../../../../web/health/horses/feeding-chores';
 import { stallAge, wholeYears } from '../../../../web/health/horses/horse-age';
 import { activeHorses, keepApartPairs } from '../../../../web/health/horses/horse-list';
@@ -167,4 +168,15 @@ describe('feeding chores', () => {
     const state = farm(horse('h'), rec('horse.set', { uid: 'h', feed: [{ what: 'Hay' }] }));
     expect(feedingChoreToast(feedingChorePlan(state, state.units.get('h')!, '2026-06-10', () => 'x'))).toBe('Nothing to add');
   });
+});
+
+test('a new chart keeps the old ones with their start dates, shown newest first', () => {
+  const chart = (feedFrom: string, rows: Record<string, string>[]) => rec('horse.set', { uid: 'h', feed: rows, feedFrom });
+  const state = farm(horse('h'),
+    chart('2026-01-05', [{ what: 'Hay', am: '2 flakes', pm: '2 flakes' }, { what: 'Salt' }]),
+    chart('2026-03-01', [{ what: 'Hay', am: '3 flakes', mid: '1 flake' }]),
+    chart('2026-05-01', []), chart('2026-06-01', [{ what: 'Oats', pm: '1 lb' }]));
+  const hist = state.units.get('h')!.horse!.feedHist!;
+  expect(hist.map((h) => h.date)).toEqual(['2026-01-05', '2026-03-01']);
+  expect(earlierChartsText(hist, '2026-06-10')).toBe('From Mar 1: Hay AM 3 flakes, Mid 1 flake\nFrom Jan 5: Hay AM 2 flakes, PM 2 flakes; Salt');
 });
