@@ -5,7 +5,7 @@ import type { AppState } from '../../core/state/app-state';
 const SAMPLE_NOTICE = 'SAMPLE ONLY - not legal advice. Laws differ by state, and many states have equine activity liability laws that require specific wording. Have a lawyer in your state review this before you use it.';
 
 /** An underlined blank this many characters wide. */
-const blank = (width = 16): string => `<span class="blank">${'\u00a0'.repeat(width)}</span>`;
+const blank = (width = 16): string => `<span class="blank" style="width:${width}ch"></span>`;
 
 /** A line of text with blanks: "{}" is a 16-wide blank, "{n}" one n wide. */
 function line(text: string): string {

@@ -190,10 +190,11 @@ describe('the printed cards', () => {
 
   test('the sample forms put in the farm name only when it has one', () => {
     const named = text(sampleFormsMarkup(farm(rec('farm.set', { name: 'Hill Farm' }))));
-    expect(named).toContain('(owner), authorize                  (Hill Farm) to get emergency');
+    expect(named).toContain('(owner), authorize  (Hill Farm) to get emergency');
+    expect(sampleFormsMarkup(farm())).toContain('Spend up to $<span class="blank" style="width:6ch"></span> without');
     expect(named).toContain(', and for repaying Hill Farm for any of those costs it pays.');
     const unnamed = text(sampleFormsMarkup(farm(rec('farm.set', { name: '' }))));
-    expect(unnamed).toContain("authorize                  to get emergency veterinary care for this horse if I can't be reached.");
+    expect(unnamed).toContain("authorize  to get emergency veterinary care for this horse if I can't be reached.");
     expect(unnamed).toContain("when I couldn't be reached.");
     expect(sampleFormsMarkup(farm()).match(/pgbreak/g)).toHaveLength(1);
   });
