@@ -7,6 +7,12 @@ import { appState } from '../core/store/records';
 import { registerCard } from '../core/shell/card-registry';
 import { registerService } from '../core/shell/service-registry';
 import { farmTasks, taskState, type CareTask } from './care';
+import { isParentMode } from '../core/authority/parent-mode';
+import { isHorse } from './horses/horse-list';
+import { horsePapersSection } from './horses/papers-section';
+import { wireHorsePapers } from './horses/horse-card-wiring';
+import { boardStatementPage, horseCardPage, horseFormsPage, horsesPage, stallCardPage } from './horses/horse-pages';
+import { registerPage } from '../core/shell/page-registry';
 import { medicineSettingsCard } from './medicine/settings-card';
 import { rulesPage } from './rules/rules-page';
 import { termsGate } from './terms/terms-gate';
@@ -38,3 +44,15 @@ registerAnimalCard('trimRow', {
   },
 });
 registerAnimalAction('aTrim', { open: (unit) => trimForm(unit), applies: getsTrims, label: (unit) => `✂ ${trimWord(unit.species)}` });
+
+// The animal page: the horse care card of a horse.
+registerAnimalCard('horse', {
+  html: (unit) => (isHorse(unit) ? horsePapersSection(appState, unit, { parent: isParentMode(appState), today: localToday() }) : ''),
+  wire: (root, unit) => wireHorsePapers(root, unit),
+});
+
+registerPage('horsesPage', horsesPage);
+registerPage('horseCardPage', horseCardPage);
+registerPage('stallCardPage', stallCardPage);
+registerPage('horseFormsPage', horseFormsPage);
+registerPage('boardStatementPage', boardStatementPage);
