@@ -38,7 +38,7 @@ export function readsLikeTreatment(text: string): TreatmentMatch | null {
 const treatmentsByUnit = new WeakMap<AppState, Map<string, Treatment[]>>();
 
 /** The treatments naming each animal, indexed once per state. */
-function treatmentsOf(state: AppState, uid: string): readonly Treatment[] {
+export function treatmentsOf(state: AppState, uid: string): readonly Treatment[] {
   let index = treatmentsByUnit.get(state);
   if (!index) {
     index = new Map();
