@@ -79,6 +79,8 @@ export interface ShellServices {
   logFeedingForm: (options: Record<string, unknown>, after?: () => void) => unknown;
   sendPictureDialog: (draft: Record<string, unknown>, after?: () => void) => unknown;
   moneyForm: (options: Record<string, unknown>) => unknown;
+  /** Stores the first 8 pictures picked in the file input; answers their picture ids in order. */
+  savePickedPhotos: (input: HTMLInputElement) => Promise<string[]>;
   // Started by the start-up, in its order.
   setSyncVersion: (version: string) => void;
   startAlerts: () => unknown;
