@@ -16,6 +16,12 @@ import { trimForm } from './trims/trim-form';
 import { getsTrims, trimWord } from './trims/trim-rules';
 import { trimsSettingsCard } from './trims/trim-settings';
 import { longestWithdrawals } from './withdrawal/longest';
+import { isParentMode } from '../core/authority/parent-mode';
+import { healthCard } from './checks/health-card';
+import { healthCheckForm } from './checks/health-check-form';
+import { wireHealthCard, wireTreatmentsCard } from './checks/wire-health-sections';
+import { treatmentForm } from './treatment/treatment-form';
+import { treatmentsCard } from './treatment/treatments-card';
 
 // The fix form has no withdrawal times: a fixed treatment keeps the longest of the versions it replaces.
 registerFixHooks('treat', {
@@ -38,3 +44,15 @@ registerAnimalCard('trimRow', {
   },
 });
 registerAnimalAction('aTrim', { open: (unit) => trimForm(unit), applies: getsTrims, label: (unit) => `✂ ${trimWord(unit.species)}` });
+
+// The animal page: the treatment and health check buttons, and their two cards.
+registerAnimalAction('aTreat', (unit) => treatmentForm(unit));
+registerAnimalAction('aHealth', (unit) => healthCheckForm(unit));
+registerAnimalCard('treatments', {
+  html: (unit) => treatmentsCard(appState, unit, isParentMode(appState), localToday()),
+  wire: (root) => wireTreatmentsCard(root),
+});
+registerAnimalCard('health', {
+  html: (unit) => healthCard(appState, unit, localToday()),
+  wire: (root, unit) => wireHealthCard(root, unit),
+});
