@@ -22,6 +22,8 @@ import { healthCheckForm } from './checks/health-check-form';
 import { wireHealthCard, wireTreatmentsCard } from './checks/wire-health-sections';
 import { treatmentForm } from './treatment/treatment-form';
 import { treatmentsCard } from './treatment/treatments-card';
+import { medicalPopup, medicalPreview, wireMedicalPreview } from './medical/medical-popup';
+import { medicalSettingsShellCard } from './medical/medical-settings';
 
 // The fix form has no withdrawal times: a fixed treatment keeps the longest of the versions it replaces.
 registerFixHooks('treat', {
@@ -56,3 +58,8 @@ registerAnimalCard('health', {
   html: (unit) => healthCard(appState, unit, localToday()),
   wire: (root, unit) => wireHealthCard(root, unit),
 });
+
+// Helpers' medical entries: the parent's pop-up, the home screen's line and the settings card.
+registerService('medicalPopup', medicalPopup);
+registerCard('settings', medicalSettingsShellCard);
+registerCard('home', { key: 'medical', order: 5, parentOnly: true, html: (state) => medicalPreview(state), wire: (root) => wireMedicalPreview(root) });

@@ -94,7 +94,7 @@ export interface ShellServices {
   dailyUpdateCheck: (version: string) => unknown;
   setAlertSink: (sink: (text: string) => void) => unknown;
   nextProblemPopup: () => unknown;
-  medicalPopup: () => unknown;
+  medicalPopup: (forced?: boolean) => unknown;
   callLogPrompt: () => unknown;
   makeSnapshot: () => unknown;
   dailyPhotoCleanup: () => unknown;
