@@ -33,7 +33,7 @@ const FARM = [
   line('farm.set', { name: 'Hillside Farm', units: 'imperial' }),
   goat('doe', 'Daisy', 'F', 'Dairy'),
   goat('buck', 'Max', 'M'),
-  line('myprod.set', { id: 'p1', name: 'Ivomec drench', active: 'ivermectin', route: 'oral', dose: '3 mL', meat_days: 14, milk_hours: null, egg_days: null, vet: '', species: ['goat'], speciesSet: true, entered: '2026-11-01' }),
+  line('myprod.set', { id: 'p1', name: 'Ivomec drench', active: 'ivermectin', route: 'oral', dose: '3 mL', meat_days: 14, milk_hours: null, egg_days: null, vet: 'Dr. Lee', species: ['goat'], speciesSet: true, entered: '2026-11-01' }),
 ];
 
 const onDisk = (): LogLine[] =>
@@ -102,7 +102,7 @@ test('a farm product saved unchanged skips the reminder; changed meat days are o
   expect(await page.inputValue('#tMeat')).toBe('14');
   expect(await page.getAttribute('#tMeat', 'class')).toContain('fromlist');
   expect(await page.textContent('#tLabel')).toContain('Ivomec drench - From your list: the shaded boxes are what you entered on Nov 1.');
-  await typeInto(page, '#tVet', 'Dr. Lee');
+  expect(await page.inputValue('#tVet')).toBe('Dr. Lee');
   await page.click('#mSave');
   await page.waitForSelector('.modal', { state: 'detached' });
   expect(await page.textContent('.toast')).toBe('Saved - meat hold until Dec 16');
@@ -114,7 +114,6 @@ test('a farm product saved unchanged skips the reminder; changed meat days are o
   await typeInto(page, '#tMeat', '20');
   expect(await page.getAttribute('#tMeat', 'class')).not.toContain('fromlist');
   await typeInto(page, '#tWhy', 'vet');
-  await typeInto(page, '#tVet', 'Dr. Lee');
   await page.click('#mSave');
   expect(await page.textContent('#mSave')).toBe('Yes - Save');
   await page.click('#mSave');
@@ -165,11 +164,10 @@ test('a note "gave 3cc of LA 200" becomes a treatment and is taken off; the blan
 
   // The other one: the milk time typed with Edit on the treatment.
   const row = page.locator('#treatCard tr:has(.warn)').locator('xpath=preceding-sibling::tr[1]');
-  await row.locator('[data-fixmenu]').click();
-  await page.click('[data-fix="edit"]:visible');
+  await row.locator('[data-fix="edit"]').click();
   await typeInto(page, '#fx_milk_hours', '96');
   await page.click('#mSave');
   await expect.poll(() => page.locator('#treatCard .warn').count()).toBe(0);
   const fixed = onDisk().filter((e) => e.kind === 'treat').at(-1)!;
-  expect(fixed.data).toMatchObject({ milk_hours: 96, meat_days: 14 });
+  expect(fixed.data).toMatchObject({ tid: 'td', milk_hours: 96, meat_days: 9, notMilk: true });
 });
