@@ -28,3 +28,5 @@ export { service } from './core/shell/service-registry';
 export { deviceId, mergeEvents } from './core/store/records';
 // The problems section, for automation of the running program until the Today page shows it.
 export { problemList, wireProblemList } from './places/problems/problem-list';
+// The cards other subsystems put on the home screen and Settings, for automation until those pages draw them.
+export { cardsAt } from './core/shell/card-registry';

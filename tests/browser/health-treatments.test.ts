@@ -171,3 +171,70 @@ test('a note "gave 3cc of LA 200" becomes a treatment and is taken off; the blan
   const fixed = onDisk().filter((e) => e.kind === 'treat').at(-1)!;
   expect(fixed.data).toMatchObject({ tid: 'td', milk_hours: 96, meat_days: 9, notMilk: true });
 });
+
+test("a helper phone's entries pop up on the parent PC: 13 show 12, acknowledging writes 12 ids and the 13th follows", async () => {
+  const farm = [...FARM, line('device.set', { dev: 'ph1', kind: 'phone', name: "Sam's phone", treat: true })];
+  const { page } = await open(farm, '#/animal/doe');
+  // This device registers itself as the farm's PC: from then on it is the parent device and the phone is not.
+  await inPages(page, "await pages.appendEvents({ kind: 'device.set', data: { dev: pages.deviceId(), kind: 'pc', name: 'Office PC' } });");
+  const helper = (i: number, kind: string, data: Record<string, unknown>) =>
+    JSON.parse(line(kind, data, 'ph1', `2026-12-01T1${3 + Math.floor(i / 60)}:${String(i % 60).padStart(2, '0')}:00.000Z`)) as LogLine;
+  const merge = (events: LogLine[]) => inPages(page, `await pages.mergeEvents(${JSON.stringify(events)});`);
+  // The home screen's line, drawn from its registered card, and its Review button pressed.
+  const review = async (): Promise<string> => {
+    const line = await inPages(page, `const card = pages.cardsAt('home').find((c) => c.key === 'medical');
+      const holder = document.createElement('div');
+      holder.id = 'homeLine';
+      holder.innerHTML = card.html(pages.appState);
+      document.getElementById('homeLine')?.remove();
+      document.body.prepend(holder);
+      card.wire(holder);
+      return holder.textContent;`);
+    // Pressed from under the open dialog too (the home line sits behind it).
+    await page.$eval('#homeLine [data-medreview]', (b) => (b as HTMLButtonElement).click());
+    return String(line);
+  };
+
+  // A done hoof trim is routine care: nothing pops up.
+  await merge([helper(0, 'task.done', { key: 'gt_hoof|doe', date: TODAY })]);
+  await page.waitForTimeout(300);
+  expect(await page.locator('.medpop').count()).toBe(0);
+
+  // An open dialog holds the pop-up back; the home line's Review (forced) shows it even then.
+  await page.click('#aHealth');
+  await merge([helper(1, 'health', { uid: 'doe', hid: 'hh1', date: TODAY, kind: 'injury', text: 'cut on the udder', photos: [] })]);
+  await page.waitForTimeout(300);
+  expect(await page.locator('.medpop').count()).toBe(0);
+  expect(await review()).toBe('🩺 Medical entries from helpers 1 to acknowledge Review');
+  expect(await page.textContent('.medpop h2')).toBe('🩺 Medical entry from a helper');
+  expect(await page.textContent('.medpop .medi')).toMatch(/^Daisy - Health check: injury - cut on the udderSam's phone · Dec 1 /);
+  await page.click('.medpop [data-mp="later"]');
+  await page.click('#mCancel');
+
+  const twelve = Array.from({ length: 12 }, (_, i) =>
+    helper(i + 2, 'treat', { tid: `tt${i}`, uids: ['doe'], date: TODAY, product: `Product ${i}`, meat_days: 1 }));
+  await merge(twelve);
+  await page.waitForSelector('.medpop');
+  // The one put off with Later waits for Review; the twelve new ones show.
+  expect(await page.locator('.medpop .medi').count()).toBe(12);
+  await page.click('.medpop [data-mp="later"]');
+  expect(await review()).toBe('🩺 Medical entries from helpers 13 to acknowledge Review');
+  expect(await page.locator('.medpop .medi').count()).toBe(12);
+  expect(await page.textContent('.medpop')).toContain('…and 1 more');
+  expect(await page.textContent('.medpop [data-mp="ack"]')).toBe('✓ Seen - acknowledge all 12');
+  await page.screenshot({ path: '/tmp/health-medical-popup.png' });
+  const before = onDisk().length;
+  await page.click('.medpop [data-mp="ack"]');
+  await page.waitForSelector('.medpop .medi:only-child');
+  const acked = written(before);
+  expect(acked.map((e) => e.kind)).toEqual(['med.ack']);
+  expect((acked[0]!.data.ids as string[])).toHaveLength(12);
+  expect(await page.textContent('.medpop .medi')).toContain('Treatment: Product 11');
+
+  // A child's phone acknowledging it changes nothing.
+  await page.click('.medpop [data-mp="later"]');
+  const last = twelve[11]!.id;
+  await merge([helper(20, 'med.ack', { ids: [last] })]);
+  expect(await review()).toBe('🩺 Medical entries from helpers 1 to acknowledge Review');
+  expect(await page.textContent('.medpop .medi')).toContain('Treatment: Product 11');
+});
