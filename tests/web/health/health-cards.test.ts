@@ -100,3 +100,14 @@ describe('the treatments card', () => {
     expect(treatmentsCard(stateOf(add), unit, true, TODAY)).toBe('');
   });
 });
+
+describe('the treatment dialog markup', () => {
+  test.each(HOSTILE.map((t) => [t.slice(0, 20), t]))('a farm product named with hostile text shows as text: %s', async (_l, t) => {
+    const { pickerMarkup } = await import('../../../web/health/treatment/treatment-form-body');
+    const { labelBoxHtml } = await import('../../../web/health/treatment/label-box');
+    const { readPick } = await import('../../../web/health/treatment/product-picker');
+    const state = stateOf(add, ev('myprod.set', { id: 'p', name: t, active: t, species: [t], speciesSet: true, entered: '2026-11-01' }, 'pc1', AT));
+    const html = pickerMarkup(state, 'goat') + labelBoxHtml(readPick(state, 'my:p'), state.units.get('doe')!, null, TODAY);
+    expect(html).not.toMatch(/<script|<img src=x/i);
+  });
+});
