@@ -238,3 +238,49 @@ test("a helper phone's entries pop up on the parent PC: 13 show 12, acknowledgin
   expect(await review()).toBe('🩺 Medical entries from helpers 1 to acknowledge Review');
   expect(await page.textContent('.medpop .medi')).toContain('Treatment: Product 11');
 });
+
+test('a health check: nothing typed is refused, a treatment note offers the treatment form, an update goes under it; a product taken off the list', async () => {
+  const { page, dialogs } = await open(FARM, '#/animal/buck');
+  await page.click('#aHealth');
+  expect(await page.textContent('.modal h2')).toBe('Health check - Max');
+  await page.click('#mSave');
+  await expect.poll(() => dialogs.map((d) => d.title)).toEqual(['Add a note or a picture.']);
+  await page.click('#hcText');
+  await page.keyboard.type('gave 2cc Banamine for the limp');
+  expect(await page.textContent('#hcHint')).toContain('💉 This sounds like a treatment (Banamine).');
+  await page.click('#hcHint button');
+  expect(await page.textContent('.modal h2')).toBe('Treatment - Max');
+  expect(await page.inputValue('#tDose')).toBe('2 cc');
+  expect(await page.inputValue('#tNote')).toBe('From the note: "gave 2cc Banamine for the limp"');
+  await page.click('#mCancel');
+
+  await page.click('#aHealth');
+  await page.selectOption('#hcKind', 'injury');
+  await page.click('#hcText');
+  await page.keyboard.type('limping front left');
+  await page.click('#mSave');
+  await page.waitForSelector('.modal', { state: 'detached' });
+  expect(await page.textContent('.toast')).toBe('Health check saved');
+  const check = written(FARM.length);
+  expect(check.map((e) => [e.kind, e.data])).toEqual([['health', { uid: 'buck', hid: expect.any(String), date: TODAY, kind: 'injury', text: 'limping front left', photos: [] }]]);
+  await page.waitForSelector('#healthCard .hent');
+  expect(await page.textContent('#healthCard .hent b')).toBe('Injury');
+  await page.click('#healthCard [data-hupd]');
+  expect(await page.textContent('.modal h2')).toBe('Update - Injury Dec 1');
+  await page.click('#snN');
+  await page.keyboard.type('swelling down');
+  await page.click('#mSave');
+  await page.waitForSelector('.modal', { state: 'detached' });
+  expect(onDisk().at(-1)).toMatchObject({ kind: 'health.note', data: { uid: 'buck', hid: check[0]!.data.hid, note: 'swelling down' } });
+  await expect.poll(() => page.textContent('#healthCard')).toContain('swelling down');
+
+  await page.click('#aTreat');
+  await page.selectOption('#tPick', { label: 'Ivomec drench (ivermectin) - Goats' });
+  expect(await page.isVisible('#tDrop')).toBe(true);
+  await page.click('#tDrop');
+  await page.click('.modal.stacked [data-a="1"]');
+  await expect.poll(() => onDisk().at(-1)).toMatchObject({ kind: 'myprod.set', data: { id: 'p1', removed: true } });
+  expect(await page.locator('#tPick option[value="my:p1"]').count()).toBe(0);
+  expect(await page.inputValue('#tPick')).toBe('');
+  expect(await page.isVisible('#tDrop')).toBe(false);
+});
