@@ -2,7 +2,9 @@ import { describe, expect, test } from 'vitest';
 import type { AppState } from '../../../web/core/state/app-state';
 import type { Unit } from '../../../web/core/state/unit-types';
 import { LABEL_PRODUCTS } from '../../../web/health/labels';
+import { labelBoxHtml } from '../../../web/health/treatment/label-box';
 import { listOffer } from '../../../web/health/treatment/list-offer';
+import { treatmentFormBody } from '../../../web/health/treatment/treatment-form-body';
 import { pickerGroups, readPick, type Pick } from '../../../web/health/treatment/product-picker';
 import {
   BAD_COST, BAD_WITHDRAWAL, NO_EGGS, NO_MEAT, NO_MILK, NO_PRODUCT, NO_VET, NOT_LACTATING_MILK, SAY_WHY, TICK_TO_SAVE,
@@ -176,5 +178,29 @@ describe('the picker and the farm list', () => {
       now: { kind: 'myprod.set', data: { id: 'p2', species: ['goat'] } },
       changed: { kind: 'myprod.set', data: { id: 'p2', dose: 'spray', meat_days: 2, milk_hours: 0, egg_days: null, vet: '', entered: '2026-12-01' } },
     });
+  });
+});
+
+describe('the dialog for each kind of animal', () => {
+  const label = (uid: string, pick: Pick) => labelBoxHtml(pick, unit(uid), null, '2026-12-01').replace(/<[^>]+>/g, '');
+
+  test.each([
+    ['dog', ['Not a food animal - No withdrawal needed.'], ['tMeat', 'tMilk', 'tEgg', 'tHDays']],
+    ['hens', ['Meat withdrawal (Days)', 'Egg withdrawal (Days)', 'Not laying (no egg hold)'], ['tMilk', 'tHDays']],
+    ['doe', ['Meat withdrawal (Days)', 'Milk withdrawal (Hours)', 'Not in milk (no milk hold)'], ['tEgg', 'tHDays']],
+    ['hive', ['Days in the hive', 'Wait after (Days) before honey supers', 'Label allows honey supers ON during treatment'], ['tMeat', 'tMilk', 'tEgg']],
+  ] as const)('%s: its boxes', (uid, words, absent) => {
+    const html = treatmentFormBody(farm, unit(uid), '2026-12-01') + labelBoxHtml({ kind: 'none' }, unit(uid), null, '2026-12-01');
+    for (const w of words) expect(html).toContain(w);
+    for (const id of absent) expect(html).not.toContain(`id="${id}"`);
+  });
+
+  test('the label box: a labeled row, an extra-label row, a farm product', () => {
+    expect(label('doe', rowOf('Safe-Guard Suspension (goat dose)', 'goat'))).toContain("Label: not for lactating dairy animals - She's marked dairy");
+    expect(label('ewe', rowOf('Safe-Guard Suspension (goat dose)', 'goat'))).toContain("Extra-label use: only under a vet's direction; the vet sets the withdrawal (FARAD).");
+    expect(label('ewe', rowOf('Safe-Guard Suspension (goat dose)', 'goat'))).not.toContain("She's marked dairy");
+    expect(label('buck', readPick(farm, 'my:p1'))).toBe(
+      "Ivomec drench - From your list: the shaded boxes are what you entered on Nov 20. Check they still apply - change any of them for this time." +
+      "Extra-label use: only under a vet's direction; the vet sets the withdrawal (FARAD).");
   });
 });
