@@ -97,7 +97,7 @@ describe('the save rules', () => {
     const sulmet = rowOf('Sulmet (sulfamethazine)', 'cattle');
     expect(treatmentSaveStep(draft(sulmet, { meat: '10' }), unit('cow'), { reminded: true, fdaShown: false, fdaTicked: false }))
       .toEqual({ step: 'fda', groups: ['Sulfonamides'] });
-    const steer = treatmentSaveStep(draft(sulmet, { meat: '10' }), unit('steer'), first.reminded ? first : { ...first, reminded: true });
+    const steer = treatmentSaveStep(draft(sulmet, { meat: '10' }), unit('steer'), { ...first, reminded: true });
     expect(steer.step).toBe('save');
     if (steer.step === 'save') expect(steer.treat).toMatchObject({ product: 'Sulmet (sulfamethazine)', meat_days: 10, extraLabel: false, not_lactating: true });
   });
