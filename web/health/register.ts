@@ -22,6 +22,13 @@ import { trimForm } from './trims/trim-form';
 import { getsTrims, trimWord } from './trims/trim-rules';
 import { trimsSettingsCard } from './trims/trim-settings';
 import { longestWithdrawals } from './withdrawal/longest';
+import { healthCard } from './checks/health-card';
+import { healthCheckForm } from './checks/health-check-form';
+import { wireHealthCard, wireTreatmentsCard } from './checks/wire-health-sections';
+import { treatmentForm } from './treatment/treatment-form';
+import { treatmentsCard } from './treatment/treatments-card';
+import { medicalPopup, medicalPreview, wireMedicalPreview } from './medical/medical-popup';
+import { medicalSettingsShellCard } from './medical/medical-settings';
 
 // The fix form has no withdrawal times: a fixed treatment keeps the longest of the versions it replaces.
 registerFixHooks('treat', {
@@ -56,3 +63,19 @@ registerPage('horseCardPage', horseCardPage);
 registerPage('stallCardPage', stallCardPage);
 registerPage('horseFormsPage', horseFormsPage);
 registerPage('boardStatementPage', boardStatementPage);
+// The animal page: the treatment and health check buttons, and their two cards.
+registerAnimalAction('aTreat', (unit) => treatmentForm(unit));
+registerAnimalAction('aHealth', (unit) => healthCheckForm(unit));
+registerAnimalCard('treatments', {
+  html: (unit) => treatmentsCard(appState, unit, isParentMode(appState), localToday()),
+  wire: (root) => wireTreatmentsCard(root),
+});
+registerAnimalCard('health', {
+  html: (unit) => healthCard(appState, unit, localToday()),
+  wire: (root, unit) => wireHealthCard(root, unit),
+});
+
+// Helpers' medical entries: the parent's pop-up, the home screen's line and the settings card.
+registerService('medicalPopup', medicalPopup);
+registerCard('settings', medicalSettingsShellCard);
+registerCard('home', { key: 'medical', order: 5, parentOnly: true, html: (state) => medicalPreview(state), wire: (root) => wireMedicalPreview(root) });
