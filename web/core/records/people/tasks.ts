@@ -1,4 +1,5 @@
 // Care reminders ticked off or snoozed, and the farm's alert lead times.
+import { recordMaker } from '../../log/new-record';
 import { isRestricted, ownWithin24h } from '../../authority/device-authority';
 import type { EventData, LogEvent } from '../../log/event';
 import type { AppState } from '../../state/app-state';
@@ -38,3 +39,6 @@ export const taskKinds = {
   'task.snooze': snooze,
   'alert.set': setAlertLeadTimes,
 };
+
+/** A key's own alert lead codes (at most 3), or null to go back to the farm's defaults. */
+export const alertSet = recordMaker<{ key: string; offsets: string[] | null }>('alert.set');
