@@ -2,6 +2,8 @@
 // of the farm state, imported where they are used; nothing of theirs needs registering.
 
 import { registerPage } from '../core/shell/page-registry';
+import { boardPage } from './board/board-page';
 import { choresPage } from './pages/chores-page';
 
 registerPage('choresPage', choresPage);
+registerPage('boardPage', boardPage);
