@@ -6,6 +6,7 @@ import { esc } from '../../core/kit/escape';
 import { isModalOpen, modal, tell } from '../../core/kit/modal';
 import { toast } from '../../core/kit/toast';
 import { choreLibAdd, choreLibRemove } from '../../core/records/chores/library';
+import type { AppState } from '../../core/state/app-state';
 import type { ChoreLibItem } from '../../core/state/types/chores';
 import { appendEvents, appState, newId } from '../../core/store/records';
 import { parentOnlyNotice } from '../setup/parent-only';
@@ -13,7 +14,7 @@ import { ownKey, templateChoreEvent, templateCategory } from './library-model';
 import { libraryLines, orderedCategories, ownText, petChipName, pickTitle, picksIn } from './library-view';
 import { FREQ_WORDS, TEMPLATE_FREQS, type TemplateFreq } from './template-types';
 
-interface LibraryState {
+export interface LibraryState {
   cat: string;
   freq: TemplateFreq;
   picks: Set<string>;
@@ -31,8 +32,7 @@ function countSuffix(n: number): string {
   return n > 0 ? ` (${n})` : '';
 }
 
-export function libraryMarkup(view: LibraryState): string {
-  const state = appState;
+export function libraryMarkup(state: AppState, view: LibraryState): string {
   const { farm, pets } = orderedCategories(state);
   const category = templateCategory(view.cat);
   const catName = category?.name ?? view.cat;
@@ -159,14 +159,14 @@ export function choreLibraryDialog(): void {
     return;
   }
   const view: LibraryState = { cat: orderedCategories(appState).farm[0]!.id, freq: 'daily', picks: new Set(), people: new Set() };
-  const box = modal('Chore library', libraryMarkup(view), () => addPicks(view), 'Add');
+  const box = modal('Chore library', libraryMarkup(appState, view), () => addPicks(view), 'Add');
   box.classList.add('wide');
   const redraw = () => {
     const body = $('.mbody', box);
     if (!body || !box.isConnected) return;
     const scroll = body.scrollTop;
     const typed = $<HTMLInputElement>('#libOwn', body)?.value ?? '';
-    body.innerHTML = libraryMarkup(view);
+    body.innerHTML = libraryMarkup(appState, view);
     body.scrollTop = scroll;
     const own = $<HTMLInputElement>('#libOwn', body);
     if (own) own.value = typed;
