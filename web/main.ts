@@ -28,3 +28,5 @@ export { service } from './core/shell/service-registry';
 export { mergeEvents } from './core/store/records';
 // The problems section, for automation of the running program until the Today page shows it.
 export { problemList, wireProblemList } from './places/problems/problem-list';
+// Last week's report-card line, for automation of the running program until the Today page shows it.
+export { reportCardLine } from './chores/report/report-card-line';
