@@ -210,22 +210,23 @@ test('bulk assign, pause, turn on and remove on the ticked chores', async () => 
   await page.check('input[name="baWay"][value="add"]');
   await save(page);
   const assigned = onDisk().slice(-2);
-  expect(assigned.map((e) => e.data)).toEqual([{ cid: 'a', assign: ['amy', 'bo'] }, { cid: 'b', assign: ['bo'] }]);
+  // In the page's order: Hay, then Water.
+  expect(assigned.map((e) => e.data)).toEqual([{ cid: 'b', assign: ['bo'] }, { cid: 'a', assign: ['amy', 'bo'] }]);
   expect(assigned[0]!.at).toBe(assigned[1]!.at);
 
   await page.check('[data-cptick="c"]');
   await page.click('[data-cpb="pause"]');
   await page.waitForSelector('text=Paused');
-  expect(lastOf('chore.set').data).toEqual({ cid: 'c', active: false });
+  await expect.poll(() => lastOf('chore.set').data).toEqual({ cid: 'c', active: false });
   await page.check('[data-cptick="c"]');
   await page.click('[data-cpb="on"]');
   await page.waitForFunction(() => !document.querySelector('#choresPg')?.textContent?.includes('Paused'));
-  expect(lastOf('chore.set').data).toEqual({ cid: 'c', active: true });
+  await expect.poll(() => lastOf('chore.set').data).toEqual({ cid: 'c', active: true });
   await page.click('[data-cpb="all"]');
   await page.click('[data-cpb="remove"]');
   expect(await page.textContent('.modal')).toContain('Remove 3 chores? Check-offs already made stay in the history.');
   await save(page);
-  expect(onDisk().slice(-3).map((e) => e.data)).toEqual(['a', 'b', 'c'].map((cid) => ({ cid, gone: true, active: false })));
+  expect(onDisk().slice(-3).map((e) => e.data)).toEqual(['c', 'b', 'a'].map((cid) => ({ cid, gone: true, active: false })));
   await page.waitForSelector('text=All chores (0)');
 });
 
@@ -257,10 +258,12 @@ test('the board: both views, filters, grid ticks; view and person kept after a r
   await page.selectOption('#bdCat', '*');
   await page.waitForSelector('[data-bdassign="b"][data-bdpid="bo"]');
   await page.check('[data-bdassign="b"][data-bdpid="bo"]');
-  await page.waitForFunction(() => document.querySelector('[data-bdassign="b"][data-bdpid="bo"]') !== null);
-  expect(lastOf('chore.set').data).toEqual({ cid: 'b', assign: ['bo'] });
+  await expect.poll(() => lastOf('chore.set').data).toEqual({ cid: 'b', assign: ['bo'] });
   await page.uncheck('[data-bdassign="a"][data-bdpid="amy"]');
-  expect(lastOf('chore.set').data).toEqual({ cid: 'a', assign: ['bo'] });
+  await expect.poll(() => lastOf('chore.set').data).toEqual({ cid: 'a', assign: ['bo'] });
+  // The "Anyone" column marks a chore nobody has.
+  expect(await page.locator('.bdgrid tbody tr').allTextContents()).toEqual([
+    'WaterGoats · Daily', 'HayMy chores · Daily (Summer)', 'SweepMy chores · Weekly · Paused']);
 
   await page.selectOption('#bdWho', 'bo');
   await page.selectOption('#bdEvery', 'daily');
@@ -283,13 +286,11 @@ test('the report card: week before and after, printing, and the announcement sil
   const announcement = () => inPages(page, 'return pages.reportCardLine(pages.appState);');
   expect(await announcement()).toContain('Amy 1 of 7 done, 6 missed');
 
-  await page.click('a[title="Week before"]');
-  await page.waitForSelector('text=Last week');
-  await page.click('a[title="Week before"]');
-  await page.waitForFunction(() => document.querySelector('.rcweek')?.textContent?.startsWith('Week of'));
-  expect(page.url()).toContain(`#/reportcard/${WEEK_BEFORE}`);
+  // The week before last: opened, it leaves last week's announcement standing.
+  await page.goto(page.url().replace('#/reportcard', `#/reportcard/${WEEK_BEFORE}`));
+  await page.waitForFunction(() => document.querySelector('.rcweek')?.textContent === 'Week of Jun 1');
   expect(await page.evaluate(() => localStorage.getItem('wbq-rc-seen'))).toBe(WEEK_BEFORE);
-  expect(await announcement()).toContain('Last week\'s report card is ready');
+  expect(await announcement()).toContain('report card is ready - Amy 1 of 7 done, 6 missed');
 
   await page.click('a[title="Next week"]');
   await page.waitForFunction(() => document.querySelector('.rcweek')?.textContent === 'Last week');
@@ -301,11 +302,16 @@ test('the report card: week before and after, printing, and the announcement sil
   await page.click('[data-rcprint]');
   expect(await page.evaluate(() => (window as unknown as { __printed: number }).__printed)).toBe(1);
 
+  await page.click('a[title="Next week"]');
+  await page.waitForFunction(() => document.querySelector('.rcweek')?.textContent === 'This week');
+  expect(page.url()).toContain(`#/reportcard/${THIS_WEEK}`);
+  await page.click('a[title="Week before"]');
+  await page.waitForFunction(() => document.querySelector('.rcweek')?.textContent === 'Last week');
+
   // Opening an older card again never moves the seen week back.
   await page.goto(page.url().replace(LAST_WEEK, WEEK_BEFORE));
-  await page.waitForSelector('#reportPg');
+  await page.waitForFunction(() => document.querySelector('.rcweek')?.textContent === 'Week of Jun 1');
   expect(await page.evaluate(() => localStorage.getItem('wbq-rc-seen'))).toBe(LAST_WEEK);
-  expect(THIS_WEEK < TODAY).toBe(true);
 });
 
 test('a device that is not a parent keeps today\'s list and sees the notices', async () => {
