@@ -155,5 +155,7 @@ export function choresPage(shell: PageShell): void {
   };
   shell(choresPageMarkup(state, view), 'chores');
   const root = $(`#${ROOT_ID}`, appRoot());
-  if (root) wireChoresPage(root, view, redraw);
+  if (!root) return;
+  root.closest('main')?.classList.add('wide');
+  wireChoresPage(root, view, redraw);
 }

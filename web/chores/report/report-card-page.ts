@@ -76,10 +76,10 @@ export function reportCardMarkup(state: AppState, report: WeekReport, today: str
   const thisWeek = weekStart(today);
   const isThisWeek = report.from === thisWeek;
   return `<section id="${ROOT_ID}" class="reportcard"><h1>📋 Report card <small class="muted">${esc(`${shortDate(report.from, today)} - ${shortDate(report.to, today)}`)}</small></h1>` +
-    `<div class="bar noprint"><a class="btn ghost" href="#/reportcard/${esc(addDays(report.from, -7))}" title="Week before">‹</a>` +
+    `<div class="bar noprint"><a class="btn ghost rcnav" href="#/reportcard/${esc(addDays(report.from, -7))}" title="Week before">‹</a>` +
     `<b class="rcweek">${esc(weekLabel(report.from, thisWeek, today))}</b>` +
-    (isThisWeek ? `<button type="button" class="btn ghost" title="Next week" disabled>›</button>` :
-      `<a class="btn ghost" href="#/reportcard/${esc(addDays(report.from, 7))}" title="Next week">›</a>`) +
+    (isThisWeek ? `<button type="button" class="btn ghost rcnav" title="Next week" disabled>›</button>` :
+      `<a class="btn ghost rcnav" href="#/reportcard/${esc(addDays(report.from, 7))}" title="Next week">›</a>`) +
     `<button type="button" class="btn" data-rcprint>Print / Save</button></div>` +
     (isThisWeek ? '<p class="muted">The week isn\'t over yet - ○ is still to do. The % counts only days that are over (and anything done today).</p>' : '') +
     personCards(state, report, today) + anyoneCard(state, report, today) + farmWeek(state, report, today) +
