@@ -193,6 +193,20 @@ test('a chore made in the form: each refusal keeps it open, then one append with
   await save(page);
   expect(onDisk().at(-1)!.data).toMatchObject({ every: 'daily', weekdays: [] });
   expect(ofKind('alert.set')).toHaveLength(1);
+
+  // Paused, removed, and UNDO brings it back paused.
+  const cid = chore!.data.cid as string;
+  await page.click(`[data-cpcid="${cid}"] .cptitle`);
+  await page.uncheck('input[name="fActive"]');
+  await save(page);
+  expect(lastOf('chore.set').data).toMatchObject({ cid, active: false });
+  await page.click(`[data-cpcid="${cid}"] .cptitle`);
+  await page.click('#fRemove');
+  await page.waitForSelector('.modal', { state: 'detached' });
+  expect(await page.locator('.toast').textContent()).toContain('Removed "Clean the hutch"');
+  await page.click('.toast .undo');
+  await expect.poll(() => lastOf('chore.set').data).toEqual({ cid, gone: false, active: false });
+  await page.waitForSelector(`[data-cpcid="${cid}"] >> text=Paused`);
 });
 
 test('bulk assign, pause, turn on and remove on the ticked chores', async () => {
