@@ -334,6 +334,11 @@ test('a device that is not a parent keeps today\'s list and sees the notices', a
   await page.waitForSelector('#choresPg');
   expect(await page.locator('[data-cp], [data-cpb], [data-cptick]').count()).toBe(0);
   expect(await page.textContent('#choresPg')).toContain('Chores are made and assigned on the PC or a parent phone.');
+  // The list of chores is there to read; a row's form answers with the parents' notice.
+  await page.click('[data-cpcid="a"] .cptitle');
+  expect(await page.textContent('.modal h2')).toBe('Parent devices only');
+  expect(await page.textContent('.modal .mbody')).toContain('Ask a parent to make this phone a parent device (Settings > Devices).');
+  await page.click('#mSave');
   await page.goto(page.url().replace('#/chores', '#/board'));
   await page.waitForSelector('#boardPg');
   expect(await page.textContent('#boardPg')).toContain('The chore board is for the PC and parent phones.');

@@ -77,6 +77,7 @@ function choreRow(state: AppState, parent: boolean, chore: Chore): string {
     `<span class="cpwho">${who}</span>${chore.active === false ? '<span class="chip">Paused</span>' : ''}</div>`;
 }
 
+/** Every live chore; the tick boxes and the bulk bar only in parent mode. */
 function allChoresCard(state: AppState, parent: boolean): string {
   const count = liveChores(state).length;
   const bar = parent
@@ -92,7 +93,7 @@ function allChoresCard(state: AppState, parent: boolean): string {
 
 export function choresPageMarkup(state: AppState, view: ChoresPageView): string {
   let html = `<section id="${ROOT_ID}" class="chorespage"><h1>Chores</h1>${todayCard(state, view)}${lastSevenDays(state, view.today)}`;
-  if (view.parent) html += allChoresCard(state, true);
+  html += allChoresCard(state, view.parent);
   if (state.people.size === 0 || ![...state.people.values()].some((p) => p.active)) {
     html += `<p class="muted">Tip: Add your family in Settings > People to give chores to someone (And turn on helper mode on a kid's phone).</p>`;
   }
