@@ -10,6 +10,7 @@ import { reportCardLineFor } from '../../../web/chores/report/report-card-line';
 import { reportCardMarkup, reportWeek, tallyLine } from '../../../web/chores/report/report-card-page';
 import { weekReport } from '../../../web/chores/report/week-report';
 import { assignedAfter } from '../../../web/chores/setup/bulk-actions';
+import { choreFormMarkup } from '../../../web/chores/setup/chore-form-markup';
 import { ev } from '../core/support/events';
 import { SET_AT, choreSet, done, farm, farmWith, only, person } from './support';
 
@@ -196,6 +197,7 @@ describe('hostile text shows as text', () => {
     ['the board by person', () => boardMarkup(state, ALL, true, TODAY)],
     ['the board grid', () => boardMarkup(state, { ...ALL, view: 'grid' }, true, TODAY)],
     ['the report card', () => reportCardMarkup(state, weekReport(state, '2024-01-08', TODAY), TODAY)],
+    ['the chore form', () => choreFormMarkup(state, state.chores.get('c')!, true, '')],
     ['the library', () => libraryMarkup(state, { cat: 'goats', freq: 'daily', picks: new Set(), people: new Set() })],
   ])('%s', (_name, draw) => {
     const html = draw();

@@ -1,6 +1,7 @@
 import { describe, expect, test } from 'vitest';
 import { alertRecord } from '../../../web/chores/setup/alert-choice';
 import { choreFromDraft, readMonthDay, type ChoreDraft } from '../../../web/chores/setup/chore-save';
+import { choreFormMarkup } from '../../../web/chores/setup/chore-form-markup';
 import { ev } from '../core/support/events';
 import { SET_AT, farmWith } from './support';
 
@@ -72,6 +73,13 @@ describe('saving the chore form', () => {
 
   test.each([['3/5', '03-05'], ['11-30', '11-30'], ['03/15', '03-15'], ['13/01', null], ['0/5', null], ['4/32', null], ['3.5', null], ['', null]])(
     'month and day %s -> %s', (typed, read) => expect(readMonthDay(typed)).toBe(read));
+});
+
+test('the form shows a weekly chore without days of its own on its start\'s weekday', () => {
+  const state = farmWith(ev('chore.set', { cid: 'w', title: 'Hutch', every: 'weekly', start: '2026-11-04' }, 'pc', SET_AT));
+  const html = choreFormMarkup(state, state.chores.get('w')!, true, '');
+  expect(html.match(/name="fDay" value="(\d)" checked/g)).toEqual(['name="fDay" value="3" checked']);
+  expect(html).toContain('Active (Untick to pause it - The history stays.)');
 });
 
 describe('alert choices', () => {

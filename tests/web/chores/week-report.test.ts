@@ -27,6 +27,12 @@ describe('marks of a week', () => {
     expect(weekReport(state, MON, '2024-01-15').done).toBe(true);
   });
 
+  test('23:50 on Tuesday is on time for Tuesday', () => {
+    const state = farmWith(person('kid'), choreSet('c', { assign: ['kid'], every: 'weekly', weekdays: [2] }),
+      doneAt('c', '2024-01-09', '2024-01-09T23:50', 'kid'));
+    expect(weekReport(state, MON, '2024-01-13').people[0]!.rows[0]!.marks[1]!.m).toBe('ok');
+  });
+
   test('a week whose only chore is due today says nothing due until it is done, then 100%', () => {
     const before = farmWith(person('kid'), choreSet('one', { every: 'one', start: '2024-01-10', assign: ['kid'] }));
     const open = weekReport(before, MON, '2024-01-10').people[0]!;

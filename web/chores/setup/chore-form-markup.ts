@@ -6,7 +6,9 @@ import type { AppState } from '../../core/state/app-state';
 import type { Chore, ChoreEvery } from '../../core/state/types/chores';
 import { speciesLabel } from '../../animals/unit-words';
 import { FEED_WORDS } from '../counts';
-import { SEASONS, SLOT_NAMES, WEEKDAY_ABBR, clock12, farmHemisphere, slotTimes } from '../engine';
+import { SEASONS, SLOT_NAMES, WEEKDAY_ABBR, clock12, farmHemisphere, slotTimes, weekdayOf } from '../engine';
+import { choreWeekdays } from '../engine/fields';
+import { isDate } from '../../core/dates';
 import { CHORE_TEMPLATES } from '../library/chore-templates';
 import { FREQUENCIES, WEEK_CHOICES } from './frequencies';
 
@@ -56,7 +58,9 @@ function timeChoice(chore: Chore): string {
 
 function scheduleFields(state: AppState, chore: Chore): string {
   const every = chore.every;
-  const days = new Set(every === 'daily' ? [0, 1, 2, 3, 4, 5, 6] : (chore.weekdays as unknown[]).map(Number));
+  const days = new Set(every === 'daily' ? [0, 1, 2, 3, 4, 5, 6] : choreWeekdays(chore));
+  // A weekly chore without days of its own comes on its start's weekday: the form shows that day.
+  if (every === 'weekly' && days.size === 0 && typeof chore.start === 'string' && isDate(chore.start)) days.add(weekdayOf(chore.start));
   const south = farmHemisphere(state) === 'S';
   const range = chore.range;
   const kinds = FREQUENCIES.map((f) => check('fEvery', f.every, f.label, f.every === every)).join('');
