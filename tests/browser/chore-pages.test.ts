@@ -92,6 +92,7 @@ test('library picks across three categories in one append, "(Already added)" unt
   await page.check('input[data-lwho="amy"]');
   expect(await page.textContent('[data-lcat="goats"]')).toBe('Goats (1)');
   expect(await page.textContent('.libcount')).toContain('3 picked across all groups.');
+  await page.screenshot({ path: '/tmp/chore-library-chromium.png' });
   await save(page);
   const added = ofKind('chore.set');
   expect(added).toHaveLength(3);
@@ -167,6 +168,7 @@ test('a chore made in the form: each refusal keeps it open, then one append with
   expect(await refusedWith(page)).toBe('Dates');
   await typeInto(page, '#fFrom', '3/5');
   await page.check('input[name="fWho"][value="bo"]');
+  await page.screenshot({ path: '/tmp/chore-form-chromium.png', fullPage: true });
   // Alerts: own choice, a fourth box is refused.
   for (const code of ['1d', '12h', '1h']) await page.check(`input[data-lead="${code}"]`);
   expect(await page.isChecked('input[data-lead-default]')).toBe(false);
@@ -257,6 +259,7 @@ test('the board: both views, filters, grid ticks; view and person kept after a r
   expect(await page.textContent('.bdcard')).toContain('Daily · with Bo');
   expect(await page.locator('.bdcard').first().locator('h4').allTextContents()).toEqual(['Daily', 'Paused']);
 
+  await page.screenshot({ path: '/tmp/board-person-chromium.png' });
   await page.selectOption('#bdEvery', 'seasonal');
   await page.waitForFunction(() => document.querySelectorAll('.bdcard').length === 1);
   expect(await page.textContent('.bdcard')).toContain('Hay');
