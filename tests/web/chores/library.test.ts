@@ -55,6 +55,9 @@ describe('the built-in library', () => {
         expect(new Set(texts.map((t) => t.toLowerCase())).size, `${category.id} ${freq}`).toBe(texts.length);
       }
     }
+    // Nor is any text written twice anywhere in the library.
+    const all = CHORE_TEMPLATES.flatMap((c) => TEMPLATE_FREQS.flatMap((f) => c.f[f].map((t) => t.toLowerCase())));
+    expect(all.filter((t, i) => all.indexOf(t) !== i)).toEqual([]);
   });
 
   test('the sample rows are in their cells, and the milking samples count milk', () => {

@@ -31,7 +31,7 @@ export const PET_DOG: ChoreTemplateCategory = {
     monthly: [
       'Heartworm prevention (per your vet)',
       'Flea and tick prevention (per your vet)',
-      'Trim nails',
+      'Trim the dog\'s nails',
       'Bath the dog',
       'Weigh the dog',
       'Check the name tag is readable',
@@ -76,14 +76,14 @@ export const PET_CAT: ChoreTemplateCategory = {
     daily: [
       'Feed the cat, morning',
       'Feed the cat, evening',
-      'Fresh water in the bowl',
+      'Fresh water in the fountain or bowl',
       'Scoop the litter box',
       'Play with the cat for ten minutes',
       'Check the cat ate its food',
     ],
     weekly: [
       'Brush the cat',
-      'Wash the food and water bowls',
+      'Wash the cat bowls',
       'Change all the litter',
       'Wash the cat\'s blanket',
       'Check the ears and eyes',
@@ -98,7 +98,7 @@ export const PET_CAT: ChoreTemplateCategory = {
       'Buy cat food and litter',
     ],
     spring: [
-      'Book the yearly vet visit',
+      'Book the cat\'s yearly checkup',
       'Brush out the shedding coat',
       'Check the window screens',
       'Start tick checks for outdoor cats',
@@ -111,7 +111,7 @@ export const PET_CAT: ChoreTemplateCategory = {
     ],
     fall: [
       'Warm bed for the cold nights',
-      'Keep antifreeze out of reach',
+      'Wipe up antifreeze drips in the garage',
       'Check the outdoor cat\'s shelter',
     ],
     winter: [
@@ -132,7 +132,7 @@ export const PET_RABBIT: ChoreTemplateCategory = {
   f: {
     daily: [
       'Fresh hay, lots of it',
-      'Fresh water',
+      'Fresh water in the bowl or bottle',
       'Measure the pellets',
       'A handful of fresh greens',
       'Check for droppings',
@@ -145,7 +145,7 @@ export const PET_RABBIT: ChoreTemplateCategory = {
       'Wash the bowls and bottle',
       'Brush the rabbit',
       'Clean the cage',
-      'Check the teeth',
+      'Check the front teeth are even',
       'Check the bottom is clean',
       'Check for chewed wires',
     ],
@@ -189,7 +189,7 @@ export const PET_GOAT: ChoreTemplateCategory = {
     daily: [
       'Hay, morning',
       'Hay, evening',
-      'Fresh water',
+      'Fresh water in a clean bucket',
       'Check the goat is chewing its cud',
       'Watch the wether pee without straining',
       'Scratch and talk with your goat',
@@ -204,7 +204,7 @@ export const PET_GOAT: ChoreTemplateCategory = {
       'Walk the goat on a lead',
     ],
     monthly: [
-      'Trim hooves',
+      'Trim your goat\'s hooves',
       'Check the eyelids for pale color',
       'Weigh or tape the goat',
       'Clean out the shed',
@@ -212,7 +212,7 @@ export const PET_GOAT: ChoreTemplateCategory = {
     ],
     spring: [
       'Book the vet for shots',
-      'Brush out the winter coat',
+      'Brush out the loose winter hair',
       'Fix the fence after winter',
       'Ease onto spring grass',
     ],
@@ -228,7 +228,7 @@ export const PET_GOAT: ChoreTemplateCategory = {
       'Check the water heater',
     ],
     winter: [
-      'Break ice on the water',
+      'Break the ice on your goat\'s water',
       'Extra hay on cold nights',
       'Deep dry bedding',
       'Coat for an old or thin goat',

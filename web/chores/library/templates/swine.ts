@@ -97,7 +97,7 @@ export const SWINE: ChoreTemplateCategory = {
       'Book the processing date',
       'Check pigs reach market weight',
       'Breed sows for spring litters',
-      'Write down breeding dates',
+      'Write down when each sow was bred',
       'Fix the shelter for winter',
       'Bank straw for winter',
       'Check the water heater works',
