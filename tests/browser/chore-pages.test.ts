@@ -82,6 +82,15 @@ test('library picks across three categories in one append, "(Already added)" unt
   // The farm keeps poultry and goats: their categories come first.
   expect(await page.locator('[data-lcat]').allTextContents()).toEqual([
     'Goats', 'Chickens', 'Swine', 'Cattle', 'Rabbits', 'Bees', 'Alpacas', 'Firewood', 'Dog', 'Cat', 'Rabbit', 'Goat']);
+  await page.click('#mSave');
+  await page.waitForSelector('.modal.stacked');
+  expect(await page.textContent('.modal.stacked')).toContain('Nothing pickedTick the chores you want, then press Add.');
+  await page.click('.modal.stacked button[data-a="1"]');
+  await page.click('[data-lall]');
+  expect(await page.locator('input[data-lkey]:checked').count()).toBe(15);
+  expect(await page.textContent('[data-lcat="goats"]')).toBe('Goats (15)');
+  await page.click('[data-lnone]');
+  expect(await page.locator('input[data-lkey]:checked').count()).toBe(0);
   await page.check('input[data-lkey="goats|daily|1"]');
   await page.click('[data-lcat="chickens"]');
   await page.check('input[data-lkey="chickens|daily|2"]');
