@@ -30,3 +30,5 @@ export { deviceId, mergeEvents } from './core/store/records';
 export { problemList, wireProblemList } from './places/problems/problem-list';
 // The cards other subsystems put on the home screen and Settings, for automation until those pages draw them.
 export { cardsAt } from './core/shell/card-registry';
+// Last week's report-card line, for automation of the running program until the Today page shows it.
+export { reportCardLine } from './chores/report/report-card-line';
