@@ -6,6 +6,7 @@ import './health/register';
 import './places/register';
 import './chores/register';
 import './documents/register';
+import './business/register';
 import { startPages } from './core/shell/startup';
 
 // Only as the window's own page: inside a frame (a page address that isn't there, a link
@@ -24,6 +25,8 @@ export { voiceField, wireVoiceFields } from './documents/voice';
 export { grazingDialogs } from './places/grazing';
 // Registered services (such as the feeding dialog), for automation of the running program.
 export { service } from './core/shell/service-registry';
+// The cards other pages show (Settings), for automation of the running program until Settings draws them.
+export { cardsAt } from './core/shell/card-registry';
 // Merging events that arrived from another device, for automation of the running program.
 export { mergeEvents } from './core/store/records';
 // The problems section, for automation of the running program until the Today page shows it.

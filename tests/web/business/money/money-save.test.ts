@@ -61,7 +61,7 @@ describe('saving a split', () => {
   });
 
   test('the first share 0: the others under their own ids, the form id unused', () => {
-    expect(data(split('10', ['0', '5', '5'])).map((d) => d.mid)).toEqual(['id-b', 'id-c']);
+    expect((data(split('10', ['0', '5', '5'])) as Array<{ mid?: unknown }>).map((d) => d.mid)).toEqual(['id-b', 'id-c']);
   });
 });
 
