@@ -27,6 +27,8 @@ export { grazingDialogs } from './places/grazing';
 export { service } from './core/shell/service-registry';
 // The cards other pages show (Settings), for automation of the running program until Settings draws them.
 export { cardsAt } from './core/shell/card-registry';
+// The review of change requests, for automation of the running program until Today shows its banner.
+export { reviewChanges } from './core/fixes/change-requests';
 // Merging events that arrived from another device, for automation of the running program.
 export { mergeEvents } from './core/store/records';
 // The problems section, for automation of the running program until the Today page shows it.

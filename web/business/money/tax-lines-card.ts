@@ -12,6 +12,8 @@ import { LEFT_OFF, MONEY_CATEGORIES, OWN_LINE_MAX, SCHEDULE_F_LINES } from './ta
 import { chosenTaxLine, defaultTaxLine, taxLineKey } from './tax-lines';
 
 const OWN = '__own';
+/** The folds left open, kept across the redraws that every saved change brings. */
+const openFolds = new Set<MoneyKind>();
 const ROOT = 'taxLinesCard';
 
 const option = (value: string, label: string, on: boolean): string =>
@@ -31,7 +33,7 @@ function lineSelect(state: AppState, kind: MoneyKind, category: string): string 
 function section(state: AppState, kind: MoneyKind, summary: string): string {
   const rows = MONEY_CATEGORIES[kind].map((category) =>
     `<tr><td>${esc(sentenceCase(category))}</td><td>${lineSelect(state, kind, category)}</td></tr>`);
-  return `<details><summary>${esc(summary)}</summary><table class="tbl"><tbody>${rows.join('')}</tbody></table></details>`;
+  return `<details data-fold="${kind}"${openFolds.has(kind) ? ' open' : ''}><summary>${esc(summary)}</summary><table class="tbl"><tbody>${rows.join('')}</tbody></table></details>`;
 }
 
 export function taxLinesCard(state: AppState): string {
@@ -68,6 +70,13 @@ async function save(taxLines: Record<string, string>): Promise<boolean> {
 export function wireTaxLinesCard(root: ParentNode, state: () => AppState, redraw: () => void): void {
   const card = $<HTMLElement>(`#${ROOT}`, root);
   if (!card) return;
+  for (const fold of $$<HTMLDetailsElement>('details[data-fold]', card)) {
+    fold.addEventListener('toggle', () => {
+      const kind = fold.dataset.fold === 'income' ? 'income' : 'expense';
+      if (fold.open) openFolds.add(kind);
+      else openFolds.delete(kind);
+    });
+  }
   for (const select of $$<HTMLSelectElement>('select.ylSel', card)) {
     const key = select.dataset.key ?? '';
     select.addEventListener('change', () => {
