@@ -109,6 +109,15 @@ test('a parent splits $100.00 between three children; a refused write adds nothi
   expect(onDisk().length).toBe(before + 3);
   expect([await page.inputValue('#mAmt'), await page.inputValue('#mNote'), ...(await shares(page))]).toEqual(['90', 'Three bags', '30.00', '30.00', '30.00']);
   expect(await page.locator('.modal').count()).toBe(1);
+
+  // Saved again once the host takes it: three entries, nothing left over from the refused try.
+  await page.click('#mSave');
+  await page.waitForSelector('.modal', { state: 'detached' });
+  const retried = onDisk().slice(before + 3);
+  expect(retried.map((e) => [e.data.pid, e.data.amount, e.data.note])).toEqual([
+    ['k1', 30, 'Three bags'], ['k2', 30, 'Three bags'], ['k3', 30, 'Three bags'],
+  ]);
+  expect(new Set(retried.map((e) => e.data.mid)).size).toBe(3);
 });
 
 test("a helper phone's expense goes to a parent as a request; approving adds exactly that entry", async () => {
