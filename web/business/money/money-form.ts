@@ -62,7 +62,7 @@ function startView(state: AppState, o: MoneyFormOptions, stored: MoneyRow | null
     title: stored ? 'Edit entry' : o.kind === 'income' ? 'Money in' : o.kind === 'expense' ? 'Money out' : 'Money in / out',
     kind, date: stored?.date || today, youth, youthOn: picked.length > 0, canSplit: !stored && !o.lockPid, kids, picked,
     prj: stored?.prj ?? o.prj ?? '', paidBy: stored?.paidBy === 'member' ? 'member' : 'family', item,
-    qty: qty ? String(qty) : '', per: stored?.per || found?.unit || '',
+    qty: qty ? String(qty) : '', per: found?.unit || stored?.per || '',
     each: stored && qty && stored.amount ? centsText(centsOf(stored.amount / qty) ?? 0) : moneyText(found?.price),
     category: found ? (picked.length ? bookCategory(found.cat, kind) : found.cat) : (stored?.category ?? o.category ?? 'feed'),
     amount: moneyText(stored?.amount), uid: stored?.uid ?? o.uid ?? '', species: (found?.sp || stored?.species) ?? '',
