@@ -146,3 +146,32 @@ test("a helper phone's expense goes to a parent as a request; approving adds exa
   expect(entry).toMatchObject({ kind: 'money.set', dev: 'pc-fixture' });
   expect(entry.data).toEqual(asked);
 });
+
+test('an item sets the category, unit and price; how many × price makes the amount; an edit opens as saved and Remove takes it off', async () => {
+  dist.plantRecords([...FARM, line('mitem.set', { id: 'ch-eggs', kind: 'income', group: 'poultry', price: 5, on: true })]);
+  const { page } = await open('pc-fixture');
+  await inPages(page, "pages.service('moneyForm')({ kind: 'income' })");
+  await page.waitForSelector('.modal #mItem');
+  expect(await page.isHidden('#mQtyRow')).toBe(true);
+  await page.selectOption('#mItem', 'ch-eggs');
+  expect([await page.inputValue('#mCat'), await page.inputValue('#mPer'), await page.inputValue('#mEach'), await page.inputValue('#mSp')])
+    .toEqual(['eggs', 'dozen', '5.00', 'poultry']);
+  expect(await page.textContent('#mTax')).toBe('Year-end records: Line 2 - Sales of products you raised (Your choice - Settings › Money & feed).');
+  await typeInto(page, '#mQty', '3');
+  expect(await page.inputValue('#mAmt')).toBe('15.00');
+  await page.click('#mSave');
+  await page.waitForSelector('.modal', { state: 'detached' });
+  expect(await page.textContent('.toast')).toBe('Income $15.00 saved');
+  const saved = onDisk().at(-1)!;
+  expect(saved.data).toMatchObject({ kind: 'income', category: 'eggs', item: 'ch-eggs', qty: 3, per: 'dozen', amount: 15, species: 'poultry', pid: null });
+
+  await inPages(page, `pages.service('moneyForm')({ mid: ${JSON.stringify(saved.data.mid)} })`);
+  await page.waitForSelector('.modal #mRemove');
+  expect(await page.textContent('.modal h2')).toBe('Edit entry');
+  expect([await page.inputValue('#mAmt'), await page.inputValue('#mEach'), await page.inputValue('#mQty')]).toEqual(['15.00', '5.00', '3']);
+  await page.click('#mRemove');
+  await page.click('.modal.stacked [data-a="1"]');
+  await expect.poll(() => onDisk().at(-1)!.data).toEqual({ mid: saved.data.mid, removed: true });
+  await expect.poll(() => page.textContent('.toast')).toBe('Entry removed');
+  expect(await page.locator('.modal').count()).toBe(0);
+});

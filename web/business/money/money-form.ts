@@ -209,7 +209,7 @@ export function moneyForm(options: MoneyFormOptions = {}, state: AppState = appS
     if (item) {
       fillCategories(child() ? bookCategory(item.cat, kindNow()) : item.cat);
       el<HTMLInputElement>('mPer').value = item.unit;
-      if (item.sp) el<HTMLSelectElement>('mSp').value = item.sp;
+      if (item.sp) setSpecies(item.sp);
       el<HTMLInputElement>('mEach').value = moneyText(item.price);
       if (el<HTMLInputElement>('mNote').value === '') el<HTMLInputElement>('mNote').placeholder = item.title;
       setAmountFromQty();
