@@ -50,6 +50,13 @@ desktopDescribe('the money form in the desktop program', true, () => {
         return [[...box.querySelectorAll('.mShare')].map((i) => i.value), box.querySelector('#mSum').textContent];`);
       expect(shown).toEqual([['33.34', '33.33', '33.33'], 'Adds up to $100.00 ✓']);
       await program.screenshot(session, '/tmp/money-form-split-desktop.png');
+      const tax = await session.run<string>(`
+        const body = document.querySelector('.modal .mbody');
+        body.scrollTop = body.scrollHeight;
+        await new Promise((r) => setTimeout(r, 200));
+        return document.querySelector('#mTax').textContent;`);
+      expect(tax).toBe('');
+      await program.screenshot(session, '/tmp/money-form-split-desktop-2.png');
     } finally {
       await session.close();
     }
