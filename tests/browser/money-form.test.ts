@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, expect, test } from 'vitest';
 import type { Page } from 'playwright-core';
-import { mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { useDist } from './support/dist';
 import { recordDialogs, type SeenDialog } from './support/dialogs';
@@ -11,6 +11,7 @@ import type { LogEvent } from '../../web/core/log/event';
 // helper phone's expense approved on the parent PC.
 const dist = useDist({ host: true });
 const TODAY = '2026-11-05';
+const JPEG = join(import.meta.dirname, '..', 'fixtures', 'barn-48x32.jpg');
 
 let pageErrors: string[] = [];
 beforeEach(() => {
@@ -159,11 +160,16 @@ test('an item sets the category, unit and price; how many × price makes the amo
   expect(await page.textContent('#mTax')).toBe('Year-end records: Line 2 - Sales of products you raised (Your choice - Settings › Money & feed).');
   await typeInto(page, '#mQty', '3');
   expect(await page.inputValue('#mAmt')).toBe('15.00');
+  await page.setInputFiles('#mFile', JPEG);
+  await page.waitForSelector('#mPicBox:not([hidden]) img[src]');
+  expect(await page.textContent('#mCam')).toBe('📷 Retake');
   await page.click('#mSave');
   await page.waitForSelector('.modal', { state: 'detached' });
   expect(await page.textContent('.toast')).toBe('Income $15.00 saved');
   const saved = onDisk().at(-1)!;
   expect(saved.data).toMatchObject({ kind: 'income', category: 'eggs', item: 'ch-eggs', qty: 3, per: 'dozen', amount: 15, species: 'poultry', pid: null });
+  expect(String(saved.data.photo)).toMatch(/^p[A-Za-z0-9-]+$/);
+  expect(existsSync(join(dist.host!.dataFolder, 'photos', `${String(saved.data.photo)}.jpg`))).toBe(true);
 
   await inPages(page, `pages.service('moneyForm')({ mid: ${JSON.stringify(saved.data.mid)} })`);
   await page.waitForSelector('.modal #mRemove');
@@ -174,4 +180,22 @@ test('an item sets the category, unit and price; how many × price makes the amo
   await expect.poll(() => onDisk().at(-1)!.data).toEqual({ mid: saved.data.mid, removed: true });
   await expect.poll(() => page.textContent('.toast')).toBe('Entry removed');
   expect(await page.locator('.modal').count()).toBe(0);
+});
+
+test('back from the camera: the type first, then every collected value, with the notice', async () => {
+  dist.plantRecords([...FARM, line('unit.add', { uid: 'g1', kind: 'animal', species: 'goat', name: 'Daisy' })]);
+  const { page } = await open('pc-fixture');
+  const restore = {
+    kind: 'income', date: '10/20/2026', item: '', qty: '2', per: 'head', each: '125.00', category: 'animal sale', amount: '250.00',
+    uid: 'g1', species: 'goat', note: 'Two kids to the Smiths', prj: '', paidBy: 'family',
+  };
+  await inPages(page, `pages.service('moneyForm')({ kind: 'expense', restore: ${JSON.stringify(restore)} })`);
+  await page.waitForSelector('.modal #mAmt');
+  const values = await page.evaluate(() => ['#mType', '#mDate', '#mQty', '#mPer', '#mEach', '#mCat', '#mAmt', '#mUnit', '#mSp', '#mNote']
+    .map((id) => (document.querySelector(id) as HTMLInputElement).value));
+  expect(values).toEqual(['income', '10/20/2026', '2', 'head', '125.00', 'animal sale', '250.00', 'g1', 'goat', 'Two kids to the Smiths']);
+  expect(await page.textContent('.toast')).toBe('Your entry is back - Finish it and press Save');
+  await page.click('#mSave');
+  await page.waitForSelector('.modal', { state: 'detached' });
+  expect(onDisk().at(-1)!.data).toMatchObject({ kind: 'income', category: 'animal sale', amount: 250, date: '2026-10-20', uid: 'g1', species: '', qty: 2, per: 'head' });
 });
