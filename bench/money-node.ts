@@ -1,7 +1,9 @@
 // The money page's figures over ten years: 25,000 money entries, 2,500 priced feed purchases of 10
 // feeds and 40 rations, then the same farm at two and four times the size. Each call runs on a
 // state that has just grown by one event, as on every draw, so the per-state indexes are built
-// inside the timing; each doubling should cost about twice as much.
+// inside the timing; each doubling should cost about twice as much. The rows of the largest farm
+// outgrow V8's young generation, whose copying then shows in the figures: run it a second time
+// with --max-semi-space-size=128 to see the work alone.
 import { best, steps } from './timing';
 import { addDays } from '../web/core/dates';
 import type { LogEvent } from '../web/core/log/event';

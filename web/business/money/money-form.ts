@@ -23,7 +23,7 @@ import {
 } from './money-form-markup';
 import { moneySave, NEW_PROJECT, type MoneyInput, type SaveIds } from './money-save';
 import { evenShares, typedCents } from './split';
-import { productUnit } from './tax-lines';
+import { moneyCategories, productUnit } from './tax-lines';
 
 export interface MoneyFormOptions {
   mid?: string;
@@ -196,7 +196,9 @@ export function moneyForm(options: MoneyFormOptions = {}, state: AppState = appS
   // Live behaviour.
   el('mType').addEventListener('change', () => {
     fillItems();
-    fillCategories(el<HTMLSelectElement>('mCat').value);
+    const current = el<HTMLSelectElement>('mCat').value;
+    const offered = moneyCategories(child(), kindNow());
+    fillCategories(offered.includes(current) ? current : (offered[0] ?? current));
   });
   el('mCat').addEventListener('change', () => {
     const unit = productUnit(el<HTMLSelectElement>('mCat').value);
