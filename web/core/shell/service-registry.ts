@@ -52,6 +52,8 @@ export interface ShellServices {
   syncConfig: () => unknown;
   syncStatus: () => SyncStatus;
   syncNow: () => Promise<unknown>;
+  /** Fetches one picture from the farm on demand: "ok", "none" (not on the farm yet), "nosync" or "error". */
+  fetchPhotoNow: (id: string) => Promise<string>;
   checkForUpdates: (version: string, out: HTMLElement) => unknown;
   isWide: () => boolean;
   rulesPage: (note: string) => string;
@@ -79,6 +81,8 @@ export interface ShellServices {
   logFeedingForm: (options: Record<string, unknown>, after?: () => void) => unknown;
   sendPictureDialog: (draft: Record<string, unknown>, after?: () => void) => unknown;
   moneyForm: (options: Record<string, unknown>) => unknown;
+  /** The phone-alerts dialog of one reminder; `big` picks the farm's defaults for critical items and alerts. */
+  taskAlertsDialog: (key: string, title: string, big: boolean) => unknown;
   // Started by the start-up, in its order.
   setSyncVersion: (version: string) => void;
   startAlerts: () => unknown;
