@@ -24,7 +24,7 @@ test('feed left off the totals, a line of the farm\'s own cut to 80 characters, 
   await page.keyboard.type(own);
   await page.click('.ylOwn button');
   await expect.poll(taxLines).toEqual({ 'expense|feed': '-', 'expense|farrier / hoof care': own.slice(0, 80) });
-  expect(await page.$eval('select[data-key="expense|farrier / hoof care"]', (s) => (s as HTMLSelectElement).value)).toBe(own.slice(0, 80));
+  await expect.poll(() => page.$eval('select[data-key="expense|farrier / hoof care"]', (s) => (s as HTMLSelectElement).value)).toBe(own.slice(0, 80));
   expect(await page.$eval('select[data-key="expense|feed"]', (s) => (s as HTMLSelectElement).value)).toBe('-');
 
   await page.selectOption('select[data-key="expense|feed"]', '');
