@@ -6,6 +6,7 @@ import './health/register';
 import './places/register';
 import './chores/register';
 import './documents/register';
+import './business/register';
 import { startPages } from './core/shell/startup';
 
 // Only as the window's own page: inside a frame (a page address that isn't there, a link
@@ -24,11 +25,13 @@ export { voiceField, wireVoiceFields } from './documents/voice';
 export { grazingDialogs } from './places/grazing';
 // Registered services (such as the feeding dialog), for automation of the running program.
 export { service } from './core/shell/service-registry';
+// The cards other pages show (Settings), for automation of the running program until Settings draws them.
+export { cardsAt } from './core/shell/card-registry';
+// The review of change requests, for automation of the running program until Today shows its banner.
+export { reviewChanges } from './core/fixes/change-requests';
 // Merging events that arrived from another device, for automation of the running program.
 export { deviceId, mergeEvents } from './core/store/records';
 // The problems section, for automation of the running program until the Today page shows it.
 export { problemList, wireProblemList } from './places/problems/problem-list';
-// The cards other subsystems put on the home screen and Settings, for automation until those pages draw them.
-export { cardsAt } from './core/shell/card-registry';
 // Last week's report-card line, for automation of the running program until the Today page shows it.
 export { reportCardLine } from './chores/report/report-card-line';
