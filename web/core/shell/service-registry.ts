@@ -79,6 +79,10 @@ export interface ShellServices {
   logFeedingForm: (options: Record<string, unknown>, after?: () => void) => unknown;
   sendPictureDialog: (draft: Record<string, unknown>, after?: () => void) => unknown;
   moneyForm: (options: Record<string, unknown>) => unknown;
+  /** Fills and wires the picture placeholders under the root. */
+  loadPhotos: (root: HTMLElement) => unknown;
+  /** Asks, then deletes a picture everywhere (its records keep their place). */
+  deletePictureForGood: (id: string) => unknown;
   // Started by the start-up, in its order.
   setSyncVersion: (version: string) => void;
   startAlerts: () => unknown;
