@@ -28,3 +28,7 @@ export { service } from './core/shell/service-registry';
 export { mergeEvents } from './core/store/records';
 // The problems section, for automation of the running program until the Today page shows it.
 export { problemList, wireProblemList } from './places/problems/problem-list';
+// Today's chore list and its wiring, for automation of the running program until the Today and Chores pages draw it.
+export { registerPage } from './core/shell/page-registry';
+export { todayChoreList, wireChoreList, cardContext } from './chores/checkoff/chore-list';
+export { setDevicePrefs } from './core/store/device-prefs';
