@@ -31,4 +31,5 @@ export { problemList, wireProblemList } from './places/problems/problem-list';
 // Today's chore list and its wiring, for automation of the running program until the Today and Chores pages draw it.
 export { registerPage } from './core/shell/page-registry';
 export { todayChoreList, wireChoreList, cardContext } from './chores/checkoff/chore-list';
+export { sentBackLog } from './chores/sendback/sent-back-log';
 export { setDevicePrefs } from './core/store/device-prefs';

@@ -147,4 +147,104 @@ test("sending back Ann's 12-egg check-off takes the eggs; done again, the log ke
   expect(await card(page, 'eggs').locator('.chback').textContent()).toContain('📝 Their note: all in the basket');
   const eggsLeft = await page.evaluate(`import(document.querySelector('script[src]').src).then((p) => p.appState.eggs.length)`);
   expect(eggsLeft).toBe(0);
+
+  // Done again: the card keeps the send-back under the first note, and the log fills in "Done again".
+  await card(page, 'eggs').locator('.chdone').click();
+  await page.waitForSelector('#cdEggs');
+  await page.click('.modal [data-quick="cdEggs"][data-v="12"]');
+  await page.click('#mSave');
+  await expect.poll(() => written(before).map((e) => e.kind)).toEqual(['chore.undo', 'chore.done', 'eggs']);
+  await expect.poll(() => card(page, 'eggs').locator('.chback').textContent()).toContain("📝 Ann's first note: all in the basket");
+  await page.evaluate(`import(document.querySelector('script[src]').src).then((p) => p.sentBackLog())`);
+  await page.waitForSelector('.sblog');
+  const cellsOf = await page.locator('.sblog tbody td').allTextContents();
+  expect(cellsOf.slice(2)).toEqual(['Ann', 'Mom', 'two are still in the nest', 'all in the basket', '-', '✓ 12:00 PM']);
+  expect(cellsOf[1]).toBe(`Collect eggsfor ${CHORE_DAY} · checked off 7:00 AM`);
+});
+
+test('"Not this phone": a child device cannot undo a check-off or untick a step made on another phone', async () => {
+  const at = `${CHORE_DAY}T13:00:00.000Z`;
+  const page = await open({
+    prefs: { youth: true, person: 'ann' },
+    lines: [
+      line('chore.done', { cid: 'sweep', date: CHORE_DAY, at, by: 'ann', photo: null, note: '' }, at, 'phone-other'),
+      line('chore.step', { cid: 'garden', date: CHORE_DAY, sid: 's1', by: 'ann' }, at, 'phone-other'),
+    ],
+  });
+  const before = onDisk().length;
+  await card(page, 'sweep').locator('.chdone').click();
+  await page.waitForSelector('.modal');
+  expect(await modalTitle(page)).toBe('Not this phone');
+  expect(await page.textContent('.modal .mbody')).toBe('Only the phone that checked it off (or a parent) can undo it.');
+  await page.click('#mSave');
+  await card(page, 'garden').locator('.chstepsbtn').click();
+  await page.click('.strow[data-sid="s1"] .stbox');
+  await page.waitForSelector('.modal.stacked');
+  expect(await page.textContent('.modal.stacked h2')).toBe('Not this phone');
+  expect(await page.textContent('.modal.stacked p')).toBe('Only the phone that ticked it (or a parent) can untick it.');
+  await page.click('.modal.stacked button[data-a="1"]');
+  expect(written(before)).toEqual([]);
+});
+
+test('"Clear all missed" excuses both missed chores in one append; its UNDO takes both excuses back', async () => {
+  const page = await open();
+  expect(await page.textContent('.chmissed span')).toBe('2 missed');
+  const before = onDisk().length;
+  await page.click('#chClearMissed');
+  await page.waitForSelector('.modal');
+  expect(await modalTitle(page)).toBe('Clear all missed?');
+  expect(await page.textContent('.modal .mbody')).toBe(
+    "Excuse 2 missed chores? They come off the list and don't count as missed (Shown as excused in the history).");
+  await page.click('#mSave');
+  await expect.poll(() => written(before).map((e) => e.kind)).toEqual(['chore.skip', 'chore.skip']);
+  const skips = written(before);
+  expect(skips.map((e) => e.data)).toEqual([
+    { cid: 'gate', date: '2026-06-12', by: 'mom' }, { cid: 'shed', date: '2026-06-13', by: 'mom' },
+  ]);
+  expect(skips[0]!.at).toBe(skips[1]!.at);
+  expect(await page.textContent('.toast span')).toBe('Cleared 2 missed');
+  await expect.poll(() => page.locator('.chcard.late').count()).toBe(0);
+  await page.click('.toast .undo');
+  await expect.poll(() => written(before).length).toBe(4);
+  expect(written(before).slice(2).map((e) => e.data)).toEqual([
+    { cid: 'gate', date: '2026-06-12', undo: true }, { cid: 'shed', date: '2026-06-13', undo: true },
+  ]);
+  await expect.poll(() => page.locator('.chcard.late').count()).toBe(2);
+});
+
+test('a required photo from the fake camera goes into the completion and the photo store', async () => {
+  const page = await open();
+  const before = onDisk().length;
+  await card(page, 'trough').locator('.chdone').click();
+  await page.waitForFunction(() => (document.querySelector('video.bc-view') as HTMLVideoElement | null)?.videoWidth);
+  expect(await page.textContent('.bc-top')).toBe('✓ Scrub the water trough');
+  await page.click('.bshot');
+  await page.waitForSelector('#cdPhoto img');
+  expect(await page.textContent('#cdCam')).toBe('📷 Retake');
+  await page.click('#mSave');
+  await expect.poll(() => written(before).map((e) => e.kind)).toEqual(['chore.done']);
+  const photo = written(before)[0]!.data.photo as string;
+  expect(photo).toMatch(/^p[a-z0-9-]+$/);
+  expect(readFileSync(join(dist.host!.dataFolder, 'photos', `${photo}.jpg`)).subarray(0, 2)).toEqual(Buffer.from([0xff, 0xd8]));
+  await expect.poll(() => card(page, 'trough').locator('img.chdonephoto').count()).toBe(1);
+});
+
+test('feed by measure with a new bag: the completion, the bag, the feeding and the feed log switched on with the other modes kept', async () => {
+  const page = await open();
+  const before = onDisk().length;
+  await card(page, 'feedgoats').locator('.chdone').click();
+  await page.waitForSelector('#cdGrid .sgcell');
+  expect(await page.textContent('.modal legend')).toBe('🌾 How many scoops of Goat pellets?');
+  expect(await page.textContent('#cdFeedSum')).toBe('Tap the number you put out.');
+  await page.click('#cdGrid [data-n="4"]');
+  expect(await page.textContent('#cdFeedSum')).toBe('= 4 scoops (8 lb)');
+  await page.click('#cdBag');
+  await page.click('#mSave');
+  await expect.poll(() => written(before).map((e) => e.kind)).toEqual(['chore.done', 'feed.bag', 'feed.log', 'farm.set']);
+  const [, bag, log, modes] = written(before);
+  expect(bag!.data).toMatchObject({ fid: 'pel', date: CHORE_DAY, cid: 'feedgoats', by: 'mom' });
+  expect(log!.data).toMatchObject({ fid: 'pel', date: CHORE_DAY, amount: 8, n: 4, qty: '4 scoops (8 lb)', note: 'Feed the goats - Mom', cid: 'feedgoats' });
+  expect(modes!.data).toEqual({ feedModes: { ration: true, log: true, recount: true, cost: true } });
+  expect(new Set(written(before).map((e) => e.at)).size).toBe(1);
+  expect(await page.textContent('.toast span')).toBe('✓ Feed the goats - 4 scoops (8 lb) Goat pellets');
 });
