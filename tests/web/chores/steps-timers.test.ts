@@ -2,6 +2,7 @@ import { describe, expect, test } from 'vitest';
 import type { ChoreStep } from '../../../web/core/state/types/chores';
 import { lastTicker, nextStep, stepProgress, stepsOf, timerMessage } from '../../../web/chores/steps/steps';
 import { ringsHere, timersShowHere, type TimerPlace } from '../../../web/chores/timers/rings-here';
+import { ringsNow } from '../../../web/chores/timers/tick';
 import { runningTimers } from '../../../web/chores/timers/running';
 import { countdownText, minutesText } from '../../../web/chores/timers/time-texts';
 import { ev } from '../core/support/events';
@@ -112,5 +113,18 @@ describe('texts', () => {
   });
   test.each([[5, '5 min'], [60, '1 h'], [90, '1 h 30 min'], [120, '2 h'], [721, '12 h 1 min']])('%i minutes: %s', (mins, text) => {
     expect(minutesText(mins)).toBe(text);
+  });
+});
+
+describe('when a due timer rings again', () => {
+  const MIN = 60_000;
+  test.each([
+    ['never rung on this page', undefined, 0, 5, true],
+    ['rung a moment ago', 0, 30_000, 5, false],
+    ['rung 5 minutes ago, repeat 5', 0, 5 * MIN, 5, true],
+    ['rung 4 minutes ago, repeat 5', 0, 4 * MIN, 5, false],
+    ['rung an hour ago, repeat 0', 0, 60 * MIN, 0, false],
+  ])('%s', (_why, last, now, repeat, rings) => {
+    expect(ringsNow(last, now, repeat)).toBe(rings);
   });
 });
