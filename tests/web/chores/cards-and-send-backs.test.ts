@@ -11,7 +11,7 @@ import { choreSet, farmWith, only, person } from './support';
 const DATE = '2026-03-02';
 const EVIL = '<img src=x onerror=alert(1)>';
 const at = (hhmm: string) => new Date(`${DATE}T${hhmm}`).toISOString();
-const ctx = (over: Partial<CardContext> = {}): CardContext => ({ parent: true, person: 'mom', today: DATE, now: Date.parse(at('12:00')), compact: false, ...over });
+const ctx = (over: Partial<CardContext> = {}): CardContext => ({ parent: true, person: 'mom', deviceId: 'pc', today: DATE, now: Date.parse(at('12:00')), compact: false, ...over });
 
 const done = (by: string | null, hhmm: string, extra: Record<string, unknown> = {}, dev = 'phoneA') =>
   ev('chore.done', { cid: 'c', date: DATE, at: at(hhmm), by, photo: null, note: '', ...extra }, dev, at(hhmm));
@@ -70,6 +70,9 @@ describe('the card', () => {
     expect(html).toContain('Done ');
     expect(html).toContain(' by kid - fine');
     expect(choreCard(byKid, item, ctx({ parent: false }))).not.toContain('chsendback');
+    // A child device notes only check-offs made on it.
+    expect(choreCard(byKid, item, ctx({ parent: false, deviceId: 'phoneA' }))).toContain('chnote');
+    expect(choreCard(byKid, item, ctx({ parent: false, deviceId: 'phoneB' }))).not.toContain('chnote');
     const byMom = farmWith(...base, done('mom', '07:00'));
     expect(choreCard(byMom, choresForDay(byMom, DATE)[0]!, ctx())).not.toContain('chsendback');
   });

@@ -17,6 +17,8 @@ export interface CardContext {
   parent: boolean;
   /** The device's person. */
   person: string | null;
+  /** This device's id: a child device notes only its own check-offs. */
+  deviceId: string;
   today: string;
   now: number;
   compact: boolean;
@@ -62,7 +64,7 @@ function donePart(state: AppState, item: ChoreDue, ctx: CardContext): string {
     ? `<div class="chfed">${feeds.map((f) => esc(`🌾 ${feedingText(state, f)} ${state.feeds.get(f.fid)?.name ?? ''}`.trim())).join(' · ')}</div>` : '';
   const name = done.by ? state.people.get(done.by)?.name ?? '?' : '';
   html += `<div class="chdoneline">${esc(`Done ${localWhen(done.at, ctx.today)}${name ? ` by ${name}` : ''}${done.note ? ` - ${done.note}` : ''}`)} ` +
-    `<button type="button" class="mini chnote">🎤 Note</button>` +
+    (ctx.parent || done.dev === ctx.deviceId ? `<button type="button" class="mini chnote">🎤 Note</button>` : '') +
     (ctx.parent && done.by !== ctx.person ? ` <button type="button" class="mini chsendback">↩ Send back</button>` : '') + `</div>`;
   html += noteThread(done.log ?? []);
   html += redoneNotes(state, item.chore.cid, item.date);

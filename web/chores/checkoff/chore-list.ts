@@ -32,7 +32,7 @@ export interface ListOptions {
 }
 
 export function cardContext(state: AppState, compact: boolean, today = localToday(), now = clockNow()): CardContext {
-  return { parent: isParentMode(state), person: currentPerson(), today, now, compact };
+  return { parent: isParentMode(state), person: currentPerson(), deviceId: deviceId(), today, now, compact };
 }
 
 /** The items the list shows, and what opens later today. */
