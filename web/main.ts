@@ -32,4 +32,3 @@ export { problemList, wireProblemList } from './places/problems/problem-list';
 export { registerPage } from './core/shell/page-registry';
 export { todayChoreList, wireChoreList, cardContext } from './chores/checkoff/chore-list';
 export { sentBackLog } from './chores/sendback/sent-back-log';
-export { setDevicePrefs } from './core/store/device-prefs';
