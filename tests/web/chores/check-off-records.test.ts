@@ -2,6 +2,8 @@ import { describe, expect, test } from 'vitest';
 import { checkOffRecords, checkOffToast, typedAmount, typedCount, type CheckOffInput } from '../../../web/chores/checkoff/check-off-records';
 import { EGG_QUICK, eggFlocks, feedQuick, milkAnimals, milkQuick } from '../../../web/chores/checkoff/form-sources';
 import { isQuickChore } from '../../../web/chores/checkoff/quick-check-off';
+import { holdWarnings } from '../../../web/chores/checkoff/hold-warnings';
+import { localWhen } from '../../../web/chores/checkoff/when';
 import { choreUndo } from '../../../web/core/records/chores/check-off';
 import type { LogEvent } from '../../../web/core/log/event';
 import type { NewRecord } from '../../../web/core/log/new-record';
@@ -125,3 +127,23 @@ describe('what the form offers', () => {
   });
 });
 
+
+describe('hold warnings and the done line', () => {
+  test('a flock under an egg withdrawal is named with its clear day and product; milk holds only on milk', () => {
+    const at0 = '2026-03-01T12:00:00.000Z';
+    const state = farmWith(
+      ev('unit.add', { uid: 'f1', kind: 'group', species: 'poultry', name: 'Hens <b>', status: 'active' }, 'pc', at0),
+      ev('treat', { tid: 't1', uids: ['f1'], date: '2026-03-01', product: 'Wormer', egg_days: 3, milk_hours: 0 }, 'pc', at0),
+    );
+    const html = holdWarnings(state, ['f1'], 'eggs', '2026-03-02');
+    expect(html).toContain('⚠ Hens &lt;b&gt; is on an egg withdrawal until 2026-03-05 (Wormer)');
+    expect(html).toContain('href="#/rules/holds"');
+    expect(holdWarnings(state, ['f1'], 'milk', '2026-03-02')).toBe('');
+    expect(holdWarnings(state, ['f1'], 'eggs', '2026-03-05')).toBe('');
+  });
+
+  test('the done line shows the local date and time of the check-off', () => {
+    // 01:30 UTC on 3 March is still the evening of 2 March in New York.
+    expect(localWhen('2026-03-03T01:30:00.000Z', '2026-03-03')).toBe(process.env.TZ === 'UTC' ? 'Mar 3 1:30 AM' : 'Mar 2 8:30 PM');
+  });
+});

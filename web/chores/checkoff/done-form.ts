@@ -16,8 +16,6 @@ import { appendEvents, appState } from '../../core/store/records';
 import { savePicture } from '../../core/store/pictures';
 import { currentPerson } from '../../core/kit/notes';
 import { cameraScreen } from '../../documents/camera';
-import { activeWithdrawals } from '../../health/withdrawal';
-import { whyLink } from '../../health/rules/why';
 import { usualScoops } from '../../places/feed/feeding-chores';
 import { measureText } from '../../places/feed/measures';
 import { newBagButton, wireNewBagButton } from '../../places/feed/new-bag';
@@ -26,18 +24,10 @@ import { choreFeed, countsEggs, countsMilk, guessAmPm, lastMilkUnit, MILK_UNITS 
 import { checkOffRecords, checkOffToast, typedAmount, typedCount, type CheckOffInput } from './check-off-records';
 import { activePeople, EGG_QUICK, eggFlocks, feedQuick, milkAnimals, milkQuick } from './form-sources';
 import { afterCheckOff } from './after-check-off';
+import { holdWarnings } from './hold-warnings';
 
 const str = (v: unknown): string => (typeof v === 'string' ? v : typeof v === 'number' ? String(v) : '');
 const PART_OF_DAY = { am: 'Morning', pm: 'Evening' } as const;
-
-function holdWarnings(state: AppState, uids: readonly string[], kind: 'eggs' | 'milk', today: string): string {
-  return uids.flatMap((uid) => {
-    const unit = state.units.get(uid);
-    return activeWithdrawals(state, uid, today)
-      .filter((h) => h.kind === kind)
-      .map((h) => `<p class="bad warnline">${esc(`⚠ ${unit?.name || unit?.tag || '?'} is on a${kind === 'eggs' ? 'n egg' : ' milk'} withdrawal until ${h.until} (${h.product})`)} ${whyLink('holds')}</p>`);
-  }).join('');
-}
 
 function whoPart(state: AppState, chore: Chore, fixedBy: string | null, also: readonly string[] | null, chosen: string | null): string {
   if (also && also.length > 0) {
