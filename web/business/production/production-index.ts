@@ -1,0 +1,70 @@
+// The farm's egg and milk records sorted by date once per state, for the whole farm and per
+// flock or milk source; every figure by day, week or month reads a date range of these.
+import { perState } from '../../core/state/per-state';
+import type { DatedRecord, EggRecord, HiveInspection, MilkRecord, MiteCheck } from '../../core/state/types/production';
+
+interface Dated {
+  date: string;
+}
+
+export interface ProductionIndex {
+  eggs: EggRecord[];
+  milk: MilkRecord[];
+  eggsOf: Map<string, EggRecord[]>;
+  milkOf: Map<string, MilkRecord[]>;
+}
+
+function sortedByDate<T extends Dated>(list: readonly T[]): T[] {
+  return [...list].sort((a, b) => (a.date < b.date ? -1 : a.date > b.date ? 1 : 0));
+}
+
+function byUid<T extends { uid: string }>(sorted: readonly T[]): Map<string, T[]> {
+  const out = new Map<string, T[]>();
+  for (const r of sorted) {
+    const list = out.get(r.uid);
+    if (list) list.push(r);
+    else out.set(r.uid, [r]);
+  }
+  return out;
+}
+
+export const productionIndex = perState((state): ProductionIndex => {
+  const eggs = sortedByDate(state.eggs);
+  const milk = sortedByDate(state.milk);
+  return { eggs, milk, eggsOf: byUid(eggs), milkOf: byUid(milk) };
+});
+
+/** The first position whose date is on or after `date`. */
+function lowerBound(sorted: readonly Dated[], date: string): number {
+  let lo = 0;
+  let hi = sorted.length;
+  while (lo < hi) {
+    const mid = (lo + hi) >> 1;
+    if (sorted[mid]!.date < date) lo = mid + 1;
+    else hi = mid;
+  }
+  return lo;
+}
+
+/** The records dated from `from` to `to`, both included, in date order. */
+export function datedBetween<T extends Dated>(sorted: readonly T[], from: string, to: string): T[] {
+  return sorted.slice(lowerBound(sorted, from), lowerBound(sorted, `${to}\uffff`));
+}
+
+export interface HiveIndex {
+  dated: Map<string, DatedRecord[]>;
+  inspections: Map<string, HiveInspection[]>;
+  mites: Map<string, MiteCheck[]>;
+}
+
+/** Dated records, inspections and mite checks per unit, each list in date order. */
+export const unitRecordIndex = perState((state): HiveIndex => ({
+  dated: byUid(sortedByDate(state.dated)),
+  inspections: byUid(sortedByDate(state.inspections)),
+  mites: byUid(sortedByDate(state.mites)),
+}));
+
+/** The last `n` of a list in date order, newest first. */
+export function latest<T>(list: readonly T[] | undefined, n: number): T[] {
+  return (list ?? []).slice(-n).reverse();
+}

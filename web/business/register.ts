@@ -1,0 +1,40 @@
+// The business subsystem's pages, cards, services and hooks.
+import { registerAddForm } from '../animals/add/add-forms';
+import { registerAnimalAction, registerAnimalCard } from '../animals/page/slots';
+import { localToday } from '../core/dates';
+import { navigate } from '../core/shell/location';
+import { appState } from '../core/store/records';
+import { eggsCard } from './production/cards/eggs-card';
+import { hiveCard } from './production/cards/hive-card';
+import { incubationCard } from './production/cards/incubation-card';
+import { milkCard } from './production/cards/milk-card';
+import { candleForm } from './production/forms/candle-form';
+import { eggsForm } from './production/forms/eggs-form';
+import { hatchForm } from './production/forms/hatch-form';
+import { colonyEventForm, honeyHarvestForm, inspectionForm, miteCheckForm } from './production/forms/hive-forms';
+import { maleInOutForm } from './production/forms/male-form';
+import { milkForm } from './production/forms/milk-form';
+import { setEggsForm } from './production/forms/set-eggs-form';
+
+const openAnimal = (uid: string | null): void => {
+  if (uid) navigate('animal', uid);
+};
+
+// The animal page: the production cards, and the dialogs behind its buttons.
+registerAnimalCard('eggs', { html: (unit) => eggsCard(appState, unit, localToday()) });
+registerAnimalCard('milk', { html: (unit) => milkCard(appState, unit, localToday()) });
+registerAnimalCard('incubation', { html: (unit) => incubationCard(appState, unit, localToday()) });
+registerAnimalCard('hive', { html: (unit) => hiveCard(appState, unit) });
+registerAnimalAction('aEggs', (unit) => eggsForm(unit));
+registerAnimalAction('aMilk', (unit) => milkForm(unit));
+registerAnimalAction('aMaleIn', (unit) => maleInOutForm(unit, 'male_in'));
+registerAnimalAction('aMaleOut', (unit) => maleInOutForm(unit, 'male_out'));
+registerAnimalAction('aSet', (unit) => setEggsForm(unit.species, unit, openAnimal));
+registerAnimalAction('aCandle', (unit) => candleForm(unit));
+registerAnimalAction('aHatch', (unit) => hatchForm(unit, openAnimal));
+registerAnimalAction('aInspect', (unit) => inspectionForm(unit));
+registerAnimalAction('aMites', (unit) => miteCheckForm(unit));
+registerAnimalAction('aQueen', (unit) => colonyEventForm(unit));
+registerAnimalAction('aHarvest', (unit) => honeyHarvestForm(unit));
+// The Add page's "Set eggs".
+registerAddForm('eggs', (species, opened) => setEggsForm(species, null, opened));
