@@ -3,7 +3,15 @@ import { registerAddForm } from '../animals/add/add-forms';
 import { registerAnimalAction, registerAnimalCard } from '../animals/page/slots';
 import { localToday } from '../core/dates';
 import { navigate } from '../core/shell/location';
-import { appState } from '../core/store/records';
+import { isParentMode } from '../core/authority/parent-mode';
+import { registerCard } from '../core/shell/card-registry';
+import { registerPage } from '../core/shell/page-registry';
+import { registerService } from '../core/shell/service-registry';
+import { appendEvents, appState } from '../core/store/records';
+import { snapshotRecord } from './production/make-snapshot';
+import { productionPage } from './production/production-page';
+import { snapshotNotice } from './production/snapshot-notice';
+import { snapshotSeen } from './production/snapshot-seen';
 import { eggsCard } from './production/cards/eggs-card';
 import { hiveCard } from './production/cards/hive-card';
 import { incubationCard } from './production/cards/incubation-card';
@@ -38,3 +46,15 @@ registerAnimalAction('aQueen', (unit) => colonyEventForm(unit));
 registerAnimalAction('aHarvest', (unit) => honeyHarvestForm(unit));
 // The Add page's "Set eggs".
 registerAddForm('eggs', (species, opened) => setEggsForm(species, null, opened));
+
+// The Production page and the monthly snapshot: the page, the timed job and the Today notice.
+registerPage('productionPage', productionPage);
+registerService('makeSnapshot', () => {
+  const record = snapshotRecord(appState, localToday(), isParentMode(appState));
+  return record ? appendEvents(record) : undefined;
+});
+registerCard('home', {
+  key: 'snapshotNotice',
+  order: 50,
+  html: (state) => snapshotNotice(state, localToday(), snapshotSeen()),
+});
