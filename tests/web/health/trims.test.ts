@@ -4,7 +4,7 @@ import {
   trimWord, typedTrimDays, trimDetailsRow, trimButton, trimOthers,
 } from '../../../web/health/trims';
 import { trimNotes } from '../../../web/health/trims/trim-notes';
-import { animalReminders, remindersCard } from '../../../web/health/care';
+import { animalReminders } from '../../../web/health/care';
 import { add, farm, rec, trim } from './care-farms';
 
 describe('trim words and intervals', () => {
@@ -106,13 +106,11 @@ describe('the animal page pieces', () => {
     expect(lastTrim(state, 'g')).toBe('2026-03-01');
   });
 
-  test('reminders by due date, undated last; none says so', () => {
+  test('reminders by due date, undated last', () => {
     const tasks = animalReminders(state, u('g2'), '2026-06-01');
     expect(tasks.at(-1)?.due).toBeNull();
     const dated = tasks.filter((t) => t.due).map((t) => t.due!);
     expect([...dated].sort()).toEqual(dated);
-    expect(remindersCard('Reminders', [], () => '')).toContain('Nothing scheduled.');
-    expect(remindersCard('Reminders for <Daisy>', tasks.slice(0, 2), (t) => `<p>${t.key}</p>`)).toMatch(/^<div class="card"><h3>Reminders for &lt;Daisy&gt;<\/h3><p>/);
   });
 
   test('the settings card lists the kinds that get trims, and nothing without them', () => {

@@ -79,6 +79,8 @@ export interface ShellServices {
   logFeedingForm: (options: Record<string, unknown>, after?: () => void) => unknown;
   sendPictureDialog: (draft: Record<string, unknown>, after?: () => void) => unknown;
   moneyForm: (options: Record<string, unknown>) => unknown;
+  /** The phone-alerts dialog of one reminder; `big` picks the farm's defaults for critical items and alerts. */
+  taskAlertsDialog: (key: string, title: string, big: boolean) => unknown;
   // Started by the start-up, in its order.
   setSyncVersion: (version: string) => void;
   startAlerts: () => unknown;

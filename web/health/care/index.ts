@@ -14,4 +14,4 @@ export { farmTasks } from './farm-tasks';
 export type { FarmTaskOptions } from './farm-tasks';
 export { groupTasks } from './group-tasks';
 export { PASTURE_MOVE } from './pasture-moves';
-export { animalReminders, remindersCard } from './animal-reminders';
+export { animalReminders } from './animal-reminders';

@@ -3,6 +3,7 @@ import { isRestricted, ownWithin24h } from '../../authority/device-authority';
 import type { EventData, LogEvent } from '../../log/event';
 import type { AppState } from '../../state/app-state';
 import { asText, textOrNull } from '../../state/event-data';
+import { recordMaker } from '../../log/new-record';
 
 const MAX_LEAD_TIMES = 3;
 
@@ -38,3 +39,9 @@ export const taskKinds = {
   'task.snooze': snooze,
   'alert.set': setAlertLeadTimes,
 };
+
+/** A reminder marked done on `date`; `due` is the day it was due, null when it had none. */
+export const taskDone = recordMaker<{ key: string; date: string; due: string | null }>('task.done');
+export const taskUndo = recordMaker<{ key: string }>('task.undo');
+/** A reminder kept out of the lists until `until`. */
+export const taskSnooze = recordMaker<{ key: string; until: string }>('task.snooze');

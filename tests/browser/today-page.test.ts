@@ -1,0 +1,102 @@
+import { afterEach, beforeEach, expect, test } from 'vitest';
+import type { Page } from 'playwright-core';
+import { readFileSync, rmSync } from 'node:fs';
+import { join } from 'node:path';
+import { useDist } from './support/dist';
+import type { LogEvent } from '../../web/core/log/event';
+
+// The Today page and an animal's Reminders card on the built pages in Chromium, their records
+// going through the real command layer.
+const dist = useDist({ host: true });
+const TODAY = '2026-06-10';
+
+let pageErrors: string[] = [];
+beforeEach(() => {
+  rmSync(dist.host!.dataFolder, { recursive: true, force: true });
+  pageErrors = [];
+});
+afterEach(() => expect(pageErrors).toEqual([]));
+
+let n = 0;
+function line(kind: string, data: Record<string, unknown>): string {
+  n += 1;
+  return JSON.stringify({ id: `td-${String(n).padStart(4, '0')}`, at: new Date(Date.parse('2026-05-01T08:00:00.000Z') + n * 60_000).toISOString(), dev: 'pc-fixture', kind, data });
+}
+const FARM = [line('farm.set', { name: 'Hillside Farm', units: 'imperial' }), line('terms.ok', { v: 1, by: 'Ann' })];
+const doe = (uid: string, name: string, birth = '2026-05-01') =>
+  line('unit.add', { uid, kind: 'animal', species: 'goat', sex: 'F', name, birth, status: 'active' });
+const KIDS = [...FARM, doe('a', 'Ann'), doe('b', 'Bea'), doe('c', 'Cat'),
+  doe('m', 'Mabel', '2023-03-01'), line('breed', { bid: 'b1', dam: 'm', sire: null, date: '2026-01-11' }),
+  line('unit.add', { uid: 'e1', kind: 'eggs', species: 'poultry', subtype: 'chicken', count: 12, birth: '2026-05-24', name: 'Spring set', status: 'active' })];
+
+const onDisk = (): LogEvent[] =>
+  readFileSync(join(dist.host!.dataFolder, 'barnlow-log.jsonl'), 'utf8').trim().split('\n').map((l) => JSON.parse(l) as LogEvent);
+
+async function open(lines: readonly string[], route: string): Promise<Page> {
+  dist.plantRecords(lines);
+  return dist.open(route, { width: 1100, height: 900 }, async (p) => {
+    p.on('pageerror', (e) => pageErrors.push(String(e)));
+    await p.clock.install({ time: new Date(`${TODAY}T12:00:00Z`) });
+  });
+}
+
+const row = (page: Page, title: string) => page.locator('.task', { hasText: title });
+
+async function press(page: Page, selector: string): Promise<void> {
+  await page.focus(selector);
+  await page.keyboard.press('Enter');
+}
+
+test('a new farm gets the welcome with only "+ Add"', async () => {
+  const page = await open(FARM, '#/today');
+  await page.waitForSelector('.today .welcome');
+  expect(await page.textContent('.welcome h2')).toBe('Welcome to Barnlow');
+  expect(await page.locator('.welcome a').allTextContents()).toEqual(['+ Add']);
+});
+
+test('three does marked done in one append with UNDO; a snooze; the why line; the boards', async () => {
+  const page = await open(KIDS, '#/today');
+  await page.waitForSelector('.today .tsec');
+  const headings = await page.locator('.today .tsec > h3').allTextContents();
+  expect(headings.map((h) => h.replace(/ \d+$/, ''))).toEqual(['Late', 'Today', 'Bred - Due dates', 'Incubating', 'This week']);
+  expect(headings.slice(2, 4)).toEqual(['Bred - Due dates 1', 'Incubating 1']);
+  expect(await page.textContent('.board .brow.near')).toContain('Due Jun 10 · TODAY');
+  expect(await page.locator('.board', { hasText: 'Incubating' }).textContent()).toContain('12 chicken eggs Day 17 of 21 lockdown Jun 11 · hatch Jun 14');
+
+  const tattoo = row(page, 'Tattoo');
+  expect(await tattoo.locator('.tmeta').textContent()).toBe('3 does: Ann, Bea, Cat · since May 15 · Goats');
+  const before = onDisk().length;
+  await press(page, '.task:has-text("Tattoo") [data-task="done"]');
+  await expect.poll(() => page.textContent('.toast span')).toBe('Done (3)');
+  const written = onDisk().slice(before);
+  expect(written.map((e) => [e.kind, e.data.key, e.data.date, e.data.due])).toEqual(
+    ['a', 'b', 'c'].map((uid) => ['task.done', expect.stringMatching(new RegExp(`\\|${uid}$`)), TODAY, '2026-05-15']));
+  expect(new Set(written.map((e) => e.at)).size).toBe(1);
+  await expect.poll(() => row(page, 'Tattoo').count()).toBe(0);
+
+  await page.click('.toast .undo');
+  await expect.poll(() => onDisk().slice(before + 3).map((e) => e.kind)).toEqual(['task.undo', 'task.undo', 'task.undo']);
+  await expect.poll(() => row(page, 'Tattoo').count()).toBe(1);
+
+  const weight = row(page, 'Monthly weight');
+  expect(await weight.locator('.twhy').isHidden()).toBe(true);
+  await press(page, '.task:has-text("Monthly weight") [data-task="why"]');
+  expect(await weight.locator('.twhy').isVisible()).toBe(true);
+  expect(await weight.locator('.twhy').textContent()).toMatch(/^Why this date: /);
+  await press(page, '.task:has-text("Monthly weight") [data-task="snooze"]');
+  await expect.poll(() => page.textContent('.toast span')).toBe("I'll show it again tomorrow.");
+  expect(onDisk().slice(-3).map((e) => [e.kind, e.data.until])).toEqual(Array(3).fill(['task.snooze', '2026-06-11']));
+  await expect.poll(() => row(page, 'Monthly weight').count()).toBe(0);
+});
+
+test("an animal's Reminders card lists its own reminders and marks one done", async () => {
+  const page = await open(KIDS, '#/animal/a');
+  await page.waitForSelector('.prof .task');
+  const titles = await page.locator('.prof .task .tmain > b').allTextContents();
+  expect(titles).toContain('Kid CDT shot #1');
+  expect(await page.locator('.prof .task', { hasText: 'Kid CDT shot #1' }).locator('.tmeta').textContent()).toBe('Ann · Jun 12 (in 2 days) · Goats');
+  await press(page, '.prof .task:has-text("Kid CDT shot #1") [data-task="done"]');
+  await expect.poll(() => page.textContent('.toast span')).toBe('Done');
+  expect(onDisk().at(-1)).toMatchObject({ kind: 'task.done', data: { key: 'gt_cdt_kid_1|a', date: TODAY, due: '2026-06-12' } });
+  await expect.poll(() => page.locator('.prof .task', { hasText: 'Kid CDT shot #1' }).count()).toBe(0);
+});

@@ -1,0 +1,37 @@
+// Draws the Today page from the running farm and wires it.
+import { isParentMode } from '../../core/authority/parent-mode';
+import { localToday } from '../../core/dates';
+import { appRoot, pageShell } from '../../core/shell/page-shell';
+import { service } from '../../core/shell/service-registry';
+import { appendEvents, appState, deviceId } from '../../core/store/records';
+import { holdsBoard } from '../../health/withdrawal/displays';
+import { feedLowSection } from '../../places/feed/low-section';
+import { grazingDialogs } from '../../places/grazing';
+import { problemButton, wireProblemButton } from '../../places/problems/problem-button';
+import { problemList, wireProblemList } from '../../places/problems/problem-list';
+import { todayMarkup } from './today-page';
+import { wireTaskRows, type TaskRowContext } from './wire-task-rows';
+
+/** How reminder rows write, wherever they are drawn. */
+export const taskRowContext: TaskRowContext = {
+  today: () => localToday(),
+  append: appendEvents,
+  afterDone: (keys) => grazingDialogs.askMoveOutForTasks(keys),
+};
+
+export function drawToday(): void {
+  const state = appState;
+  const today = localToday();
+  const slots = {
+    buttons: `<div class="tbtns">${problemButton()}</div>`,
+    problems: problemList(state, undefined, isParentMode(state), deviceId(), today),
+    chores: '',
+    lowFeed: feedLowSection(state, today),
+    holds: holdsBoard(state, today),
+  };
+  pageShell(todayMarkup(state, today, slots, service('taskAlertsDialog') !== undefined), 'today');
+  const root = appRoot();
+  wireProblemButton(root);
+  wireProblemList(root);
+  wireTaskRows(root, taskRowContext);
+}
