@@ -3,6 +3,8 @@ import { isActive, notRemoved, unitName } from '../../core/queries/units';
 import type { AppState } from '../../core/state/app-state';
 import type { Unit } from '../../core/state/unit-types';
 import { feedOnHand } from '../../places/feed/on-hand';
+import { moneySummary } from '../money/money-summary';
+import { periodMoney } from '../money/period-money';
 import { eggsByDay, milkByAnimal, milkByDay, round1, round2, type MilkSourceRow } from './by-day';
 import { milkUnit } from './milk';
 import { daysInMonth, monthRange, prevMonth } from './months';
@@ -193,6 +195,12 @@ function choresDone(state: AppState, from: string, to: string): number {
   return done;
 }
 
+/** Money in and out of the farm's own rows (a youth project's rows left out). */
+function farmMoney(state: AppState, from: string, to: string): { income: number; expense: number; net: number } {
+  const { income, expense, net } = moneySummary(periodMoney(state, from, to).filter((row) => row.pid === null));
+  return { income, expense, net };
+}
+
 /** The snapshot figures of the month, as made on `today`. */
 export function snapshotData(state: AppState, month: string, today: string): SnapshotData {
   const { from, to } = monthRange(month);
@@ -202,7 +210,7 @@ export function snapshotData(state: AppState, month: string, today: string): Sna
     eggs: eggsPart(state, month),
     ...(milk ? { milk } : {}),
     feeds: feedsPart(state, from, to, today),
-    money: { income: 0, expense: 0, net: 0 },
+    money: farmMoney(state, from, to),
     animals: animalsPart(state, from, to),
     chores: { done: choresDone(state, from, to) },
   };
