@@ -3,6 +3,7 @@ import { localToday, shortDate, yearOf } from '../../../core/dates';
 import { $, ask, esc, modal, toast, val } from '../../../core/kit';
 import { unitName } from '../../../core/queries/units';
 import { dated, inspectEntry, miteEntry } from '../../../core/records/production/dated-entries';
+import type { NewRecord } from '../../../core/log/new-record';
 import type { AppState } from '../../../core/state/app-state';
 import type { Unit } from '../../../core/state/unit-types';
 import { appendEvents, appState } from '../../../core/store/records';
@@ -27,6 +28,25 @@ export function inspectionBody(today: string): string {
     '<label for="fNote">Notes (Disease, pests, space, feeding)</label><textarea id="fNote" rows="3"></textarea>';
 }
 
+export interface InspectionAnswers {
+  queen: string;
+  eggs: string;
+  brood: string;
+  temper: string;
+  frames: string;
+  honey: string;
+  qcells: string;
+  capped: boolean;
+  note: string;
+}
+
+/** The inspection, and the capped queen cells it found as a dated record of their own. */
+export function inspectionRecords(uid: string, date: string, d: InspectionAnswers): NewRecord[] {
+  const records = [inspectEntry({ uid, date, d: { ...d } })];
+  if (d.qcells !== 'none' && d.capped) records.push(dated({ uid, date, type: 'queen_cells', d: { kind: d.qcells } }));
+  return records;
+}
+
 export function inspectionForm(unit: Unit): HTMLElement {
   return modal(`Inspection - ${unitName(unit)}`, inspectionBody(localToday()), async (root) => {
     const date = dialogPastDate(root);
@@ -35,13 +55,11 @@ export function inspectionForm(unit: Unit): HTMLElement {
     const eggs = val(root, '#fEggs');
     const qcells = val(root, '#fCells') || 'none';
     const capped = $<HTMLInputElement>('#fCapped', root)?.checked === true;
-    const d = {
+    const d: InspectionAnswers = {
       queen, eggs, brood: val(root, '#fBrood'), temper: val(root, '#fTemper'), frames: val(root, '#fFrames'),
       honey: val(root, '#fHoney'), qcells, capped, note: val(root, '#fNote'),
     };
-    const records = [inspectEntry({ uid: unit.uid, date, d })];
-    if (qcells !== 'none' && capped) records.push(dated({ uid: unit.uid, date, type: 'queen_cells', d: { kind: qcells } }));
-    await appendEvents(...records);
+    await appendEvents(...inspectionRecords(unit.uid, date, d));
     toast(queen === 'no' && eggs === 'no' ? 'Saved - No queen and no eggs: check again in a few days (Queenless?)' : 'Inspection saved');
     return true;
   });
