@@ -14,19 +14,35 @@ export interface Buckets {
 function bucket(records: readonly { date: string }[], amount: (i: number) => number): Buckets {
   const byWeek = new Map<string, number>();
   const byMonth = new Map<string, number>();
+  // The records are in date order: each week and month is one run, added up before it is stored.
   let day = '';
-  let monday = '';
+  let week = '';
+  let month = '';
+  let weekSum = 0;
+  let monthSum = 0;
   for (let i = 0; i < records.length; i += 1) {
     const date = records[i]!.date;
     if (date !== day) {
       day = date;
-      monday = weekStart(date);
+      const monday = weekStart(date);
+      if (monday !== week) {
+        if (week) byWeek.set(week, (byWeek.get(week) ?? 0) + weekSum);
+        week = monday;
+        weekSum = 0;
+      }
+      const m = date.slice(0, 7);
+      if (m !== month) {
+        if (month) byMonth.set(month, (byMonth.get(month) ?? 0) + monthSum);
+        month = m;
+        monthSum = 0;
+      }
     }
     const n = amount(i);
-    byWeek.set(monday, (byWeek.get(monday) ?? 0) + n);
-    const month = date.slice(0, 7);
-    byMonth.set(month, (byMonth.get(month) ?? 0) + n);
+    weekSum += n;
+    monthSum += n;
   }
+  if (week) byWeek.set(week, (byWeek.get(week) ?? 0) + weekSum);
+  if (month) byMonth.set(month, (byMonth.get(month) ?? 0) + monthSum);
   return { byWeek, byMonth, first: records[0]?.date ?? '' };
 }
 

@@ -8,14 +8,20 @@ interface Dated {
 }
 
 export interface ProductionIndex {
-  eggs: EggRecord[];
-  milk: MilkRecord[];
+  eggs: readonly EggRecord[];
+  milk: readonly MilkRecord[];
   eggsOf: Map<string, EggRecord[]>;
   milkOf: Map<string, MilkRecord[]>;
 }
 
-function sortedByDate<T extends Dated>(list: readonly T[]): T[] {
-  return [...list].sort((a, b) => (a.date < b.date ? -1 : a.date > b.date ? 1 : 0));
+/**
+ * The list in date order, records of one date in stored order. A list already in order is used as
+ * it is: the index is dropped as soon as the state takes another event, so it never sees it grow.
+ */
+function sortedByDate<T extends Dated>(list: readonly T[]): readonly T[] {
+  let ordered = true;
+  for (let i = 1; i < list.length && ordered; i += 1) ordered = list[i - 1]!.date <= list[i]!.date;
+  return ordered ? list : list.slice().sort((a, b) => (a.date < b.date ? -1 : a.date > b.date ? 1 : 0));
 }
 
 function byUid<T extends { uid: string }>(sorted: readonly T[]): Map<string, T[]> {
