@@ -1,4 +1,4 @@
-import { expect, test } from 'vitest';
+import { afterEach, expect, test } from 'vitest';
 import type { Page } from 'playwright-core';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -30,6 +30,12 @@ function written(): Written[] {
   return lines.slice(FARM.length).map((l) => JSON.parse(l) as Written);
 }
 
+// A page left open keeps its timed jobs (such as the monthly snapshot) running into the next test.
+const opened: Page[] = [];
+afterEach(async () => {
+  for (const page of opened.splice(0)) await page.close();
+});
+
 async function open(route: string): Promise<Page> {
   const errors: string[] = [];
   const page = await dist.open(route, { width: 1100, height: 900 }, async (p) => {
@@ -37,6 +43,7 @@ async function open(route: string): Promise<Page> {
     await p.clock.install({ time: new Date(`${FARM_TODAY}T12:00:00Z`) });
   });
   (page as Page & { errors: string[] }).errors = errors;
+  opened.push(page);
   return page;
 }
 
@@ -160,7 +167,8 @@ test('an unknown animal, and the Add page refusing a nameless, tagless animal wi
   await expect.poll(() => written().length).toBe(1);
   expect(written()[0]!.data).toMatchObject({ kind: 'colony', species: 'bee', name: 'Hive 2', purpose: 'honey', location: 'Orchard' });
   expect(await page.evaluate(() => location.hash)).toBe('#/add');
-  expect(await page.inputValue('#fLoc')).toBe('');
+  // The record is on disk a moment before the page is drawn again for the next one.
+  await expect.poll(() => page.inputValue('#fLoc')).toBe('');
   expect(await page.locator('[data-addsp].on').allTextContents()).toEqual(['Honey bees']);
   expect(await page.textContent('.toast span')).toBe('Added Hive 2');
 });

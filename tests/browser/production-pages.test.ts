@@ -16,10 +16,17 @@ beforeEach(() => {
   rmSync(dist.host!.dataFolder, { recursive: true, force: true });
   pageErrors = [];
 });
-afterEach(() => expect(pageErrors).toEqual([]));
+// A page left open keeps its timed jobs (such as the monthly snapshot) running into the next test.
+const opened: Page[] = [];
+afterEach(async () => {
+  for (const page of opened.splice(0)) await page.close();
+  expect(pageErrors).toEqual([]);
+});
 
+// Stamped in March, so that only the snapshot test's farm has records before this month and the
+// start-up's snapshot job writes nothing into the other tests.
 let n = 0;
-function line(kind: string, data: Record<string, unknown>, at = '2026-02-01T08:00:00.000Z'): string {
+function line(kind: string, data: Record<string, unknown>, at = '2026-03-01T00:10:00.000Z'): string {
   n += 1;
   return JSON.stringify({ id: `pr-${String(n).padStart(4, '0')}`, at: new Date(Date.parse(at) + n * 60_000).toISOString(), dev: 'pc-fixture', kind, data });
 }
@@ -43,6 +50,7 @@ async function open(lines: readonly string[], route: string, today = TODAY): Pro
     dialogs = recordDialogs(p);
     await p.clock.install({ time: new Date(`${today}T10:00:00`) });
   });
+  opened.push(page);
   return { page, dialogs };
 }
 
@@ -242,7 +250,7 @@ test('a stored snapshot opened from the list is marked seen on this device only 
 });
 
 test('on 2026-03-01 the start-up\'s 15 s run of a parent device writes February\'s snapshot once', async () => {
-  const { page } = await open([...FARM, HENS, line('eggs', { uid: 'hens', date: '2026-02-10', count: 9, broken: 0 })], '#/production', '2026-03-01');
+  const { page } = await open([...FARM, HENS, line('eggs', { uid: 'hens', date: '2026-02-10', count: 9, broken: 0 }, '2026-02-10T08:00:00.000Z')], '#/production', '2026-03-01');
   await page.waitForSelector('#prodPg');
   const snapshots = (): LogEvent[] => onDisk().filter((e) => e.kind === 'snapshot');
   expect(snapshots()).toEqual([]);
