@@ -36,14 +36,14 @@ export const round1 = (n: number): number => Math.round(n * 10) / 10;
 /** The egg records of the range: every flock's, or one flock's when `uid` is given. */
 export function eggRecords(state: AppState, from: string, to: string, uid?: string): EggRecord[] {
   const index = productionIndex(state);
-  const list = uid === undefined ? index.eggs : (index.eggsOf.get(uid) ?? []);
+  const list = uid === undefined ? index.eggs : index.eggsOf(uid);
   return datedBetween(list, from, to);
 }
 
 /** The milk records of the range: all milk, or one source's (the empty uid: the herd's). */
 export function milkRecords(state: AppState, from: string, to: string, uid?: string): MilkRecord[] {
   const index = productionIndex(state);
-  const list = uid === undefined ? index.milk : (index.milkOf.get(uid) ?? []);
+  const list = uid === undefined ? index.milk : index.milkOf(uid);
   return datedBetween(list, from, to);
 }
 

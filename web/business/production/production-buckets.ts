@@ -55,7 +55,7 @@ export function eggBuckets(state: Parameters<typeof productionIndex>[0], uid?: s
   let hit = cache.get(key);
   if (!hit) {
     const index = productionIndex(state);
-    const list = uid === undefined ? index.eggs : (index.eggsOf.get(uid) ?? []);
+    const list = uid === undefined ? index.eggs : index.eggsOf(uid);
     hit = bucket(list, (i) => list[i]!.count);
     cache.set(key, hit);
   }
@@ -69,7 +69,7 @@ export function milkBuckets(state: Parameters<typeof productionIndex>[0], uid?: 
   let hit = cache.get(key);
   if (!hit) {
     const index = productionIndex(state);
-    const list = uid === undefined ? index.milk : (index.milkOf.get(uid) ?? []);
+    const list = uid === undefined ? index.milk : index.milkOf(uid);
     hit = bucket(list, (i) => list[i]!.lb);
     cache.set(key, hit);
   }

@@ -10,8 +10,11 @@ interface Dated {
 export interface ProductionIndex {
   eggs: readonly EggRecord[];
   milk: readonly MilkRecord[];
-  eggsOf: Map<string, EggRecord[]>;
-  milkOf: Map<string, MilkRecord[]>;
+  /** One flock's or milk source's records, in date order, each list made when first asked for. */
+  eggsOf: (uid: string) => readonly EggRecord[];
+  milkOf: (uid: string) => readonly MilkRecord[];
+  /** Every milk source with records ("" for the herd's), in order of first record. */
+  milkSources: () => readonly string[];
 }
 
 /**
@@ -34,10 +37,34 @@ function byUid<T extends { uid: string }>(sorted: readonly T[]): Map<string, T[]
   return out;
 }
 
+/** One unit's part of a sorted list, made on first use and kept with the index. */
+function partsOf<T extends { uid: string }>(sorted: readonly T[]): (uid: string) => readonly T[] {
+  const made = new Map<string, readonly T[]>();
+  return (uid) => {
+    let list = made.get(uid);
+    if (!list) {
+      list = sorted.filter((r) => r.uid === uid);
+      made.set(uid, list);
+    }
+    return list;
+  };
+}
+
 export const productionIndex = perState((state): ProductionIndex => {
   const eggs = sortedByDate(state.eggs);
   const milk = sortedByDate(state.milk);
-  return { eggs, milk, eggsOf: byUid(eggs), milkOf: byUid(milk) };
+  let sources: string[] | null = null;
+  return {
+    eggs, milk, eggsOf: partsOf(eggs), milkOf: partsOf(milk),
+    milkSources: () => {
+      if (!sources) {
+        const seen = new Set<string>();
+        for (const r of milk) seen.add(r.uid);
+        sources = [...seen];
+      }
+      return sources;
+    },
+  };
 });
 
 /** The first position whose date is on or after `date`. */

@@ -170,7 +170,7 @@ function periodTable(state: AppState, ps: ProductionPageState, today: string, ow
 }
 
 function milkSourceSelect(state: AppState, ps: ProductionPageState): string {
-  const sources = [...productionIndex(state).milkOf.keys()];
+  const sources = productionIndex(state).milkSources();
   if (sources.length <= 1) return '';
   const animals = sources.filter((uid) => uid !== '').map((uid): [string, string] => {
     const unit = state.units.get(uid);

@@ -5,10 +5,9 @@ import type { Unit } from '../../core/state/unit-types';
 import { feedOnHand } from '../../places/feed/on-hand';
 import { moneySummary } from '../money/money-summary';
 import { periodMoney } from '../money/period-money';
-import { eggsByDay, milkByAnimal, milkByDay, round1, round2, type MilkSourceRow } from './by-day';
+import { eggRecords, eggsByDay, milkByAnimal, milkByDay, round1, round2, type MilkSourceRow } from './by-day';
 import { milkUnit } from './milk';
 import { daysInMonth, monthRange, prevMonth } from './months';
-import { productionIndex } from './production-index';
 
 export interface SnapshotFlock {
   uid: string;
@@ -114,10 +113,11 @@ export function layingUnits(state: AppState): Unit[] {
 }
 
 function flocksOf(state: AppState, from: string, to: string, days: number): SnapshotFlock[] {
-  const index = productionIndex(state);
+  const laidBy = new Map<string, number>();
+  for (const r of eggRecords(state, from, to)) laidBy.set(r.uid, (laidBy.get(r.uid) ?? 0) + r.count);
   const out: SnapshotFlock[] = [];
   for (const unit of layingUnits(state)) {
-    const laid = index.eggsOf.has(unit.uid) ? eggTotals(state, from, to, unit.uid).total : 0;
+    const laid = laidBy.get(unit.uid) ?? 0;
     if (laid === 0 && !isActive(unit)) continue;
     const count = Number(unit.count);
     const birds = unit.kind === 'group' ? (Number.isFinite(count) ? count : 0) : 1;

@@ -17,7 +17,7 @@ function maleLine(state: AppState, uid: string): string {
 }
 
 export function eggsCard(state: AppState, unit: Unit, today: string): string {
-  const records = productionIndex(state).eggsOf.get(unit.uid) ?? [];
+  const records = productionIndex(state).eggsOf(unit.uid);
   if (records.length === 0) {
     if (unit.batch !== undefined) return '';
     return '<section class="card eggscard"><h3>Eggs</h3><p>Tap <b>Eggs collected</b> each day (Or whenever you count) to see the lay rate.</p></section>';

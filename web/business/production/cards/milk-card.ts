@@ -10,7 +10,7 @@ import { productionIndex } from '../production-index';
 import { dayTable } from './day-table';
 
 export function milkCard(state: AppState, unit: Unit, today: string): string {
-  const records = productionIndex(state).milkOf.get(unit.uid) ?? [];
+  const records = productionIndex(state).milkOf(unit.uid);
   if (records.length === 0) return '';
   const unitNow = milkUnit(state);
   const shown = (lb: number): string => milkAmountText(lb, unitNow);
