@@ -90,7 +90,7 @@ function milkBoxes(state: AppState, ps: ProductionPageState, p: Period): string 
     { value: `${shown(now.lb)} ${unit}`, label: p.current ? 'Milk so far' : 'Milk' },
     { value: shown(now.am), label: 'Morning' },
     { value: shown(now.pm), label: 'Evening' },
-    { value: now.days ? shown(now.lb / now.days) : '0', label: `A day (${now.days} days milked)` },
+    { value: now.days ? shown(now.lb / now.days) : '0', label: 'A day (Days milked)' },
   ];
   if (now.days || before.days) {
     const change = now.lb - before.lb;
@@ -108,7 +108,7 @@ function eggBoxes(state: AppState, ps: ProductionPageState, p: Period): string {
     { value: String(now.pm), label: 'Evening' },
   ];
   if (now.other) boxes.push({ value: String(now.other), label: 'No time' });
-  boxes.push({ value: now.days ? String(round1(now.total / now.days)) : '0', label: `A day (${now.days} days counted)` });
+  boxes.push({ value: now.days ? String(round1(now.total / now.days)) : '0', label: 'A day (Days counted)' });
   if (now.broken) boxes.push({ value: String(now.broken), label: 'Thrown out', tone: 'bad' });
   if (now.days || before.days) boxes.push(changeBox(now.total - before.total, String(Math.abs(now.total - before.total)), `Vs last ${p.word}`));
   return statBoxes(boxes);
