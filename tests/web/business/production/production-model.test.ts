@@ -3,6 +3,8 @@ import { eggsEntry, milkEntry } from '../../../../web/core/records/production/da
 import { snapshotEntry } from '../../../../web/core/records/production/hatch-and-snapshot';
 import { eggsByDay, milkByAnimal, milkByDay } from '../../../../web/business/production/by-day';
 import { eggsCard } from '../../../../web/business/production/cards/eggs-card';
+import { hiveCard } from '../../../../web/business/production/cards/hive-card';
+import { incubationCard } from '../../../../web/business/production/cards/incubation-card';
 import { milkCard } from '../../../../web/business/production/cards/milk-card';
 import { snapshotRecord } from '../../../../web/business/production/make-snapshot';
 import { MONTH_NAMES, monthLabel, monthOf, monthRange, prevMonth } from '../../../../web/business/production/months';
@@ -190,3 +192,40 @@ describe('the monthly snapshot', () => {
   });
 });
 
+
+describe('incubation and hive cards', () => {
+  const set = on('2026-03-01', 'unit.add', { uid: 'set', kind: 'eggs', species: 'poultry', subtype: 'chicken', birth: '2026-03-01', count: 12, name: 'Set' });
+
+  test('an egg set on day 7: the candling row is now, the hatch row ahead; a hatch gives the result line', () => {
+    const state = farm(set);
+    const html = incubationCard(state, state.units.get('set')!, '2026-03-08');
+    expect(html).toContain('<h3>Day 7 of 21</h3>');
+    expect(html).toContain('<tr class="now"><td>Day 7</td><td>Mar 8</td><td>Candle #1</td></tr>');
+    expect(html).toContain('<tr><td>Day 21</td><td>Mar 22</td><td>Hatch</td></tr>');
+    const hatched = farm(set, on('2026-03-22', 'hatch', { uid: 'set', date: '2026-03-22', hatched: 10, dis: 1, clear: 1, unhatched: 2, assisted: 0, group: null }));
+    const done = incubationCard(hatched, hatched.units.get('set')!, '2026-03-23');
+    expect(done).toContain('<h3>Hatch result</h3>');
+    expect(done).toContain('10 of 12 hatched · 1 died in the shell · 1 clear.');
+    expect(done).toContain('<tr class="past"><td>Day 21</td>');
+  });
+
+  test('a hive: inspections, mites marked at the threshold, and its events newest first; hostile notes stay text', () => {
+    const hive = on('2026-01-01', 'unit.add', { uid: 'h', kind: 'colony', species: 'bee', name: 'East' });
+    const state = farm(hive,
+      on('2026-07-01', 'inspect', { uid: 'h', date: '2026-07-01', d: { queen: 'yes', eggs: 'no', brood: '4', frames: HOSTILE[0], qcells: 'swarm', capped: true } }),
+      on('2026-07-02', 'mite', { uid: 'h', date: '2026-07-02', sampled: 300, mites: 9 }),
+      on('2026-07-03', 'mite', { uid: 'h', date: '2026-07-03', sampled: 300, mites: 3, method: 'sugar' }),
+      on('2026-07-01', 'dated', { uid: 'h', date: '2026-07-01', type: 'queen_cells', d: { kind: 'swarm' } }),
+      on('2026-07-20', 'dated', { uid: 'h', date: '2026-07-20', type: 'harvest', d: { amount: '30', unit: 'lb', queen: '' } }),
+      on('2026-07-05', 'dated', { uid: 'h', date: '2026-07-05', type: 'queen_introduced', d: { queen: 'Carniolan' } }));
+    const html = hiveCard(state, state.units.get('h')!);
+    expect(html).toContain('<td>2026-07-01</td><td>✓</td><td>✗</td><td>4</td>');
+    expect(html).toContain('Swarm cells (Bottom edge)');
+    expect(html).not.toContain('<script');
+    expect(html).toContain('<b class="bad">3</b>');
+    expect(html).toContain('<b>1</b> <span class="muted">(3/300 Sugar roll)</span>');
+    const events = [...html.matchAll(/<li>([^<]+)/g)].map((m) => m[1]!.trim());
+    expect(events).toEqual(['2026-07-20 Harvest - 30 lb', '2026-07-05 New queen put in (Caged) - Carniolan', '2026-07-01 Capped queen cells found']);
+    expect(hiveCard(farm(hive), farm(hive).units.get('h')!)).toContain('No mite checks yet - Check at least monthly in season.');
+  });
+});
