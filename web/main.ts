@@ -26,6 +26,8 @@ export { grazingDialogs } from './places/grazing';
 // Registered services (such as the feeding dialog), for automation of the running program.
 export { service } from './core/shell/service-registry';
 // Merging events that arrived from another device, for automation of the running program.
-export { mergeEvents } from './core/store/records';
+export { deviceId, mergeEvents } from './core/store/records';
 // The problems section, for automation of the running program until the Today page shows it.
 export { problemList, wireProblemList } from './places/problems/problem-list';
+// The cards other subsystems put on the home screen and Settings, for automation until those pages draw them.
+export { cardsAt } from './core/shell/card-registry';

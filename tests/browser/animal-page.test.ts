@@ -117,8 +117,9 @@ test('a goat added by keyboard, opened, edited; History folded stays so after a 
   // The outside animal from the papers becomes one of ours.
   await page.evaluate(() => (location.hash = '#/animal/g-ref'));
   await page.waitForSelector('#aOurs');
-  // Note and Change status wait for their forms; a button without one is not drawn.
-  expect(await page.locator('.actbar > *').allTextContents()).toEqual(['🏠 This is one of our animals', 'Edit', '🖨 Print']);
+  // An outside animal: only the note, the status and (parents) the edit with it.
+  expect(await page.locator('.actbar > *').allTextContents())
+    .toEqual(['🏠 This is one of our animals', '✎ Note', 'Edit', 'Change status', '🖨 Print']);
   await page.click('#aOurs');
   expect(await page.inputValue('.modal #fDate')).toBe('06/15/2026');
   await page.fill('.modal #fDate', '');
@@ -167,7 +168,7 @@ test('an unknown animal, and the Add page refusing a nameless, tagless animal wi
   await expect.poll(() => written().length).toBe(1);
   expect(written()[0]!.data).toMatchObject({ kind: 'colony', species: 'bee', name: 'Hive 2', purpose: 'honey', location: 'Orchard' });
   expect(await page.evaluate(() => location.hash)).toBe('#/add');
-  // The record is on disk a moment before the page is drawn again for the next one.
+  // The record reaches the file before the fresh form is drawn.
   await expect.poll(() => page.inputValue('#fLoc')).toBe('');
   expect(await page.locator('[data-addsp].on').allTextContents()).toEqual(['Honey bees']);
   expect(await page.textContent('.toast span')).toBe('Added Hive 2');

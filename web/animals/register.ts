@@ -1,9 +1,11 @@
 // The animals subsystem's pages, cards, services and hooks.
 import { isParentMode } from '../core/authority/parent-mode';
 import { localToday } from '../core/dates';
+import { onFixBirth, onFixBreeding } from '../core/fixes/correction-forms';
 import { registerFixWording } from '../core/fixes/fix-hooks';
 import { pageShell } from '../core/shell/page-shell';
 import { registerPage } from '../core/shell/page-registry';
+import { registerService } from '../core/shell/service-registry';
 import { navigate } from '../core/shell/location';
 import { appendEvents, appState, deviceId, newId } from '../core/store/records';
 import type { Unit } from '../core/state/unit-types';
@@ -14,6 +16,25 @@ import { editAnimalForm } from './add/edit-animal';
 import { drawAnimalPage } from './page/animal-page';
 import { wireAnimalPage } from './page/wire-animal-page';
 import { sentenceCase } from './species';
+import { recordBirthForm } from './forms/birth-form';
+import { recordBreedingForm } from './forms/breeding-form';
+import { fixBirthForm } from './forms/fix-birth-form';
+import { fixBreedingForm } from './forms/fix-breeding-form';
+import type { FormContext } from './forms/form-context';
+import { noteForm } from './forms/note-form';
+import { statusForm } from './forms/status-form';
+import { weighForm } from './forms/weigh-form';
+import { registerAnimalAction, registerAnimalCard } from './page/slots';
+import { avatarSlot, wireMainPhoto } from './pictures/head-shot';
+import { picturesCard } from './pictures/pictures-card';
+import { wirePicturesCard } from './pictures/wire-pictures-card';
+import { growthCard } from './growth-card/growth-card';
+import { wireGrowthCard } from './growth-card/wire-growth-card';
+import { devicePrefs } from '../core/store/device-prefs';
+import { shownBoxFields } from './pedigree-card/box-fields';
+import { pedigreeCard, shownGenerations } from './pedigree-card/pedigree-card';
+import { wirePedigreeCard } from './pedigree-card/wire-pedigree-card';
+import { pairingPage } from './pairing/wire-pairing-page';
 
 registerFixWording('headingCase', sentenceCase);
 
@@ -36,3 +57,31 @@ const drawAdd = (): void => addPage(appState, pageShell, localToday(), drawAdd, 
   append: appendEvents, newId, open: (uid) => navigate('animal', uid),
 });
 registerPage('addPage', drawAdd);
+
+// The record dialogs of the animal page, and the breeding and birth fixes of the record log.
+const forms: FormContext = {
+  state: () => appState, append: appendEvents, today: localToday, newId, deviceId,
+  parentMode: () => isParentMode(appState), openList: () => navigate('animals'),
+  mayTreat: () => isParentMode(appState) || appState.devices.get(deviceId())?.treat === true,
+};
+registerService('recordBreedingForm', (unit, sire) => recordBreedingForm(forms, unit, typeof sire === 'string' ? sire : null));
+registerAnimalAction('aBreed', (unit) => recordBreedingForm(forms, unit));
+registerAnimalAction('aBirth', (unit) => recordBirthForm(forms, unit));
+registerAnimalAction('aWeigh', (unit) => weighForm(forms, unit));
+registerAnimalAction('aNote', (unit) => noteForm(forms, unit));
+registerAnimalAction('aStatus', (unit) => statusForm(forms, unit));
+onFixBreeding((bid) => void fixBreedingForm(forms, bid));
+onFixBirth((birthId) => void fixBirthForm(forms, birthId));
+// The animal page's pictures.
+registerAnimalCard('headShot', { html: avatarSlot, wire: wireMainPhoto });
+registerAnimalCard('pictures', { html: (unit) => picturesCard(unit, isParentMode(), localToday()), wire: wirePicturesCard });
+registerAnimalCard('growth', {
+  html: (unit) => growthCard(appState, unit, localToday()),
+  wire: (root, unit) => wireGrowthCard(root, appState, unit, appendEvents),
+});
+registerAnimalCard('pedigree', {
+  html: (unit) => pedigreeCard(appState, unit, shownGenerations(devicePrefs().pedGens), shownBoxFields(devicePrefs().pedShow)),
+  wire: (root, _unit, redraw) => wirePedigreeCard(root, redraw, { state: () => appState, append: appendEvents, newId }),
+});
+
+registerPage('pairingPage', (shell, arg, onPair) => pairingPage(() => appState, shell, arg, onPair));

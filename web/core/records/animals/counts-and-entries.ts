@@ -43,6 +43,15 @@ function addWeight(state: AppState, data: EventData, ev: LogEvent): void {
 /** A breed name the farm typed in for a species. */
 export const breedCustom = recordMaker<{ species: string; name: string }>('breed.custom');
 
+/** A change of a group's head count (negative: lost or removed). */
+export const groupCount = recordMaker<{ uid: string; delta: number; date: string; reason: string }>('group.count');
+
+/** A dated note on a unit. */
+export const unitNote = recordMaker<{ uid: string; date: string; text: string }>('note');
+
+/** A weight in kilograms (per head for a group, with the number weighed in `sample`). */
+export const weighing = recordMaker<{ uid: string; date: string; kg: number; sample?: number; note: string }>('weight');
+
 export const countAndEntryKinds: KindTable = {
   'group.count': countGroup,
   'breed.custom': addCustomBreed,

@@ -43,6 +43,9 @@ function removeUnit(state: AppState, data: EventData, ev: LogEvent): void {
 /** A unit's new status, with its date, reason and note. */
 export const unitStatus = recordMaker<{ uid: string; status: string; date: string; reason: string; note: string; proc?: EventData }>('unit.status');
 
+/** A record hidden as entered by mistake, or put back (`restore`). */
+export const unitRemove = recordMaker<{ uid: string; restore: boolean }>('unit.remove');
+
 export const unitStatusKinds: KindTable = {
   'unit.status': setStatus,
   'unit.remove': removeUnit,

@@ -4,6 +4,7 @@ import type { AppState } from '../../state/app-state';
 import { asText, copyData, idOf, isRecord, mergeFields, readNumber, textOrNull } from '../../state/event-data';
 import { buildUnit } from '../../state/unit';
 import { advanceTagCounter } from '../animals/tag-counter';
+import { recordMaker } from '../../log/new-record';
 import type { KindTable } from '../kind-table';
 
 type Input = Record<string, unknown>;
@@ -78,6 +79,16 @@ function editBirth(state: AppState, data: EventData): void {
   }
   birth.fixed = true;
 }
+
+/** A birth: its young as records of their own (`kids`) or as one litter group (`group`). */
+export const birth = recordMaker<{
+  birthId: string; bid: string | null; species: string; dam: string; sire: string | null; date: string;
+  alive: number; dead: number; extra: EventData; note: string;
+  kids?: EventData[]; group?: EventData; seqKey?: string; seqUsed?: number;
+}>('birth');
+
+/** A birth corrected: its date, counts, note and (rabbits) the nest details. */
+export const birthEdit = recordMaker<{ birthId: string; date: string; alive: number; dead: number; note: string; extra?: EventData }>('birth.edit');
 
 export const birthKinds: KindTable = {
   birth: addBirth,

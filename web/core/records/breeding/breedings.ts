@@ -58,6 +58,12 @@ function missBreeding(state: AppState, data: EventData): void {
   breeding.outcomeDate = textOrNull(data.date);
 }
 
+/** A breeding of a dam, by a sire (null when unknown), on a date, with how it was done. */
+export const breed = recordMaker<{ bid: string; dam: string; sire: string | null; date: string; method: string; note: string }>('breed');
+
+/** A breeding corrected: its date, sire, method and note. */
+export const breedEdit = recordMaker<{ bid: string; date: string; sire: string | null; method: string; note: string }>('breed.edit');
+
 /** An open breeding marked missed (not pregnant) on a date. */
 export const breedMiss = recordMaker<{ bid: string; date: string }>('breed.miss');
 

@@ -1,0 +1,27 @@
+// A dated note on an animal's record.
+import { dIn, readPastDate, val } from '../../core/kit/date-fields';
+import { $ } from '../../core/kit/dom';
+import { modal } from '../../core/kit/modal';
+import { unitNote } from '../../core/records/animals/counts-and-entries';
+import { unitName } from '../../core/queries/units';
+import type { Unit } from '../../core/state/unit-types';
+import type { FormContext } from './form-context';
+import { field, noteArea } from './form-fields';
+import { noteHint } from './note-hint';
+
+export const noteFormHtml = (today: string): string => field('Date', dIn('fDate', today)) + field('Note', noteArea('fNote', '', '', 4));
+
+export function noteForm(ctx: FormContext, unit: Unit): void {
+  const box = modal(`Note - ${unitName(unit)}`, noteFormHtml(ctx.today()), async (root) => {
+    const text = val(root, '#fNote');
+    // A blank note is simply not saved; the dialog waits for words.
+    if (text === '') return false;
+    const date = readPastDate(root);
+    if (date === null) return false;
+    await ctx.append(unitNote({ uid: unit.uid, date, text }));
+    return true;
+  });
+  const hint = noteHint();
+  const text = $<HTMLTextAreaElement>('#fNote', box);
+  if (hint && text && unit.kind !== 'eggs' && ctx.mayTreat()) hint.wire(box, unit, text);
+}
