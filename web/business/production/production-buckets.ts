@@ -1,5 +1,6 @@
 // Eggs and milk added up by week (its Monday) and by month, in one pass over the records of a
 // flock or milk source, once per state and filter.
+import { addDays } from '../../core/dates';
 import { perState } from '../../core/state/per-state';
 import { weekStart } from '../../places/pastures/calendar';
 import { productionIndex } from './production-index';
@@ -17,6 +18,7 @@ function bucket(records: readonly { date: string }[], amount: (i: number) => num
   // The records are in date order: each week and month is one run, added up before it is stored.
   let day = '';
   let week = '';
+  let nextWeek = '';
   let month = '';
   let weekSum = 0;
   let monthSum = 0;
@@ -24,10 +26,10 @@ function bucket(records: readonly { date: string }[], amount: (i: number) => num
     const date = records[i]!.date;
     if (date !== day) {
       day = date;
-      const monday = weekStart(date);
-      if (monday !== week) {
+      if (date >= nextWeek) {
         if (week) byWeek.set(week, (byWeek.get(week) ?? 0) + weekSum);
-        week = monday;
+        week = weekStart(date);
+        nextWeek = addDays(week, 7);
         weekSum = 0;
       }
       const m = date.slice(0, 7);
