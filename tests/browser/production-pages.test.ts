@@ -234,19 +234,30 @@ test('the Production page: week and month views, the arrows, the flock and milk 
   await expect.poll(async () => page.locator('.stat', { hasText: 'Eggs (' }).textContent()).toBe('5Eggs (0.4 dozen)');
 });
 
-test('a stored snapshot opened from the list is marked seen on this device only and writes nothing', async () => {
-  const snap = line('snapshot', { month: '2026-02', data: { made: '2026-03-01', eggs: { total: 280, dozens: 23.3, perDay: 10, flocks: [] }, feeds: [] } }, '2026-03-01T08:00:00.000Z');
-  const { page } = await open([...FARM, HENS, snap], '#/production');
-  await page.waitForSelector('#prodPg');
+test('a stored snapshot: the Today notice until it is opened, its page marked seen on this device only, nothing written', async () => {
+  const snap = line('snapshot', { month: '2026-02', data: { made: '2026-03-01', eggs: { total: 280, dozens: 23.3, perDay: 10, flocks: [] }, feeds: [] } });
+  const { page } = await open([...FARM, HENS, snap], '#/today');
+  await page.waitForSelector('.today .snapnote');
+  expect(await page.textContent('.snapnote')).toBe('📊 February 2026 snapshot is ready - 280 eggs, money in / out and more. Open it');
   expect(await page.evaluate(() => localStorage.getItem('wbq-snap-seen'))).toBeNull();
   const before = onDisk().length;
-  await page.click('.snaplist a');
+  await page.click('.snapnote a');
   await page.waitForSelector('#snapPg');
   expect(await page.textContent('#snapPg h1')).toBe('📊 February 2026');
   expect(await page.textContent('#snapPg')).toContain('Saved Mar 1 - What the farm looked like at the end of the month.');
   expect(await page.evaluate(() => localStorage.getItem('wbq-snap-seen'))).toBe('2026-02');
-  expect(onDisk().length).toBe(before);
   await page.screenshot({ path: '/tmp/production-snapshot.png', fullPage: true });
+  await page.click('text=‹ Production');
+  await page.waitForSelector('#prodPg .snaplist a');
+  expect(await page.textContent('.snaplist')).toBe('February 2026 Saved Mar 1');
+  await page.evaluate(() => (location.hash = '#/today'));
+  await page.waitForSelector('.today');
+  expect(await page.locator('.snapnote').count()).toBe(0);
+  expect(onDisk().length).toBe(before);
+  // Another device (its own web storage) still has the notice.
+  const other = await dist.open('#/today', { width: 1100, height: 900 }, (p) => p.clock.install({ time: new Date(`${TODAY}T10:00:00`) }));
+  opened.push(other);
+  await other.waitForSelector('.today .snapnote');
 });
 
 test('on 2026-03-01 the start-up\'s 15 s run of a parent device writes February\'s snapshot once', async () => {
