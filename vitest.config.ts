@@ -14,7 +14,7 @@ export default defineConfig({
     projects: [
       { extends: true, test: { name: 'unit', include: ['tests/web/**/*.test.ts'], env: { TZ: 'UTC' } } },
       // The page core and the chore schedule again in a zone with summer time.
-      { extends: true, test: { name: 'core-new-york', include: ['tests/web/core/**/*.test.ts', 'tests/web/chores/**/*.test.ts', 'tests/web/places/**/*.test.ts'], env: { TZ: 'America/New_York' } } },
+      { extends: true, test: { name: 'core-new-york', include: ['tests/web/core/**/*.test.ts', 'tests/web/chores/**/*.test.ts', 'tests/web/places/**/*.test.ts', 'tests/web/business/**/*.test.ts'], env: { TZ: 'America/New_York' } } },
     ],
   },
 });
