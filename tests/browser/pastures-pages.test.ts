@@ -86,7 +86,7 @@ test('Pastures: the paddock cards and move-out days of a replayed farm; moves ma
   await page.waitForSelector('.modal .moWhere');
   await page.click('#mSave');
   await page.waitForFunction(() => !document.querySelector('.modal'));
-  expect(logLines().findLast((l) => l.kind === 'graze.set')?.data).toMatchObject({ gid: 'gz-north', out: PLACES_TODAY });
+  expect(logLines().filter((l) => l.kind === 'graze.set').at(-1)?.data).toMatchObject({ gid: 'gz-north', out: PLACES_TODAY });
   await expect.poll(() => cardOf(page, 'North').textContent()).toContain('Resting 0 of 30 days');
 });
 

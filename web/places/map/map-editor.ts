@@ -3,7 +3,7 @@
 import { loadPhotos } from '../../animals/pictures/load-photos';
 import { errorText } from '../../core/error-text';
 import { $, $$ } from '../../core/kit/dom';
-import { ask, tell } from '../../core/kit/modal';
+import { ask, askStacked, tell } from '../../core/kit/modal';
 import { toast } from '../../core/kit/toast';
 import type { NewRecord } from '../../core/log/new-record';
 import type { AppState } from '../../core/state/app-state';
@@ -222,7 +222,8 @@ export function farmMapEditor(ctx: MapEditorContext): void {
   });
   $('#mapDone', card)?.addEventListener('click', () => {
     if (corners.length < 3) {
-      void tell('A few more corners', 'Tap at least 3 corners around the area.');
+      // Laid over the page without drawing it again, so the outline stays open.
+      void askStacked('A few more corners', 'Tap at least 3 corners around the area.', 'OK', false);
       return;
     }
     const loc = place();
