@@ -2,7 +2,7 @@ import { afterEach, beforeEach, expect, test } from 'vitest';
 import type { Page } from 'playwright-core';
 import { mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { deflateSync } from 'node:zlib';
+import { deflateSync, inflateSync } from 'node:zlib';
 import { useDist } from './support/dist';
 import { HOST_BRIDGE_SHIM, type HostAdapter } from './support/host-adapter';
 import { PLACES_FARM, PLACES_TODAY } from './fixtures/places-farm';
@@ -54,6 +54,36 @@ function whitePng(width: number, height: number): Buffer {
   row[0] = 0;
   const raw = Buffer.concat(Array.from({ length: height }, () => row));
   return Buffer.concat([Buffer.from([137, 80, 78, 71, 13, 10, 26, 10]), chunk('IHDR', head), chunk('IDAT', deflateSync(raw)), chunk('IEND', Buffer.alloc(0))]);
+}
+
+/** The pixels [r, g, b] of a screenshot one pixel high. */
+function unpackRow(png: Buffer): [number, number, number][] {
+  let at = 8;
+  let width = 0;
+  let channels = 4;
+  const data: Buffer[] = [];
+  while (at < png.length) {
+    const len = png.readUInt32BE(at);
+    const type = png.toString('ascii', at + 4, at + 8);
+    const body = png.subarray(at + 8, at + 8 + len);
+    if (type === 'IHDR') {
+      width = body.readUInt32BE(0);
+      channels = body[9] === 6 ? 4 : 3;
+    }
+    if (type === 'IDAT') data.push(body);
+    at += 12 + len;
+  }
+  const raw = inflateSync(Buffer.concat(data));
+  const filter = raw[0];
+  const line = raw.subarray(1, 1 + width * channels);
+  const out = Buffer.alloc(line.length);
+  for (let i = 0; i < line.length; i++) {
+    const left = i >= channels ? out[i - channels]! : 0;
+    // One row: "up" reads zeros, so average and Paeth fall back to the left byte.
+    const add = filter === 1 ? left : filter === 3 ? left >> 1 : filter === 4 ? left : 0;
+    out[i] = (line[i]! + add) & 255;
+  }
+  return Array.from({ length: width }, (_, x) => [out[x * channels]!, out[x * channels + 1]!, out[x * channels + 2]!]);
 }
 
 async function open(route: string): Promise<Page> {
@@ -186,6 +216,18 @@ test('the farm map: upload, outline, labels, zoom, drag, change the picture and 
   let s = await zoomState(page);
   expect(s.z).toBeCloseTo(8);
   expect(withinLimits(s)).toBe(true);
+  // Zoomed in, one pointer pans once it has moved 5 px, and the pan's end opens nothing.
+  const before = await zoomState(page);
+  await page.mouse.move(b.x + b.width * 0.3, b.y + b.height * 0.3);
+  await page.mouse.down();
+  await page.mouse.move(b.x + b.width * 0.3 + 3, b.y + b.height * 0.3, { steps: 2 });
+  expect((await zoomState(page)).tx).toBe(before.tx);
+  await page.mouse.move(b.x + b.width * 0.3 + 60, b.y + b.height * 0.3 + 40, { steps: 5 });
+  await page.mouse.up();
+  s = await zoomState(page);
+  expect(s.tx).toBeGreaterThan(before.tx);
+  expect(withinLimits(s)).toBe(true);
+  expect(page.url()).toContain('#/map');
   for (let i = 0; i < 20; i++) await page.mouse.wheel(0, 100);
   expect((await zoomState(page)).z).toBeCloseTo(1);
   const cdp = await page.context().newCDPSession(page);
@@ -201,22 +243,26 @@ test('the farm map: upload, outline, labels, zoom, drag, change the picture and 
   expect(withinLimits(s)).toBe(true);
   expect(page.url()).toContain('#/map');
 
-  // At z = 4 the edge is still about 2.5 px wide on screen.
+  // Zoomed about 4 times on Farm's left edge, the edge is still about 2.5 px wide on screen.
   await page.click('#farmMap [data-zoom="fit"]');
+  const farmPts = (logLines().at(-1)!.data.mapAreas as Array<{ loc: string; pts: number[][] }>).find((a) => a.loc === 'Farm')!.pts;
+  const edgeX = b.x + farmPts[0]![0]! * b.width;
+  const edgeY = b.y + 0.75 * b.height;
+  const edgeWidth = async (): Promise<number> => {
+    const row = unpackRow(await page.screenshot({ clip: { x: Math.round(edgeX) - 20, y: Math.round(edgeY), width: 40, height: 1 } }));
+    // Farm is green (#009E73): coming from the white outside, the edge is the first run of opaque
+    // green; the fill and hatch inside are see-through.
+    const first = row.findIndex(([red]) => red < 60);
+    const after = row.findIndex(([red], i) => i > first && red >= 60);
+    return first < 0 ? 0 : after - first;
+  };
+  const flat = await edgeWidth();
+  await page.mouse.move(edgeX, edgeY);
   for (let i = 0; i < 8; i++) await page.mouse.wheel(0, -100);
+  expect((await zoomState(page)).z).toBeCloseTo(1.2 ** 8);
+  const zoomed = await edgeWidth();
+  expect([flat >= 2 && flat <= 4, zoomed >= 2 && zoomed <= 4]).toEqual([true, true]);
   await page.mouse.move(b.x + 5, b.y + 5);
-  await page.click('#farmMap [data-zoom="fit"]');
-  await page.click('#farmMap [data-zoom="in"]');
-  await page.click('#farmMap [data-zoom="in"]');
-  await page.click('#farmMap [data-zoom="in"]');
-  await page.click('#farmMap [data-zoom="in"]');
-  s = await zoomState(page);
-  expect(s.z).toBeCloseTo(5.0625);
-  const width = await page.evaluate(() => {
-    const edge = document.querySelector<SVGPolygonElement>('#farmMap .mapArea[data-loc="Farm"] .mapEdge')!;
-    return edge.getAttribute('vector-effect');
-  });
-  expect(width).toBe('non-scaling-stroke');
   await page.click('#farmMap [data-zoom="fit"]');
 
   // Drag the Farm label and store it; auto-place clears it.

@@ -82,6 +82,8 @@ export function farmMapEditor(ctx: MapEditorContext): void {
     wrap.style.transform = zoomTransform(zoom);
     view.classList.toggle('zoomed', zoom.z > 1.01);
     view.dataset.z = String(zoom.z);
+    // Lines keep their width on screen: the zoom's scale is taken off their stroke.
+    view.style.setProperty('--map-line', `${2.5 / zoom.z}px`);
   };
   const fit = (): void => {
     if (!pic.naturalWidth || !pic.naturalHeight || !view.isConnected) return;
