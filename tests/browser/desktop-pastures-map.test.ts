@@ -43,16 +43,32 @@ desktopDescribe('the farm map and pastures in the desktop program', true, () => 
     copyFileSync(join(repoRoot, 'tests', 'fixtures', 'barn-48x32.jpg'), join(program.dataFolder, 'photos', 'pmapfixture.jpg'));
     const session = await program.start();
     try {
+      // The fixture's open problem pops up once after the start; "Later" puts it away.
+      await session.run<void>(`
+        for (let i = 0; i < 120 && !document.querySelector('[data-pp="close"]'); i++) await new Promise((r) => setTimeout(r, 50));
+        document.querySelector('[data-pp="close"]')?.click();
+      `);
       const labels = await session.run<string[]>(showAndRead('#/map', '#farmMap .mapLabel.placed', '#farmMap .mapLabel'));
       expect(labels.map((l) => l.replace(/\s+/g, ' '))).toEqual(['Barn 🐐×2', 'Coop 🐔×12', '⚠ Farm 🐑×10']);
       const hatches = await session.run<number>(`return document.querySelectorAll('#farmMap pattern line').length;`);
       expect(hatches).toBe(3);
       await program.screenshot(session, shot('map-desktop.png'));
+      const z = await session.run<number>(`
+        for (let i = 0; i < 3; i++) document.querySelector('#farmMap [data-zoom="in"]').click();
+        await new Promise((r) => setTimeout(r, 800));
+        return new DOMMatrix(getComputedStyle(document.querySelector('#farmMap .mapZoom')).transform).a;
+      `);
+      expect(z).toBeCloseTo(3.375);
+      await program.screenshot(session, shot('map-desktop-zoomed.png'));
       const report = await session.run<string[]>(
         showAndRead(`#/pastures/${encodeURIComponent('Farm › North')}`, '#pastPg .seasonReport', '#pastPg .card h2'),
       );
       expect(report).toEqual(['🌱 North Farm › North', '🌱 Grass log', '➡ Moves', '📊 Season report']);
       expect(await session.run<number>(`return document.querySelectorAll('#pastPg svg.sparkline circle').length;`)).toBe(2);
+      await session.run<void>(`
+        document.querySelector('#pastPg .seasonReport').scrollIntoView();
+        await new Promise((r) => setTimeout(r, 800));
+      `);
       await program.screenshot(session, shot('paddock-desktop.png'));
     } finally {
       await session.close();
