@@ -21,7 +21,7 @@ export { exportEverything } from './core/shell/export-everything';
 export { cameraScreen } from './documents/camera';
 export { savePicture } from './core/store/pictures';
 export { voiceField, wireVoiceFields } from './documents/voice';
-// The grazing dialogs, for automation of the running program until the Pastures pages open them.
+// The grazing dialogs (the Pastures pages open them too), for automation of the running program.
 export { grazingDialogs } from './places/grazing';
 // Registered services (such as the feeding dialog), for automation of the running program.
 export { service } from './core/shell/service-registry';

@@ -81,11 +81,11 @@ test('Locations: a tile per top place with heads, problems, days here and today\
   expect(await barn.locator('p.muted').textContent()).toBe('Today: ○ Water the goats');
   await shot(page, 'locations-1100');
   await page.click('#locPg a[href="#/map"]');
-  await page.waitForSelector('#locPg #locMap', { state: 'attached' });
+  await page.waitForSelector('#locPg #farmMap', { state: 'attached' });
   await page.evaluate(() => { location.hash = '#/animals'; });
   await page.waitForSelector('#animalsPg');
   await page.evaluate(() => { location.hash = '#/locations'; });
-  await page.waitForSelector('#locPg #locMap', { state: 'attached' });
+  await page.waitForSelector('#locPg #farmMap', { state: 'attached' });
   await page.click('#locPg [data-view="list"]');
   await page.waitForSelector('#locPg .locTile');
 });

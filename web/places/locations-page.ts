@@ -8,6 +8,7 @@ import { isActive, unitName } from '../core/queries/units';
 import type { AppState } from '../core/state/app-state';
 import type { Unit } from '../core/state/unit-types';
 import { placeHref } from './locations-card';
+import { farmMapView } from './map/map-view';
 import { daysHere, lateAmong, problemsAt } from './place-facts';
 import { animalsAt, comparePlaces, headCount, isInside, normPath, PATH_SEP, speciesCounts, topPlaces } from './place-list';
 
@@ -71,7 +72,7 @@ export function locationsMarkup(state: AppState, view: LocationsView, mayEdit: b
   if (tops.length === 0) {
     body = `<p class="empty">No locations yet. ${mayEdit ? 'Add your pastures, barns and pens in <a href="#/settings/farm">Settings › Farm &amp; places › 📍 Locations</a>.' : 'A parent adds them in Settings.'}</p>`;
   } else if (view === 'map') {
-    body = `<div id="locMap"></div>`;
+    body = farmMapView(state, tops, mayEdit, today);
   } else {
     const entries = choresForDay(state, today);
     body = `<div class="atiles">${tops.map((p) => tile(state, p, today, entries)).join('')}${noPlaceTile(state)}</div>`;

@@ -14,6 +14,7 @@ import { locationsCard, wireLocationsCard } from './locations-card';
 import { LOCATIONS_ROOT, locationsMarkup, wireLocationsPage, type LocationsView } from './locations-page';
 import type { MoveContext } from './move-forms';
 import { moveForm, moveHereForm } from './move-forms';
+import { farmMapEditor } from './map/map-editor';
 import { PLACE_ROOT, placeMarkup, wirePlacePage } from './place-page';
 
 export const grazing: GrazingContext = {
@@ -47,6 +48,7 @@ export function drawLocations(shell: PageShell, mode?: 'map'): void {
     if (location.hash === '#/locations') drawLocations(shell);
   });
   wireLocationsPage(root, (place) => moveHereForm(moves, place, rerender));
+  if (view === 'map') farmMapEditor({ state: () => appState, mayEdit: mayEditPlaces(), rerender });
 }
 
 export function drawPlace(shell: PageShell, place: string): void {

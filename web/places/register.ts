@@ -9,6 +9,8 @@ import { pastureCsv } from './pastures/pasture-csv';
 import { paddockList } from './pastures/queries';
 import { refreshPlaceList } from './place-suggestions';
 import { drawLocations, drawPlace, locationsSettingsCard } from './places-wiring';
+import { grassWordsSettingsCard } from './pasture-pages/grass-words-settings';
+import { pasturesPage } from './pasture-pages/pastures-wiring';
 import { isParentMode } from '../core/authority/parent-mode';
 import { localToday } from '../core/dates';
 import { currentPerson } from '../core/kit/notes';
@@ -31,6 +33,8 @@ registerService('moveOutTasks', moveOutTasks);
 registerPage('locationsPage', drawLocations);
 registerPage('placePage', drawPlace);
 registerCard('settings', locationsSettingsCard);
+registerCard('settings', grassWordsSettingsCard);
+registerPage('pasturesPage', pasturesPage);
 
 // The Feed page and the feeding dialog; the farm state is read here, afresh at every draw.
 const drawFeed = (shell: PageShell): void =>
