@@ -6,6 +6,7 @@ import './health/register';
 import './places/register';
 import './chores/register';
 import './documents/register';
+import './business/register';
 import { startPages } from './core/shell/startup';
 
 // Only as the window's own page: inside a frame (a page address that isn't there, a link
