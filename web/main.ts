@@ -7,6 +7,7 @@ import './places/register';
 import './chores/register';
 import './documents/register';
 import './business/register';
+import './youth/register';
 import { startPages } from './core/shell/startup';
 
 // Only as the window's own page: inside a frame (a page address that isn't there, a link
