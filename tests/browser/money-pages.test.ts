@@ -64,7 +64,7 @@ test('the parent\'s Money page: year, whose and species, every tab, rows that op
   const expense2025 = centsOfText(await figure(page, 'Expenses'));
   expect(income2025).toBeGreaterThan(0);
 
-  for (const [tab, text] of [['entries', 'Tap a line (or its ✎)'], ['animals', 'Animal / Group'], ['products', 'Price you got'], ['summary', 'By month']]) {
+  for (const [tab, text] of [['entries', 'Tap a line (or its ✎)'], ['animals', 'Animal / Group'], ['products', 'Price you got'], ['summary', 'By month']] as const) {
     await page.click(`[data-mtab="${tab}"]`);
     await page.waitForFunction((t) => document.querySelector('#moneyPg')?.textContent?.includes(t), text);
     expect(page.url()).toContain(`#/money/${tab}`);

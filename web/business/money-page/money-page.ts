@@ -18,7 +18,8 @@ import { cameraScreen } from '../../documents/camera';
 import type { MoneyKind } from '../../core/state/types/money';
 import { itemById } from '../money/catalogue';
 import { dollars } from '../money/cents';
-import { moneySummary } from '../money/money-summary';
+import { moneySummary, type MoneySummary } from '../money/money-summary';
+import type { MoneyViewRow } from '../money/period-money';
 import { productReport } from '../money/product-report';
 import { animalRows, shownAnimalRows } from './animal-rows';
 import { animalCostsTab } from './animals-tab';
@@ -27,7 +28,8 @@ import { helperMoneyMarkup, myMoneyRequests } from './helper-view';
 import { itemsDialog } from './items-dialog';
 import { MONEY_EXPORT_NOTE, MONEY_EXPORT_TITLE, moneyExportFiles, moneyExportFolder } from './money-export';
 import {
-  ALL_YEARS, chosenYear, filteredMoney, isMoneyTab, moneyPageState, moneyYears, newEntryOwner, speciesChoices, whoChoices, yearRange,
+  ALL_YEARS, chosenYear, filteredMoney, isMoneyTab, moneyPageState, moneyYears, newEntryOwner, ofSpecies, speciesChoices, whoChoices, whoseMoney,
+  yearRange,
   type Choice, type MoneyFilter, type MoneyTab,
 } from './page-filter';
 import { productsTab } from './products-tab';
@@ -48,8 +50,7 @@ function totals(income: number, expense: number, net: number): string {
   return `<div class="ffigs mtotals">${fig('Income', income)}${fig('Expenses', expense)}${net < 0 ? fig('Loss', net, 'bad') : fig('Profit', net, 'good')}</div>`;
 }
 
-function tabContent(state: AppState, filter: MoneyFilter, today: string): { chips: string; body: string; count: number } {
-  const rows = filteredMoney(state, filter, today);
+function tabContent(state: AppState, filter: MoneyFilter, rows: readonly MoneyViewRow[], sum: MoneySummary, today: string): { chips: string; body: string } {
   let body: string;
   switch (filter.tab) {
     case 'entries': body = moneyEntries(state, rows, filter.cat, today); break;
@@ -59,13 +60,13 @@ function tabContent(state: AppState, filter: MoneyFilter, today: string): { chip
       body = productsTab(productReport(state, rows, from, to));
       break;
     }
-    default: body = moneyByCategory(moneySummary(rows), rows.length, chosenYear(filter, today)); break;
+    default: body = moneyByCategory(sum, rows.length, chosenYear(filter, today)); break;
   }
   const chips = (Object.keys(TAB_LABELS) as MoneyTab[]).map((tab) => {
     const label = tab === 'entries' ? `${TAB_LABELS[tab]} (${rows.length})` : TAB_LABELS[tab];
     return `<button type="button" class="chip${tab === filter.tab ? ' on' : ''}" data-mtab="${tab}">${esc(label)}</button>`;
   }).join('');
-  return { chips, body, count: rows.length };
+  return { chips, body };
 }
 
 /** The parent's page for the filter. */
@@ -74,15 +75,16 @@ export function moneyPageMarkup(state: AppState, filter: MoneyFilter, today: str
   const years = moneyYears(state, today);
   if (year !== ALL_YEARS && !years.includes(year)) years.push(year);
   const yearChoices = [...years.map((y) => ({ value: y, label: y })), { value: ALL_YEARS, label: 'All years' }];
-  const whose = whoChoices(state);
-  if (!whose.some((c) => c.value === filter.who)) whose.push({ value: filter.who, label: filter.who });
-  const species = speciesChoices(filteredMoney(state, { ...filter, sp: '' }, today));
+  const people = whoChoices(state);
+  if (!people.some((c) => c.value === filter.who)) people.push({ value: filter.who, label: filter.who });
+  const whose = whoseMoney(state, filter, today);
+  const species = speciesChoices(whose);
   if (!species.some((c) => c.value === filter.sp)) species.push({ value: filter.sp, label: filter.sp === '-' ? 'Farm-wide' : filter.sp });
-  const rows = filteredMoney(state, filter, today);
+  const rows = ofSpecies(whose, filter.sp);
   const sum = moneySummary(rows);
-  const tab = tabContent(state, filter, today);
+  const tab = tabContent(state, filter, rows, sum, today);
   return `<section id="${MONEY_ROOT_ID}" class="money"><h1>Money</h1>` +
-    `<div class="bar noprint">${select('year', 'Year', yearChoices, year)}${select('who', 'Whose', whose, filter.who)}` +
+    `<div class="bar noprint">${select('year', 'Year', yearChoices, year)}${select('who', 'Whose', people, filter.who)}` +
     `${select('sp', 'Species', species, filter.sp)}` +
     '<button type="button" class="btn" data-mact="in">+ Money in</button><button type="button" class="btn" data-mact="out">+ Money out</button>' +
     '<button type="button" class="btn ghost" data-mact="receipt">📷 Receipt</button><button type="button" class="btn ghost" data-mact="items">⚙ Items</button>' +

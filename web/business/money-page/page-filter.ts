@@ -60,10 +60,20 @@ function speciesMatches(sp: string, row: MoneyViewRow): boolean {
   return row.species === sp;
 }
 
+/** The rows of the chosen year kept by "Whose" (all species), newest first. */
+export function whoseMoney(state: AppState, filter: MoneyFilter, today: string): MoneyViewRow[] {
+  const { from, to } = yearRange(filter, today);
+  return periodMoney(state, from, to).filter((r) => whoMatches(filter.who, r));
+}
+
+/** Rows kept by the filter's "Species". */
+export function ofSpecies(rows: readonly MoneyViewRow[], sp: string): MoneyViewRow[] {
+  return rows.filter((r) => speciesMatches(sp, r));
+}
+
 /** The rows of the chosen year kept by "Whose" and "Species", newest first. */
 export function filteredMoney(state: AppState, filter: MoneyFilter, today: string): MoneyViewRow[] {
-  const { from, to } = yearRange(filter, today);
-  return periodMoney(state, from, to).filter((r) => whoMatches(filter.who, r) && speciesMatches(filter.sp, r));
+  return ofSpecies(whoseMoney(state, filter, today), filter.sp);
 }
 
 /** The years of the Year list: this year, each year with an entry or a priced feed purchase, latest first. */
