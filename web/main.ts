@@ -4,10 +4,10 @@ import './core/register';
 import './animals/register';
 import './health/register';
 import './places/register';
+import './youth/register';
 import './chores/register';
 import './documents/register';
 import './business/register';
-import './youth/register';
 import { startPages } from './core/shell/startup';
 
 // Only as the window's own page: inside a frame (a page address that isn't there, a link
