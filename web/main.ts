@@ -26,7 +26,13 @@ export { voiceField, wireVoiceFields } from './documents/voice';
 export { grazingDialogs } from './places/grazing';
 // Registered services (such as the feeding dialog), for automation of the running program.
 export { service } from './core/shell/service-registry';
+// The cards other pages show (Settings), for automation of the running program until Settings draws them.
+export { cardsAt } from './core/shell/card-registry';
+// The review of change requests, for automation of the running program until Today shows its banner.
+export { reviewChanges } from './core/fixes/change-requests';
 // Merging events that arrived from another device, for automation of the running program.
-export { mergeEvents } from './core/store/records';
+export { deviceId, mergeEvents } from './core/store/records';
 // The problems section, for automation of the running program until the Today page shows it.
 export { problemList, wireProblemList } from './places/problems/problem-list';
+// Last week's report-card line, for automation of the running program until the Today page shows it.
+export { reportCardLine } from './chores/report/report-card-line';

@@ -24,7 +24,17 @@ import type { FormContext } from './forms/form-context';
 import { noteForm } from './forms/note-form';
 import { statusForm } from './forms/status-form';
 import { weighForm } from './forms/weigh-form';
-import { registerAnimalAction } from './page/slots';
+import { registerAnimalAction, registerAnimalCard } from './page/slots';
+import { avatarSlot, wireMainPhoto } from './pictures/head-shot';
+import { picturesCard } from './pictures/pictures-card';
+import { wirePicturesCard } from './pictures/wire-pictures-card';
+import { growthCard } from './growth-card/growth-card';
+import { wireGrowthCard } from './growth-card/wire-growth-card';
+import { devicePrefs } from '../core/store/device-prefs';
+import { shownBoxFields } from './pedigree-card/box-fields';
+import { pedigreeCard, shownGenerations } from './pedigree-card/pedigree-card';
+import { wirePedigreeCard } from './pedigree-card/wire-pedigree-card';
+import { pairingPage } from './pairing/wire-pairing-page';
 
 registerFixWording('headingCase', sentenceCase);
 
@@ -62,3 +72,16 @@ registerAnimalAction('aNote', (unit) => noteForm(forms, unit));
 registerAnimalAction('aStatus', (unit) => statusForm(forms, unit));
 onFixBreeding((bid) => void fixBreedingForm(forms, bid));
 onFixBirth((birthId) => void fixBirthForm(forms, birthId));
+// The animal page's pictures.
+registerAnimalCard('headShot', { html: avatarSlot, wire: wireMainPhoto });
+registerAnimalCard('pictures', { html: (unit) => picturesCard(unit, isParentMode(), localToday()), wire: wirePicturesCard });
+registerAnimalCard('growth', {
+  html: (unit) => growthCard(appState, unit, localToday()),
+  wire: (root, unit) => wireGrowthCard(root, appState, unit, appendEvents),
+});
+registerAnimalCard('pedigree', {
+  html: (unit) => pedigreeCard(appState, unit, shownGenerations(devicePrefs().pedGens), shownBoxFields(devicePrefs().pedShow)),
+  wire: (root, _unit, redraw) => wirePedigreeCard(root, redraw, { state: () => appState, append: appendEvents, newId }),
+});
+
+registerPage('pairingPage', (shell, arg, onPair) => pairingPage(() => appState, shell, arg, onPair));

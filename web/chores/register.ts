@@ -2,10 +2,18 @@
 // of the farm state, imported where they are used.
 import { registerAnimalCard } from '../animals/page/slots';
 import { localToday } from '../core/dates';
+import { registerCard } from '../core/shell/card-registry';
 import { registerPage } from '../core/shell/page-registry';
-import { service } from '../core/shell/service-registry';
+import { registerService, service } from '../core/shell/service-registry';
 import { appState } from '../core/store/records';
 import { animalReminders } from '../health/care';
+import { boardPage } from './board/board-page';
+import { choresPage } from './pages/chores-page';
+import { registerChorePiece } from './pieces';
+import { reportCardLine } from './report/report-card-line';
+import { reportCardPage } from './report/report-card-page';
+import { alertsDialog } from './setup/alerts-fieldset';
+import { choreForm } from './setup/chore-form';
 import { drawToday, taskRowContext } from './today/draw-today';
 import { taskRow } from './today/task-row';
 import { wireTaskRows } from './today/wire-task-rows';
@@ -20,4 +28,23 @@ registerAnimalCard('reminders', {
     return animalReminders(appState, unit, today).map((task) => taskRow(appState, [task], today, { alerts })).join('');
   },
   wire: (root) => wireTaskRows(root, taskRowContext),
+});
+
+// A reminder's 🔔: the farm's big defaults for critical items and alerts, else its other defaults.
+registerService('taskAlertsDialog', (key, title, big) =>
+  alertsDialog(key, title, big ? appState.farm.alertDefaults.big : appState.farm.alertDefaults.other));
+
+// The Chores page, the board and the weekly report card with its announcement on the home screen.
+registerPage('choresPage', choresPage);
+registerPage('boardPage', boardPage);
+registerPage('reportCardPage', reportCardPage);
+registerCard('home', { key: 'reportcard', order: 5, html: (state) => reportCardLine(state) });
+
+// A chore's card opens its form (✏️) and its alerts (🔔: the farm's defaults for timed chores, else none).
+registerChorePiece('editChore', (cid) => choreForm(cid));
+registerChorePiece('choreAlerts', (cid) => {
+  const chore = appState.chores.get(cid);
+  if (!chore) return;
+  const timed = !!chore.slot || (typeof chore.time === 'string' && chore.time !== '');
+  alertsDialog(cid, chore.title, timed ? appState.farm.alertDefaults.timed : []);
 });

@@ -7,6 +7,12 @@ import { appState } from '../core/store/records';
 import { registerCard } from '../core/shell/card-registry';
 import { registerService } from '../core/shell/service-registry';
 import { farmTasks, taskState, type CareTask } from './care';
+import { isParentMode } from '../core/authority/parent-mode';
+import { isHorse } from './horses/horse-list';
+import { horsePapersSection } from './horses/papers-section';
+import { wireHorsePapers } from './horses/horse-card-wiring';
+import { boardStatementPage, horseCardPage, horseFormsPage, horsesPage, stallCardPage } from './horses/horse-pages';
+import { registerPage } from '../core/shell/page-registry';
 import { medicineSettingsCard } from './medicine/settings-card';
 import { rulesPage } from './rules/rules-page';
 import { termsGate } from './terms/terms-gate';
@@ -16,6 +22,13 @@ import { trimForm } from './trims/trim-form';
 import { getsTrims, trimWord } from './trims/trim-rules';
 import { trimsSettingsCard } from './trims/trim-settings';
 import { longestWithdrawals } from './withdrawal/longest';
+import { healthCard } from './checks/health-card';
+import { healthCheckForm } from './checks/health-check-form';
+import { wireHealthCard, wireTreatmentsCard } from './checks/wire-health-sections';
+import { treatmentForm } from './treatment/treatment-form';
+import { treatmentsCard } from './treatment/treatments-card';
+import { medicalPopup, medicalPreview, wireMedicalPreview } from './medical/medical-popup';
+import { medicalSettingsShellCard } from './medical/medical-settings';
 
 // The fix form has no withdrawal times: a fixed treatment keeps the longest of the versions it replaces.
 registerFixHooks('treat', {
@@ -38,3 +51,31 @@ registerAnimalCard('trimRow', {
   },
 });
 registerAnimalAction('aTrim', { open: (unit) => trimForm(unit), applies: getsTrims, label: (unit) => `✂ ${trimWord(unit.species)}` });
+
+// The animal page: the horse care card of a horse.
+registerAnimalCard('horse', {
+  html: (unit) => (isHorse(unit) ? horsePapersSection(appState, unit, { parent: isParentMode(appState), today: localToday() }) : ''),
+  wire: (root, unit) => wireHorsePapers(root, unit),
+});
+
+registerPage('horsesPage', horsesPage);
+registerPage('horseCardPage', horseCardPage);
+registerPage('stallCardPage', stallCardPage);
+registerPage('horseFormsPage', horseFormsPage);
+registerPage('boardStatementPage', boardStatementPage);
+// The animal page: the treatment and health check buttons, and their two cards.
+registerAnimalAction('aTreat', (unit) => treatmentForm(unit));
+registerAnimalAction('aHealth', (unit) => healthCheckForm(unit));
+registerAnimalCard('treatments', {
+  html: (unit) => treatmentsCard(appState, unit, isParentMode(appState), localToday()),
+  wire: (root) => wireTreatmentsCard(root),
+});
+registerAnimalCard('health', {
+  html: (unit) => healthCard(appState, unit, localToday()),
+  wire: (root, unit) => wireHealthCard(root, unit),
+});
+
+// Helpers' medical entries: the parent's pop-up, the home screen's line and the settings card.
+registerService('medicalPopup', medicalPopup);
+registerCard('settings', medicalSettingsShellCard);
+registerCard('home', { key: 'medical', order: 5, parentOnly: true, html: (state) => medicalPreview(state), wire: (root) => wireMedicalPreview(root) });

@@ -1,5 +1,5 @@
 import { describe, expect, test } from 'vitest';
-import { saleEvent } from '../../../web/business/animal-sale';
+import { saleEvent } from '../../../web/business/money/auto-entries';
 import { openBreeding } from '../../../web/core/queries/breeding';
 import type { LogEvent } from '../../../web/core/log/event';
 import type { NewRecord } from '../../../web/core/log/new-record';
@@ -309,7 +309,7 @@ const statusIn = (more: Partial<StatusInput>): StatusInput => ({ status: 'sold',
 /** The sale entry of a typed price and buyer, as the dialog's fields give it. */
 const typedSale = (unitOf: { uid: string; owner: string | null }, price = '', buyer = '') => {
   const next = ids();
-  return (note: string) => saleEvent(unitOf, TODAY, { price, buyer }, note, next());
+  return (note: string) => saleEvent(unitOf, TODAY, price, buyer, note, next());
 };
 
 describe('changing the status', () => {
@@ -375,7 +375,7 @@ describe('the sale entry', () => {
     ['a note only', '250', '', '2 of the pen', '2 of the pen'],
     ['neither', '250.00', '', '', ''],
   ])('%s', (_name, price, buyer, note, expected) => {
-    const out = saleEvent({ uid: 'u', owner: null }, TODAY, { price, buyer }, note, 'm1');
+    const out = saleEvent({ uid: 'u', owner: null }, TODAY, price, buyer, note, 'm1');
     expect(out === null ? null : out.data.note).toBe(expected);
   });
 });

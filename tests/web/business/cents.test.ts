@@ -24,3 +24,11 @@ describe('money to the cent', () => {
     expect(centsText(-5)).toBe('-0.05');
   });
 });
+
+describe('numbers read as their decimal text', () => {
+  it('a number gives the cents of its own decimal text, on every kind of fraction', () => {
+    const values = [0.29, 0.285, 0.2849999, 1.005, 2.675, 1.0000000001, 0.1 + 0.2, -0.29, -2.675, 123456789.125, 12345678901.995, -0.004];
+    for (let i = 0; i < 2000; i++) values.push(Math.round(Math.random() * 1e8) / 1000 - 5e4, Math.random() * 1000);
+    for (const v of values) expect(centsOf(v), String(v)).toBe(centsOf(String(v)));
+  });
+});

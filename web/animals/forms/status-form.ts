@@ -11,7 +11,7 @@ import { unitName } from '../../core/queries/units';
 import { unitRemove } from '../../core/records/animals/unit-status';
 import type { AppState } from '../../core/state/app-state';
 import type { Unit } from '../../core/state/unit-types';
-import { recordSale, saleFieldsHtml } from '../../business/animal-sale';
+import { recordSale, saleFieldsHtml } from '../../business/money/auto-entries';
 import { reasonsFor } from '../species';
 import type { FormContext } from './form-context';
 import { field, noteArea, selectOf, wholeNumber } from './form-fields';
@@ -78,7 +78,7 @@ export function statusForm(ctx: FormContext, unit: Unit): void {
     const result = statusRecords(ctx.state(), unit, {
       status: val(root, '#fStatus'), date, reason: val(root, '#fReason'), note: val(root, '#fNote'),
       lost: wholeNumber(val(root, '#fLost')),
-    }, (note) => recordSale(unit, date, root, note, ctx.newId), today);
+    }, (note) => recordSale(unit, date, root, note, ctx.newId()), today);
     if (result.confirm && !confirm(result.confirm)) return false;
     await ctx.append(...result.records);
     if (result.toast) toast(result.toast);

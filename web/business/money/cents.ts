@@ -25,6 +25,10 @@ function centsOfDecimalText(text: string): number | null {
 export function centsOf(value: unknown): number | null {
   if (typeof value === 'number') {
     if (!Number.isFinite(value)) return null;
+    // A number within a millionth of a whole cent reads the same as its decimal text: no text needed.
+    const scaled = value * 100;
+    const near = Math.round(scaled);
+    if (Math.abs(scaled - near) < 1e-6 && Math.abs(near) < 1e13) return near === 0 ? 0 : near;
     const text = String(value);
     return text.includes('e') ? Math.round(value * 100) : centsOfDecimalText(text);
   }

@@ -83,10 +83,20 @@ const inRange = (date: string, from: string, to: string): boolean => date >= fro
  * in stored order.
  */
 export function periodMoney(state: AppState, from: string, to: string): MoneyViewRow[] {
-  const rows: MoneyViewRow[] = [];
-  for (const row of state.money.values()) if (inRange(row.date, from, to)) rows.push(moneyView(state, row));
+  // Rows go to their date in stored order; only the distinct dates are sorted, so the cost stays
+  // linear in the rows.
+  const byDate = new Map<string, MoneyViewRow[]>();
+  const add = (row: MoneyViewRow): void => {
+    const list = byDate.get(row.date);
+    if (list) list.push(row);
+    else byDate.set(row.date, [row]);
+  };
+  for (const row of state.money.values()) if (inRange(row.date, from, to)) add(moneyView(state, row));
   for (const buy of state.feedBuys) {
-    if (buy.price > 0 && inRange(buy.date, from, to)) rows.push(feedRow(state, buy));
+    if (buy.price > 0 && inRange(buy.date, from, to)) add(feedRow(state, buy));
   }
-  return rows.sort((a, b) => (a.date < b.date ? 1 : a.date > b.date ? -1 : 0));
+  const dates = [...byDate.keys()].sort((a, b) => (a < b ? 1 : a > b ? -1 : 0));
+  const rows: MoneyViewRow[] = [];
+  for (const date of dates) for (const row of byDate.get(date)!) rows.push(row);
+  return rows;
 }

@@ -17,7 +17,7 @@ function ordinal(n: number): string {
   return `${n}${['th', 'st', 'nd', 'rd'][n % 10] ?? 'th'}`;
 }
 
-function windowText(chore: Chore): string {
+export function windowText(chore: Chore): string {
   const parts: string[] = [];
   if (chore.seasons.length > 0) parts.push(chore.seasons.map((s) => s.charAt(0).toUpperCase() + s.slice(1)).join(', '));
   if (chore.range) parts.push(`${monthDayText(chore.range.from)} to ${monthDayText(chore.range.to)}`);

@@ -9,6 +9,9 @@ import { feedLowSection } from '../../places/feed/low-section';
 import { grazingDialogs } from '../../places/grazing';
 import { problemButton, wireProblemButton } from '../../places/problems/problem-button';
 import { problemList, wireProblemList } from '../../places/problems/problem-list';
+import { currentPerson } from '../../core/kit/notes';
+import { reportCardLine } from '../report/report-card-line';
+import { myChoresSection } from './my-chores';
 import { todayMarkup } from './today-page';
 import { wireTaskRows, type TaskRowContext } from './wire-task-rows';
 
@@ -22,10 +25,12 @@ export const taskRowContext: TaskRowContext = {
 export function drawToday(): void {
   const state = appState;
   const today = localToday();
+  const person = currentPerson();
+  const chores = myChoresSection(state, person && state.people.has(person) ? person : null, drawToday);
   const slots = {
     buttons: `<div class="tbtns">${problemButton()}</div>`,
     problems: problemList(state, undefined, isParentMode(state), deviceId(), today),
-    chores: '',
+    chores: reportCardLine(state, today) + chores.html,
     lowFeed: feedLowSection(state, today),
     holds: holdsBoard(state, today),
   };
@@ -34,4 +39,5 @@ export function drawToday(): void {
   wireProblemButton(root);
   wireProblemList(root);
   wireTaskRows(root, taskRowContext);
+  chores.wire?.(root);
 }

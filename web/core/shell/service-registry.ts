@@ -53,6 +53,8 @@ export interface ShellServices {
   syncConfig: () => unknown;
   syncStatus: () => SyncStatus;
   syncNow: () => Promise<unknown>;
+  /** Fetches one picture from the farm on demand: "ok", "none" (not on the farm yet), "nosync" or "error". */
+  fetchPhotoNow: (id: string) => Promise<string>;
   checkForUpdates: (version: string, out: HTMLElement) => unknown;
   isWide: () => boolean;
   rulesPage: (note: string) => string;
@@ -84,6 +86,8 @@ export interface ShellServices {
   personForm: (person: Person | null) => unknown;
   /** The phone-alerts dialog of one reminder; `big` picks the farm's defaults for critical items and alerts. */
   taskAlertsDialog: (key: string, title: string, big: boolean) => unknown;
+  /** Stores the first 8 pictures picked in the file input; answers their picture ids in order. */
+  savePickedPhotos: (input: HTMLInputElement) => Promise<string[]>;
   // Started by the start-up, in its order.
   setSyncVersion: (version: string) => void;
   startAlerts: () => unknown;
@@ -97,7 +101,7 @@ export interface ShellServices {
   dailyUpdateCheck: (version: string) => unknown;
   setAlertSink: (sink: (text: string) => void) => unknown;
   nextProblemPopup: () => unknown;
-  medicalPopup: () => unknown;
+  medicalPopup: (forced?: boolean) => unknown;
   callLogPrompt: () => unknown;
   makeSnapshot: () => unknown;
   dailyPhotoCleanup: () => unknown;

@@ -1,5 +1,6 @@
 // The label facts shown under the treatment form's product picker.
 import { esc } from '../../core/kit/escape';
+import { isFemaleDairy } from '../dairy';
 import type { LabelProduct } from './types';
 
 /** What the summary needs of the animal being treated. */
@@ -34,7 +35,7 @@ export function labelSummary(row: LabelProduct, animal: SummaryAnimal | null | u
     lines.push(`Label on file: ${esc(row.label_file)}${link}`);
   }
   if (labeled && row.milk === 'not_lactating') {
-    const dairy = animal?.sex === 'F' && String(animal.purpose ?? '').toLowerCase() === 'dairy';
+    const dairy = isFemaleDairy(animal);
     lines.push(warning('Label: not for lactating dairy animals' + (dairy ? " - She's marked dairy" : '')));
   }
   if (row.honey) lines.push(hiveLine(row));

@@ -2,6 +2,7 @@
 import { dayNumber, isDate } from '../../core/dates';
 import type { AppState } from '../../core/state/app-state';
 import { asText } from '../../core/state/event-data';
+import { perState } from '../../core/state/per-state';
 import type { Treatment } from '../../core/state/types/health';
 import { DOSE_PATTERN, TREATMENT_WORDS } from './treatment-words';
 
@@ -35,23 +36,21 @@ export function readsLikeTreatment(text: string): TreatmentMatch | null {
   return row ? { key: row[0], product: row[1], re: row[2], dose: doseIn(t) } : null;
 }
 
-const treatmentsByUnit = new WeakMap<AppState, Map<string, Treatment[]>>();
-
-/** The treatments naming each animal, indexed once per state. */
-function treatmentsOf(state: AppState, uid: string): readonly Treatment[] {
-  let index = treatmentsByUnit.get(state);
-  if (!index) {
-    index = new Map();
-    for (const t of state.treatments) {
-      for (const id of new Set(Array.isArray(t.uids) ? t.uids.map(asText) : [])) {
-        const list = index.get(id);
-        if (list) list.push(t);
-        else index.set(id, [t]);
-      }
+/** The treatments naming each animal, indexed once per state (and again when the log grows). */
+const treatmentsByUnit = perState((state) => {
+  const index = new Map<string, Treatment[]>();
+  for (const t of state.treatments) {
+    for (const id of new Set(Array.isArray(t.uids) ? t.uids.map(asText) : [])) {
+      const list = index.get(id);
+      if (list) list.push(t);
+      else index.set(id, [t]);
     }
-    treatmentsByUnit.set(state, index);
   }
-  return index.get(uid) ?? [];
+  return index;
+});
+
+export function treatmentsOf(state: AppState, uid: string): readonly Treatment[] {
+  return treatmentsByUnit(state).get(uid) ?? [];
 }
 
 function onFile(state: AppState, uid: string, date: string, match: TreatmentMatch): boolean {

@@ -8,6 +8,7 @@ import type { GalleryPicture } from '../../state/types/animals';
 import type { Unit } from '../../state/unit-types';
 import { notePicture } from '../pictures/picture-refs';
 import type { KindTable } from '../kind-table';
+import { recordMaker } from '../../log/new-record';
 import { unitOf } from './unit-records';
 
 function inGallery(unit: Unit, id: string): boolean {
@@ -67,6 +68,17 @@ function setPhoto(state: AppState, data: EventData, ev: LogEvent): void {
   }
   notePicture(state, photo, 'unit', unit.uid);
 }
+
+/** A picture put in a slot of a unit, a gallery picture added or taken out, or the head shot changed. */
+export const unitPhoto = recordMaker<{
+  uid: string;
+  photo?: string;
+  slot?: 'main' | 'id' | 'id2' | 'gallery';
+  caption?: string;
+  date?: string;
+  remove?: string;
+  keepOld?: boolean;
+}>('unit.photo');
 
 export const unitPhotoKinds: KindTable = {
   'unit.photo': setPhoto,

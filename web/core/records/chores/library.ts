@@ -1,3 +1,4 @@
+import { recordMaker } from '../../log/new-record';
 import type { EventData } from '../../log/event';
 import type { AppState } from '../../state/app-state';
 import { asText, cutText } from '../../state/event-data';
@@ -18,3 +19,9 @@ export const libraryKinds = {
   'chorelib.add': addTemplate,
   'chorelib.remove': removeTemplate,
 };
+
+/** One of the farm's own chore texts put into the library. */
+export const choreLibAdd = recordMaker<{ id: string; cat: string; freq: string; title: string }>('chorelib.add');
+
+/** One of the farm's own chore texts taken out of the library. */
+export const choreLibRemove = recordMaker<{ id: string }>('chorelib.remove');

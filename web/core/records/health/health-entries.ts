@@ -2,6 +2,7 @@
 import { applyNoteLog } from '../../authority/note-log';
 import { isRestricted } from '../../authority/device-authority';
 import type { EventData, LogEvent } from '../../log/event';
+import { recordMaker } from '../../log/new-record';
 import type { AppState } from '../../state/app-state';
 import { asText, idOf, textOrNull } from '../../state/event-data';
 import type { HealthEntry } from '../../state/types/animals';
@@ -28,6 +29,9 @@ function noteHealthEntry(state: AppState, data: EventData, ev: LogEvent): void {
   const entry = unit.health[positionById(unit.health, hid, hidOf)];
   if (entry) applyNoteLog(entry, data, ev, !isRestricted(state, ev), entry.text);
 }
+
+/** A health check of one animal. */
+export const healthCheck = recordMaker<{ uid: string; hid: string; date: string; kind: string; text: string; photos: string[] }>('health');
 
 export const healthEntryKinds: KindTable = {
   health: addHealthEntry,

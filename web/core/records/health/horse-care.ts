@@ -8,6 +8,7 @@ import type { BlanketRule, BoardTerms, FeedRow, HorseCard, HorseRecord } from '.
 import type { Unit } from '../../state/unit-types';
 import { unitOf } from '../animals/unit-records';
 import type { KindTable } from '../kind-table';
+import { recordMaker } from '../../log/new-record';
 import { HORSE_CARD_FIELDS, HORSE_CARD_PHOTOS } from './horse-card-fields';
 
 const MAX_FEED_ROWS = 12;
@@ -86,3 +87,6 @@ function setHorse(state: AppState, data: EventData, ev: LogEvent): void {
 export const horseCareKinds: KindTable = {
   'horse.set': setHorse,
 };
+
+/** A change of a horse's care record: the fields given, merged into what it holds. */
+export const horseSet = recordMaker<{ uid: string } & EventData>('horse.set');

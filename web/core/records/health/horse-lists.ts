@@ -5,6 +5,7 @@ import { asText, cutText, idOf, readNumber, roundCents, textOrNull } from '../..
 import type { HorsePaper } from '../../state/types/animals';
 import { unitOf } from '../animals/unit-records';
 import type { KindTable } from '../kind-table';
+import { recordMaker } from '../../log/new-record';
 import { horseOf } from './horse-care';
 
 /** Replaces the record with the same id in its place, or appends it. */
@@ -51,3 +52,9 @@ export const horseListKinds: KindTable = {
   'board.charge': chargeBoard,
   'horse.paper': setPaper,
 };
+
+/** An extra charge on a boarder's statement, by its id; `removed` takes it off. */
+export const boardCharge = recordMaker<{ uid: string; id: string; removed?: true } & EventData>('board.charge');
+
+/** One of a horse's papers, by its id; `removed` takes it off. */
+export const horsePaper = recordMaker<{ uid: string; id: string; removed?: true } & EventData>('horse.paper');

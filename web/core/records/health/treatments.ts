@@ -1,6 +1,7 @@
 // Treatments (each edit kept as an earlier version), answered withdrawal
 // questions and parents' acknowledgements of helpers' medical entries.
 import type { EventData } from '../../log/event';
+import { recordMaker } from '../../log/new-record';
 import type { AppState } from '../../state/app-state';
 import { asText, copyData, idOf } from '../../state/event-data';
 import type { Treatment, TreatmentVersion } from '../../state/types/health';
@@ -66,6 +67,13 @@ function acknowledgeMedical(state: AppState, data: EventData): void {
     if (text !== null) state.medAcked.add(text);
   }
 }
+
+/** A treatment as the form saves it; the same `tid` again is a fixed version of it. */
+export const treatRecord = recordMaker<{ tid: string; uids: string[]; date: string } & EventData>('treat');
+/** "✓ Checked": the blank milk or egg time of a treatment was looked at. */
+export const treatDryOk = recordMaker<{ tid: string }>('treat.dryok');
+/** A parent has seen helpers' medical entries. */
+export const medAck = recordMaker<{ ids: string[] }>('med.ack');
 
 export const treatmentKinds: KindTable = {
   treat: recordTreatment,

@@ -1,9 +1,9 @@
 // Care reminders ticked off or snoozed, and the farm's alert lead times.
+import { recordMaker } from '../../log/new-record';
 import { isRestricted, ownWithin24h } from '../../authority/device-authority';
 import type { EventData, LogEvent } from '../../log/event';
 import type { AppState } from '../../state/app-state';
 import { asText, textOrNull } from '../../state/event-data';
-import { recordMaker } from '../../log/new-record';
 
 const MAX_LEAD_TIMES = 3;
 
@@ -45,3 +45,5 @@ export const taskDone = recordMaker<{ key: string; date: string; due: string | n
 export const taskUndo = recordMaker<{ key: string }>('task.undo');
 /** A reminder kept out of the lists until `until`. */
 export const taskSnooze = recordMaker<{ key: string; until: string }>('task.snooze');
+/** A key's own alert lead codes (at most 3), or null to go back to the farm's defaults. */
+export const alertSet = recordMaker<{ key: string; offsets: string[] | null }>('alert.set');

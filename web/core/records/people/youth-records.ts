@@ -1,5 +1,6 @@
 // A youth's projects, activities and record-book notes.
 import type { EventData, LogEvent } from '../../log/event';
+import { recordMaker } from '../../log/new-record';
 import type { AppState } from '../../state/app-state';
 import { asText, copyData, isGiven, isRecord, isSafeKey, textItems, textOrNull, toNumber } from '../../state/event-data';
 import type { Activity, BookNotes, Project } from '../../state/types/people';
@@ -71,3 +72,6 @@ export const youthRecordKinds = {
   'activity.set': setActivity,
   'notes.set': setBookNotes,
 };
+
+/** A youth's project: new, or changed by the same `prj`. */
+export const projectSet = recordMaker<{ prj: string; pid: string } & EventData>('project.set');

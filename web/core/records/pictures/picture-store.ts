@@ -4,6 +4,7 @@ import type { EventData } from '../../log/event';
 import type { AppState } from '../../state/app-state';
 import { asText, isRecord } from '../../state/event-data';
 import type { Unit } from '../../state/unit-types';
+import { recordMaker } from '../../log/new-record';
 import { dropFunPicture } from './picture-holders';
 import { forgetPictureRefs } from './picture-refs';
 
@@ -51,6 +52,11 @@ function cleanUpPhotos(state: AppState, data: EventData): void {
     }
   }
 }
+
+/** A picture deleted everywhere. */
+export const photoDelete = recordMaker<{ photo: string; by: string | null }>('photo.delete');
+/** A picture kept from the clean-up, or left to it again. */
+export const photoKeep = recordMaker<{ photo: string; keep: boolean }>('photo.keep');
 
 export const pictureStoreKinds = {
   'photo.delete': deletePhoto,

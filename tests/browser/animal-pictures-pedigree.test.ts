@@ -1,0 +1,224 @@
+import { expect, test } from 'vitest';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import type { Page } from 'playwright-core';
+import { repoRoot } from '../../scripts/version.mjs';
+import { useDist } from './support/dist';
+
+// The animal page's pictures, growth and pedigree cards and the pairing planner, on the real built
+// pages around the real host, with real key presses; every write is read back from the record file.
+const dist = useDist({ host: true });
+const JPEG = join(repoRoot, 'tests', 'fixtures', 'barn-48x32.jpg');
+
+const line = (id: string, kind: string, data: Record<string, unknown>, at = '2026-01-05T12:00:00.000Z') =>
+  JSON.stringify({ id, at, dev: 'pc9', kind, data });
+
+function farm(extra: string[] = []): string[] {
+  return [
+    line('t0', 'terms.ok', { v: 1, by: 'Ann' }),
+    ...extra,
+    line('a1', 'unit.add', { uid: 'd1', kind: 'animal', species: 'rabbit', sex: 'F', status: 'active', name: 'Daisy', tag: 'D1' }),
+    line('a2', 'unit.photo', { uid: 'd1', photo: 'pGone-1' }),
+    line('a3', 'weight', { uid: 'd1', date: '2026-01-01', kg: 1.5 }),
+    line('a4', 'weight', { uid: 'd1', date: '2026-02-01', kg: 2.4 }),
+    line('a5', 'unit.add', { uid: 'b1', kind: 'animal', species: 'rabbit', sex: 'M', status: 'active', name: 'Ben' }),
+    line('a6', 'unit.add', { uid: 'x1', kind: 'animal', species: 'rabbit', sex: 'M', status: 'reference', name: 'Xavier' }),
+  ];
+}
+
+function written(planted: number): Array<{ kind: string; data: Record<string, unknown> }> {
+  const lines = readFileSync(join(dist.host!.dataFolder, 'barnlow-log.jsonl'), 'utf8').trim().split('\n');
+  return lines.slice(planted).map((l) => JSON.parse(l) as { kind: string; data: Record<string, unknown> });
+}
+
+async function toastSays(page: Page, text: string): Promise<void> {
+  await page.waitForFunction((t) => [...document.querySelectorAll('.toast span')].some((s) => s.textContent === t), text);
+}
+
+async function openCard(page: Page, heading: string): Promise<void> {
+  const card = page.locator('section.card', { has: page.locator(`h3:text-is("${heading}")`) }).or(
+    page.locator('section.card', { has: page.locator(`h3:has-text("${heading}")`) })).first();
+  if (await card.evaluate((el) => el.classList.contains('shut'))) await card.locator('h3').click({ position: { x: 5, y: 5 } });
+}
+
+test('pictures, growth, pedigree and the pairing planner of a rabbit', async () => {
+  const planted = farm();
+  dist.plantRecords(planted);
+  const page = await dist.open('#/animal/d1');
+  page.on('dialog', (dialog) => void (dialog.type() === 'prompt' ? dialog.accept('Show day') : dialog.accept()));
+  await page.waitForSelector('#animalPg');
+
+  // The head shot isn't on this computer: the placeholder, and a tap says why it can't come.
+  const avatar = page.locator('label.avatar img');
+  await page.waitForSelector('label.avatar img.missing');
+  expect(await avatar.getAttribute('alt')).toBe('picture not here yet');
+  expect(decodeURIComponent((await avatar.getAttribute('src')) ?? '')).toContain('Tap to load');
+  await avatar.click();
+  await toastSays(page, "This phone isn't syncing with the farm, so it only has its own pictures.");
+
+  // Two gallery pictures from the JPEG fixture, with a caption.
+  await page.setInputFiles('#pGalleryFile', [JPEG, JPEG]);
+  await toastSays(page, '2 pictures added');
+  const added = written(planted.length);
+  expect(added.map((e) => [e.kind, e.data.slot, e.data.caption])).toEqual([['unit.photo', 'gallery', 'Show day'], ['unit.photo', 'gallery', 'Show day']]);
+  const [first, second] = added.map((e) => e.data.photo as string);
+  await page.waitForSelector(`.gallery img.thumb[data-photo="${second}"]:not(.missing)`);
+
+  // The first becomes the head shot; the old one goes to the gallery as "Earlier head shot".
+  await page.click(`button.pmain[data-id="${first}"]`);
+  await toastSays(page, '🏅 Now the official head shot');
+  expect(written(planted.length + 2).map((e) => [e.kind, e.data])).toEqual([
+    ['unit.photo', { uid: 'd1', photo: first, keepOld: true }],
+    ['photo.keep', { photo: first, keep: true }],
+  ]);
+  await page.waitForFunction(() => [...document.querySelectorAll('.gallery figcaption')].some((f) => f.textContent === 'Earlier head shot'));
+  expect(await page.locator(`button.pmain[data-id="${first}"]`).count()).toBe(0);
+  await page.waitForSelector(`label.avatar img[data-photo="${first}"]:not(.missing)`);
+
+  // The second one deleted for good from the picture view.
+  await page.click(`.gallery img.thumb[data-photo="${second}"]`);
+  await page.waitForSelector('.lightbox #lbDelete');
+  await page.click('#lbDelete');
+  expect(await page.textContent('.modal h2')).toBe('🗑 Delete this picture for good?');
+  await page.click('#mSave');
+  await toastSays(page, 'Picture deleted for good');
+  expect(written(planted.length + 4).map((e) => [e.kind, e.data.photo])).toEqual([['photo.delete', second]]);
+  await page.waitForFunction((id) => !document.querySelector(`.gallery [data-photo="${id}"]`), second);
+
+  // Growth: project dates and a target typed in, the target's line on the chart.
+  await openCard(page, 'Growth (Average daily gain)');
+  await page.click('#gStart');
+  await page.keyboard.type('01012026');
+  await page.keyboard.press('Tab');
+  await toastSays(page, 'Project dates saved');
+  await page.click('#gTarget');
+  await page.keyboard.type('8');
+  await page.keyboard.press('Tab');
+  await toastSays(page, 'Target saved');
+  expect(written(planted.length + 5).map((e) => [e.kind, e.data])).toEqual([
+    ['unit.edit', { uid: 'd1', fields: { projStart: '2026-01-01', projEnd: null } }],
+    ['unit.edit', { uid: 'd1', fields: { target: 8 / 2.20462 } }],
+  ]);
+  await page.waitForSelector('section.growth .gtarget', { state: 'attached' });
+  expect(await page.textContent('section.growth')).toContain('Project ADG (01/01/2026 to 02/01/2026)');
+
+  // Pedigree: a sire typed from the papers with "+", then his dam from his own page.
+  await openCard(page, 'Pedigree');
+  await page.click('button.padd[data-child="d1"][data-side="sire"]');
+  expect(await page.textContent('.modal h2')).toBe('Sire of Daisy (D1)');
+  await page.click('#aaName');
+  await page.keyboard.type('Major');
+  await page.click('#aaBreeder');
+  await page.keyboard.type('Hill Top');
+  await page.click('#mSave');
+  await toastSays(page, 'Major added - Tap it to add its parents.');
+  const sire = written(planted.length + 7);
+  expect(sire.map((e) => e.kind)).toEqual(['unit.add', 'unit.edit']);
+  expect(sire[0]!.data).toMatchObject({ kind: 'animal', species: 'rabbit', status: 'reference', sex: 'M', name: 'Major', breeder: 'Hill Top' });
+  const sireUid = sire[0]!.data.uid as string;
+  expect(sire[1]!.data).toEqual({ uid: 'd1', fields: { sire: sireUid } });
+  await page.click(`section.pedcard a[href="#/animal/${sireUid}"]`);
+  await page.waitForSelector(`button.padd[data-child="${sireUid}"]`, { state: 'attached' });
+  await openCard(page, 'Pedigree');
+  expect(await page.textContent('section.pedcard')).not.toContain("Hill Top's Hill Top");
+  await page.click(`button.padd[data-child="${sireUid}"][data-side="dam"]`);
+  expect(await page.textContent('.modal h2')).toBe('Dam of Major');
+  await page.click('#aaTag');
+  await page.keyboard.type('HT-9');
+  await page.click('#mSave');
+  await toastSays(page, 'HT-9 added - Tap it to add its parents.');
+  const dam = written(planted.length + 9);
+  expect(dam[0]!.data).toMatchObject({ status: 'reference', sex: 'F', tag: 'HT-9' });
+  expect(dam[1]!.data).toEqual({ uid: sireUid, fields: { dam: dam[0]!.data.uid } });
+
+  // Six generations on Daisy's card: compact boxes, her sire's dam in the second column.
+  await page.goto(page.url().replace(/#.*$/, '#/animal/d1'));
+  await page.waitForSelector('section.pedcard', { state: 'attached' });
+  await openCard(page, 'Pedigree');
+  await page.click('button[data-gens="6"]');
+  await page.waitForSelector('section.pedcard .pchart.compact');
+  expect(await page.getAttribute('section.pedcard .pchart', 'style')).toContain('repeat(6,');
+  expect(await page.textContent('section.pedcard h3')).toContain('2 generations known');
+  expect(await page.evaluate(() => JSON.parse(localStorage.getItem('wbq-device') ?? '{}').pedGens)).toBe(6);
+
+  // The planner: outside bucks taken in, a mate picked, and its breeding dialog opened with that buck.
+  await page.goto(page.url().replace(/#.*$/, '#/pairing/d1'));
+  await page.waitForSelector('#pairPg');
+  expect(await page.locator('a.prow[href="#/pairing/d1~x1"]').count()).toBe(0);
+  await page.click('button[data-out="1"]');
+  await page.waitForSelector('a.prow[href="#/pairing/d1~x1"]');
+  expect(await page.evaluate(() => sessionStorage.getItem('wbq-pair-out'))).toBe('1');
+  await page.click('a.prow[href="#/pairing/d1~b1"]');
+  await page.waitForSelector('.pairyoung');
+  expect(await page.textContent('.pairyoung h3')).toBe("Ben × Daisy (D1) - the kits' pedigree");
+  expect(await page.locator('.pairyoung .pchart').getAttribute('style')).toContain('repeat(3,');
+  expect(await page.locator('#pairPrint').count()).toBe(1);
+  await page.click('#pairRecord');
+  await page.waitForSelector('.modal #fSire');
+  expect(await page.inputValue('.modal #fSire')).toBe('b1');
+  await page.click('.modal #mCancel');
+  await page.waitForSelector('.modal', { state: 'detached' });
+  expect(written(planted.length + 11)).toEqual([]);
+});
+
+test("a device that isn't a parent device adds no ancestor", async () => {
+  // Another computer is the farm's parent device, so this one isn't, and it is past the cut-off.
+  const planted = farm([line('dv', 'device.set', { dev: 'pc9', kind: 'pc', name: 'Office' })]);
+  dist.plantRecords(planted);
+  const page = await dist.open('#/animal/d1');
+  await page.waitForSelector('#animalPg');
+  await openCard(page, 'Pedigree');
+  await page.click('button.padd[data-child="d1"][data-side="sire"]');
+  await page.selectOption('#aaPick', 'b1');
+  await page.click('#mSave');
+  await page.waitForSelector('.modal.stacked');
+  expect(await page.textContent('.modal.stacked h2')).toBe('Parent devices only');
+  expect(await page.textContent('.modal.stacked p')).toBe('Pedigrees and growth targets are changed on the PC or a parent phone.');
+  await page.click('.modal.stacked button[data-a="1"]');
+  await page.click('#mCancel');
+  expect(written(planted.length)).toEqual([]);
+
+  // The main slot is a parent's: this device is told to send the picture for approval.
+  expect(await page.locator('button.pmain').count()).toBe(0);
+  await page.setInputFiles('section.pics input[data-slot="main"]', JPEG);
+  await toastSays(page, 'Send it with 📷 Send an animal photo - a parent approves the main and tag pictures');
+  expect(written(planted.length)).toEqual([]);
+
+  // Gallery pictures need no permission; a file that isn't a picture is named, the readable one added.
+  const alerts: string[] = [];
+  page.on('dialog', (dialog) => {
+    if (dialog.type() === 'alert') alerts.push(dialog.message());
+    void dialog.accept(dialog.type() === 'prompt' ? '' : undefined);
+  });
+  await page.setInputFiles('#pGalleryFile', [
+    { name: 'barn.jpg', mimeType: 'image/jpeg', buffer: readFileSync(JPEG) },
+    { name: 'notes.txt', mimeType: 'text/plain', buffer: Buffer.from('not a picture') },
+  ]);
+  await toastSays(page, '1 picture added');
+  await page.waitForFunction(() => document.querySelectorAll('.gallery figure').length === 1);
+  expect(alerts).toEqual(["Couldn't save the picture: That file isn't a picture Barnlow can read"]);
+  expect(written(planted.length).map((e) => [e.kind, e.data.slot, e.data.caption])).toEqual([['unit.photo', 'gallery', '']]);
+
+  // Its picture view has no delete button.
+  await page.click('.gallery img.thumb');
+  await page.waitForSelector('.lightbox img');
+  expect(await page.locator('#lbDelete').count()).toBe(0);
+  await page.click('#lbClose');
+  await page.waitForFunction(() => !document.querySelector('.lightbox'));
+
+  // Nor does a typed growth target write anything.
+  await openCard(page, 'Growth (Average daily gain)');
+  await page.click('#gTarget');
+  await page.keyboard.type('9');
+  await page.keyboard.press('Tab');
+  await page.waitForSelector('.modal h2');
+  expect(await page.textContent('.modal h2')).toBe('Parent devices only');
+  expect(written(planted.length)).toHaveLength(1);
+  await page.click('#mSave');
+
+  // Ten pictures picked at once: the first eight are stored and added.
+  const ten = Array.from({ length: 10 }, (_, i) => ({ name: `p${i}.jpg`, mimeType: 'image/jpeg', buffer: readFileSync(JPEG) }));
+  await page.setInputFiles('#pGalleryFile', ten);
+  await toastSays(page, '8 pictures added');
+  expect(written(planted.length + 1).filter((e) => e.kind === 'unit.photo' && e.data.slot === 'gallery')).toHaveLength(8);
+});

@@ -1,0 +1,357 @@
+import { afterEach, beforeEach, expect, test } from 'vitest';
+import type { Page } from 'playwright-core';
+import { readFileSync, rmSync } from 'node:fs';
+import { join } from 'node:path';
+import { useDist } from './support/dist';
+import type { LogEvent } from '../../web/core/log/event';
+
+// The Chores page, the chore board and the weekly report card of the built pages in Chromium,
+// their records going through the real command layer.
+const dist = useDist({ host: true });
+const TODAY = '2026-06-17'; // a Wednesday
+const THIS_WEEK = '2026-06-15';
+const LAST_WEEK = '2026-06-08';
+const WEEK_BEFORE = '2026-06-01';
+
+let pageErrors: string[] = [];
+beforeEach(() => {
+  rmSync(dist.host!.dataFolder, { recursive: true, force: true });
+  pageErrors = [];
+});
+afterEach(() => expect(pageErrors).toEqual([]));
+
+let n = 0;
+function line(kind: string, data: Record<string, unknown>, dev = 'pc-fixture'): string {
+  n += 1;
+  return JSON.stringify({ id: `ch-${String(n).padStart(4, '0')}`, at: new Date(Date.parse('2026-06-01T08:00:00.000Z') + n * 60_000).toISOString(), dev, kind, data });
+}
+const FARM = [
+  line('farm.set', { name: 'Hillside Farm', units: 'imperial', species: ['poultry', 'goat'] }), line('terms.ok', { v: 1, by: 'Ann' }),
+  line('person.set', { pid: 'amy', name: 'Amy', role: 'youth', active: true, color: '#3366cc' }),
+  line('person.set', { pid: 'bo', name: 'Bo', role: 'youth', active: true, color: '#cc6633' }),
+];
+
+const onDisk = (): LogEvent[] =>
+  readFileSync(join(dist.host!.dataFolder, 'barnlow-log.jsonl'), 'utf8').trim().split('\n').map((l) => JSON.parse(l) as LogEvent);
+const ofKind = (kind: string) => onDisk().filter((e) => e.kind === kind);
+const lastOf = (kind: string) => ofKind(kind).at(-1)!;
+
+async function open(lines: readonly string[], route: string): Promise<Page> {
+  dist.plantRecords(lines);
+  return dist.open(route, { width: 1200, height: 900 }, async (p) => {
+    p.on('pageerror', (e) => pageErrors.push(String(e)));
+    await p.clock.install({ time: new Date(`${TODAY}T15:00:00Z`) });
+    await p.addInitScript(() => {
+      (window as unknown as { __printed: number }).__printed = 0;
+      window.print = () => { (window as unknown as { __printed: number }).__printed += 1; };
+    });
+  });
+}
+
+async function typeInto(page: Page, selector: string, text: string): Promise<void> {
+  await page.click(selector);
+  await page.keyboard.press('Control+A');
+  await page.keyboard.type(text);
+}
+
+/** Presses Save and reads the notice laid over the form, then closes it; the form stays. */
+async function refusedWith(page: Page): Promise<string> {
+  await page.click('#mSave');
+  await page.waitForSelector('.modal.stacked');
+  const title = (await page.textContent('.modal.stacked h2')) ?? '';
+  await page.click('.modal.stacked button[data-a="1"]');
+  await page.waitForSelector('.modal.stacked', { state: 'detached' });
+  expect(await page.locator('#fTitle').count()).toBe(1);
+  return title;
+}
+
+async function save(page: Page): Promise<void> {
+  await page.click('#mSave');
+  await page.waitForSelector('.modal', { state: 'detached' });
+}
+
+const inPages = (page: Page, body: string): Promise<unknown> =>
+  page.evaluate(`(async () => { const pages = await import(document.querySelector('script[src]').src); ${body} })()`);
+
+test('library picks across three categories in one append, "(Already added)" until removed, own entries with UNDO', async () => {
+  const page = await open(FARM, '#/chores');
+  await page.waitForSelector('#choresPg');
+  expect(await page.textContent('#choresPg')).toContain('Pick ready-made chores from the 📚 Library');
+  await page.click('[data-cp="lib"]');
+  await page.waitForSelector('.modal.wide');
+  // The farm keeps poultry and goats: their categories come first.
+  expect(await page.locator('[data-lcat]').allTextContents()).toEqual([
+    'Goats', 'Chickens', 'Swine', 'Cattle', 'Rabbits', 'Bees', 'Alpacas', 'Firewood', 'Dog', 'Cat', 'Rabbit', 'Goat']);
+  await page.click('#mSave');
+  await page.waitForSelector('.modal.stacked');
+  expect(await page.textContent('.modal.stacked')).toContain('Nothing pickedTick the chores you want, then press Add.');
+  await page.click('.modal.stacked button[data-a="1"]');
+  await page.click('[data-lall]');
+  expect(await page.locator('input[data-lkey]:checked').count()).toBe(15);
+  expect(await page.textContent('[data-lcat="goats"]')).toBe('Goats (15)');
+  await page.click('[data-lnone]');
+  expect(await page.locator('input[data-lkey]:checked').count()).toBe(0);
+  await page.check('input[data-lkey="goats|daily|1"]');
+  await page.click('[data-lcat="chickens"]');
+  await page.check('input[data-lkey="chickens|daily|2"]');
+  await page.click('[data-lcat="bees"]');
+  await page.click('[data-lfreq="spring"]');
+  expect(await page.textContent('.mbody')).toContain('Spring chores come up once at the start of Spring and stay on the list until done.');
+  await page.check('input[data-lkey="bees|spring|0"]');
+  await page.check('input[data-lwho="amy"]');
+  expect(await page.textContent('[data-lcat="goats"]')).toBe('Goats (1)');
+  expect(await page.textContent('.libcount')).toContain('3 picked across all groups.');
+  await page.screenshot({ path: '/tmp/chore-library-chromium.png' });
+  await save(page);
+  const added = ofKind('chore.set');
+  expect(added).toHaveLength(3);
+  expect(new Set(added.map((e) => e.at)).size).toBe(1);
+  expect(added.map((e) => [e.data.title, e.data.lib, e.data.assign, e.data.every])).toEqual([
+    ['Milk, morning', 'goats|daily|1', ['amy'], 'daily'],
+    ['Collect eggs, evening', 'chickens|daily|2', ['amy'], 'daily'],
+    ['First hive check on a warm day', 'bees|spring|0', ['amy'], 'once'],
+  ]);
+  expect(await page.locator('.toast').textContent()).toContain('3 chores added');
+  await page.waitForSelector('text=All chores (3)');
+
+  // Already added: dimmed and not pickable, until its chore is removed.
+  await page.click('[data-cp="lib"]');
+  expect(await page.isDisabled('input[data-lkey="goats|daily|1"]')).toBe(true);
+  expect(await page.textContent('.libline.dim')).toContain('Milk, morning (Already added)');
+  await page.click('#mCancel');
+  const milk = added[0]!.data.cid as string;
+  await page.click(`[data-cpcid="${milk}"] .cptitle`);
+  await page.click('#fRemove');
+  await page.waitForSelector('.modal', { state: 'detached' });
+  expect(lastOf('chore.set').data).toEqual({ cid: milk, gone: true, active: false });
+  await page.click('[data-cp="lib"]');
+  expect(await page.isDisabled('input[data-lkey="goats|daily|1"]')).toBe(false);
+
+  // An own entry: Enter adds it to its cell, picked; ✕ takes it out and UNDO puts it back.
+  await page.click('[data-lcat="chickens"]');
+  await page.click('[data-lfreq="weekly"]');
+  await typeInto(page, '#libOwn', 'oil the coop hinges');
+  await page.keyboard.press('Enter');
+  await page.waitForSelector('[data-lout]');
+  const own = lastOf('chorelib.add').data;
+  expect(own).toMatchObject({ cat: 'chickens', freq: 'weekly', title: 'Oil the coop hinges' });
+  expect(await page.isChecked(`input[data-lkey="chickens|weekly|x${own.id}"]`)).toBe(true);
+  await typeInto(page, '#libOwn', 'OIL THE COOP HINGES');
+  await page.keyboard.press('Enter');
+  expect(await page.locator('.toast').textContent()).toContain('That one is already on this list.');
+  expect(ofKind('chorelib.add')).toHaveLength(1);
+  await page.click('[data-lout]');
+  await page.waitForSelector('[data-lout]', { state: 'detached' });
+  expect(lastOf('chorelib.remove').data).toEqual({ id: own.id });
+  expect(await page.locator('.toast').textContent()).toContain('"Oil the coop hinges" taken out of the library');
+  expect(await page.textContent('.libcount')).toContain('0 picked');
+  await page.click('.toast .undo');
+  await page.waitForSelector('[data-lout]');
+  expect(ofKind('chorelib.add')).toHaveLength(2);
+  await page.click('#mCancel');
+});
+
+test('a chore made in the form: each refusal keeps it open, then one append with its alerts', async () => {
+  const page = await open(FARM, '#/chores');
+  await page.waitForSelector('#choresPg');
+  await page.click('[data-cp="new"]');
+  expect(await page.textContent('.modal h2')).toBe('New chore');
+  expect(await refusedWith(page)).toBe('Name the chore');
+  await typeInto(page, '#fTitle', 'Clean the hutch');
+  await typeInto(page, '#fStart', '13/45/2026');
+  expect(await refusedWith(page)).toBe('Start date');
+  await typeInto(page, '#fStart', '06/17/2026');
+  // Weekly from daily: all seven days were ticked, so they all come off.
+  await page.click('input[name="fEvery"][value="weekly"]');
+  expect(await page.locator('input[name="fDay"]:checked').count()).toBe(0);
+  expect(await refusedWith(page)).toBe('Days');
+  await page.check('input[name="fDay"][value="1"]');
+  await page.check('input[name="fDay"][value="4"]');
+  await page.check('input[name="fTime"][value="own"]');
+  expect(await refusedWith(page)).toBe('Time');
+  await page.fill('#fOwnTime', '16:30');
+  await page.check('input[name="fUseRange"]');
+  expect(await page.isDisabled('input[name="fSeason"][value="spring"]')).toBe(true);
+  await typeInto(page, '#fFrom', '13/01');
+  await typeInto(page, '#fTo', '11-30');
+  expect(await refusedWith(page)).toBe('Dates');
+  await typeInto(page, '#fFrom', '3/5');
+  await page.check('input[name="fWho"][value="bo"]');
+  await page.screenshot({ path: '/tmp/chore-form-chromium.png', fullPage: true });
+  // Alerts: own choice, a fourth box is refused.
+  for (const code of ['1d', '12h', '1h']) await page.check(`input[data-lead="${code}"]`);
+  expect(await page.isChecked('input[data-lead-default]')).toBe(false);
+  await page.click('input[data-lead="3d"]');
+  expect(await page.isChecked('input[data-lead="3d"]')).toBe(false);
+  expect(await page.locator('.toast').textContent()).toContain('Up to 3 alerts each');
+  await save(page);
+  const [chore, alert] = onDisk().slice(-2);
+  expect(chore!.kind).toBe('chore.set');
+  expect(alert!.kind).toBe('alert.set');
+  expect(chore!.at).toBe(alert!.at);
+  expect(chore!.data).toMatchObject({
+    title: 'Clean the hutch', every: 'weekly', weekdays: [1, 4], wk: 1, time: '16:30', slot: '', assign: ['bo'],
+    range: { from: '03-05', to: '11-30' }, seasons: [], start: TODAY, active: true,
+  });
+  expect(alert!.data).toEqual({ key: chore!.data.cid, offsets: ['1d', '12h', '1h'] });
+  expect(await page.locator('.toast').textContent()).toContain('Chore added');
+
+  // Ticking all seven days of a weekly chore makes it daily; the same alerts write nothing again.
+  await page.click(`[data-cpcid="${chore!.data.cid}"] .cptitle`);
+  expect(await page.textContent('.modal h2')).toBe('Edit chore - Clean the hutch');
+  for (const d of ['0', '2', '3', '5', '6']) await page.check(`input[name="fDay"][value="${d}"]`);
+  expect(await page.isChecked('input[name="fEvery"][value="daily"]')).toBe(true);
+  await save(page);
+  expect(onDisk().at(-1)!.data).toMatchObject({ every: 'daily', weekdays: [] });
+  expect(ofKind('alert.set')).toHaveLength(1);
+
+  // Paused, removed, and UNDO brings it back paused.
+  const cid = chore!.data.cid as string;
+  await page.click(`[data-cpcid="${cid}"] .cptitle`);
+  await page.uncheck('input[name="fActive"]');
+  await save(page);
+  expect(lastOf('chore.set').data).toMatchObject({ cid, active: false });
+  await page.click(`[data-cpcid="${cid}"] .cptitle`);
+  await page.click('#fRemove');
+  await page.waitForSelector('.modal', { state: 'detached' });
+  expect(await page.locator('.toast').textContent()).toContain('Removed "Clean the hutch"');
+  await page.click('.toast .undo');
+  await expect.poll(() => lastOf('chore.set').data).toEqual({ cid, gone: false, active: false });
+  await page.waitForSelector(`[data-cpcid="${cid}"] >> text=Paused`);
+});
+
+test('bulk assign, pause, turn on and remove on the ticked chores', async () => {
+  const page = await open([...FARM, line('chore.set', { cid: 'a', title: 'Water', start: '2026-06-01', assign: ['amy'] }),
+    line('chore.set', { cid: 'b', title: 'Hay', start: '2026-06-01' }), line('chore.set', { cid: 'c', title: 'Gate', start: '2026-06-01' })], '#/chores');
+  await page.waitForSelector('#choresPg');
+  await page.click('[data-cpb="assign"]');
+  expect(await page.textContent('.modal h2')).toBe('Pick chores first');
+  await save(page);
+  await page.check('[data-cptick="a"]');
+  await page.check('[data-cptick="b"]');
+  await page.click('[data-cpb="assign"]');
+  expect(await page.textContent('.modal h2')).toBe('Assign 2 chores');
+  await page.check('input[name="baWho"][value="bo"]');
+  await page.check('input[name="baWay"][value="add"]');
+  await save(page);
+  const assigned = onDisk().slice(-2);
+  // In the page's order: Hay, then Water.
+  expect(assigned.map((e) => e.data)).toEqual([{ cid: 'b', assign: ['bo'] }, { cid: 'a', assign: ['amy', 'bo'] }]);
+  expect(assigned[0]!.at).toBe(assigned[1]!.at);
+
+  await page.check('[data-cptick="c"]');
+  await page.click('[data-cpb="pause"]');
+  await page.waitForSelector('text=Paused');
+  await expect.poll(() => lastOf('chore.set').data).toEqual({ cid: 'c', active: false });
+  await page.check('[data-cptick="c"]');
+  await page.click('[data-cpb="on"]');
+  await page.waitForFunction(() => !document.querySelector('#choresPg')?.textContent?.includes('Paused'));
+  await expect.poll(() => lastOf('chore.set').data).toEqual({ cid: 'c', active: true });
+  await page.click('[data-cpb="all"]');
+  await page.click('[data-cpb="remove"]');
+  expect(await page.textContent('.modal')).toContain('Remove 3 chores? Check-offs already made stay in the history.');
+  await save(page);
+  expect(onDisk().slice(-3).map((e) => e.data)).toEqual(['c', 'b', 'a'].map((cid) => ({ cid, gone: true, active: false })));
+  await page.waitForSelector('text=All chores (0)');
+});
+
+test('the board: both views, filters, grid ticks; view and person kept after a reload, group and frequency not', async () => {
+  const page = await open([...FARM,
+    line('chore.set', { cid: 'a', title: 'Water', start: '2026-06-01', assign: ['amy', 'bo'], cat: 'goats' }),
+    line('chore.set', { cid: 'b', title: 'Hay', start: '2026-06-01', seasons: ['summer'] }),
+    line('chore.set', { cid: 'c', title: 'Sweep', start: '2026-06-01', every: 'weekly', weekdays: [1], assign: ['amy'], active: false }),
+    line('chore.done', { cid: 'a', date: TODAY, at: `${TODAY}T14:00:00.000Z`, by: 'bo', photo: null, note: '' }),
+  ], '#/board');
+  await page.waitForSelector('#boardPg');
+  expect(await page.locator('.bdcard .bdhead').allTextContents()).toEqual([
+    'Amy 2 chores · today 1 of 1 done', 'Bo 1 chore · today 1 of 1 done', 'Anyone 1 chore · today 0 of 1 done']);
+  expect(await page.textContent('.bdcard')).toContain('Daily · with Bo');
+  expect(await page.locator('.bdcard').first().locator('h4').allTextContents()).toEqual(['Daily', 'Paused']);
+
+  await page.screenshot({ path: '/tmp/board-person-chromium.png' });
+  await page.selectOption('#bdEvery', 'seasonal');
+  await page.waitForFunction(() => document.querySelectorAll('.bdcard').length === 1);
+  expect(await page.textContent('.bdcard')).toContain('Hay');
+  await page.selectOption('#bdCat', 'goats');
+  await page.selectOption('#bdEvery', '*');
+  await page.selectOption('#bdWho', 'amy');
+  await page.waitForFunction(() => document.querySelectorAll('.bdcard').length === 1);
+  expect(await page.textContent('.bdcard')).toContain('Water');
+
+  await page.click('[data-bdview="grid"]');
+  await page.waitForSelector('.bdgrid');
+  await page.selectOption('#bdWho', '*');
+  await page.selectOption('#bdCat', '*');
+  await page.waitForSelector('[data-bdassign="b"][data-bdpid="bo"]');
+  await page.check('[data-bdassign="b"][data-bdpid="bo"]');
+  await expect.poll(() => lastOf('chore.set').data).toEqual({ cid: 'b', assign: ['bo'] });
+  await page.uncheck('[data-bdassign="a"][data-bdpid="amy"]');
+  await expect.poll(() => lastOf('chore.set').data).toEqual({ cid: 'a', assign: ['bo'] });
+  // The "Anyone" column marks a chore nobody has.
+  expect(await page.locator('.bdgrid tbody tr').allTextContents()).toEqual([
+    'WaterGoats · Daily', 'HayMy chores · Daily (Summer)', 'SweepMy chores · Weekly · Paused']);
+
+  await page.selectOption('#bdWho', 'bo');
+  await page.selectOption('#bdEvery', 'daily');
+  await page.reload();
+  await page.waitForSelector('#boardPg .bdgrid');
+  expect(await page.inputValue('#bdWho')).toBe('bo');
+  expect(await page.inputValue('#bdEvery')).toBe('*');
+  expect(await page.inputValue('#bdCat')).toBe('*');
+});
+
+test('the report card: week before and after, printing, and the announcement silenced only by last week\'s card', async () => {
+  const page = await open([...FARM,
+    line('chore.set', { cid: 'a', title: 'Water', start: '2026-05-01', assign: ['amy'] }),
+    line('chore.done', { cid: 'a', date: '2026-06-09', at: '2026-06-09T14:00:00.000Z', by: 'amy', photo: null, note: '' }),
+  ], '#/reportcard');
+  await page.waitForSelector('#reportPg');
+  expect(await page.textContent('.rcweek')).toBe('This week');
+  expect(await page.isDisabled('button[title="Next week"]')).toBe(true);
+  expect(await page.textContent('#reportPg')).toContain('The week isn\'t over yet');
+  const announcement = () => inPages(page, 'return pages.reportCardLine(pages.appState);');
+  expect(await announcement()).toContain('Amy 1 of 7 done, 6 missed');
+
+  // The week before last: opened, it leaves last week's announcement standing.
+  await page.goto(page.url().replace('#/reportcard', `#/reportcard/${WEEK_BEFORE}`));
+  await page.waitForFunction(() => document.querySelector('.rcweek')?.textContent === 'Week of Jun 1');
+  expect(await page.evaluate(() => localStorage.getItem('wbq-rc-seen'))).toBe(WEEK_BEFORE);
+  expect(await announcement()).toContain('report card is ready - Amy 1 of 7 done, 6 missed');
+
+  await page.click('a[title="Next week"]');
+  await page.waitForFunction(() => document.querySelector('.rcweek')?.textContent === 'Last week');
+  expect(page.url()).toContain(`#/reportcard/${LAST_WEEK}`);
+  expect(await page.textContent('.rcperson')).toContain('✓ 1 on time · ✗ 6 missed');
+  expect(await page.textContent('.rcpct')).toBe('14%on time');
+  expect(await page.evaluate(() => localStorage.getItem('wbq-rc-seen'))).toBe(LAST_WEEK);
+  expect(await announcement()).toBe('');
+  await page.click('[data-rcprint]');
+  expect(await page.evaluate(() => (window as unknown as { __printed: number }).__printed)).toBe(1);
+
+  await page.click('a[title="Next week"]');
+  await page.waitForFunction(() => document.querySelector('.rcweek')?.textContent === 'This week');
+  expect(page.url()).toContain(`#/reportcard/${THIS_WEEK}`);
+  await page.click('a[title="Week before"]');
+  await page.waitForFunction(() => document.querySelector('.rcweek')?.textContent === 'Last week');
+
+  // Opening an older card again never moves the seen week back.
+  await page.goto(page.url().replace(LAST_WEEK, WEEK_BEFORE));
+  await page.waitForFunction(() => document.querySelector('.rcweek')?.textContent === 'Week of Jun 1');
+  expect(await page.evaluate(() => localStorage.getItem('wbq-rc-seen'))).toBe(LAST_WEEK);
+});
+
+test('a device that is not a parent keeps today\'s list and sees the notices', async () => {
+  const page = await open([...FARM, line('device.set', { dev: 'pc-fixture', kind: 'pc', parent: true }),
+    line('chore.set', { cid: 'a', title: 'Water', start: '2026-06-01' })], '#/chores');
+  await page.waitForSelector('#choresPg');
+  expect(await page.locator('[data-cp], [data-cpb], [data-cptick]').count()).toBe(0);
+  expect(await page.textContent('#choresPg')).toContain('Chores are made and assigned on the PC or a parent phone.');
+  // The list of chores is there to read; a row's form answers with the parents' notice.
+  await page.click('[data-cpcid="a"] .cptitle');
+  expect(await page.textContent('.modal h2')).toBe('Parent devices only');
+  expect(await page.textContent('.modal .mbody')).toContain('Ask a parent to make this phone a parent device (Settings > Devices).');
+  await page.click('#mSave');
+  await page.goto(page.url().replace('#/chores', '#/board'));
+  await page.waitForSelector('#boardPg');
+  expect(await page.textContent('#boardPg')).toContain('The chore board is for the PC and parent phones.');
+});

@@ -1,0 +1,237 @@
+// Built-in chore texts for the four pet rows.
+import type { ChoreTemplateCategory } from '../template-types';
+
+export const PET_DOG: ChoreTemplateCategory = {
+  id: 'pet_dog',
+  name: 'Pet dog',
+  note: 'Pet dog chores. Medicines and preventives: follow your vet and the product label - Barnlow only reminds you.',
+  pet: true,
+  species: 'dog',
+  f: {
+    daily: [
+      'Feed the dog, morning',
+      'Feed the dog, evening',
+      'Fresh water in the bowl',
+      'Walk the dog',
+      'Play fetch or tug for ten minutes',
+      'Pick up the dog poop in the yard',
+      'Let the dog out before bed',
+      'Practise sit, stay and come',
+    ],
+    weekly: [
+      'Brush the dog',
+      'Wash the food and water bowls',
+      'Wash the dog\'s bed blanket',
+      'Check for ticks',
+      'Check the ears',
+      'Check the paws and nails',
+      'Wipe the dog\'s eyes',
+      'Check the collar fits (two fingers)',
+    ],
+    monthly: [
+      'Heartworm prevention (per your vet)',
+      'Flea and tick prevention (per your vet)',
+      'Trim the dog\'s nails',
+      'Bath the dog',
+      'Weigh the dog',
+      'Check the name tag is readable',
+      'Buy dog food before it runs out',
+    ],
+    spring: [
+      'Start tick checks after every walk',
+      'Book the yearly vet visit',
+      'Brush out the winter coat',
+      'Check the yard fence for holes',
+    ],
+    summer: [
+      'Walk early or late, not in the heat',
+      'Shade and water outside',
+      'Check the pavement is not too hot for paws',
+      'Never leave the dog in the car',
+      'Rinse the dog after swimming',
+    ],
+    fall: [
+      'Check for burrs after walks',
+      'Keep the dog away from fallen fruit and nuts',
+      'Bright collar or vest for dark walks',
+      'Keep antifreeze out of reach',
+    ],
+    winter: [
+      'Wipe salt off the paws after walks',
+      'Warm bed off the cold floor',
+      'Short walks on very cold days',
+      'Check the paws for ice balls',
+      'Keep the water bowl from freezing',
+    ],
+  },
+};
+
+export const PET_CAT: ChoreTemplateCategory = {
+  id: 'pet_cat',
+  name: 'Pet cat',
+  note: 'Pet cat chores. Medicines and preventives: follow your vet and the product label - Barnlow only reminds you.',
+  pet: true,
+  species: 'cat',
+  f: {
+    daily: [
+      'Feed the cat, morning',
+      'Feed the cat, evening',
+      'Fresh water in the fountain or bowl',
+      'Scoop the litter box',
+      'Play with the cat for ten minutes',
+      'Check the cat ate its food',
+    ],
+    weekly: [
+      'Brush the cat',
+      'Wash the cat bowls',
+      'Change all the litter',
+      'Wash the cat\'s blanket',
+      'Check the ears and eyes',
+      'Check the teeth',
+    ],
+    monthly: [
+      'Flea prevention (per your vet)',
+      'Trim the claws',
+      'Weigh the cat',
+      'Scrub the litter box',
+      'Check the scratching post',
+      'Buy cat food and litter',
+    ],
+    spring: [
+      'Book the cat\'s yearly checkup',
+      'Brush out the shedding coat',
+      'Check the window screens',
+      'Start tick checks for outdoor cats',
+    ],
+    summer: [
+      'Cool spot and water on hot days',
+      'Keep the cat in on the hottest days',
+      'Check for fleas more often',
+      'Keep windows screened',
+    ],
+    fall: [
+      'Warm bed for the cold nights',
+      'Wipe up antifreeze drips in the garage',
+      'Check the outdoor cat\'s shelter',
+    ],
+    winter: [
+      'Knock on the car hood before starting it',
+      'Warm bed away from drafts',
+      'Keep outdoor water from freezing',
+      'Watch for dry skin',
+    ],
+  },
+};
+
+export const PET_RABBIT: ChoreTemplateCategory = {
+  id: 'pet_rabbit',
+  name: 'Pet rabbit',
+  note: 'Pet rabbit chores. No droppings for 12 hours, or not eating = call the vet (GI stasis is an emergency).',
+  pet: true,
+  species: 'rabbit',
+  f: {
+    daily: [
+      'Fresh hay, lots of it',
+      'Fresh water in the bowl or bottle',
+      'Measure the pellets',
+      'A handful of fresh greens',
+      'Check for droppings',
+      'Check the rabbit is eating',
+      'Spot clean the litter box',
+      'Time out of the cage to hop',
+    ],
+    weekly: [
+      'Change the whole litter box',
+      'Wash the bowls and bottle',
+      'Brush the rabbit',
+      'Clean the cage',
+      'Check the front teeth are even',
+      'Check the bottom is clean',
+      'Check for chewed wires',
+    ],
+    monthly: [
+      'Trim the nails',
+      'Weigh the rabbit',
+      'Buy hay and pellets',
+      'Swap in new chew toys',
+      'Check the ears for mites',
+    ],
+    spring: [
+      'Brush every day in the molt',
+      'Book the vet check',
+      'Check the outdoor pen for holes',
+      'Pick fresh dandelions (no sprays)',
+    ],
+    summer: [
+      'Frozen water bottle on hot days',
+      'Keep the rabbit in the shade',
+      'Check for flies around the bottom',
+    ],
+    fall: [
+      'Brush through the fall molt',
+      'Move the hutch out of the wind',
+    ],
+    winter: [
+      'Extra hay for warmth',
+      'Keep the water from freezing',
+      'Bring the rabbit in on very cold nights',
+    ],
+  },
+};
+
+export const PET_GOAT: ChoreTemplateCategory = {
+  id: 'pet_goat',
+  name: 'Pet goat',
+  note: 'Pet goat chores (wethers and pet does). Wether straining to pee = urinary stones, call the vet right away. Medicines and vaccines: per your vet and the label.',
+  pet: true,
+  species: 'goat',
+  f: {
+    daily: [
+      'Hay, morning',
+      'Hay, evening',
+      'Fresh water in a clean bucket',
+      'Check the goat is chewing its cud',
+      'Watch the wether pee without straining',
+      'Scratch and talk with your goat',
+      'Lock the shed at night',
+    ],
+    weekly: [
+      'Clean the water bucket',
+      'Add fresh bedding',
+      'Brush the goat',
+      'Check the hooves',
+      'Check the minerals (goat minerals, no grain for wethers)',
+      'Walk the goat on a lead',
+    ],
+    monthly: [
+      'Trim your goat\'s hooves',
+      'Check the eyelids for pale color',
+      'Weigh or tape the goat',
+      'Clean out the shed',
+      'Buy hay',
+    ],
+    spring: [
+      'Book the vet for shots',
+      'Brush out the loose winter hair',
+      'Fix the fence after winter',
+      'Ease onto spring grass',
+    ],
+    summer: [
+      'Shade and cool water',
+      'Spray or trap flies',
+      'Check for worms',
+      'Trim hooves more often',
+    ],
+    fall: [
+      'Fill the shed with hay for winter',
+      'Fix drafts in the shed',
+      'Check the water heater',
+    ],
+    winter: [
+      'Break the ice on your goat\'s water',
+      'Extra hay on cold nights',
+      'Deep dry bedding',
+      'Coat for an old or thin goat',
+    ],
+  },
+};

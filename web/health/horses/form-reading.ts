@@ -1,0 +1,27 @@
+// Reading the horse forms' fields: dates told with the horse date help, amounts with "$" and "," removed.
+import { centsOf, fromCents } from '../../business/money/cents';
+import { badDate, val } from '../../core/kit/date-fields';
+import { tell } from '../../core/kit/modal';
+import { HORSE_DATE_HELP } from './horse-words';
+
+/** A date field's date; "" when blank; null after telling "Date" when it can't be read (or is blank and required). */
+export async function readHorseDate(box: ParentNode, selector: string, required = true): Promise<string | null> {
+  const date = val(box, selector);
+  if (badDate(box, selector) || (required && !date)) {
+    await tell('Date', HORSE_DATE_HELP);
+    return null;
+  }
+  return date;
+}
+
+/** An amount typed with or without "$" and ","; null when blank, NaN when it is no number. */
+export function readAmount(typed: string): number | null {
+  if (typed.trim() === '') return null;
+  const cents = centsOf(typed);
+  return cents === null ? Number.NaN : fromCents(cents);
+}
+
+/** The checked boxes' values under a selector. */
+export function checkedValues(box: ParentNode, selector: string): string[] {
+  return [...box.querySelectorAll<HTMLInputElement>(selector)].filter((b) => b.checked).map((b) => b.value);
+}

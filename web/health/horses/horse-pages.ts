@@ -1,0 +1,50 @@
+// The routed horse pages: each drawn through the shell under the Animals entry, then wired.
+import { isParentMode } from '../../core/authority/parent-mode';
+import { localToday } from '../../core/dates';
+import { appRoot } from '../../core/shell/page-shell';
+import { navigate } from '../../core/shell/location';
+import type { PageShell } from '../../core/shell/page-registry';
+import { appState } from '../../core/store/records';
+import { barnSheetMarkup } from './barn-sheet';
+import { emergencyCardMarkup } from './emergency-card-page';
+import { showPictures } from './horse-card-wiring';
+import { wirePrintButtons } from './print-bar';
+import { sampleFormsMarkup } from './sample-forms-page';
+import { stallCardMarkup } from './stall-card-page';
+import { statementMarkup } from './statement-page';
+
+const PAGE_KEY = 'animals';
+
+function draw(shell: PageShell, html: string): HTMLElement | null {
+  shell(html, PAGE_KEY);
+  const root = appRoot().querySelector<HTMLElement>('section.hpage');
+  if (root) wirePrintButtons(root);
+  return root;
+}
+
+export function horsesPage(shell: PageShell): void {
+  draw(shell, barnSheetMarkup(appState));
+}
+
+export function boardStatementPage(shell: PageShell, arg: string): void {
+  const root = draw(shell, statementMarkup(appState, arg, localToday()));
+  const select = root?.querySelector<HTMLSelectElement>('#stMonth');
+  select?.addEventListener('change', () => navigate('boardstmt', `${root!.dataset.uid ?? ''}|${select.value}`));
+}
+
+export function horseCardPage(shell: PageShell, uid: string): void {
+  const root = draw(shell, emergencyCardMarkup(appState, uid, localToday(), isParentMode(appState)));
+  if (root) showPictures(root);
+}
+
+export function horseFormsPage(shell: PageShell): void {
+  const root = draw(shell, sampleFormsMarkup(appState));
+  root?.querySelector('[data-back]')?.addEventListener('click', (event) => {
+    event.preventDefault();
+    history.back();
+  });
+}
+
+export function stallCardPage(shell: PageShell, uid: string): void {
+  draw(shell, stallCardMarkup(appState, uid, localToday()));
+}
