@@ -33,12 +33,6 @@ async function open(lines: readonly string[], route: string): Promise<Page> {
   });
 }
 
-const inPages = (page: Page, body: string): Promise<unknown> =>
-  page.evaluate(`(async () => { const pages = await import(document.querySelector('script[src]').src); ${body} })()`);
-
-/** The money form is another module's: its dialog is checked once it is part of the build. */
-const hasMoneyForm = async (page: Page): Promise<boolean> => Boolean(await inPages(page, "return Boolean(pages.service('moneyForm'));"));
-
 const figure = async (page: Page, label: string): Promise<string> =>
   (await page.locator('#moneyPg .mtotals .ffig', { hasText: label }).locator('b').textContent()) ?? '';
 
@@ -76,12 +70,10 @@ test('the parent\'s Money page: year, whose and species, every tab, rows that op
   await page.click('[data-mall]');
   await page.waitForSelector('[data-mfeed]');
 
-  if (await hasMoneyForm(page)) {
-    await page.locator('[data-mopen]').first().click();
-    await page.waitForSelector('.modal h2');
-    expect(await page.textContent('.modal h2')).toBe('Edit entry');
-    await page.click('#mCancel');
-  }
+  await page.locator('[data-mopen]').first().click();
+  await page.waitForSelector('.modal h2');
+  expect(await page.textContent('.modal h2')).toBe('Edit entry');
+  await page.click('#mCancel');
   await page.click('[data-mfeed]');
   await page.waitForFunction(() => location.hash === '#/feed');
 
@@ -95,13 +87,12 @@ test('the parent\'s Money page: year, whose and species, every tab, rows that op
   expect(await figure(page, 'Expenses')).toBe('$12.50');
   await page.selectOption('select[data-mf="sp"]', 'goat');
   await page.waitForFunction(() => (document.querySelector('select[data-mf="sp"]') as HTMLSelectElement).value === 'goat');
-  if (await hasMoneyForm(page)) {
-    await page.click('[data-mact="out"]');
-    await page.waitForSelector('.modal h2');
-    expect(await page.textContent('.modal h2')).toBe('Money out');
-    expect(await page.textContent('.modal')).toContain('Ann');
-    await page.click('#mCancel');
-  }
+  await page.click('[data-mact="out"]');
+  await page.waitForSelector('.modal h2');
+  expect(await page.textContent('.modal h2')).toBe('Money out');
+  expect(await page.locator('.modal [data-kid="kid"].on').count()).toBe(1);
+  expect(await page.inputValue('.modal #mPrj')).toBe('p1');
+  await page.click('#mCancel');
   await page.selectOption('select[data-mf="who"]', 'farm');
   await page.selectOption('select[data-mf="sp"]', '');
 
@@ -191,5 +182,7 @@ test('a device that is not a parent editor sees only the request card', async ()
   await page.waitForSelector('#moneyPg');
   expect(await page.textContent('#moneyPg')).toContain("The farm's money is kept on the parent devices.");
   expect(await page.locator('#moneyPg .mtotals, #moneyPg [data-mtab], #moneyPg select').count()).toBe(0);
-  expect(await page.locator('#moneyPg [data-mact="request"]').count()).toBe(1);
+  await page.click('#moneyPg [data-mact="request"]');
+  await page.waitForSelector('.modal h2');
+  expect(await page.textContent('.modal h2')).toBe('Money out');
 });
