@@ -33,7 +33,7 @@ function entryRow(state: AppState, r: MoneyViewRow, today: string): string {
   const income = r.kind === 'income';
   const what = esc(sentenceCase(r.category)) + (income && r.qty !== null ? ` ${esc(`${r.qty} ${r.per}`)}` : '') +
     (r.note ? `<br><small class="muted">${esc(r.note)}</small>` : '');
-  const thumb = r.photo ? `<img class="fthumb" data-pic="${esc(r.photo)}" alt="">` : '';
+  const thumb = r.photo ? `<img class="fthumb thumb" data-photo="${esc(r.photo)}" alt="">` : '';
   const edit = r.auto ? '' : `<button type="button" class="mini" data-medit="${esc(r.id)}" title="Change or remove this entry">✎</button>`;
   return `<tr class="mrow" tabindex="0" ${r.auto ? 'data-mfeed="1"' : `data-mopen="${esc(r.id)}"`}>` +
     `<td>${esc(shortDate(r.date, today))}</td><td>${income ? 'In' : 'Out'}</td><td>${what}</td>` +

@@ -13,7 +13,8 @@ import { appRoot } from '../../core/shell/page-shell';
 import { navigate } from '../../core/shell/location';
 import { service } from '../../core/shell/service-registry';
 import { appState, deviceId } from '../../core/store/records';
-import { pictureUrl, savePicture } from '../../core/store/pictures';
+import { savePicture } from '../../core/store/pictures';
+import { loadPhotos } from '../../animals/pictures/load-photos';
 import { cameraScreen } from '../../documents/camera';
 import type { MoneyKind } from '../../core/state/types/money';
 import { itemById } from '../money/catalogue';
@@ -97,14 +98,6 @@ function openMoneyForm(options: Record<string, unknown>): void {
   service('moneyForm')?.(options);
 }
 
-function showPictures(root: HTMLElement): void {
-  for (const img of $$<HTMLImageElement>('img[data-pic]', root)) {
-    void pictureUrl(img.dataset.pic ?? '', true).then((url) => {
-      if (url) img.src = url;
-    });
-  }
-}
-
 async function receipt(state: AppState): Promise<void> {
   const options = { kind: 'expense' as MoneyKind, ...newEntryOwner(state, moneyPageState) };
   const shot = await cameraScreen('Receipt', null, { t: 'money', o: options });
@@ -136,7 +129,7 @@ function onAction(action: string, current: () => AppState, today: string): void 
 
 /** Wires the page under its root; the state is read afresh through `current` at each press. */
 export function wireMoneyPage(root: HTMLElement, current: () => AppState, redraw: () => void, today: string): void {
-  showPictures(root);
+  loadPhotos(root);
   for (const el of $$<HTMLSelectElement>('select[data-mf]', root)) {
     el.addEventListener('change', () => {
       const field = el.dataset.mf as 'year' | 'who' | 'sp';
@@ -155,7 +148,9 @@ export function wireMoneyPage(root: HTMLElement, current: () => AppState, redraw
   }
   const press = (el: HTMLElement, run: () => void): void => {
     el.addEventListener('click', (e) => {
-      if ((e.target as HTMLElement).closest('[data-medit]') && !el.matches('[data-medit]')) return;
+      // The ✎ of a row opens the entry itself; its receipt picture opens the picture.
+      const target = e.target as HTMLElement;
+      if ((target.closest('[data-medit]') && !el.matches('[data-medit]')) || target.closest('[data-photo]')) return;
       run();
     });
     el.addEventListener('keydown', (e) => {
