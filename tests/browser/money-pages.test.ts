@@ -175,6 +175,16 @@ test('the year-end records of 2025: every section, print without the bar, and th
   expect(pl[3]![0]).toBe('net');
   expect(Math.round(Number(pl[3]![1]) * 100)).toBe(box('Income') - box('Expenses'));
   expect(every.slice(1).some((r) => r[7] !== 'Farm')).toBe(false);
+
+  // A spreadsheet program opens the entries with their amounts as numbers.
+  const folder = join(dist.host!.documents, 'Barnlow Exports', 'Year-end records 2025');
+  const home = join(dist.host!.dataFolder, 'office-home');
+  execFileSync('soffice', ['--headless', '--convert-to', 'fods', '--outdir', home, join(folder, 'every entry.csv')], {
+    env: { ...process.env, HOME: home }, stdio: 'ignore', timeout: 120_000,
+  });
+  const sheet = readFileSync(join(home, 'every entry.fods'), 'utf8');
+  const numbers = new Set([...sheet.matchAll(/office:value-type="float" office:value="([^"]+)"/g)].map((m) => Number(m[1])));
+  for (const row of every.slice(1)) expect(numbers.has(Number(row[4]))).toBe(true);
 });
 
 test('a device that is not a parent editor sees only the request card', async () => {
