@@ -125,6 +125,7 @@ test('the parent\'s Money page: year, whose and species, every tab, rows that op
   expect(sumColumn(lines, 4, (r) => r[1] === 'income')).toBe(income2025);
   expect(sumColumn(lines, 4, (r) => r[1] === 'expense')).toBe(expense2025);
   const totals = files['schedule-f-totals.csv']!;
+  expect(totals.filter((r) => r[1] === '-').map((r) => r[0])).toEqual(['expense']);
   for (const [kind, lineName, amount] of totals.slice(1)) {
     const want = lineName === '-' ? '(left off)' : lineName;
     expect(sumColumn(lines, 4, (r) => r[1] === kind && r[3] === want)).toBe(Math.round(Number(amount) * 100));
