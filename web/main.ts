@@ -36,3 +36,7 @@ export { deviceId, mergeEvents } from './core/store/records';
 export { problemList, wireProblemList } from './places/problems/problem-list';
 // Last week's report-card line, for automation of the running program until the Today page shows it.
 export { reportCardLine } from './chores/report/report-card-line';
+// Today's chore list and its wiring, for automation of the running program until the Today and Chores pages draw it.
+export { registerPage } from './core/shell/page-registry';
+export { todayChoreList, wireChoreList, cardContext } from './chores/checkoff/chore-list';
+export { sentBackLog } from './chores/sendback/sent-back-log';

@@ -147,8 +147,8 @@ test('feeding chores from the chart, a refused paper, a farrier visit with only 
   await typeInto(page, '.hfCell[data-row="1"][data-key="am"]', '3 lb');
   await save(page);
   await page.click('[data-h="chores"]');
-  await page.waitForSelector('.toast');
-  expect(await page.textContent('.toast')).toContain('2 feeding chores added - assign them on the Chores page');
+  // The save's own toast may still be up: wait for the one of the chores.
+  await expect.poll(() => page.textContent('.toast')).toContain('2 feeding chores added - assign them on the Chores page');
   const added = onDisk().filter((e) => e.kind === 'chore.set');
   expect(added.map((e) => [e.data.title, e.data.note, e.data.slot, e.data.every])).toEqual([
     ['Feed Dusty (Morning)', '2 flakes Hay, 3 lb Senior feed', 'am', 'daily'], ['Feed Dusty (Evening)', '3 flakes Hay', 'pm', 'daily'],

@@ -34,6 +34,8 @@ async function open(route: string, width = 1100): Promise<Page> {
   page.on('pageerror', (e) => pageErrors.push(String(e)));
   await page.clock.install({ time: new Date(`${PLACES_TODAY}T12:00:00Z`) });
   await page.addInitScript(HOST_BRIDGE_SHIM);
+  // The fixture's fence problem was answered on this device before, so its pop-up stays away.
+  await page.addInitScript(() => localStorage.setItem('wbq-prob-seen', JSON.stringify(['pr-1'])));
   await page.goto(`${dist.server.url}/index.html${route}`);
   await page.waitForSelector('html[data-ready="1"]', { state: 'attached' });
   return page;

@@ -1,6 +1,6 @@
 // Pieces the chore pages share between their own modules, registered by name so that a page
 // draws what is built and leaves out what is not: the check-off's day list, the steps section
-// of the chore form, the check-off photo viewer, the sync button and the send-back log; and the
+// of the chore form, the sync button and the send-back log; and the
 // other way, the chore form and alert dialog that a chore's card opens.
 import type { ChoreStep } from '../core/state/types/chores';
 import { typedRegistry } from '../core/shell/typed-registry';
@@ -18,8 +18,6 @@ export interface ChorePieces {
   stepsSection: (steps: readonly ChoreStep[], timerOff: boolean) => DrawnPiece & {
     read: (root: HTMLElement) => { steps: ChoreStep[]; timerOff: boolean };
   };
-  /** Opens a check-off's photo. */
-  photoViewer: (photo: string, title: string) => unknown;
   /** The sync button in its small form. */
   syncButton: () => DrawnPiece;
   /** The number of open send-backs, and the log that lists them. */

@@ -17,6 +17,12 @@ import { choreForm } from './setup/chore-form';
 import { drawToday, taskRowContext } from './today/draw-today';
 import { taskRow } from './today/task-row';
 import { wireTaskRows } from './today/wire-task-rows';
+import { resumeCheckOff } from './checkoff/done-form';
+import { tickStepFromPhoto } from './steps/steps-dialog';
+import { startChoreTimers } from './timers/start-service';
+import { cardContext, todayChoreList, wireChoreList } from './checkoff/chore-list';
+import { sentBackLog } from './sendback/sent-back-log';
+import { readSteps, readTimerOff, stepsFieldset, wireStepsEditor } from './steps/steps-editor';
 
 registerPage('todayPage', drawToday);
 
@@ -48,3 +54,21 @@ registerChorePiece('choreAlerts', (cid) => {
   const timed = !!chore.slot || (typeof chore.time === 'string' && chore.time !== '');
   alertsDialog(cid, chore.title, timed ? appState.farm.alertDefaults.timed : []);
 });
+
+// Check-off and step ticks coming back from the phone's camera; the timers' bar and tick.
+registerService('resumeCheckOff', resumeCheckOff);
+registerService('tickStepFromPhoto', tickStepFromPhoto);
+registerService('startChoreTimers', () => startChoreTimers(() => appState));
+
+// The check-off's pieces the set-up pages draw: today's list, the steps section and the send-back log.
+registerChorePiece('todayChoreList', (person) => ({
+  html: todayChoreList(appState, person, cardContext(appState, false)),
+  wire: (root) => wireChoreList(root, person),
+}));
+registerChorePiece('stepsSection', (steps, timerOff) => ({
+  html: stepsFieldset(appState, steps, timerOff),
+  wire: (root) => wireStepsEditor(root, () => appState),
+  read: (root) => ({ steps: readSteps(root), timerOff: readTimerOff(root) }),
+}));
+registerChorePiece('sentBackLog', sentBackLog);
+registerChorePiece('sentBackCount', () => appState.choreBacks.filter((b) => !b.redoneAt).length);

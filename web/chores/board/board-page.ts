@@ -13,7 +13,7 @@ import { pictureUrl } from '../../core/store/pictures';
 import { choreLibraryDialog } from '../library/library-dialog';
 import { groupName } from '../library/library-model';
 import { personChip } from '../pages/person-chip';
-import { chorePiece } from '../pieces';
+import { donePhotoViewer } from '../sendback/photo-viewer';
 import { bulkAssign, bulkRemove, setChoresActive } from '../setup/bulk-actions';
 import { choreForm } from '../setup/chore-form';
 import { boardFilter, setBoardFilter, type BoardFilter } from './board-filter';
@@ -125,10 +125,9 @@ export function wireBoard(root: HTMLElement, redraw: () => void): void {
   select('#bdEvery', 'every');
   for (const row of $$<HTMLElement>('[data-bdcid]', root)) {
     row.addEventListener('click', () => {
-      const photo = row.dataset.bdphoto;
-      const viewer = chorePiece('photoViewer');
-      if (photo && viewer) viewer(photo, appState.chores.get(row.dataset.bdcid ?? '')?.title ?? '');
-      else choreForm(row.dataset.bdcid ?? null);
+      const cid = row.dataset.bdcid ?? null;
+      if (row.dataset.bdphoto && cid) donePhotoViewer(cid, localToday());
+      else choreForm(cid);
     });
   }
   for (const img of $$<HTMLImageElement>('img[data-bdpic]', root)) {

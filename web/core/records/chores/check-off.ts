@@ -99,3 +99,8 @@ export const checkOffKinds = {
   'chore.note': noteCheckOff,
   'chore.undo': takeBack,
 };
+
+/** A note on a day's completion: the first fills its note, later ones (or `edit` changes) go in its log. */
+export const choreNote = recordMaker<{ cid: string; date: string; note: string; by?: string | null; edit?: string; removed?: true }>('chore.note');
+/** Takes a day's completion back (with its eggs, milk and feed); `back` sends it back with a reason. */
+export const choreUndo = recordMaker<{ cid: string; date: string; back?: true; by?: string | null; to?: string | null; reason?: string }>('chore.undo');

@@ -4,6 +4,7 @@ import type { AppState } from '../../state/app-state';
 import { asText, cutText, isRecord, textItems, textOrNull } from '../../state/event-data';
 import type { DoneBy } from '../../state/types/chores';
 import { choreDayKey } from './day-key';
+import { recordMaker } from '../../log/new-record';
 
 const TIME_RE = /^\d\d:\d\d$/;
 const SLOTS = ['am', 'mid', 'pm', 'any'] as const;
@@ -66,3 +67,6 @@ export const dayMarkKinds = {
   'chore.doneby': setDoneBy,
   'chore.cheer': cheer,
 };
+
+/** Excuses a chore's day, or takes the excuse back with `undo`. */
+export const choreSkip = recordMaker<{ cid: string; date: string; by: string | null } | { cid: string; date: string; undo: true }>('chore.skip');

@@ -6,6 +6,7 @@ import { asText, cutText, textOrNull, toNumber } from '../../state/event-data';
 import type { ChoreTimer } from '../../state/types/chores';
 import { notePicture } from '../pictures/picture-refs';
 import { choreDayKey } from './day-key';
+import { recordMaker } from '../../log/new-record';
 
 /** Timer ends before this are not times of this program. */
 const EARLIEST_END_MS = 1_600_000_000_000;
@@ -62,3 +63,13 @@ export const stepTimerKinds = {
   'chore.step': tickStep,
   'chore.timer': runTimer,
 };
+
+/** Ticks a step of a chore's day, or unticks it with `done: false`. */
+export const choreStep = recordMaker<
+  { cid: string; date: string; sid: string; by: string | null; photo?: string } | { cid: string; date: string; sid: string; done: false }
+>('chore.step');
+/** Starts or extends a step timer (`end` in ms on the app clock), or stops it. */
+export const choreTimer = recordMaker<
+  | { cid: string; date: string; sid: string; end: number; msg: string; by: string | null; next: string | null }
+  | { cid: string; date: string; sid: string; stop: 'done' | 'cancel'; by: string | null }
+>('chore.timer');

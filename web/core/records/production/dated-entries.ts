@@ -89,3 +89,9 @@ export const datedEntryKinds: KindTable = {
 
 /** A dated record of one animal: a trim, a heat, a farrier visit, a hive event. */
 export const dated = recordMaker<{ uid: string; date: string; type: string; d: Record<string, unknown> }>('dated');
+/** Eggs gathered from a flock on a day (`cid`: the chore they were counted with). */
+export const eggsEntry = recordMaker<{ uid: string; date: string; count: number; broken: number; slot: string; by: string | null; cid?: string }>('eggs');
+/** Milk from an animal (or the herd, `uid` empty) on a day, with its weight in pounds. */
+export const milkEntry = recordMaker<{
+  uid: string; date: string; amount: number; unit: string; lb: number; slot: string; by: string | null; cid?: string;
+}>('milk');

@@ -1,0 +1,66 @@
+// The floating bar of running timers, 6 px under the page header.
+import { clockNow } from '../../core/clock';
+import { $, elementFrom } from '../../core/kit/dom';
+import { esc } from '../../core/kit/escape';
+import type { AppState } from '../../core/state/app-state';
+import { timersShowHere } from './rings-here';
+import { runningTimers, type RunningTimer } from './running';
+import { countdownWords, timerAction } from './timer-markup';
+
+const BAR_ID = 'timerBar';
+const GAP_PX = 6;
+const SHOWN = 3;
+
+function rowHtml(t: RunningTimer): string {
+  const label = t.due ? t.msg : t.step || t.title;
+  return (
+    `<div class="tbrow${t.due ? ' due' : ''}" data-tkey="${esc(t.key)}"><span>${t.due ? '⏰' : '⏱'}</span> ` +
+    `<b class="tcount" data-tend="${t.end}" data-tkind="bar">${esc(t.due ? "Time's up" : countdownWords('bar', t.left))}</b> ` +
+    `<span class="tbmsg">${esc(label)}</span>` +
+    `<button type="button" class="mini" data-tact="extend">+5</button><button type="button" class="mini" data-tact="done">Done</button></div>`
+  );
+}
+
+/** The bar's markup for the timers that show here, or '' for none. */
+export function timerBarHtml(state: AppState, now: number): string {
+  if (!timersShowHere()) return '';
+  const timers = runningTimers(state, now).slice(0, SHOWN);
+  return timers.length === 0 ? '' : `<div class="timerbar" id="${BAR_ID}">${timers.map(rowHtml).join('')}</div>`;
+}
+
+function placeBar(bar: HTMLElement): void {
+  const header = $('header.top');
+  const bottom = header ? header.getBoundingClientRect().bottom : 0;
+  bar.style.top = `${Math.max(0, Math.round(bottom)) + GAP_PX}px`;
+}
+
+let placing = false;
+
+function keepPlaced(): void {
+  if (placing) return;
+  placing = true;
+  const place = () => {
+    const bar = document.getElementById(BAR_ID);
+    if (bar) placeBar(bar);
+  };
+  window.addEventListener('resize', place, { passive: true });
+  window.addEventListener('scroll', place, { passive: true });
+}
+
+/** Draws the bar again (removed with no running timer that shows here). */
+export function timerBar(state: () => AppState): void {
+  document.getElementById(BAR_ID)?.remove();
+  const html = timerBarHtml(state(), clockNow());
+  if (!html) return;
+  const bar = elementFrom(html);
+  document.body.append(bar);
+  placeBar(bar);
+  keepPlaced();
+  for (const button of bar.querySelectorAll<HTMLButtonElement>('[data-tact]')) {
+    const key = button.closest<HTMLElement>('[data-tkey]')?.dataset.tkey ?? '';
+    button.addEventListener('click', () => {
+      button.disabled = true;
+      void timerAction(state, key, button.dataset.tact ?? '');
+    });
+  }
+}
