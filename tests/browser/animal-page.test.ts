@@ -1,4 +1,4 @@
-import { expect, test } from 'vitest';
+import { afterEach, expect, test } from 'vitest';
 import type { Page } from 'playwright-core';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -30,6 +30,12 @@ function written(): Written[] {
   return lines.slice(FARM.length).map((l) => JSON.parse(l) as Written);
 }
 
+// A page left open keeps its timed jobs (such as the monthly snapshot) running into the next test.
+const opened: Page[] = [];
+afterEach(async () => {
+  for (const page of opened.splice(0)) await page.close();
+});
+
 async function open(route: string): Promise<Page> {
   const errors: string[] = [];
   const page = await dist.open(route, { width: 1100, height: 900 }, async (p) => {
@@ -37,6 +43,7 @@ async function open(route: string): Promise<Page> {
     await p.clock.install({ time: new Date(`${FARM_TODAY}T12:00:00Z`) });
   });
   (page as Page & { errors: string[] }).errors = errors;
+  opened.push(page);
   return page;
 }
 

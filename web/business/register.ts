@@ -1,20 +1,76 @@
-// The business subsystem's pages, cards and services: the Money page and the year-end records, the
-// money form, the tax-line card of Settings and the cost lines of an animal's details.
-import { registerAnimalCard } from '../animals/page/slots';
+// The business subsystem's pages, cards, services and hooks: production, money, the year-end records
+// and the monthly snapshot.
+import { registerAddForm } from '../animals/add/add-forms';
+import { registerAnimalAction, registerAnimalCard } from '../animals/page/slots';
 import { localToday } from '../core/dates';
-import { esc } from '../core/kit/escape';
+import { navigate } from '../core/shell/location';
+import { isParentMode } from '../core/authority/parent-mode';
 import { registerCard } from '../core/shell/card-registry';
 import { registerPage } from '../core/shell/page-registry';
 import { registerService } from '../core/shell/service-registry';
-import { appState } from '../core/store/records';
+import { appendEvents, appState } from '../core/store/records';
+import { snapshotRecord } from './production/make-snapshot';
+import { productionPage } from './production/production-page';
+import { snapshotNotice } from './production/snapshot-notice';
+import { snapshotSeen } from './production/snapshot-seen';
+import { eggsCard } from './production/cards/eggs-card';
+import { hiveCard } from './production/cards/hive-card';
+import { incubationCard } from './production/cards/incubation-card';
+import { milkCard } from './production/cards/milk-card';
+import { candleForm } from './production/forms/candle-form';
+import { eggsForm } from './production/forms/eggs-form';
+import { hatchForm } from './production/forms/hatch-form';
+import { colonyEventForm, honeyHarvestForm, inspectionForm, miteCheckForm } from './production/forms/hive-forms';
+import { maleInOutForm } from './production/forms/male-form';
+import { milkForm } from './production/forms/milk-form';
+import { setEggsForm } from './production/forms/set-eggs-form';
+import { esc } from '../core/kit/escape';
 import { animalCostLines } from './money/animal-cost-lines';
 import { moneyForm, type MoneyFormOptions } from './money/money-form';
 import { taxLinesCard, wireTaxLinesCard } from './money/tax-lines-card';
 import { moneyPage } from './money-page/money-page';
 import { yearEndPage } from './year-end/year-end-page';
 
+const openAnimal = (uid: string | null): void => {
+  if (uid) navigate('animal', uid);
+};
+
+// The animal page: the production cards, and the dialogs behind its buttons.
+registerAnimalCard('eggs', { html: (unit) => eggsCard(appState, unit, localToday()) });
+registerAnimalCard('milk', { html: (unit) => milkCard(appState, unit, localToday()) });
+registerAnimalCard('incubation', { html: (unit) => incubationCard(appState, unit, localToday()) });
+registerAnimalCard('hive', { html: (unit) => hiveCard(appState, unit) });
+registerAnimalAction('aEggs', (unit) => eggsForm(unit));
+registerAnimalAction('aMilk', (unit) => milkForm(unit));
+registerAnimalAction('aMaleIn', (unit) => maleInOutForm(unit, 'male_in'));
+registerAnimalAction('aMaleOut', (unit) => maleInOutForm(unit, 'male_out'));
+registerAnimalAction('aSet', (unit) => setEggsForm(unit.species, unit, openAnimal));
+registerAnimalAction('aCandle', (unit) => candleForm(unit));
+registerAnimalAction('aHatch', (unit) => hatchForm(unit, openAnimal));
+registerAnimalAction('aInspect', (unit) => inspectionForm(unit));
+registerAnimalAction('aMites', (unit) => miteCheckForm(unit));
+registerAnimalAction('aQueen', (unit) => colonyEventForm(unit));
+registerAnimalAction('aHarvest', (unit) => honeyHarvestForm(unit));
+// The Add page's "Set eggs".
+registerAddForm('eggs', (species, opened) => setEggsForm(species, null, opened));
+
+// The Production page and the monthly snapshot: the page, the timed job and the Today notice.
+registerPage('productionPage', productionPage);
+registerService('makeSnapshot', () => {
+  const record = snapshotRecord(appState, localToday(), isParentMode(appState));
+  return record ? appendEvents(record) : undefined;
+});
+registerCard('home', {
+  key: 'snapshotNotice',
+  order: 50,
+  html: (state) => snapshotNotice(state, localToday(), snapshotSeen()),
+});
+
+// The Money page and the year-end records.
 registerPage('moneyPage', moneyPage);
 registerPage('yearEndPage', yearEndPage);
+
+// The money form, the tax-line card of Settings and the cost lines of an animal's details.
 registerService('moneyForm', (options) => moneyForm(options as MoneyFormOptions));
 registerCard('settings', {
   key: 'taxLines',

@@ -1,6 +1,7 @@
 // Draws the Today page from the running farm and wires it.
 import { isParentMode } from '../../core/authority/parent-mode';
 import { localToday } from '../../core/dates';
+import { cardsAt, drawCard } from '../../core/shell/card-registry';
 import { appRoot, pageShell } from '../../core/shell/page-shell';
 import { service } from '../../core/shell/service-registry';
 import { appendEvents, appState, deviceId } from '../../core/store/records';
@@ -33,6 +34,7 @@ export function drawToday(): void {
     chores: reportCardLine(state, today) + chores.html,
     lowFeed: feedLowSection(state, today),
     holds: holdsBoard(state, today),
+    snapshot: cardsAt('home').filter((card) => card.key === 'snapshotNotice').map((card) => drawCard(card, state)).join(''),
   };
   pageShell(todayMarkup(state, today, slots, service('taskAlertsDialog') !== undefined), 'today');
   const root = appRoot();

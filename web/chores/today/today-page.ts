@@ -14,9 +14,11 @@ export interface TodaySlots {
   chores: string;
   lowFeed: string;
   holds: string;
+  /** The notice of a new monthly snapshot. */
+  snapshot: string;
 }
 
-export const EMPTY_SLOTS: TodaySlots = { buttons: '', problems: '', chores: '', lowFeed: '', holds: '' };
+export const EMPTY_SLOTS: TodaySlots = { buttons: '', problems: '', chores: '', lowFeed: '', holds: '', snapshot: '' };
 
 const SECTIONS: ReadonlyArray<[label: string, state: TaskState]> = [['Late', 'late'], ['Today', 'due'], ['This week', 'soon']];
 
@@ -66,7 +68,7 @@ export function todayMarkup(state: AppState, today: string, slots: TodaySlots, a
   const [late, due, soon] = SECTIONS.map(([label, st]) => section(state, label, sections.get(st) ?? [], today, alerts));
   const choresActive = hasActiveChore(state);
   const reminders = [...sections.values()].some((rows) => rows.length > 0);
-  return '<div class="today">' + slots.buttons + slots.problems +
+  return '<div class="today">' + slots.buttons + slots.problems + slots.snapshot +
     (choresActive ? slots.chores : '') +
     late + due + slots.lowFeed + dueDatesBoard(state, today) + incubatingBoard(state, today) + slots.holds + soon +
     (!reminders && !choresActive ? welcome(state) : '') + '</div>';

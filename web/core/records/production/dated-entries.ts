@@ -89,9 +89,19 @@ export const datedEntryKinds: KindTable = {
 
 /** A dated record of one animal: a trim, a heat, a farrier visit, a hive event. */
 export const dated = recordMaker<{ uid: string; date: string; type: string; d: Record<string, unknown> }>('dated');
-/** Eggs gathered from a flock on a day (`cid`: the chore they were counted with). */
-export const eggsEntry = recordMaker<{ uid: string; date: string; count: number; broken: number; slot: string; by: string | null; cid?: string }>('eggs');
-/** Milk from an animal (or the herd, `uid` empty) on a day, with its weight in pounds. */
+
+/** Eggs counted of a flock or bird (an empty uid: not tied to one); `broken` is counted inside `count`. */
+export const eggsEntry = recordMaker<{
+  uid: string; date: string; count: number; broken: number; slot?: DaySlot; by?: string | null; cid?: string | null;
+}>('eggs');
+
+/** Milk of one animal (an empty uid: the herd's), in pounds beside the amount and unit as typed. */
 export const milkEntry = recordMaker<{
-  uid: string; date: string; amount: number; unit: string; lb: number; slot: string; by: string | null; cid?: string;
+  uid: string; date: string; lb: number; amount: number; unit: string; slot: DaySlot; by: string | null; cid: string | null;
 }>('milk');
+
+/** A hive inspection; `d` holds the answers as given. */
+export const inspectEntry = recordMaker<{ uid: string; date: string; d: Record<string, unknown> }>('inspect');
+
+/** A mite count of a hive's sample. */
+export const miteEntry = recordMaker<{ uid: string; date: string; method: string; sampled: number; mites: number }>('mite');

@@ -5,6 +5,7 @@ import { asText, copyData, idOf, isRecord, readNumber, textOrNull } from '../../
 import { buildUnit } from '../../state/unit';
 import { unitOf } from '../animals/unit-records';
 import type { KindTable } from '../kind-table';
+import { recordMaker } from '../../log/new-record';
 
 const HATCH_FIGURES = ['hatched', 'assisted', 'dis', 'unhatched', 'clear'] as const;
 
@@ -46,3 +47,12 @@ export const hatchAndSnapshotKinds: KindTable = {
   hatch: recordHatch,
   snapshot: takeSnapshot,
 };
+
+/** The hatch of an egg set, with the chick group it becomes (or none). */
+export const hatchEntry = recordMaker<{
+  uid: string; date: string; hatched: number; assisted: number; dis: number; clear: number; unhatched: number;
+  group: { uid: string; name: string; purpose: string } | null;
+}>('hatch');
+
+/** The frozen figures of one calendar month. */
+export const snapshotEntry = recordMaker<{ month: string; data: Record<string, unknown> }>('snapshot');

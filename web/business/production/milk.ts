@@ -1,0 +1,30 @@
+// Milk amounts as the production dialogs and cards show them. The units and their pounds are the
+// chores subsystem's, shared with the milking chores.
+import { milkFromLb } from '../../chores/counts/milk';
+
+export { MILK_SPECIES, MILK_UNITS, milkToLb, milkFromLb, lastMilkUnit as milkUnit } from '../../chores/counts/milk';
+
+/** The quick amounts offered for a unit. */
+export function quickMilkAmounts(unit: string): number[] {
+  if (unit === 'gal') return [0.5, 1, 1.5, 2, 3];
+  if (unit === 'qt' || unit === 'L') return [1, 2, 3, 4, 6];
+  return [2, 4, 6, 8, 10];
+}
+
+/** Morning before noon, evening from noon. */
+export function slotForHour(hour: number): 'am' | 'pm' {
+  return hour < 12 ? 'am' : 'pm';
+}
+
+/** A typed amount with its first "," read as a decimal point; null when it is not above 0. */
+export function readMilkAmount(typed: string): number | null {
+  const text = typed.trim().replace(',', '.');
+  const n = text === '' ? NaN : Number(text);
+  return Number.isFinite(n) && n > 0 ? n : null;
+}
+
+/** Pounds in the unit to one decimal, "" when 0. */
+export function milkAmountText(lb: number, unit: string): string {
+  const n = Math.round(milkFromLb(lb, unit) * 10) / 10;
+  return n === 0 ? '' : String(n);
+}

@@ -1,0 +1,103 @@
+// The farm's egg and milk records sorted by date once per state, for the whole farm and per
+// flock or milk source; every figure by day, week or month reads a date range of these.
+import { perState } from '../../core/state/per-state';
+import type { DatedRecord, EggRecord, HiveInspection, MilkRecord, MiteCheck } from '../../core/state/types/production';
+
+interface Dated {
+  date: string;
+}
+
+export interface ProductionIndex {
+  eggs: readonly EggRecord[];
+  milk: readonly MilkRecord[];
+  /** One flock's or milk source's records, in date order, each list made when first asked for. */
+  eggsOf: (uid: string) => readonly EggRecord[];
+  milkOf: (uid: string) => readonly MilkRecord[];
+  /** Every milk source with records ("" for the herd's), in order of first record. */
+  milkSources: () => readonly string[];
+}
+
+/**
+ * The list in date order, records of one date in stored order. A list already in order is used as
+ * it is: the index is dropped as soon as the state takes another event, so it never sees it grow.
+ */
+function sortedByDate<T extends Dated>(list: readonly T[]): readonly T[] {
+  let ordered = true;
+  for (let i = 1; i < list.length && ordered; i += 1) ordered = list[i - 1]!.date <= list[i]!.date;
+  return ordered ? list : list.slice().sort((a, b) => (a.date < b.date ? -1 : a.date > b.date ? 1 : 0));
+}
+
+function byUid<T extends { uid: string }>(sorted: readonly T[]): Map<string, T[]> {
+  const out = new Map<string, T[]>();
+  for (const r of sorted) {
+    const list = out.get(r.uid);
+    if (list) list.push(r);
+    else out.set(r.uid, [r]);
+  }
+  return out;
+}
+
+/** One unit's part of a sorted list, made on first use and kept with the index. */
+function partsOf<T extends { uid: string }>(sorted: readonly T[]): (uid: string) => readonly T[] {
+  const made = new Map<string, readonly T[]>();
+  return (uid) => {
+    let list = made.get(uid);
+    if (!list) {
+      list = sorted.filter((r) => r.uid === uid);
+      made.set(uid, list);
+    }
+    return list;
+  };
+}
+
+export const productionIndex = perState((state): ProductionIndex => {
+  const eggs = sortedByDate(state.eggs);
+  const milk = sortedByDate(state.milk);
+  let sources: string[] | null = null;
+  return {
+    eggs, milk, eggsOf: partsOf(eggs), milkOf: partsOf(milk),
+    milkSources: () => {
+      if (!sources) {
+        const seen = new Set<string>();
+        for (const r of milk) seen.add(r.uid);
+        sources = [...seen];
+      }
+      return sources;
+    },
+  };
+});
+
+/** The first position whose date is on or after `date`. */
+function lowerBound(sorted: readonly Dated[], date: string): number {
+  let lo = 0;
+  let hi = sorted.length;
+  while (lo < hi) {
+    const mid = (lo + hi) >> 1;
+    if (sorted[mid]!.date < date) lo = mid + 1;
+    else hi = mid;
+  }
+  return lo;
+}
+
+/** The records dated from `from` to `to`, both included, in date order. */
+export function datedBetween<T extends Dated>(sorted: readonly T[], from: string, to: string): T[] {
+  return sorted.slice(lowerBound(sorted, from), lowerBound(sorted, `${to}\uffff`));
+}
+
+export interface HiveIndex {
+  dated: Map<string, DatedRecord[]>;
+  inspections: Map<string, HiveInspection[]>;
+  mites: Map<string, MiteCheck[]>;
+}
+
+/** Dated records, inspections and mite checks per unit, each list in date order. */
+export const unitRecordIndex = perState((state): HiveIndex => ({
+  dated: byUid(sortedByDate(state.dated)),
+  inspections: byUid(sortedByDate(state.inspections)),
+  mites: byUid(sortedByDate(state.mites)),
+}));
+
+/** The last `n` of a list in date order, newest first. */
+export function latest<T>(list: readonly T[] | undefined, n: number): T[] {
+  return (list ?? []).slice(-n).reverse();
+}
