@@ -13,8 +13,8 @@ export default defineConfig({
     testTimeout: 60_000,
     projects: [
       { extends: true, test: { name: 'unit', include: ['tests/web/**/*.test.ts'], env: { TZ: 'UTC' } } },
-      // The page core and the chore schedule again in a zone with summer time.
-      { extends: true, test: { name: 'core-new-york', include: ['tests/web/core/**/*.test.ts', 'tests/web/chores/**/*.test.ts', 'tests/web/places/**/*.test.ts', 'tests/web/business/**/*.test.ts'], env: { TZ: 'America/New_York' } } },
+      // The page core, the chore schedule, places, money and the youth rules again in a zone with summer time.
+      { extends: true, test: { name: 'core-new-york', include: ['tests/web/core/**/*.test.ts', 'tests/web/chores/**/*.test.ts', 'tests/web/places/**/*.test.ts', 'tests/web/business/**/*.test.ts', 'tests/web/youth/**/*.test.ts'], env: { TZ: 'America/New_York' } } },
     ],
   },
 });

@@ -9,7 +9,7 @@ APT_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev nlohmann-json3-dev libicu-dev libbrotli-dev libglib2.0-dev
   libgtk-3-dev libwebkit2gtk-4.1-dev webkit2gtk-driver
   chromium xvfb xauth dbus dbus-x11 fonts-noto-color-emoji openssl python3 desktop-file-utils
-  poppler-utils qpdf
+  poppler-utils qpdf libreoffice-calc-nogui
 )
 
 missing=()

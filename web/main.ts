@@ -4,6 +4,7 @@ import './core/register';
 import './animals/register';
 import './health/register';
 import './places/register';
+import './youth/register';
 import './chores/register';
 import './documents/register';
 import './business/register';

@@ -1,64 +1,61 @@
 import { expect, test } from 'vitest';
-import { addDays, localToday } from '../../web/core/dates';
+import { mkdirSync, mkdtempSync, readdirSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { localToday } from '../../web/core/dates';
 import { desktopDescribe, useDesktopProgram } from './support/desktop-program';
+import { moneyFarm } from './fixtures/money-farm';
 
-// The real program draws the money form on a bill split between three children.
+// The real program draws the Money page (Summary and Entries) and the year-end records over ten
+// years of money, and "Save the files" lands six files under Documents/Barnlow Exports.
 
-function farm(today: string): string[] {
-  let n = 0;
-  const line = (kind: string, data: Record<string, unknown>): string => {
-    n += 1;
-    return JSON.stringify({ id: `dm-${String(n).padStart(4, '0')}`, at: `${addDays(today, -10)}T08:${String(n).padStart(2, '0')}:00.000Z`, dev: 'pc-fixture', kind, data });
-  };
-  return [
-    line('farm.set', { name: 'Hillside Farm', species: ['goat', 'rabbit'] }),
-    line('terms.ok', { v: 1, by: 'Ann' }),
-    line('person.set', { pid: 'k1', name: 'Ann', role: 'youth', program: '4-H' }),
-    line('person.set', { pid: 'k2', name: 'Ben', role: 'youth', program: '4-H' }),
-    line('person.set', { pid: 'k3', name: 'Cy', role: 'youth', program: 'FFA' }),
-    line('project.set', { prj: 'pj1', pid: 'k1', name: 'Market goats', program: '4-H', species: 'goat', active: true }),
-    line('project.set', { prj: 'pj2', pid: 'k2', name: 'Rabbit breeding', program: '4-H', species: 'rabbit', active: true }),
-    line('mitem.set', { id: 'ex-goatfeed', kind: 'expense', group: 'feed', price: 18.5, on: true }),
-  ];
-}
+const wait = (selector: string): string => `while (!document.querySelector(${JSON.stringify(selector)})) await new Promise((r) => setTimeout(r, 50));`;
 
-desktopDescribe('the money form in the desktop program', true, () => {
+desktopDescribe('the Money page and the year-end records in the desktop program', true, () => {
   const program = useDesktopProgram();
 
-  test('a $100.00 feed bill split evenly between three children', async () => {
-    program.plantRecords(farm(localToday()));
+  test('Summary and Entries of the Money page, the year-end records and their six files', async () => {
+    const home = mkdtempSync(join(tmpdir(), 'barnlow-money-'));
+    mkdirSync(join(home, 'Documents'));
+    program.env.HOME = home;
+    program.env.XDG_CONFIG_HOME = join(home, '.config');
+    program.plantRecords(moneyFarm());
     const session = await program.start();
     try {
-      const shown = await session.run<[string[], string]>(`
+      const chips = await session.run<string[]>(`
         while (document.documentElement.dataset.ready !== '1') await new Promise((r) => setTimeout(r, 50));
-        const pages = await import(document.querySelector('script[src]').src);
-        pages.service('moneyForm')({ kind: 'expense' });
-        const box = document.querySelector('.modal');
-        box.querySelector('#mItem').value = 'ex-goatfeed';
-        box.querySelector('#mItem').dispatchEvent(new Event('change'));
-        const qty = box.querySelector('#mQty');
-        qty.value = '5';
-        qty.dispatchEvent(new Event('input'));
-        const amount = box.querySelector('#mAmt');
-        amount.value = '100.00';
-        amount.dispatchEvent(new Event('input'));
-        box.querySelector('#mYouth').click();
-        box.querySelector('[data-kid="k2"]').click();
-        box.querySelector('[data-kid="k3"]').click();
-        box.querySelector('#mEven').click();
-        await new Promise((r) => setTimeout(r, 300));
-        return [[...box.querySelectorAll('.mShare')].map((i) => i.value), box.querySelector('#mSum').textContent];`);
-      expect(shown).toEqual([['33.34', '33.33', '33.33'], 'Adds up to $100.00 ✓']);
-      await program.screenshot(session, '/tmp/money-form-split-desktop.png');
-      const tax = await session.run<string>(`
-        const body = document.querySelector('.modal .mbody');
-        body.scrollTop = body.scrollHeight;
-        await new Promise((r) => setTimeout(r, 200));
-        return document.querySelector('#mTax').textContent;`);
-      expect(tax).toBe('');
-      await program.screenshot(session, '/tmp/money-form-split-desktop-2.png');
+        location.hash = '#/money';
+        ${wait('#moneyPg .mtotals')}
+        return [...document.querySelectorAll('#moneyPg [data-mtab]')].map((c) => c.textContent);`);
+      expect(chips[0]).toBe('Summary');
+      expect(chips[1]).toMatch(/^Entries \(\d+\)$/);
+      await program.screenshot(session, '/tmp/money-summary-desktop.png');
+
+      const rows = await session.run<number>(`
+        document.querySelector('[data-mtab="entries"]').click();
+        ${wait('#moneyPg [data-mopen]')}
+        return document.querySelectorAll('#moneyPg [data-mopen], #moneyPg [data-mfeed]').length;`);
+      expect(`Entries (${rows})`).toBe(chips[1]);
+      await program.screenshot(session, '/tmp/money-entries-desktop.png');
+
+      const year = localToday().slice(0, 4);
+      const heading = await session.run<string>(`
+        location.hash = '#/yearend/${year}';
+        ${wait('#yearEndPg h1')}
+        return document.querySelector('#yearEndPg h1').textContent;`);
+      expect(heading).toBe(`Hillside Farm - Year-end records, ${year}`);
+      await program.screenshot(session, '/tmp/yearend-desktop.png');
+
+      await session.run(`
+        document.querySelector('[data-ye="files"]').click();
+        ${wait('#expWin .expok')}
+        return null;`);
+      expect(readdirSync(join(home, 'Documents', 'Barnlow Exports', `Year-end records ${year}`)).sort()).toEqual([
+        'animals bought and sold.csv', 'by category.csv', 'every entry.csv', 'head count.csv', 'profit and loss.csv', 'totals by your line.csv',
+      ]);
     } finally {
       await session.close();
+      rmSync(home, { recursive: true, force: true });
     }
   });
 });

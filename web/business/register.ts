@@ -1,4 +1,5 @@
-// The business subsystem's pages, cards, services and hooks: production, money and the monthly snapshot.
+// The business subsystem's pages, cards, services and hooks: production, money, the year-end records
+// and the monthly snapshot.
 import { registerAddForm } from '../animals/add/add-forms';
 import { registerAnimalAction, registerAnimalCard } from '../animals/page/slots';
 import { localToday } from '../core/dates';
@@ -27,6 +28,8 @@ import { esc } from '../core/kit/escape';
 import { animalCostLines } from './money/animal-cost-lines';
 import { moneyForm, type MoneyFormOptions } from './money/money-form';
 import { taxLinesCard, wireTaxLinesCard } from './money/tax-lines-card';
+import { moneyPage } from './money-page/money-page';
+import { yearEndPage } from './year-end/year-end-page';
 
 const openAnimal = (uid: string | null): void => {
   if (uid) navigate('animal', uid);
@@ -62,6 +65,10 @@ registerCard('home', {
   order: 50,
   html: (state) => snapshotNotice(state, localToday(), snapshotSeen()),
 });
+
+// The Money page and the year-end records.
+registerPage('moneyPage', moneyPage);
+registerPage('yearEndPage', yearEndPage);
 
 // The money form, the tax-line card of Settings and the cost lines of an animal's details.
 registerService('moneyForm', (options) => moneyForm(options as MoneyFormOptions));

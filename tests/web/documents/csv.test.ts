@@ -40,6 +40,7 @@ describe('csvText and csvFromRows', () => {
     ['a quote and a comma', [['x "y", z']], '"x ""y"", z"\r\n', '"x ""y"", z"\r\n'],
     ['a line feed', [['two\nlines']], '"two\nlines"\r\n', '"two\nlines"\r\n'],
     ['formula starts (made inert by csvText only)', [['=A1', '+1x', '-x', '@SUM(1)', '\tx', '\rx']], "'=A1,'+1x,'-x,'@SUM(1),'\tx,\"'\rx\"\r\n", '=A1,+1x,-x,@SUM(1),\tx,\rx\r\n'],
+    ['a lone "-" (a left-off line) stays, "--" does not', [['-', '--']], "-,'--\r\n", '-,--\r\n'],
     ['plain numbers and number values stay', [['-12.50', '+3', '-.5', 5, -12.5]], '-12.50,+3,-.5,5,-12.5\r\n', '-12.50,+3,-.5,5,-12.5\r\n'],
     ['a formula with a comma is made inert, then quoted', [['=SUM(A1,A2)']], "\"'=SUM(A1,A2)\"\r\n", '"=SUM(A1,A2)"\r\n'],
   ])('%s', (_, rows, text, fromRows) => {

@@ -2,6 +2,7 @@
 // A name nobody registered is skipped: its feature is simply absent from this build.
 import type { AppState } from '../state/app-state';
 import type { Graze } from '../state/types/pastures';
+import type { Person } from '../state/types/people';
 import type { UnitFormCallback } from './page-registry';
 import { typedRegistry } from './typed-registry';
 
@@ -81,6 +82,8 @@ export interface ShellServices {
   logFeedingForm: (options: Record<string, unknown>, after?: () => void) => unknown;
   sendPictureDialog: (draft: Record<string, unknown>, after?: () => void) => unknown;
   moneyForm: (options: Record<string, unknown>) => unknown;
+  /** The person editor of Settings › People: a person to change, or null for a new one. */
+  personForm: (person: Person | null) => unknown;
   /** The phone-alerts dialog of one reminder; `big` picks the farm's defaults for critical items and alerts. */
   taskAlertsDialog: (key: string, title: string, big: boolean) => unknown;
   /** Stores the first 8 pictures picked in the file input; answers their picture ids in order. */

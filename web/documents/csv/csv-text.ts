@@ -26,10 +26,11 @@ const PLAIN_NUMBER = /^[+-]?(?:\d+(?:\.\d*)?|\.\d+)$/;
 
 /**
  * A text that a spreadsheet would run as a formula gets a leading "'", so it opens as the
- * text it is; numbers, and texts that are plain decimal numbers ("-12.50"), are left alone.
+ * text it is; numbers, texts that are plain decimal numbers ("-12.50") and a lone "-" (a
+ * left-off line, an empty value) are left alone.
  */
 function inertCell(value: unknown): unknown {
-  if (typeof value !== 'string' || !FORMULA_START.test(value) || PLAIN_NUMBER.test(value)) return value;
+  if (typeof value !== 'string' || !FORMULA_START.test(value) || PLAIN_NUMBER.test(value) || value === '-') return value;
   return `'${value}`;
 }
 

@@ -15,6 +15,14 @@ const TEXT_FIELDS = ['date', 'note', 'species', 'per', 'src', 'item', 'prj'] as 
 /** A money entry by its `mid`: a new one, a change of the fields given, or `removed`. */
 export const moneySet = recordMaker<{ mid: string; removed?: true } & EventData>('money.set');
 
+/** A price-list item: an own item taken out, an own item in full, or a switch and price of any item. */
+export type MoneyItemData =
+  | { id: string; removed: true }
+  | { id: string; kind: 'income' | 'expense'; group: string; title: string; unit: string; cat: string; price: number | null; on: boolean; own: true }
+  | { id: string; kind: 'income' | 'expense'; group: string; on: boolean; price: number | null };
+
+export const moneyItemSet = recordMaker<MoneyItemData>('mitem.set');
+
 function category(value: unknown): string {
   const text = asText(value);
   return text === 'processing / butcher' ? 'processing' : text;

@@ -2,6 +2,7 @@ import type { EventData } from '../../log/event';
 import type { AppState } from '../../state/app-state';
 import { asText, copyData, isGiven, textOrNull } from '../../state/event-data';
 import type { Person } from '../../state/types/people';
+import { recordMaker } from '../../log/new-record';
 
 function defaultPerson(pid: string): Person {
   return {
@@ -24,6 +25,9 @@ function setPerson(state: AppState, data: EventData): void {
   if (data.role === 'youth' || data.role === 'parent') person.role = data.role;
   state.people.set(pid, person);
 }
+
+/** A person added or changed: the fields given replace the stored ones. */
+export const personSet = recordMaker<{ pid: string } & EventData>('person.set');
 
 export const personKinds = {
   'person.set': setPerson,

@@ -1,0 +1,93 @@
+import { afterEach, beforeEach, expect, test } from 'vitest';
+import type { Page } from 'playwright-core';
+import { readFileSync, rmSync } from 'node:fs';
+import { join } from 'node:path';
+import { useDist } from './support/dist';
+import { recordDialogs } from './support/dialogs';
+import type { LogEvent } from '../../web/core/log/event';
+import { line } from './fixtures/money-farm';
+
+// The person editor that Settings › People opens, through its service, with real keys: bad input
+// refused with its notice and nothing written, then one person.set with every field.
+const dist = useDist({ host: true });
+
+let pageErrors: string[] = [];
+beforeEach(() => {
+  rmSync(dist.host!.dataFolder, { recursive: true, force: true });
+  pageErrors = [];
+});
+afterEach(() => expect(pageErrors).toEqual([]));
+
+const FARM = [line('farm.set', { name: 'Hillside Farm' }), line('terms.ok', { v: 1, by: 'Ann' })];
+
+const onDisk = (): LogEvent[] =>
+  readFileSync(join(dist.host!.dataFolder, 'barnlow-log.jsonl'), 'utf8').trim().split('\n').map((l) => JSON.parse(l) as LogEvent);
+
+async function open(lines: readonly string[]): Promise<Page> {
+  dist.plantRecords(lines);
+  return dist.open('#/today', { width: 1000, height: 900 }, async (p) => {
+    p.on('pageerror', (e) => pageErrors.push(String(e)));
+    recordDialogs(p);
+    await p.clock.install({ time: new Date('2026-06-15T12:00:00Z') });
+  });
+}
+
+const openEditor = (page: Page): Promise<unknown> =>
+  page.evaluate(`(async () => { const pages = await import(document.querySelector('script[src]').src); pages.service('personForm')(null); })()`);
+
+async function typeInto(page: Page, selector: string, text: string): Promise<void> {
+  await page.click(selector);
+  await page.keyboard.press('Control+A');
+  await page.keyboard.type(text);
+}
+
+/** Presses Save and reads the notice it gave, closing it. */
+async function refusal(page: Page): Promise<string> {
+  await page.click('#mSave');
+  await page.waitForSelector('.modal.stacked h2, .modal:not(:has(#pfName)) h2');
+  const text = await page.locator('.modal').last().locator('p').first().textContent();
+  await page.locator('.modal').last().locator('button').last().click();
+  return text ?? '';
+}
+
+test('a new youth: no name and a bad birth date refused, then one person.set; the youth box hides for a parent', async () => {
+  const page = await open(FARM);
+  await page.waitForSelector('html[data-ready="1"]');
+  await openEditor(page);
+  await page.waitForSelector('#pfName');
+  expect(await page.textContent('.modal h2')).toBe('Add a person');
+  expect(await page.inputValue('#pfColor')).toBe('#e0a43a');
+  const before = onDisk().length;
+  expect(await refusal(page)).toBe('Type a name');
+  await typeInto(page, '#pfName', 'Ann');
+  await typeInto(page, '#pfBirth', '13/45/2013');
+  expect(await refusal(page)).toBe('Type the birth date like 05/01/2013.');
+  expect(onDisk()).toHaveLength(before);
+
+  await typeInto(page, '#pfBirth', '05/01/2013');
+  await typeInto(page, '#pfGrade', '10th');
+  await typeInto(page, '#pfState', 'tx');
+  await typeInto(page, '#pfStart', '0');
+  await page.selectOption('#pfRole', 'parent');
+  expect(await page.isVisible('#pfYouth')).toBe(false);
+  await page.selectOption('#pfRole', 'youth');
+  expect(await page.isVisible('#pfYouth')).toBe(true);
+  await page.click('#mSave');
+  await page.waitForSelector('.modal', { state: 'detached' });
+  const added = onDisk().slice(before);
+  expect(added).toHaveLength(1);
+  expect(added[0]!.kind).toBe('person.set');
+  expect(added[0]!.data).toMatchObject({
+    name: 'Ann', role: 'youth', color: '#e0a43a', program: '4-H', club: '', birth: '2013-05-01', grade: 10, county: '', state: 'TX',
+    startYear: null, yqca: null, active: true,
+  });
+});
+
+test('a device that is not a parent editor gets the notice and no editor', async () => {
+  const page = await open([...FARM, line('device.set', { dev: 'pc-fixture', kind: 'pc', parent: true })]);
+  await page.waitForSelector('html[data-ready="1"]');
+  await openEditor(page);
+  await page.waitForSelector('.modal h2');
+  expect(await page.textContent('.modal h2')).toBe('Parent devices only');
+  expect(await page.locator('#pfName').count()).toBe(0);
+});
