@@ -1,4 +1,4 @@
-import { afterEach, expect, test } from 'vitest';
+import { expect, test } from 'vitest';
 import type { Page } from 'playwright-core';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -30,11 +30,6 @@ function written(): Written[] {
   return lines.slice(FARM.length).map((l) => JSON.parse(l) as Written);
 }
 
-// A page left open keeps its timed jobs (such as the monthly snapshot) running into the next test.
-const opened: Page[] = [];
-afterEach(async () => {
-  for (const page of opened.splice(0)) await page.close();
-});
 
 async function open(route: string): Promise<Page> {
   const errors: string[] = [];
@@ -43,7 +38,6 @@ async function open(route: string): Promise<Page> {
     await p.clock.install({ time: new Date(`${FARM_TODAY}T12:00:00Z`) });
   });
   (page as Page & { errors: string[] }).errors = errors;
-  opened.push(page);
   return page;
 }
 

@@ -1,4 +1,4 @@
-import { afterAll, beforeAll } from 'vitest';
+import { afterAll, afterEach, beforeAll } from 'vitest';
 import type { Browser, Page } from 'playwright-core';
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -31,6 +31,11 @@ export interface DistRun {
  */
 export function useDist(options: { host?: boolean; chromiumArgs?: readonly string[] } = {}): DistRun {
   const run = {} as DistRun;
+  // A page left open keeps its timed jobs (such as the monthly snapshot) writing into the next test's farm.
+  const opened: Page[] = [];
+  afterEach(async () => {
+    for (const page of opened.splice(0)) await page.close().catch(() => undefined);
+  });
   beforeAll(async () => {
     run.host = options.host ? await startHostAdapter() : undefined;
     run.server = await serveFolder(join(repoRoot, 'dist'), undefined, run.host?.url);
@@ -48,6 +53,7 @@ export function useDist(options: { host?: boolean; chromiumArgs?: readonly strin
   };
   run.open = async (route = '', viewport = { width: 1100, height: 760 }, before) => {
     const page = await run.browser.newPage({ viewport });
+    opened.push(page);
     if (run.host) await page.addInitScript(HOST_BRIDGE_SHIM);
     await before?.(page);
     await page.goto(`${run.server.url}/index.html${route}`);
