@@ -125,3 +125,16 @@ export function nthLatestDate(sorted: readonly { date: string }[], n: number): s
   }
   return sorted.length ? last : null;
 }
+
+/** The totals of egg days, and how many days they are. */
+export function sumEggs(rows: readonly EggDayRow[]) {
+  const sum = { total: 0, am: 0, pm: 0, other: 0, broken: 0, days: rows.length };
+  for (const r of rows) {
+    sum.total += r.total;
+    sum.am += r.am;
+    sum.pm += r.pm;
+    sum.other += r.other;
+    sum.broken += r.broken;
+  }
+  return sum;
+}

@@ -5,7 +5,7 @@ import { esc } from '../../core/kit';
 import { unitName } from '../../core/queries/units';
 import type { AppState } from '../../core/state/app-state';
 import { weekStart } from '../../places/pastures/calendar';
-import { eggsByDay, HERD_SOURCE, milkByAnimal, milkByDay, round1, type EggDayRow, type MilkDayRow } from './by-day';
+import { eggsByDay, sumEggs, HERD_SOURCE, milkByAnimal, milkByDay, round1, type EggDayRow, type MilkDayRow } from './by-day';
 import { milkAmountText, milkUnit } from './milk';
 import { monthLabel, monthOf } from './months';
 import { eggBuckets, milkBuckets, type Buckets } from './production-buckets';
@@ -26,17 +26,6 @@ export function setMeatBatchTable(table: (state: AppState, today: string) => str
 const flockUid = (ps: ProductionPageState): string | undefined => (ps.flock ? ps.flock : undefined);
 const milkUid = (ps: ProductionPageState): string | undefined => (ps.doe === ALL_MILK ? undefined : ps.doe);
 
-function sumEggs(rows: readonly EggDayRow[]) {
-  const s = { total: 0, am: 0, pm: 0, other: 0, broken: 0, days: rows.length };
-  for (const r of rows) {
-    s.total += r.total;
-    s.am += r.am;
-    s.pm += r.pm;
-    s.other += r.other;
-    s.broken += r.broken;
-  }
-  return s;
-}
 
 function sumMilk(rows: readonly MilkDayRow[]) {
   const s = { lb: 0, am: 0, pm: 0, other: 0, days: rows.length };

@@ -5,7 +5,7 @@ import type { Unit } from '../../core/state/unit-types';
 import { feedOnHand } from '../../places/feed/on-hand';
 import { moneySummary } from '../money/money-summary';
 import { periodMoney } from '../money/period-money';
-import { eggRecords, eggsByDay, milkByAnimal, milkByDay, round1, round2, type MilkSourceRow } from './by-day';
+import { eggRecords, eggsByDay, sumEggs, milkByAnimal, milkByDay, round1, round2, type MilkSourceRow } from './by-day';
 import { milkUnit } from './milk';
 import { daysInMonth, monthRange, prevMonth } from './months';
 
@@ -77,16 +77,7 @@ export interface SnapshotData {
 const inRange = (date: unknown, from: string, to: string): boolean => typeof date === 'string' && date >= from && date <= to;
 
 function eggTotals(state: AppState, from: string, to: string, uid?: string) {
-  const rows = eggsByDay(state, from, to, uid);
-  const sum = { total: 0, am: 0, pm: 0, other: 0, broken: 0, days: rows.length };
-  for (const r of rows) {
-    sum.total += r.total;
-    sum.am += r.am;
-    sum.pm += r.pm;
-    sum.other += r.other;
-    sum.broken += r.broken;
-  }
-  return sum;
+  return sumEggs(eggsByDay(state, from, to, uid));
 }
 
 function milkTotals(state: AppState, from: string, to: string, uid?: string) {
