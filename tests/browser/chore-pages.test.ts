@@ -1,8 +1,8 @@
 import { afterEach, beforeEach, expect, test } from 'vitest';
 import type { Page } from 'playwright-core';
-import { readFileSync, rmSync } from 'node:fs';
-import { join } from 'node:path';
+import { rmSync } from 'node:fs';
 import { useDist } from './support/dist';
+import { lineMaker, recordsIn } from './support/record-file';
 import type { LogEvent } from '../../web/core/log/event';
 
 // The Chores page, the chore board and the weekly report card of the built pages in Chromium,
@@ -20,19 +20,14 @@ beforeEach(() => {
 });
 afterEach(() => expect(pageErrors).toEqual([]));
 
-let n = 0;
-function line(kind: string, data: Record<string, unknown>, dev = 'pc-fixture'): string {
-  n += 1;
-  return JSON.stringify({ id: `ch-${String(n).padStart(4, '0')}`, at: new Date(Date.parse('2026-06-01T08:00:00.000Z') + n * 60_000).toISOString(), dev, kind, data });
-}
+const line = lineMaker('ch', '2026-06-01T08:00:00.000Z');
 const FARM = [
   line('farm.set', { name: 'Hillside Farm', units: 'imperial', species: ['poultry', 'goat'] }), line('terms.ok', { v: 1, by: 'Ann' }),
   line('person.set', { pid: 'amy', name: 'Amy', role: 'youth', active: true, color: '#3366cc' }),
   line('person.set', { pid: 'bo', name: 'Bo', role: 'youth', active: true, color: '#cc6633' }),
 ];
 
-const onDisk = (): LogEvent[] =>
-  readFileSync(join(dist.host!.dataFolder, 'barnlow-log.jsonl'), 'utf8').trim().split('\n').map((l) => JSON.parse(l) as LogEvent);
+const onDisk = (): LogEvent[] => recordsIn(dist.host!.dataFolder);
 const ofKind = (kind: string) => onDisk().filter((e) => e.kind === kind);
 const lastOf = (kind: string) => ofKind(kind).at(-1)!;
 
@@ -155,7 +150,7 @@ test('a chore made in the form: each refusal keeps it open, then one append with
   const page = await open(FARM, '#/chores');
   await page.waitForSelector('#choresPg');
   await page.click('[data-cp="new"]');
-  expect(await page.textContent('.modal h2')).toBe('New chore');
+  await expect.poll(() => page.textContent('.modal h2')).toBe('New chore');
   expect(await refusedWith(page)).toBe('Name the chore');
   await typeInto(page, '#fTitle', 'Clean the hutch');
   await typeInto(page, '#fStart', '13/45/2026');
@@ -198,7 +193,7 @@ test('a chore made in the form: each refusal keeps it open, then one append with
 
   // Ticking all seven days of a weekly chore makes it daily; the same alerts write nothing again.
   await page.click(`[data-cpcid="${chore!.data.cid}"] .cptitle`);
-  expect(await page.textContent('.modal h2')).toBe('Edit chore - Clean the hutch');
+  await expect.poll(() => page.textContent('.modal h2')).toBe('Edit chore - Clean the hutch');
   for (const d of ['0', '2', '3', '5', '6']) await page.check(`input[name="fDay"][value="${d}"]`);
   expect(await page.isChecked('input[name="fEvery"][value="daily"]')).toBe(true);
   await save(page);
@@ -225,12 +220,12 @@ test('bulk assign, pause, turn on and remove on the ticked chores', async () => 
     line('chore.set', { cid: 'b', title: 'Hay', start: '2026-06-01' }), line('chore.set', { cid: 'c', title: 'Gate', start: '2026-06-01' })], '#/chores');
   await page.waitForSelector('#choresPg');
   await page.click('[data-cpb="assign"]');
-  expect(await page.textContent('.modal h2')).toBe('Pick chores first');
+  await expect.poll(() => page.textContent('.modal h2')).toBe('Pick chores first');
   await save(page);
   await page.check('[data-cptick="a"]');
   await page.check('[data-cptick="b"]');
   await page.click('[data-cpb="assign"]');
-  expect(await page.textContent('.modal h2')).toBe('Assign 2 chores');
+  await expect.poll(() => page.textContent('.modal h2')).toBe('Assign 2 chores');
   await page.check('input[name="baWho"][value="bo"]');
   await page.check('input[name="baWay"][value="add"]');
   await save(page);
@@ -249,7 +244,7 @@ test('bulk assign, pause, turn on and remove on the ticked chores', async () => 
   await expect.poll(() => lastOf('chore.set').data).toEqual({ cid: 'c', active: true });
   await page.click('[data-cpb="all"]');
   await page.click('[data-cpb="remove"]');
-  expect(await page.textContent('.modal')).toContain('Remove 3 chores? Check-offs already made stay in the history.');
+  await expect.poll(() => page.textContent('.modal')).toContain('Remove 3 chores? Check-offs already made stay in the history.');
   await save(page);
   expect(onDisk().slice(-3).map((e) => e.data)).toEqual(['c', 'b', 'a'].map((cid) => ({ cid, gone: true, active: false })));
   await page.waitForSelector('text=All chores (0)');
@@ -348,7 +343,7 @@ test('a device that is not a parent keeps today\'s list and sees the notices', a
   expect(await page.textContent('#choresPg')).toContain('Chores are made and assigned on the PC or a parent phone.');
   // The list of chores is there to read; a row's form answers with the parents' notice.
   await page.click('[data-cpcid="a"] .cptitle');
-  expect(await page.textContent('.modal h2')).toBe('Parent devices only');
+  await expect.poll(() => page.textContent('.modal h2')).toBe('Parent devices only');
   expect(await page.textContent('.modal .mbody')).toContain('Ask a parent to make this phone a parent device (Settings > Devices).');
   await page.click('#mSave');
   await page.goto(page.url().replace('#/chores', '#/board'));

@@ -4,6 +4,7 @@ import { execFileSync } from 'node:child_process';
 import { readFileSync, rmSync, writeFileSync, mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { useDist } from './support/dist';
+import { lineMaker, recordsIn } from './support/record-file';
 import { recordDialogs, type SeenDialog } from './support/dialogs';
 import type { LogEvent } from '../../web/core/log/event';
 import { readFolderWithPython } from '../web/documents/python-csv';
@@ -21,15 +22,10 @@ beforeEach(() => {
 });
 afterEach(() => expect(pageErrors).toEqual([]));
 
-let n = 0;
-function line(kind: string, data: Record<string, unknown>, dev = 'pc-fixture'): string {
-  n += 1;
-  return JSON.stringify({ id: `eq-${String(n).padStart(4, '0')}`, at: new Date(Date.parse('2026-05-01T08:00:00.000Z') + n * 60_000).toISOString(), dev, kind, data });
-}
+const line = lineMaker('eq', '2026-05-01T08:00:00.000Z');
 const FARM = [line('farm.set', { name: 'Hillside Farm', units: 'imperial' }), line('terms.ok', { v: 1, by: 'Ann' })];
 
-const onDisk = (): LogEvent[] =>
-  readFileSync(join(dist.host!.dataFolder, 'barnlow-log.jsonl'), 'utf8').trim().split('\n').map((l) => JSON.parse(l) as LogEvent);
+const onDisk = (): LogEvent[] => recordsIn(dist.host!.dataFolder);
 
 async function open(lines: readonly string[], route: string): Promise<{ page: Page; dialogs: SeenDialog[] }> {
   dist.plantRecords(lines);

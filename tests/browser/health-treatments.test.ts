@@ -3,6 +3,7 @@ import type { Page } from 'playwright-core';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { useDist } from './support/dist';
+import { lineMaker } from './support/record-file';
 import { recordDialogs, type SeenDialog } from './support/dialogs';
 
 // The treatment dialog, the health and treatments cards and helpers' medical entries, in the built
@@ -20,11 +21,7 @@ interface LogLine {
   data: Record<string, unknown>;
 }
 
-let n = 0;
-function line(kind: string, data: Record<string, unknown>, dev = 'pc-fixture', at?: string): string {
-  n += 1;
-  return JSON.stringify({ id: `ht-${String(n).padStart(4, '0')}`, at: at ?? new Date(Date.parse('2026-11-01T08:00:00.000Z') + n * 60_000).toISOString(), dev, kind, data });
-}
+const line = lineMaker('ht', '2026-11-01T08:00:00.000Z');
 const goat = (uid: string, name: string, sex: string, purpose = '') =>
   line('unit.add', { uid, kind: 'animal', species: 'goat', sex, name, purpose, status: 'active', birth: '2023-03-01' });
 

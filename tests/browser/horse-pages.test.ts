@@ -1,9 +1,10 @@
 import { afterEach, beforeEach, expect, test } from 'vitest';
 import type { Page } from 'playwright-core';
 import { execFileSync } from 'node:child_process';
-import { readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { useDist } from './support/dist';
+import { lineMaker, recordsIn } from './support/record-file';
 import { openModals, recordDialogs } from './support/dialogs';
 import type { LogEvent } from '../../web/core/log/event';
 
@@ -20,16 +21,11 @@ beforeEach(() => {
 });
 afterEach(() => expect(pageErrors).toEqual([]));
 
-let n = 0;
-function line(kind: string, data: Record<string, unknown>): string {
-  n += 1;
-  return JSON.stringify({ id: `hp-${String(n).padStart(4, '0')}`, at: new Date(Date.parse('2026-05-01T08:00:00.000Z') + n * 60_000).toISOString(), dev: 'pc-fixture', kind, data });
-}
+const line = lineMaker('hp', '2026-05-01T08:00:00.000Z');
 const FARM = [line('farm.set', { name: 'Hillside Farm', units: 'imperial', address: '12 Creek Road' }), line('terms.ok', { v: 1, by: 'Ann' })];
 const DUSTY = line('unit.add', { uid: 'dusty', kind: 'animal', species: 'equine', status: 'active', name: 'Dusty', sex: 'W', breed: 'Quarter Horse', color: 'Bay', birth: '2013-12-10', tag: '44' });
 
-const onDisk = (): LogEvent[] =>
-  readFileSync(join(dist.host!.dataFolder, 'barnlow-log.jsonl'), 'utf8').trim().split('\n').map((l) => JSON.parse(l) as LogEvent);
+const onDisk = (): LogEvent[] => recordsIn(dist.host!.dataFolder);
 const lastOf = (kind: string) => onDisk().filter((e) => e.kind === kind).at(-1)!;
 
 async function open(lines: readonly string[], route: string): Promise<Page> {

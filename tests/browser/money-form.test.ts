@@ -3,6 +3,7 @@ import type { Page } from 'playwright-core';
 import { existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { useDist } from './support/dist';
+import { lineMaker } from './support/record-file';
 import { recordDialogs, type SeenDialog } from './support/dialogs';
 import type { LogEvent } from '../../web/core/log/event';
 
@@ -20,11 +21,7 @@ beforeEach(() => {
 });
 afterEach(() => expect(pageErrors).toEqual([]));
 
-let n = 0;
-function line(kind: string, data: Record<string, unknown>, dev = 'pc-fixture'): string {
-  n += 1;
-  return JSON.stringify({ id: `mf-${String(n).padStart(4, '0')}`, at: new Date(Date.parse('2026-10-01T08:00:00.000Z') + n * 60_000).toISOString(), dev, kind, data });
-}
+const line = lineMaker('mf', '2026-10-01T08:00:00.000Z');
 const FARM = [
   line('farm.set', { name: 'Hillside Farm', units: 'imperial' }), line('terms.ok', { v: 1, by: 'Ann' }),
   line('device.set', { dev: 'pc-fixture', kind: 'pc' }),

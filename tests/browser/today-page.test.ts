@@ -1,8 +1,8 @@
 import { afterEach, beforeEach, expect, test } from 'vitest';
 import type { Page } from 'playwright-core';
-import { readFileSync, rmSync } from 'node:fs';
-import { join } from 'node:path';
+import { rmSync } from 'node:fs';
 import { useDist } from './support/dist';
+import { lineMaker, recordsIn } from './support/record-file';
 import type { LogEvent } from '../../web/core/log/event';
 
 // The Today page and an animal's Reminders card on the built pages in Chromium, their records
@@ -17,11 +17,7 @@ beforeEach(() => {
 });
 afterEach(() => expect(pageErrors).toEqual([]));
 
-let n = 0;
-function line(kind: string, data: Record<string, unknown>): string {
-  n += 1;
-  return JSON.stringify({ id: `td-${String(n).padStart(4, '0')}`, at: new Date(Date.parse('2026-05-01T08:00:00.000Z') + n * 60_000).toISOString(), dev: 'pc-fixture', kind, data });
-}
+const line = lineMaker('td', '2026-05-01T08:00:00.000Z');
 const FARM = [line('farm.set', { name: 'Hillside Farm', units: 'imperial' }), line('terms.ok', { v: 1, by: 'Ann' })];
 const doe = (uid: string, name: string, birth = '2026-05-01') =>
   line('unit.add', { uid, kind: 'animal', species: 'goat', sex: 'F', name, birth, status: 'active' });
@@ -29,8 +25,7 @@ const KIDS = [...FARM, doe('a', 'Ann'), doe('b', 'Bea'), doe('c', 'Cat'),
   doe('m', 'Mabel', '2023-03-01'), line('breed', { bid: 'b1', dam: 'm', sire: null, date: '2026-01-11' }),
   line('unit.add', { uid: 'e1', kind: 'eggs', species: 'poultry', subtype: 'chicken', count: 12, birth: '2026-05-24', name: 'Spring set', status: 'active' })];
 
-const onDisk = (): LogEvent[] =>
-  readFileSync(join(dist.host!.dataFolder, 'barnlow-log.jsonl'), 'utf8').trim().split('\n').map((l) => JSON.parse(l) as LogEvent);
+const onDisk = (): LogEvent[] => recordsIn(dist.host!.dataFolder);
 
 async function open(lines: readonly string[], route: string): Promise<Page> {
   dist.plantRecords(lines);
