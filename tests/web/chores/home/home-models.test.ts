@@ -129,7 +129,7 @@ describe('progress ring', () => {
     expect(svg).toContain(`>${d}/${of}</text>`);
   });
   test('a hostile colour stays an attribute value', () => {
-    expect(progressRing(1, 2, HOSTILE)).not.toContain('<script');
+    for (const text of HOSTILE) expect(progressRing(1, 2, text)).not.toMatch(/<(script|img|svg onload)/);
   });
 });
 
