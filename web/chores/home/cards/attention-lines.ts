@@ -9,11 +9,8 @@ import { localTime } from '../../checkoff/when';
 
 const AHEAD_MS = 5 * 60_000;
 
-/** How many records a restore holds on this device only, from the restore service when built. */
-type RestoreHold = () => { n: number } | null;
-
 export function restoreWaitingLine(parent: boolean, kids: boolean): string {
-  const hold = (service as unknown as (name: string) => RestoreHold | undefined)('restoreHold')?.();
+  const hold = service('restoreHold')?.();
   if (!parent || kids || !hold || hold.n <= 0) return '';
   const one = hold.n === 1;
   return `<p class="warnline"><b>📦 A restore is waiting</b> <a href="#/settings">${esc(
