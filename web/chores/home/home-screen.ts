@@ -114,7 +114,7 @@ export function homeScreen(parts: HomeParts, redraw: () => void): void {
   const top = narrow
     ? `<div class="htop narrow">${problemButton().replace('⚠ Report a problem', 'Problem')}${pictureButton(true)}${layoutChips('dash', true)}${kindChips(state, hidden, true)}</div>`
     : `<div class="htop"><div class="tbtns">${problemButton()}${pictureButton(false)}</div>${layoutChips(layout, false)}</div>`;
-  const html = `<div class="home ${narrow ? 'phone' : `wide ${layout}`}">${top}${narrow ? '' : kindChips(state, hidden, false)}` +
+  const html = `<div class="today home ${narrow ? 'phone' : `wide ${layout}`}">${top}${narrow ? '' : kindChips(state, hidden, false)}` +
     notices + glanceStrip(glance, narrow) + (awayLine ? `<div class="hawayline">${awayLine}</div>` : '') + board + parts.boards + '</div>';
   pageShell(html, 'today');
   const root = appRoot();
