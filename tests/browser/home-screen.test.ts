@@ -189,3 +189,31 @@ test('leaving kids mode: a wrong PIN is kept, the right one leaves; without a PI
   await open2.waitForSelector('.home, .today');
   expect(await open2.locator('.modal').count()).toBe(0);
 });
+
+const doe = (uid: string, name: string) => line('unit.add', { uid, kind: 'animal', species: 'goat', sex: 'F', name, birth: '2026-05-01', status: 'active' });
+
+test('Needs attention: a registered line at its order, and a grouped row of three done in one append with UNDO', async () => {
+  const page = await open([...FARM, doe('a', 'Ann'), doe('b', 'Bea'), doe('c', 'Cat')], '#/today', 1200);
+  await page.waitForSelector('.natt');
+  await page.evaluate(`(async () => {
+    const pages = await import(document.querySelector('script[src]').src);
+    pages.registerCard('home', { key: 'testLine', order: 115, html: () => '<p class="testline">TEST LINE</p>' });
+    location.hash = '#/animals';
+  })()`);
+  await page.waitForSelector('.animals, main');
+  await page.evaluate(() => (location.hash = '#/today'));
+  await page.waitForSelector('.natt .testline');
+  const text = await page.textContent('.natt');
+  expect(text!.indexOf('TEST LINE')).toBeLessThan(text!.search(/Late|Today/));
+
+  const row = '.natt .task:has-text("Tattoo")';
+  await page.waitForSelector(row);
+  const before = onDisk().length;
+  await press(page, `${row} [data-task="done"]`);
+  await expect.poll(() => page.textContent('.toast span')).toBe('Done (3)');
+  const written = onDisk().slice(before);
+  expect(written.map((e) => e.kind)).toEqual(['task.done', 'task.done', 'task.done']);
+  expect(new Set(written.map((e) => e.at)).size).toBe(1);
+  await page.click('.toast .undo');
+  await expect.poll(() => onDisk().slice(before + 3).map((e) => e.kind)).toEqual(['task.undo', 'task.undo', 'task.undo']);
+});
