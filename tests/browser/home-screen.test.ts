@@ -71,6 +71,7 @@ test('the four layouts at 1200 px, stored; 900 px gives the phone layout and bac
     await press(page, `.hlayout[data-layout="${key}"]`);
     await page.waitForSelector(selector);
     expect(await page.evaluate(() => localStorage.getItem('wbq-home'))).toBe(key);
+    await page.screenshot({ path: `/tmp/home-${key}.png` });
   }
   await press(page, '.hlayout[data-layout="time"]');
   await page.waitForSelector('.htime');
@@ -79,6 +80,7 @@ test('the four layouts at 1200 px, stored; 900 px gives the phone layout and bac
   expect(await page.locator('.hband[data-band="2"] .hcard').allTextContents()).toEqual([expect.stringContaining('Check the gate')]);
   await page.setViewportSize({ width: 900, height: 900 });
   await page.waitForSelector('.home.phone .hfold');
+  await page.screenshot({ path: '/tmp/home-phone.png' });
   await page.setViewportSize({ width: 1200, height: 900 });
   await page.waitForSelector('.home.wide.time');
 });
@@ -144,6 +146,7 @@ test('a child phone: #/money draws the kids home with the sibling card; the acti
   expect(await page.locator('.ysib h3').textContent()).toBe("🧒 Ben's chores");
   expect(await page.locator('.ysib .chcard').evaluateAll((els) => els.map((e) => (e as HTMLElement).dataset.cid))).toEqual(['feed']);
   expect(await page.locator('.youth p.center .ysync, .youth .ysync').count()).toBe(1);
+  await page.screenshot({ path: '/tmp/kids-home.png', fullPage: true });
 
   await press(page, '#yLog');
   await page.waitForSelector('.modal #aHours');

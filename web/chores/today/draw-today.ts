@@ -57,7 +57,7 @@ export function drawToday(): void {
   const person = currentPerson();
   const chores = myChoresSection(state, person && state.people.has(person) ? person : null, drawToday);
   const slots = {
-    buttons: `<div class="tbtns">${problemButton()}</div>`,
+    buttons: `<div class="tbtns">${problemButton()}${service('sendPictureDialog') ? ' <button type="button" class="btn ghost" id="tPicture">📷 Send a picture</button>' : ''}</div>`,
     problems: problemList(state, undefined, isParentMode(state), deviceId(), today),
     chores: reportCardLine(state, today) + chores.html,
     lowFeed: feedLowSection(state, today),
@@ -70,6 +70,7 @@ export function drawToday(): void {
   wireProblemButton(root);
   wireProblemList(root);
   wireLayoutChips(root, drawToday);
+  root.querySelector('#tPicture')?.addEventListener('click', () => service('sendPictureDialog')?.({}, drawToday));
   wireTaskRows(root, taskRowContext);
   chores.wire?.(root);
 }
