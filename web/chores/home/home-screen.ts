@@ -14,6 +14,7 @@ import { devicePrefs } from '../../core/store/device-prefs';
 import { problemButton, wireProblemButton } from '../../places/problems/problem-button';
 import { cardContext } from '../checkoff/chore-list';
 import { occasionalChores } from '../engine';
+import { isLive } from '../engine/fields';
 import { donePhotoViewer } from '../sendback/photo-viewer';
 import { needsAttention, wireNeedsAttention, TOP_NOTICES, type ReminderSection } from './cards/needs-attention';
 import { glanceStrip } from './cards/glance-strip';
@@ -42,7 +43,7 @@ export interface HomeParts {
 /** The kinds used by active, live chores; the chips show only when two or more are. */
 export function usedKinds(state: AppState): HiddenKind[] {
   const used = new Set<string>();
-  for (const chore of state.chores.values()) if (!chore.gone && chore.active !== false && chore.every !== 'occ') used.add(chore.every);
+  for (const chore of state.chores.values()) if (isLive(chore) && chore.every !== 'occ') used.add(chore.every);
   return HOME_FREQ_FILTERS.filter((f) => used.has(f.kind)).map((f) => f.kind);
 }
 
