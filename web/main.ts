@@ -26,8 +26,8 @@ export { voiceField, wireVoiceFields } from './documents/voice';
 export { grazingDialogs } from './places/grazing';
 // Registered services (such as the feeding dialog), for automation of the running program.
 export { service } from './core/shell/service-registry';
-// The cards other pages show (Settings), for automation of the running program until Settings draws them.
-export { cardsAt } from './core/shell/card-registry';
+// The cards other pages show (Settings, the home screen), and adding one, for automation of the running program.
+export { cardsAt, registerCard } from './core/shell/card-registry';
 // The review of change requests, for automation of the running program until Today shows its banner.
 export { reviewChanges } from './core/fixes/change-requests';
 // Merging events that arrived from another device, for automation of the running program.

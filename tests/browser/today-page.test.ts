@@ -31,6 +31,8 @@ async function open(lines: readonly string[], route: string): Promise<Page> {
   dist.plantRecords(lines);
   return dist.open(route, { width: 1100, height: 900 }, async (p) => {
     p.on('pageerror', (e) => pageErrors.push(String(e)));
+    // This file drives the list form of the page; the home screen has its own tests.
+    await p.addInitScript(() => localStorage.setItem('wbq-home', 'list'));
     await p.clock.install({ time: new Date(`${TODAY}T12:00:00Z`) });
   });
 }

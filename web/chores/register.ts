@@ -16,6 +16,8 @@ import { alertsDialog } from './setup/alerts-fieldset';
 import { choreForm } from './setup/chore-form';
 import { drawToday, taskRowContext } from './today/draw-today';
 import { taskRow } from './today/task-row';
+import { isWide } from './home/prefs';
+import { kidsHome } from './kids/kids-home';
 import { wireTaskRows } from './today/wire-task-rows';
 import { resumeCheckOff } from './checkoff/done-form';
 import { tickStepFromPhoto } from './steps/steps-dialog';
@@ -25,6 +27,10 @@ import { sentBackLog } from './sendback/sent-back-log';
 import { readSteps, readTimerOff, stepsFieldset, wireStepsEditor } from './steps/steps-editor';
 
 registerPage('todayPage', drawToday);
+// A device in kids mode shows its child's own home.
+registerPage('kidsHome', kidsHome);
+// The router draws Today again when the window crosses the width of the wide layouts.
+registerService('isWide', isWide);
 
 // The animal page's Reminders card: the animal's open reminders, each as the Today page's row.
 registerAnimalCard('reminders', {

@@ -78,4 +78,4 @@ registerAnimalCard('health', {
 // Helpers' medical entries: the parent's pop-up, the home screen's line and the settings card.
 registerService('medicalPopup', medicalPopup);
 registerCard('settings', medicalSettingsShellCard);
-registerCard('home', { key: 'medical', order: 5, parentOnly: true, html: (state) => medicalPreview(state), wire: (root) => wireMedicalPreview(root) });
+registerCard('home', { key: 'medical', order: 40, parentOnly: true, html: (state) => medicalPreview(state), wire: (root) => wireMedicalPreview(root) });

@@ -13,7 +13,13 @@ import { problemList, wireProblemList } from '../../places/problems/problem-list
 import { currentPerson } from '../../core/kit/notes';
 import { reportCardLine } from '../report/report-card-line';
 import { myChoresSection } from './my-chores';
-import { todayMarkup } from './today-page';
+import { farmHasContent, reminderSections, section, todayMarkup } from './today-page';
+import { dueDatesBoard, incubatingBoard } from './boards';
+import { taskRow } from './task-row';
+import type { AppState } from '../../core/state/app-state';
+import type { TaskState } from '../../health/care';
+import { homeScreen, layoutChips, wireLayoutChips } from '../home/home-screen';
+import { homeLayout, isWide, phoneLayout } from '../home/prefs';
 import { wireTaskRows, type TaskRowContext } from './wire-task-rows';
 
 /** How reminder rows write, wherever they are drawn. */
@@ -23,23 +29,48 @@ export const taskRowContext: TaskRowContext = {
   afterDone: (keys) => grazingDialogs.askMoveOutForTasks(keys),
 };
 
+/** The home screen is drawn when the farm has content and this window's layout asks for it. */
+export function showsHome(state: AppState): boolean {
+  if (!farmHasContent(state)) return false;
+  return isWide() ? homeLayout() !== 'list' : phoneLayout() === 'home';
+}
+
+function drawHome(state: AppState, today: string): void {
+  const alerts = service('taskAlertsDialog') !== undefined;
+  const sections = reminderSections(state, today);
+  const rows = (st: TaskState) => (sections.get(st) ?? []).map((group) => taskRow(state, group, today, { alerts }));
+  homeScreen({
+    tasks: [{ label: 'Late', rows: rows('late') }, { label: 'Today', rows: rows('due') }],
+    boards: dueDatesBoard(state, today) + incubatingBoard(state, today) + holdsBoard(state, today) +
+      section(state, 'This week', sections.get('soon') ?? [], today, alerts),
+    wire: (root) => wireTaskRows(root, taskRowContext),
+  }, drawToday);
+}
+
 export function drawToday(): void {
   const state = appState;
   const today = localToday();
+  if (showsHome(state)) {
+    drawHome(state, today);
+    return;
+  }
   const person = currentPerson();
   const chores = myChoresSection(state, person && state.people.has(person) ? person : null, drawToday);
   const slots = {
-    buttons: `<div class="tbtns">${problemButton()}</div>`,
+    buttons: `<div class="tbtns">${problemButton()}${service('sendPictureDialog') ? ' <button type="button" class="btn ghost" id="tPicture">📷 Send a picture</button>' : ''}</div>`,
     problems: problemList(state, undefined, isParentMode(state), deviceId(), today),
     chores: reportCardLine(state, today) + chores.html,
     lowFeed: feedLowSection(state, today),
     holds: holdsBoard(state, today),
+    layout: isWide() ? layoutChips('list', false) : layoutChips('list', true),
     snapshot: cardsAt('home').filter((card) => card.key === 'snapshotNotice').map((card) => drawCard(card, state)).join(''),
   };
   pageShell(todayMarkup(state, today, slots, service('taskAlertsDialog') !== undefined), 'today');
   const root = appRoot();
   wireProblemButton(root);
   wireProblemList(root);
+  wireLayoutChips(root, drawToday);
+  root.querySelector('#tPicture')?.addEventListener('click', () => service('sendPictureDialog')?.({}, drawToday));
   wireTaskRows(root, taskRowContext);
   chores.wire?.(root);
 }

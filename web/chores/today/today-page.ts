@@ -16,6 +16,8 @@ export interface TodaySlots {
   holds: string;
   /** The notice of a new monthly snapshot. */
   snapshot: string;
+  /** The home screen's layout chips, with List chosen. */
+  layout?: string;
 }
 
 export const EMPTY_SLOTS: TodaySlots = { buttons: '', problems: '', chores: '', lowFeed: '', holds: '', snapshot: '' };
@@ -47,7 +49,7 @@ export function reminderSections(state: AppState, today: string): Map<TaskState,
   return out;
 }
 
-function section(state: AppState, label: string, rows: readonly CareTask[][], today: string, alerts: boolean): string {
+export function section(state: AppState, label: string, rows: readonly CareTask[][], today: string, alerts: boolean): string {
   if (rows.length === 0) return '';
   return `<div class="tsec"><h3>${esc(label)} <small>${rows.length}</small></h3>` +
     rows.map((group) => taskRow(state, group, today, { alerts })).join('') + '</div>';
@@ -68,7 +70,7 @@ export function todayMarkup(state: AppState, today: string, slots: TodaySlots, a
   const [late, due, soon] = SECTIONS.map(([label, st]) => section(state, label, sections.get(st) ?? [], today, alerts));
   const choresActive = hasActiveChore(state);
   const reminders = [...sections.values()].some((rows) => rows.length > 0);
-  return '<div class="today">' + slots.buttons + slots.problems + slots.snapshot +
+  return '<div class="today">' + (slots.layout && farmHasContent(state) ? `<div class="hchipsline">${slots.layout}</div>` : '') + slots.buttons + slots.problems + slots.snapshot +
     (choresActive ? slots.chores : '') +
     late + due + slots.lowFeed + dueDatesBoard(state, today) + incubatingBoard(state, today) + slots.holds + soon +
     (!reminders && !choresActive ? welcome(state) : '') + '</div>';

@@ -4,7 +4,7 @@ import { errorText } from '../error-text';
 import { esc } from '../kit/escape';
 import { troubleLog } from '../kit/trouble-log';
 
-export type CardPlace = 'settings' | 'home';
+export type CardPlace = 'settings' | 'home' | 'kids';
 
 export interface ShellCard {
   /** One card per key and place; a later registration replaces the earlier one. */

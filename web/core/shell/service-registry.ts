@@ -105,6 +105,14 @@ export interface ShellServices {
   callLogPrompt: () => unknown;
   makeSnapshot: () => unknown;
   dailyPhotoCleanup: () => unknown;
+  /** The scene played today on this device for the person, else null; and playing it again unrecorded. */
+  todaysCelebration: (pid: string | null) => string | null;
+  playCelebration: (key: string) => unknown;
+  /** The number of restored records held on this device only, or null when no restore waits. */
+  restoreHold: () => { n: number } | null;
+  /** The phone's blocking alarm problem (empty when none), and the alarm-check panel drawn into a box. */
+  alarmProblem: () => string;
+  alarmCheckPanel: (box: HTMLElement) => unknown;
 }
 
 export type ServiceName = keyof ShellServices;

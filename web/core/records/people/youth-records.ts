@@ -75,3 +75,9 @@ export const youthRecordKinds = {
 
 /** A youth's project: new, or changed by the same `prj`. */
 export const projectSet = recordMaker<{ prj: string; pid: string } & EventData>('project.set');
+
+/** An activity of a youth's log, new or changed by the same `aid`; or its removal. */
+export const activitySet = recordMaker<
+  { aid: string; pid: string; date: string; hours: number; category: string; text: string; uid: string | null; group: string; level: string; code: string }
+  | { aid: string; removed: true }
+>('activity.set');

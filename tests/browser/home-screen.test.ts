@@ -1,0 +1,222 @@
+import { afterEach, beforeEach, expect, test } from 'vitest';
+import type { Page } from 'playwright-core';
+import { mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { useDist } from './support/dist';
+import { HOST_BRIDGE_SHIM } from './support/host-adapter';
+import type { LogEvent } from '../../web/core/log/event';
+import { hashPin } from '../../web/core/store/pin';
+
+// The home screen through the real router and host, in New York time: its layouts, lanes,
+// put-away, hidden kinds and the still-to-do dialog; and a child's phone showing the kids' home.
+const dist = useDist({ host: true });
+const DAY = '2026-06-15'; // a Monday
+
+let pageErrors: string[] = [];
+beforeEach(() => {
+  rmSync(dist.host!.dataFolder, { recursive: true, force: true });
+  pageErrors = [];
+});
+afterEach(() => expect(pageErrors).toEqual([]));
+
+let n = 0;
+function line(kind: string, data: Record<string, unknown>): string {
+  n += 1;
+  return JSON.stringify({ id: `hs-${String(n).padStart(4, '0')}`, at: new Date(Date.parse('2026-06-01T08:00:00.000Z') + n * 60_000).toISOString(), dev: 'pc-fixture', kind, data });
+}
+const chore = (cid: string, title: string, fields: Record<string, unknown> = {}) =>
+  line('chore.set', { cid, title, every: 'daily', start: '2026-06-01', photo: 'off', ...fields });
+const FARM = [
+  line('farm.set', { name: 'Hillside Farm', units: 'imperial' }),
+  line('terms.ok', { v: 1, by: 'Mom' }),
+  line('person.set', { pid: 'amy', name: 'Amy', role: 'youth', active: true, color: '#2266aa' }),
+  line('person.set', { pid: 'ben', name: 'Ben', role: 'youth', active: true, color: '#aa6622' }),
+  line('person.set', { pid: 'mom', name: 'Mom', role: 'parent', active: true }),
+  chore('feed', 'Feed the calves', { assign: ['amy', 'ben'] }),
+  chore('water', 'Fill the water', { assign: ['amy'], time: '08:00' }),
+  chore('mow', 'Mow the yard', { every: 'weekly', weekdays: [1], assign: ['mom'] }),
+  chore('gate', 'Check the gate', { time: '17:00' }),
+];
+
+const onDisk = (): LogEvent[] =>
+  readFileSync(join(dist.host!.dataFolder, 'barnlow-log.jsonl'), 'utf8').trim().split('\n').map((l) => JSON.parse(l) as LogEvent);
+
+async function open(lines: readonly string[], route: string, width: number, prefs: Record<string, unknown> = { person: 'mom' }, time = '12:00'): Promise<Page> {
+  mkdirSync(dist.host!.dataFolder, { recursive: true });
+  writeFileSync(join(dist.host!.dataFolder, 'barnlow-log.jsonl'), lines.join('\n') + '\n');
+  const context = await dist.browser.newContext({ viewport: { width, height: 900 }, timezoneId: 'America/New_York', locale: 'en-US' });
+  const page = await context.newPage();
+  page.on('pageerror', (e) => pageErrors.push(String(e)));
+  await page.clock.install({ time: new Date(`${DAY}T${time}:00-04:00`) });
+  await page.addInitScript(HOST_BRIDGE_SHIM);
+  await page.addInitScript(`if (!localStorage.getItem('wbq-device')) localStorage.setItem('wbq-device', ${JSON.stringify(JSON.stringify(prefs))})`);
+  await page.goto(`${dist.server.url}/index.html${route}`);
+  await page.waitForSelector('html[data-ready="1"]', { state: 'attached' });
+  return page;
+}
+
+async function press(page: Page, selector: string): Promise<void> {
+  await page.focus(selector);
+  await page.keyboard.press('Enter');
+}
+
+const laneNames = (page: Page) => page.locator('[data-lane] .hlanehead b').allTextContents();
+
+test('the four layouts at 1200 px, stored; 900 px gives the phone layout and back', async () => {
+  const page = await open(FARM, '#/today', 1200);
+  await page.waitForSelector('.home.wide.dash');
+  expect(await laneNames(page)).toEqual(['Amy', 'Ben', 'Mom', 'Anyone']);
+  expect(await page.textContent('.hglance')).toContain('0 of 4');
+  for (const [key, selector] of [['lanes', '.home.wide.lanes .hcols'], ['time', '.home.wide.time .htime'], ['list', '.today .tsec, .today .chlist'], ['dash', '.home.wide.dash .hlanes']] as const) {
+    await press(page, `.hlayout[data-layout="${key}"]`);
+    await page.waitForSelector(selector);
+    expect(await page.evaluate(() => localStorage.getItem('wbq-home'))).toBe(key);
+    await page.screenshot({ path: `/tmp/home-${key}.png` });
+  }
+  await press(page, '.hlayout[data-layout="time"]');
+  await page.waitForSelector('.htime');
+  expect(await page.locator('.hband[data-band="0"] h4').textContent()).toBe('MORNING before 10');
+  expect(await page.locator('.hband[data-band="1"] h4').textContent()).toBe('MIDDAY 10 - 2 ◀ now');
+  expect(await page.locator('.hband[data-band="2"] .hcard').allTextContents()).toEqual([expect.stringContaining('Check the gate')]);
+  await page.setViewportSize({ width: 900, height: 900 });
+  await page.waitForSelector('.home.phone .hfold');
+  await page.screenshot({ path: '/tmp/home-phone.png' });
+  await page.setViewportSize({ width: 1200, height: 900 });
+  await page.waitForSelector('.home.wide.time');
+});
+
+test('a two-kid chore checked in one lane is done in both; put away, UNDO, back the next day', async () => {
+  const page = await open(FARM, '#/today', 1200);
+  await page.waitForSelector('.home.wide.dash');
+  const before = onDisk().length;
+  await press(page, '[data-lane="amy"] .hcard[data-cid="feed"] .chdone');
+  await page.waitForSelector('.modal #cdWho');
+  await page.selectOption('.modal #cdWho', 'ben');
+  await press(page, '.modal #mSave');
+  await expect.poll(() => onDisk().slice(before).map((e) => [e.kind, e.data.cid, e.data.by])).toEqual([['chore.done', 'feed', 'ben']]);
+  await expect.poll(() => page.locator('.hcard.isdone[data-cid="feed"]').count()).toBe(2);
+  expect(await page.locator('[data-lane="amy"] .hcard.isdone[data-cid="feed"]').count()).toBe(1);
+  expect(await page.locator('[data-lane="ben"] .hcard.isdone[data-cid="feed"]').count()).toBe(1);
+
+  await press(page, '[data-lane="amy"] .hcard.isdone .hputaway');
+  await expect.poll(() => page.locator('.hcard.isdone[data-cid="feed"]').count()).toBe(0);
+  expect(await page.textContent('.hawayline')).toContain('1 done chore put away for today');
+  expect(await page.textContent('.toast span')).toBe('Put away - back tomorrow');
+  await page.click('.toast .undo');
+  await expect.poll(() => page.locator('.hcard.isdone[data-cid="feed"]').count()).toBe(2);
+  await press(page, '#hPutAll');
+  await expect.poll(() => page.locator('.hcard.isdone').count()).toBe(0);
+  expect(await page.textContent('.toast span')).toBe('Put away 1 done chore - back tomorrow');
+  // The next day the set reads as empty: yesterday's check-off is no item of that day.
+  await page.evaluate(() => localStorage.setItem('wbq.home.putaway', JSON.stringify({ date: '2026-06-14', keys: ['feed|2026-06-15'] })));
+  await page.evaluate(() => (location.hash = '#/animals'));
+  await page.evaluate(() => (location.hash = '#/today'));
+  await expect.poll(() => page.locator('.hcard.isdone[data-cid="feed"]').count()).toBe(2);
+});
+
+test('hiding Weekly hides it everywhere and in the glance counts; the still-to-do dialog from the ring', async () => {
+  const page = await open(FARM, '#/today', 1200);
+  await page.waitForSelector('.hkinds');
+  expect(await page.locator('.hkind').allTextContents()).toEqual(['Daily', 'Weekly']);
+  await press(page, '.hkind[data-kind="weekly"]');
+  await expect.poll(() => page.locator('.hcard[data-cid="mow"]').count()).toBe(0);
+  expect(await laneNames(page)).toEqual(['Amy', 'Ben', 'Anyone']);
+  expect(await page.textContent('.hglance')).toContain('0 of 3');
+  expect(await page.evaluate(() => localStorage.getItem('wbq-home-every'))).toBe('["weekly"]');
+
+  await press(page, '#hRing');
+  await page.waitForSelector('.modal .hstill');
+  expect(await page.textContent('.modal h2')).toBe('Still to do today - 3 left');
+  expect(await page.locator('.modal .hstill h4').allTextContents()).toEqual(['Amy 1', 'Anyone 1', 'Amy, Ben 1']);
+  await press(page, '.modal #mSave');
+  await expect.poll(() => page.locator('.modal').count()).toBe(0);
+});
+
+test('an empty farm shows the welcome whatever layout was chosen', async () => {
+  const page = await open(FARM.slice(0, 2), '#/today', 1200);
+  await page.waitForSelector('.today .welcome');
+  expect(await page.locator('.hlayout').count()).toBe(0);
+});
+
+test('a child phone: #/money draws the kids home with the sibling card; the activity form refuses -2 hours and reads 1,5 as 1.5', async () => {
+  const lines = [...FARM, chore('late1', 'Evening hay', { assign: ['amy'], time: '18:00' })];
+  const page = await open(lines, '#/money', 420, { person: 'amy', youth: true, onlyOpen: false, also: ['ben'] }, '12:00');
+  await page.waitForSelector('.youth');
+  expect(await page.textContent('.youth h2')).toContain('Hi Amy! 👋');
+  expect(await page.locator('.ysib h3').textContent()).toBe("🧒 Ben's chores");
+  expect(await page.locator('.ysib .chcard').evaluateAll((els) => els.map((e) => (e as HTMLElement).dataset.cid))).toEqual(['feed']);
+  expect(await page.locator('.youth p.center .ysync, .youth .ysync').count()).toBe(1);
+  await page.screenshot({ path: '/tmp/kids-home.png', fullPage: true });
+
+  await press(page, '#yLog');
+  await page.waitForSelector('.modal #aHours');
+  await page.fill('.modal #aHours', '-2');
+  page.once('dialog', (d) => { expect(d.message()).toBe('Type the hours like 1.5.'); void d.accept(); });
+  await press(page, '.modal #mSave');
+  await page.waitForTimeout(200);
+  expect(onDisk().some((e) => e.kind === 'activity.set')).toBe(false);
+  await page.fill('.modal #aHours', '1,5');
+  await press(page, '.modal #mSave');
+  await expect.poll(() => onDisk().filter((e) => e.kind === 'activity.set').map((e) => e.data.hours)).toEqual([1.5]);
+  await expect.poll(() => page.textContent('.youth')).toContain('1.5 h');
+});
+
+test('only-open with every chore later: nothing to do now, and the page redraws after the opening', async () => {
+  const lines = [...FARM.slice(0, 5), chore('hay', 'Evening hay', { assign: ['amy'], time: '18:00' })];
+  const page = await open(lines, '#/today', 420, { person: 'amy', youth: true, onlyOpen: true }, '12:00');
+  await page.waitForSelector('.youth .ymine');
+  expect(await page.textContent('.ymine .chlist')).toContain('Nothing to do right now 🙂');
+  expect(await page.textContent('.ymine .chlist')).toMatch(/🔒 1 more later today - the next one opens at \d+:\d\d [AP]M/);
+  await page.clock.runFor(7 * 3600_000);
+  await page.waitForSelector('.ymine .chcard[data-cid="hay"]');
+});
+
+test('leaving kids mode: a wrong PIN is kept, the right one leaves; without a PIN it leaves at once', async () => {
+  const pinHash = await hashPin('1234');
+  const page = await open([...FARM, line('farm.set', { pinHash })], '#/today', 420, { person: 'amy', youth: true });
+  await page.waitForSelector('.youth');
+  await press(page, '#yParent');
+  await page.waitForSelector('.modal #yPin');
+  await page.fill('.modal #yPin', '9999');
+  await press(page, '.modal #mSave');
+  await expect.poll(() => page.textContent('.modal #yPinBad')).toBe("That's not the PIN");
+  await page.fill('.modal #yPin', '1234');
+  await press(page, '.modal #mSave');
+  await page.waitForSelector('.home, .today');
+  expect(await page.locator('.youth').count()).toBe(0);
+  expect(await page.evaluate(() => JSON.parse(localStorage.getItem('wbq-device') ?? '{}').youth)).toBe(false);
+
+  const open2 = await open(FARM, '#/today', 420, { person: 'amy', youth: true });
+  await open2.waitForSelector('.youth');
+  await press(open2, '#yParent');
+  await open2.waitForSelector('.home, .today');
+  expect(await open2.locator('.modal').count()).toBe(0);
+});
+
+const doe = (uid: string, name: string) => line('unit.add', { uid, kind: 'animal', species: 'goat', sex: 'F', name, birth: '2026-05-01', status: 'active' });
+
+test('Needs attention: a registered line at its order, and a grouped row of three done in one append with UNDO', async () => {
+  const page = await open([...FARM, doe('a', 'Ann'), doe('b', 'Bea'), doe('c', 'Cat')], '#/today', 1200);
+  await page.waitForSelector('.natt');
+  await page.evaluate(`(async () => {
+    const pages = await import(document.querySelector('script[src]').src);
+    pages.registerCard('home', { key: 'testLine', order: 115, html: () => '<p class="testline">TEST LINE</p>' });
+    location.hash = '#/animals';
+  })()`);
+  await page.waitForSelector('.animals, main');
+  await page.evaluate(() => (location.hash = '#/today'));
+  await page.waitForSelector('.natt .testline');
+  const text = await page.textContent('.natt');
+  expect(text!.indexOf('TEST LINE')).toBeLessThan(text!.search(/Late|Today/));
+
+  const row = '.natt .task:has-text("Tattoo")';
+  await page.waitForSelector(row);
+  const before = onDisk().length;
+  await press(page, `${row} [data-task="done"]`);
+  await expect.poll(() => page.textContent('.toast span')).toBe('Done (3)');
+  const written = onDisk().slice(before);
+  expect(written.map((e) => e.kind)).toEqual(['task.done', 'task.done', 'task.done']);
+  expect(new Set(written.map((e) => e.at)).size).toBe(1);
+  await page.click('.toast .undo');
+  await expect.poll(() => onDisk().slice(before + 3).map((e) => e.kind)).toEqual(['task.undo', 'task.undo', 'task.undo']);
+});

@@ -1,0 +1,42 @@
+// What the home screen lists: today's chores of everyone, the missed ones carried forward, and the
+// check-offs made today for earlier days; less the kinds this device hides.
+import { dayNumber, dayString } from '../../core/dates';
+import type { AppState } from '../../core/state/app-state';
+import { perState } from '../../core/state/per-state';
+import { choresForDay, type ChoreDue } from '../engine';
+import { doneIndex, type CheckOff } from '../engine/done-index';
+import type { HiddenKind } from './tables';
+
+/** Check-offs made for an earlier due day, by the local day they were made on. */
+const lateByLocalDay = perState((state: AppState): Map<number, CheckOff[]> => {
+  const out = new Map<number, CheckOff[]>();
+  for (const list of doneIndex(state).byChore.values()) {
+    for (const c of list) {
+      if (c.localDay === null || c.localDay <= c.day) continue;
+      const at = out.get(c.localDay);
+      if (at) at.push(c);
+      else out.set(c.localDay, [c]);
+    }
+  }
+  return out;
+});
+
+/** The check-offs made on the date (its local day) for earlier due days, as done items of their due day. */
+export function lateDoneToday(state: AppState, date: string): ChoreDue[] {
+  const items: ChoreDue[] = [];
+  for (const c of lateByLocalDay(state).get(dayNumber(date)) ?? []) {
+    const chore = state.chores.get(c.done.cid);
+    if (!chore || chore.gone) continue;
+    const due = dayString(c.day);
+    items.push({ chore, date: due, key: `${chore.cid}|${due}`, done: c.done, late: false, at: null, by: null });
+  }
+  return items.sort((a, b) => (a.done!.at < b.done!.at ? -1 : a.done!.at > b.done!.at ? 1 : 0));
+}
+
+/** The home screen's items of the date. */
+export function homeItems(state: AppState, date: string, hidden: ReadonlySet<HiddenKind> = new Set()): ChoreDue[] {
+  const list = choresForDay(state, date);
+  const seen = new Set(list.map((i) => i.key));
+  for (const item of lateDoneToday(state, date)) if (!seen.has(item.key)) list.push(item);
+  return hidden.size === 0 ? list : list.filter((i) => !hidden.has(i.chore.every as HiddenKind));
+}
