@@ -59,7 +59,8 @@ function takenAt(backs: readonly TakeBack[], index: number): boolean | Set<strin
 /** The device of the first event of the log with each of these ids. */
 function writersOf(log: readonly LogEvent[], ids: ReadonlySet<string>): Map<string, string> {
   const writers = new Map<string, string>();
-  for (const ev of log) {
+  for (let i = 0; i < log.length; i++) {
+    const ev = log[i]!;
     if (!ids.has(ev.id) || writers.has(ev.id)) continue;
     writers.set(ev.id, ev.dev);
     if (writers.size === ids.size) break;
