@@ -48,7 +48,8 @@ export function removeDayEntries(list: readonly unknown[], key: string, writtenB
 /** Whether a take-back reaching the entry at `index` takes it; the devices some only take their own from. */
 function takenAt(backs: readonly TakeBack[], index: number): boolean | Set<string> {
   let askWriter: Set<string> | undefined;
-  for (const back of backs) {
+  for (let k = 0; k < backs.length; k++) {
+    const back = backs[k]!;
     if (back.upTo <= index) continue;
     if (back.writtenBy === null) return true;
     (askWriter ??= new Set()).add(back.writtenBy);
