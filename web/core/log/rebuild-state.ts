@@ -14,7 +14,10 @@ const AUTHORITY_KINDS: ReadonlySet<string> = new Set(['device.set', 'person.set'
  */
 function replay(state: AppState, sorted: readonly LogEvent[], skip: ReadonlySet<string>): void {
   let previous: LogEvent | undefined;
-  for (const ev of sorted) {
+  // Indexed loops over the log: a for-of makes an iterator result per event until the engine
+  // has optimised the loop, and a replay at start-up runs mostly before that.
+  for (let i = 0; i < sorted.length; i++) {
+    const ev = sorted[i]!;
     // The id first: the skip test reads it anyway, and the time is read only for a repeated id.
     const repeated = previous !== undefined && previous.id === ev.id && previous.at === ev.at;
     previous = ev;
@@ -25,7 +28,8 @@ function replay(state: AppState, sorted: readonly LogEvent[], skip: ReadonlySet<
 
 /** Applies the events at these positions of the sorted list, each stored line once. */
 function replayAt(state: AppState, sorted: readonly LogEvent[], positions: readonly number[]): void {
-  for (const i of positions) {
+  for (let k = 0; k < positions.length; k++) {
+    const i = positions[k]!;
     const ev = sorted[i]!;
     const previous = sorted[i - 1];
     if (previous === undefined || previous.id !== ev.id || previous.at !== ev.at) applyEvent(state, ev);

@@ -37,7 +37,11 @@ function decideVoids(sorted: readonly LogEvent[], voids: readonly LogEvent[], sc
   const targetIds = new Set<string>();
   for (const v of voids) if (typeof v.data.id === 'string') targetIds.add(v.data.id);
   const byId = new Map<string, LogEvent>();
-  for (const ev of sorted) if (targetIds.has(ev.id)) byId.set(ev.id, ev);
+  // Indexed: the one pass over the whole log (see replay in rebuild-state).
+  for (let i = 0; i < sorted.length; i++) {
+    const ev = sorted[i]!;
+    if (targetIds.has(ev.id)) byId.set(ev.id, ev);
+  }
   const voided = new Set<string>();
   const decidedBy = new Map<string, LogEvent>();
   for (const v of voids) {
@@ -93,7 +97,8 @@ export const CASCADE_KINDS: ReadonlySet<string> = new Set(['treat', 'batch.proc'
 function cascadeMoney(cascading: readonly LogEvent[], result: VoidResult, scratch: AppState): void {
   const sources = new Map<string, CascadeSource>();
   const moneyEvents: LogEvent[] = [];
-  for (const ev of cascading) {
+  for (let i = 0; i < cascading.length; i++) {
+    const ev = cascading[i]!;
     if (ev.kind === 'money.set') {
       moneyEvents.push(ev);
       continue;

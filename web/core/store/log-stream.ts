@@ -42,7 +42,8 @@ export class LogLineReader {
 
   private take(lines: string): void {
     const parsed = parseLogText(lines);
-    for (const ev of parsed.events) this.events.push(ev);
+    const read = parsed.events;
+    for (let i = 0; i < read.length; i++) this.events.push(read[i]!);
     this.unreadable += parsed.unreadable;
   }
 }

@@ -148,7 +148,9 @@ export async function loadRecords(progress?: ReadProgress): Promise<void> {
   const seen = new Set<string>();
   const events: LogEvent[] = [];
   let repeats = 0;
-  for (const ev of parsed.events) {
+  // Indexed: a for-of makes an iterator result per record until the engine optimises the loop.
+  for (let i = 0; i < parsed.events.length; i++) {
+    const ev = parsed.events[i]!;
     if (seen.has(ev.id)) {
       repeats++;
       continue;

@@ -50,7 +50,8 @@ function editUnit(state: AppState, data: EventData, ev: LogEvent): void {
     }
   }
   const target = unit as unknown as Record<string, unknown>;
-  for (const key of EDITABLE_FIELDS) {
+  for (let i = 0; i < EDITABLE_FIELDS.length; i++) {
+    const key = EDITABLE_FIELDS[i]!;
     if (key in fields) target[key] = copyData(fields[key]);
   }
   advanceTagCounter(state.farm, data);

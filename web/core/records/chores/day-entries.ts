@@ -48,7 +48,8 @@ export function removeDayEntries(list: readonly unknown[], key: string, writtenB
 /** Whether a take-back reaching the entry at `index` takes it; the devices some only take their own from. */
 function takenAt(backs: readonly TakeBack[], index: number): boolean | Set<string> {
   let askWriter: Set<string> | undefined;
-  for (const back of backs) {
+  for (let k = 0; k < backs.length; k++) {
+    const back = backs[k]!;
     if (back.upTo <= index) continue;
     if (back.writtenBy === null) return true;
     (askWriter ??= new Set()).add(back.writtenBy);
@@ -59,7 +60,8 @@ function takenAt(backs: readonly TakeBack[], index: number): boolean | Set<strin
 /** The device of the first event of the log with each of these ids. */
 function writersOf(log: readonly LogEvent[], ids: ReadonlySet<string>): Map<string, string> {
   const writers = new Map<string, string>();
-  for (const ev of log) {
+  for (let i = 0; i < log.length; i++) {
+    const ev = log[i]!;
     if (!ids.has(ev.id) || writers.has(ev.id)) continue;
     writers.set(ev.id, ev.dev);
     if (writers.size === ids.size) break;

@@ -52,7 +52,10 @@ function setMoney(state: AppState, data: EventData, ev: LogEvent): void {
   }
   const row: MoneyRow = stored ? { ...stored } : newRow(mid, data);
   const has = (key: string): boolean => data[key] !== undefined;
-  for (const key of TEXT_FIELDS) if (has(key)) row[key] = asText(data[key]);
+  for (let i = 0; i < TEXT_FIELDS.length; i++) {
+    const key = TEXT_FIELDS[i]!;
+    if (has(key)) row[key] = asText(data[key]);
+  }
   if (has('pid')) row.pid = textOrNull(data.pid);
   if (has('uid')) row.uid = textOrNull(data.uid);
   if (has('kind')) row.kind = data.kind === 'income' ? 'income' : 'expense';
