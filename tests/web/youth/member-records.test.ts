@@ -1,5 +1,6 @@
 import { describe, expect, test } from 'vitest';
 import { bookCsv, bookData, unprojectedAnimals, yqcaStatus } from '../../../web/youth';
+import { kidYqcaLine, yqcaLine } from '../../../web/youth/yqca-lines';
 import { activity, buy, feed, money, pc, person, project, ration, stateOf, unit } from './support';
 import { addDays } from '../../../web/core/dates';
 
@@ -123,4 +124,27 @@ test('animals in none of the member\'s projects, one group per species in first-
   expect(unprojectedAnimals(state, 'kid')).toEqual([
     { name: '', species: 'goat', uids: ['g1', 'g2'] }, { name: '', species: 'rabbit', uids: ['r1'] },
   ]);
+});
+
+describe('the certificate lines', () => {
+  const farm = (yqca: string | null) => stateOf(
+    person('kid', { name: 'Amy <b>', yqca }), unit('steer', { species: 'cattle', purpose: 'Meat', owner: 'kid' }),
+  );
+
+  test.each([
+    [null, 'ask a parent to put in the date you got it', 'Amy &lt;b&gt;: no date recorded'],
+    [addDays(TODAY, -366), 'ran out Jun 14', 'Amy &lt;b&gt;: ran out Jun 14'],
+    [addDays(TODAY, -350), 'runs out Jun 30', 'Amy &lt;b&gt;: runs out Jun 30'],
+  ])('a certificate from %s', (yqca, kid, parent) => {
+    const state = farm(yqca);
+    expect(kidYqcaLine(state, 'kid', TODAY)).toContain(`<b>YQCA certificate</b> - ${kid}. Fairs want it every year for market animals.`);
+    expect(yqcaLine(state, TODAY, true)).toContain(`<b>YQCA certificate</b> ${parent}. Yearly for market animals - check your county&#39;s deadline.`);
+    expect(yqcaLine(state, TODAY, false)).toBe('');
+  });
+
+  test('nothing when the certificate is in date', () => {
+    const state = farm(addDays(TODAY, -10));
+    expect(kidYqcaLine(state, 'kid', TODAY)).toBe('');
+    expect(yqcaLine(state, TODAY, true)).toBe('');
+  });
 });

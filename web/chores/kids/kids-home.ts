@@ -1,4 +1,5 @@
 // The kids' home: the one page of a device in kids mode, for the device's person.
+import { kidYqcaLine } from '../../youth/yqca-lines';
 import { clockNow } from '../../core/clock';
 import { localToday } from '../../core/dates';
 import { $ } from '../../core/kit/dom';
@@ -90,7 +91,7 @@ export function kidsHomeMarkup(state: AppState, person: string | null, today: st
     `<h2>${esc(`Hi ${name || 'there'}! 👋`)}` +
     (celebration ? ' <button type="button" class="mini" id="yCeleb" title="Show everyone your celebration again">🎉 Show it again</button>' : '') + '</h2>' +
     buttons(state, person) + alarmLine() +
-    (person ? problemList(state, person, false, deviceId(), today) : '') +
+    (person ? problemList(state, person, false, deviceId(), today) : '') + kidYqcaLine(state, person, today) +
     `<div class="card ymine"><h3>My chores today</h3><label class="check"><input type="checkbox" id="yOnlyOpen"${onlyOpen ? ' checked' : ''}> Only show chores I can do now</label>${mine}</div>` +
     kids + kidCards + kidEggsCard(state, today) + kidMilkCard(state, today) + weekCards(state, person, today) +
     '<p class="center"><button type="button" class="btn ghost" id="yHelp">❓ Help</button> <button type="button" class="btn ghost" id="yParent">Parent</button></p></div>';

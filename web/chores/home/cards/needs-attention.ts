@@ -10,6 +10,7 @@ import { keepApartWarning } from '../../../health/horses/barn-sheet';
 import { withdrawalsPreview } from '../../../health/withdrawal/displays';
 import { equipmentDueLine } from '../../../places/equipment/due-line';
 import { problemList, wireProblemList } from '../../../places/problems/problem-list';
+import { yqcaLine } from '../../../youth/yqca-lines';
 import { feedMeasureLine, restoreWaitingLine, wrongDateLine } from './attention-lines';
 
 export interface AttentionContext {
@@ -42,6 +43,7 @@ const BUILT_LINES: readonly Line[] = [
   { order: 10, html: (c) => problemList(c.state, undefined, c.parent, c.device, c.today), wire: (root) => wireProblemList(root) },
   { order: 30, html: (c) => approvalBanner(c.state), wire: (root, redraw) => wireApprovalBanner(root, redraw) },
   { order: 60, html: (c) => keepApartWarning(c.state) },
+  { order: 70, html: (c) => yqcaLine(c.state, c.today, c.parent && !c.kids) },
   { order: 80, html: (c) => equipmentDueLine(c.state, c.kids, c.today) },
   { order: 90, html: (c) => withdrawalsPreview(c.state, c.today) },
   { order: 100, html: (c) => restoreWaitingLine(c.parent, c.kids) },
