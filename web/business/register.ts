@@ -27,6 +27,14 @@ import { esc } from '../core/kit/escape';
 import { animalCostLines } from './money/animal-cost-lines';
 import { moneyForm, type MoneyFormOptions } from './money/money-form';
 import { taxLinesCard, wireTaxLinesCard } from './money/tax-lines-card';
+import { setMeatBatchTable } from './production/production-markup';
+import { meatBatchCard, wireMeatBatchCard } from './meat/meat-batch-card-wire';
+import { meatBatchTable } from './meat/meat-batch-table';
+import { newMeatBatchForm } from './meat/dialogs/new-batch-form';
+import { makeMeatBatchForm } from './meat/dialogs/batch-dialogs';
+import { batchProcessingForm } from './meat/dialogs/batch-processing-form';
+import type { HandOver } from './processing/processing-model';
+import type { Unit } from '../core/state/unit-types';
 
 const openAnimal = (uid: string | null): void => {
   if (uid) navigate('animal', uid);
@@ -77,3 +85,11 @@ registerCard('settings', {
 registerAnimalCard('costRows', {
   html: (unit) => animalCostLines(appState, unit, localToday()).map((line) => `<dt>${esc(line.label)}</dt><dd>${line.html}</dd>`).join(''),
 });
+
+// Meat batches: the card of a batch, making a group a batch, the Add page's new batch, the
+// batch processing dialog the checklist hands over to, and the Production page's table.
+registerAnimalCard('batch', { html: meatBatchCard, wire: wireMeatBatchCard });
+registerAnimalAction('aBatch', (unit) => makeMeatBatchForm(unit, localToday()));
+registerAddForm('batch', (_species, opened) => newMeatBatchForm(opened, localToday()));
+registerService('batchProcessingForm', (unit: Unit, prefill: unknown) => batchProcessingForm(unit, localToday(), prefill as HandOver | undefined));
+setMeatBatchTable(meatBatchTable);
