@@ -35,6 +35,11 @@ import { makeMeatBatchForm } from './meat/dialogs/batch-dialogs';
 import { batchProcessingForm } from './meat/dialogs/batch-processing-form';
 import type { HandOver } from './processing/processing-model';
 import type { Unit } from '../core/state/unit-types';
+import { processingDayPage } from './processing/procday-page';
+import { processingForm } from './processing/processing-form';
+import { processingCard, toProcessorLine } from './processing/processing-card';
+import { canProcess, openProcessingDay } from './processing/processing-model';
+import { processingSettingsCard, wireProcessingSettings } from './processing/processing-settings';
 
 const openAnimal = (uid: string | null): void => {
   if (uid) navigate('animal', uid);
@@ -93,3 +98,24 @@ registerAnimalAction('aBatch', (unit) => makeMeatBatchForm(unit, localToday()));
 registerAddForm('batch', (_species, opened) => newMeatBatchForm(opened, localToday()));
 registerService('batchProcessingForm', (unit: Unit, prefill: unknown) => batchProcessingForm(unit, localToday(), prefill as HandOver | undefined));
 setMeatBatchTable(meatBatchTable);
+
+// Processing days: the checklist page, the single-animal dialog, the processed animal's card and the
+// line of one going to a processor, the animal page's two buttons, and the Settings card.
+registerPage('processingDayPage', processingDayPage);
+registerService('processingForm', (unit: Unit, prefill: unknown) => processingForm(unit, localToday(), prefill as HandOver | undefined));
+registerAnimalCard('processing', {
+  html: (unit) => toProcessorLine(appState, unit, localToday()) + processingCard(appState, unit, localToday()),
+});
+registerAnimalAction('aPcl', {
+  open: (unit) => navigate('procday', unit.uid),
+  applies: (unit) => canProcess(unit) || (unit.batch !== undefined && unit.count > 0),
+  label: (unit) => (openProcessingDay(appState, unit.uid) ? '✅ Processing checklist (open)' : '✅ Processing checklist'),
+});
+registerAnimalAction('aProc1', { open: (unit) => processingForm(unit, localToday()), applies: canProcess });
+registerCard('settings', {
+  key: 'processing',
+  order: 9,
+  parentOnly: true,
+  html: processingSettingsCard,
+  wire: (root, redraw) => wireProcessingSettings(root, () => redraw()),
+});
