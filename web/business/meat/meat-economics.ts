@@ -7,7 +7,7 @@ import type { Batch, Unit } from '../../core/state/unit-types';
 import { avgFeedPrice } from '../money/animal-costs';
 import { centsOf, fromCents } from '../money/cents';
 import { FEED_LEAD_DAYS, SALE_KINDS, isCullReason, isSoldLive, saleKindsOf, toKg, fromKg, wholeKindKey } from './meat-terms';
-import { latestWeightKg, meatIndex } from './meat-index';
+import { buysBetween, latestWeightKg, meatIndex } from './meat-index';
 
 export interface CountedBuy {
   date: string;
@@ -133,8 +133,7 @@ function ownFeed(state: AppState, batch: Batch, end: string): FeedFigures {
   let lastDate = '';
   for (const fid of new Set(batch.feeds)) {
     const feed = state.feeds.get(fid);
-    for (const buy of index.buys.get(fid) ?? []) {
-      if (buy.date < from || buy.date > end) continue;
+    for (const buy of buysBetween(index.buys.get(fid) ?? [], from, end)) {
       out.amount += buy.amount;
       out.costCents += cents(buy.price);
       out.buys.push({ date: buy.date, name: feed?.name ?? 'Feed', amount: buy.amount, unit: feed?.unit ?? 'lb', price: buy.price });
