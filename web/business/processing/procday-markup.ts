@@ -44,7 +44,14 @@ export function tickedCount(day: ProcessingDay, sections: readonly ChecklistSect
   return sections.reduce((n, s) => n + s.items.filter((i) => ticks.has(tickKey(s.title, i))).length, 0);
 }
 
-export const dropoffText = (dropoff: string, today: string): string => `${shortDate(dropoff.slice(0, 10), today)} ${dropoff.slice(11, 16)}`;
+/** "<short date> <time>" of a drop-off "YYYY-MM-DDTHH:MM", the time in the device's own format. */
+export function dropoffText(dropoff: string, today: string): string {
+  const [h, m] = [Number(dropoff.slice(11, 13)), Number(dropoff.slice(14, 16))];
+  const time = Number.isFinite(h) && Number.isFinite(m) && dropoff.length >= 16
+    ? new Date(2000, 0, 1, h, m).toLocaleTimeString([], { hour: 'numeric', minute: '2-digit' })
+    : '';
+  return `${shortDate(dropoff.slice(0, 10), today)}${time ? ` ${time}` : ''}`;
+}
 
 export function bestRatings(p: Processor, n: number): string {
   return [...p.ratings].sort((a, b) => b.score - a.score).slice(0, n).map((r) => `${r.what} ${r.score}/10`).join(' · ');

@@ -27,7 +27,8 @@ describe('checklist page markup', () => {
     expect(html).toContain('Their instructions: No feed 12 h');
     expect(html).toContain('Latest quote: Kill $95 ($95.00)');
     expect(html).toContain('The family liked most: Bacon 9/10 · Ham 6/10');
-    expect(html).toContain('Drop-off date and time in Barnlow (Jun 3 07:30)');
+    const time = new Date(2000, 0, 1, 7, 30).toLocaleTimeString([], { hour: 'numeric', minute: '2-digit' });
+    expect(html).toContain(`Drop-off date and time in Barnlow (Jun 3 ${time})`);
     expect(html).toContain('>1 / 15<');
     expect(html).toContain('>2 h 0 min<');
     expect(html).toContain('⏱ running');
