@@ -85,7 +85,7 @@ function buttons(e: MeatEconomics, parent: boolean): string {
   return shown.length ? `<div class="bar">${shown.join('')}</div>` : '';
 }
 
-function feedWords(state: AppState, unit: Unit, e: MeatEconomics): string {
+function feedWords(unit: Unit, e: MeatEconomics): string {
   const b = unit.batch!;
   const amount = `${Math.round(e.feedAmt * 10) / 10} ${e.feedUnit}`;
   let small: string;
@@ -122,7 +122,7 @@ function numbers(state: AppState, unit: Unit, e: MeatEconomics, today: string): 
   const rows: string[] = [];
   if (!rabbit) rows.push(row('Chicks', esc(dollars(e.chicks))));
   else if (e.chicks !== 0) rows.push(row('Bought in', esc(dollars(e.chicks))));
-  rows.push(row('Feed', feedWords(state, unit, e)));
+  rows.push(row('Feed', feedWords(unit, e)));
   rows.push(row('Processing', esc(dollars(e.processing)) + (e.hours > 0 ? ` <small>${esc(`+ ${Math.round(e.hours * 10) / 10} h of your own work (Not in the cost)`)}</small>` : '')));
   if (e.vet !== 0) rows.push(row('Vet / Medicine', esc(dollars(e.vet))));
   if (e.other !== 0) rows.push(row('Other', esc(dollars(e.other))));

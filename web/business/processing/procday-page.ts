@@ -13,7 +13,7 @@ import { appendEvents, appState, newId } from '../../core/store/records';
 import type { ChecklistKey } from './checklist-data';
 import { checklistFor, checklistOf, handOverOf, openProcessingDay } from './processing-model';
 import {
-  clockLabel, clockText, itemCount, missingUnitMarkup, PROCDAY_ID, procDayMarkup, tickedCount, type ProcDayDraft,
+  clockText, itemCount, missingUnitMarkup, PROCDAY_ID, procDayMarkup, tickedCount, type ProcDayDraft,
 } from './procday-markup';
 import { processorForm } from './processor-form';
 
@@ -137,9 +137,6 @@ function wireProcDay(root: HTMLElement, unit: Unit, day: ProcessingDay, draft: P
   });
   wireProcessor(root, unit, redraw);
   $('[data-pd="finish"]', root)?.addEventListener('click', () => void finish(root, unit, day, onFinish));
-  // The clock label follows the stored record on a redraw; nothing to do here beyond keeping it honest.
-  const label = $('#pdClockL', root);
-  if (label) label.textContent = clockLabel(stored(day));
 }
 
 function wireProcessor(root: HTMLElement, unit: Unit, redraw: () => void): void {

@@ -14,9 +14,6 @@ export interface Refusal {
 
 export const DATE_REFUSAL: Refusal = { title: 'Date', text: 'Type the date like 11/02/2026.' };
 
-export const isRefusal = (value: unknown): value is Refusal =>
-  typeof value === 'object' && value !== null && 'title' in value && 'text' in value && !('kind' in value);
-
 /** Shows the refusal over the dialog and keeps the dialog open. */
 export async function refuseWith(r: Refusal): Promise<false> {
   await tell(r.title, r.text);
