@@ -1,6 +1,6 @@
 import { describe, expect, test } from 'vitest';
 import { meatBatchEconomics, meatBatches } from '../../../../web/business/meat/meat-economics';
-import { batchWeightText, countWord, isCullReason, isSoldLive } from '../../../../web/business/meat/meat-terms';
+import { batchWeightText, countWord, isCullReason, isSoldLive, saleKindsOf } from '../../../../web/business/meat/meat-terms';
 import type { AppState } from '../../../../web/core/state/app-state';
 import { batchOf, buy, feed, lost, money, pc, proc, ration, sale, stateOf, weigh } from './support';
 
@@ -156,4 +156,10 @@ describe('meatBatches', () => {
 
 test.each([[null, 'imperial', '-'], [1, 'imperial', '2.2 lb'], [1.25, 'metric', '1.3 kg']] as const)('weight %s on %s -> %s', (kg, units, text) => {
   expect(batchWeightText(kg, units)).toBe(text);
+});
+
+test('sale kinds: rabbits get the three rabbit kinds, every other species the four bird kinds', () => {
+  expect(saleKindsOf('rabbit').map((k) => k.label)).toEqual(['Whole (Dressed)', 'Live - for meat', 'Live - for breeding']);
+  expect(saleKindsOf('poultry').map((k) => k.key)).toEqual(['whole', 'lb', 'parts', 'live']);
+  expect(saleKindsOf('turkey').map((k) => k.key)).toEqual(['whole', 'lb', 'parts', 'live']);
 });
