@@ -30,6 +30,19 @@ import { moneyForm, type MoneyFormOptions } from './money/money-form';
 import { taxLinesCard, wireTaxLinesCard } from './money/tax-lines-card';
 import { moneyPage } from './money-page/money-page';
 import { yearEndPage } from './year-end/year-end-page';
+import { setMeatBatchTable } from './production/production-markup';
+import { meatBatchCard, wireMeatBatchCard } from './meat/meat-batch-card-wire';
+import { meatBatchTable } from './meat/meat-batch-table';
+import { newMeatBatchForm } from './meat/dialogs/new-batch-form';
+import { makeMeatBatchForm } from './meat/dialogs/batch-dialogs';
+import { batchProcessingForm } from './meat/dialogs/batch-processing-form';
+import type { HandOver } from './processing/processing-model';
+import type { Unit } from '../core/state/unit-types';
+import { processingDayPage } from './processing/procday-page';
+import { processingForm } from './processing/processing-form';
+import { processingCard, toProcessorLine } from './processing/processing-card';
+import { canProcess, openProcessingDay } from './processing/processing-model';
+import { processingSettingsCard, wireProcessingSettings } from './processing/processing-settings';
 
 const openAnimal = (uid: string | null): void => {
   if (uid) navigate('animal', uid);
@@ -83,4 +96,33 @@ registerCard('settings', {
 // The animal page shows these rows only on a parent-mode device.
 registerAnimalCard('costRows', {
   html: (unit) => animalCostLines(appState, unit, localToday()).map((line) => `<dt>${esc(line.label)}</dt><dd>${line.html}</dd>`).join(''),
+});
+
+// Meat batches: the card of a batch, making a group a batch, the Add page's new batch, the
+// batch processing dialog the checklist hands over to, and the Production page's table.
+registerAnimalCard('batch', { html: meatBatchCard, wire: wireMeatBatchCard });
+registerAnimalAction('aBatch', (unit) => makeMeatBatchForm(unit, localToday()));
+registerAddForm('batch', (_species, opened) => newMeatBatchForm(opened, localToday()));
+registerService('batchProcessingForm', (unit: Unit, prefill: unknown) => batchProcessingForm(unit, localToday(), prefill as HandOver | undefined));
+setMeatBatchTable(meatBatchTable);
+
+// Processing days: the checklist page, the single-animal dialog, the processed animal's card and the
+// line of one going to a processor, the animal page's two buttons, and the Settings card.
+registerPage('processingDayPage', processingDayPage);
+registerService('processingForm', (unit: Unit, prefill: unknown) => processingForm(unit, localToday(), prefill as HandOver | undefined));
+registerAnimalCard('processing', {
+  html: (unit) => toProcessorLine(appState, unit, localToday()) + processingCard(appState, unit, localToday()),
+});
+registerAnimalAction('aPcl', {
+  open: (unit) => navigate('procday', unit.uid),
+  applies: (unit) => canProcess(unit) || (unit.batch !== undefined && unit.count > 0),
+  label: (unit) => (openProcessingDay(appState, unit.uid) ? '✅ Processing checklist (open)' : '✅ Processing checklist'),
+});
+registerAnimalAction('aProc1', { open: (unit) => processingForm(unit, localToday()), applies: canProcess });
+registerCard('settings', {
+  key: 'processing',
+  order: 9,
+  parentOnly: true,
+  html: processingSettingsCard,
+  wire: (root, redraw) => wireProcessingSettings(root, () => redraw()),
 });

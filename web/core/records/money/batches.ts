@@ -6,6 +6,7 @@ import { asText, idOf, nonNegativeOrNull, positiveOrNull, readNumber, textOrNull
 import { newBatch, updateBatch } from '../../state/unit';
 import { unitOf } from '../animals/unit-records';
 import type { KindTable } from '../kind-table';
+import { recordMaker } from '../../log/new-record';
 
 function startBatch(state: AppState, data: EventData, ev: LogEvent): void {
   const unit = unitOf(state, data);
@@ -54,3 +55,15 @@ export const batchKinds: KindTable = {
   'batch.set': changeBatch,
   'batch.proc': processBatch,
 };
+
+/** A group becomes a meat batch. */
+export const batchStart = recordMaker<{ uid: string; arrived: string; started: number; procDue: string | null; feedMode: string; feeds: string[] }>('batch.start');
+
+/** Changed fields of a batch. */
+export const batchSet = recordMaker<{ uid: string } & EventData>('batch.set');
+
+/** A processing day of some or all of a batch. */
+export const batchProc = recordMaker<{
+  uid: string; id: string; date: string; where: 'farm' | 'processor'; who: string; birds: number;
+  liveKg: number | null; dressedKg: number | null; hours: number | null; note: string;
+}>('batch.proc');

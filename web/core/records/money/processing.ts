@@ -9,6 +9,7 @@ import {
 import type { ProcessingDay, Processor, ProcessorQuote, ProcessorRating } from '../../state/types/money';
 import { unitOf } from '../animals/unit-records';
 import type { KindTable } from '../kind-table';
+import { recordMaker } from '../../log/new-record';
 
 const DAY_LISTS: ReadonlySet<string> = new Set(['poultry', 'rabbit', 'processor']);
 const MAX_TICKS = 300;
@@ -108,3 +109,12 @@ export const processingKinds: KindTable = {
   'processor.set': setProcessor,
   'unit.toproc': bookProcessor,
 };
+
+/** The whole processing-day checklist record. */
+export const procDaySet = recordMaker<ProcessingDay>('procday.set');
+
+/** The whole processor record, or its removal. */
+export const processorSet = recordMaker<Processor | { id: string; removed: true }>('processor.set');
+
+/** The processor an animal goes to and its drop-off, or none. */
+export const unitToProc = recordMaker<{ uid: string; pid: string | null; dropoff: string | null }>('unit.toproc');

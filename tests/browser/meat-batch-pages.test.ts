@@ -1,0 +1,229 @@
+import { afterEach, beforeEach, expect, test } from 'vitest';
+import type { Page } from 'playwright-core';
+import { readFileSync, rmSync } from 'node:fs';
+import { join } from 'node:path';
+import { useDist } from './support/dist';
+import { openModals, recordDialogs } from './support/dialogs';
+import type { LogEvent } from '../../web/core/log/event';
+
+// A meat batch from the Add page to the freezer, the processing-day checklist handing over to the
+// batch dialog, a single pig processed inside a meat hold, the processor dialog and the checklist
+// editor, in Chromium with the real command layer behind the pages.
+const dist = useDist({ host: true });
+const TODAY = '2026-03-11';
+
+let pageErrors: string[] = [];
+beforeEach(() => {
+  rmSync(dist.host!.dataFolder, { recursive: true, force: true });
+  pageErrors = [];
+});
+const opened: Page[] = [];
+afterEach(async () => {
+  for (const page of opened.splice(0)) await page.close();
+  expect(pageErrors).toEqual([]);
+});
+
+let n = 0;
+function line(kind: string, data: Record<string, unknown>, at = '2026-03-01T00:10:00.000Z'): string {
+  n += 1;
+  return JSON.stringify({ id: `mb-${String(n).padStart(4, '0')}`, at: new Date(Date.parse(at) + n * 60_000).toISOString(), dev: 'pc-fixture', kind, data });
+}
+const FARM = [line('farm.set', { name: 'Hillside Farm', units: 'imperial' }), line('terms.ok', { v: 1, by: 'Ann' })];
+const PIG = line('unit.add', { uid: 'pig', kind: 'animal', species: 'swine', sex: 'M', name: 'Wilbur', birth: '2025-06-01', status: 'active' });
+// A meat hold from Feb 1 to Feb 21: over by today, running on a back-dated Feb 15.
+const HOLD = line('treat', { tid: 't1', uids: ['pig'], date: '2026-02-01', product: 'Penicillin', meat_days: 20 });
+const VALLEY = line('processor.set', { id: 'valley', name: 'Valley Meats', instr: { swine: 'No feed 12 hours before' } });
+const BOOKED = line('unit.toproc', { uid: 'pig', pid: 'valley', dropoff: '2026-03-20T07:30' });
+
+const onDisk = (): LogEvent[] =>
+  readFileSync(join(dist.host!.dataFolder, 'barnlow-log.jsonl'), 'utf8').trim().split('\n').map((l) => JSON.parse(l) as LogEvent);
+const written = (from: number): Array<{ kind: string; data: Record<string, unknown> }> =>
+  onDisk().slice(from).map((e) => ({ kind: e.kind, data: e.data }));
+
+async function open(lines: readonly string[], route: string): Promise<Page> {
+  dist.plantRecords(lines);
+  const page = await dist.open(route, { width: 1100, height: 900 }, async (p) => {
+    p.on('pageerror', (e) => pageErrors.push(String(e)));
+    recordDialogs(p);
+    await p.clock.install({ time: new Date(`${TODAY}T10:00:00`) });
+  });
+  opened.push(page);
+  return page;
+}
+
+async function typeInto(page: Page, selector: string, text: string): Promise<void> {
+  await page.click(selector);
+  await page.keyboard.press('Control+A');
+  await page.keyboard.type(text);
+}
+
+async function save(page: Page): Promise<void> {
+  await page.click('#mSave');
+  await page.waitForSelector('.modal', { state: 'detached' });
+}
+
+/** Save must be refused: the notice over the dialog, nothing written, the dialog kept. */
+async function refused(page: Page, title: string): Promise<void> {
+  const before = onDisk().length;
+  await page.click('#mSave');
+  await page.waitForSelector('.modal.stacked');
+  expect(await page.textContent('.modal.stacked h2')).toBe(title);
+  await page.click('.modal.stacked [data-a="1"]');
+  await page.waitForSelector('.modal.stacked', { state: 'detached' });
+  expect(onDisk().length).toBe(before);
+  expect(await page.locator('.modal').count()).toBe(1);
+}
+
+const box = (page: Page, label: string): Promise<string | null> =>
+  page.locator('#batchCard .stat', { hasText: label }).locator('b').first().textContent();
+
+test('a batch from the Add page through a loss, the checklist, the processor and a sale to the Production table', async () => {
+  const page = await open(FARM, '#/add');
+  await page.click('[data-addsp="poultry"]');
+  await page.click('[data-kind="batch"]');
+  await page.click('#addHand');
+  expect(await page.textContent('.modal h2')).toBe('New meat batch');
+  await typeInto(page, '#bAlive', '0');
+  await refused(page, 'Arrived alive');
+  await typeInto(page, '#bAlive', '20');
+  await typeInto(page, '#bHatched', '03/12/2026');
+  await refused(page, 'Dates');
+  await typeInto(page, '#bHatched', '03/10/2026');
+  await typeInto(page, '#bCost', '62.50');
+  let from = onDisk().length;
+  await save(page);
+  const started = written(from);
+  expect(started.map((e) => e.kind)).toEqual(['unit.add', 'money.set']);
+  const uid = started[0]!.data.uid as string;
+  expect(started[0]!.data).toMatchObject({ kind: 'group', species: 'poultry', count: 20, name: 'Broilers Mar 2026', batch: { procDue: '2026-05-05' } });
+  expect(started[1]!.data).toMatchObject({ mid: `buy-${uid}`, amount: 62.5, category: 'animal purchase' });
+  await page.waitForURL(`**#/animal/${uid}`);
+  await page.waitForSelector('#batchCard');
+  expect(await box(page, 'Arrived alive')).toBe('20');
+
+  // Lost 2 to a predator.
+  await page.click('#batchCard [data-batch="loss"]');
+  await typeInto(page, '#bN', '2');
+  await page.selectOption('#bWhy', 'Predator');
+  from = onDisk().length;
+  await save(page);
+  expect(written(from)).toEqual([{ kind: 'group.count', data: { uid, delta: -2, date: TODAY, reason: 'Died: Predator' } }]);
+  await expect.poll(() => box(page, 'Lost')).toBe('2 (10.0%)');
+
+  // A live sale of half a head is refused.
+  await page.click('#batchCard [data-batch="sell"]');
+  await page.click('.modal [data-kind="live"]');
+  await typeInto(page, '#bQty', '2.5');
+  await typeInto(page, '#bTotal', '10');
+  await refused(page, 'Head');
+  await page.click('#mCancel');
+
+  // The checklist: ticks, the timer on the page's clock, helpers and a note, then Finish.
+  expect(await page.textContent('#aPcl')).toBe('✅ Processing checklist');
+  await page.click('#aPcl');
+  await page.waitForSelector('#procDayPg');
+  expect(await page.textContent('#procDayPg .chip.on')).toBe('Poultry (on the farm)');
+  await page.click('#procDayPg [data-tick="The day before|Line up helpers"]');
+  await expect.poll(() => page.textContent('#pdTicked')).toBe('1 / 39');
+  await page.click('[data-pd="timer"]');
+  await expect.poll(() => page.textContent('#pdClockL')).toBe('⏱ running');
+  await page.clock.fastForward('02:45:00');
+  await expect.poll(() => page.textContent('#pdClock')).toBe('2 h 45 min');
+  await page.click('[data-pd="timer"]');
+  await expect.poll(() => page.textContent('#pdClockL')).toBe('Stopped');
+  await typeInto(page, '#pdAdults', '2');
+  await page.keyboard.press('Tab');
+  await typeInto(page, '#pdNote', 'Cold morning');
+  await page.keyboard.press('Tab');
+  await page.click('[data-pd="finish"]');
+  expect(await page.textContent('.modal h2')).toBe('Finish?');
+  expect(await page.textContent('.modal p')).toBe('38 items are not ticked. Finish anyway?');
+  await page.click('#mSave');
+  await page.waitForURL(`**#/animal/${uid}`);
+  await page.clock.fastForward(400);
+  await page.waitForSelector('#pHours');
+  expect(await page.textContent('.modal h2')).toBe('Processing day - Broilers Mar 2026');
+  expect(await page.inputValue('#pHours')).toBe('2.8');
+  expect(await page.inputValue('#pNote')).toBe('Helpers: 2 adults. Cold morning');
+  const day = onDisk().filter((e) => e.kind === 'procday.set').at(-1)!;
+  expect(day.data).toMatchObject({ uid, done: true, adults: 2, note: 'Cold morning', ticks: ['The day before|Line up helpers'] });
+
+  // All 18 at a processor at $4.50 a bird.
+  expect(await page.inputValue('#pBirds')).toBe('18');
+  await page.check('input[name="pWhere"][value="processor"]');
+  await typeInto(page, '#pWho', 'Valley Meats');
+  await typeInto(page, '#pFee', '4.50');
+  await typeInto(page, '#pLive', '100');
+  await typeInto(page, '#pDressed', '120');
+  await refused(page, 'Weights');
+  await typeInto(page, '#pDressed', '72');
+  from = onDisk().length;
+  await save(page);
+  const processed = written(from);
+  expect(processed.map((e) => e.kind)).toEqual(['batch.proc', 'money.set']);
+  const procId = processed[0]!.data.id as string;
+  expect(processed[0]!.data).toMatchObject({ uid, birds: 18, where: 'processor', who: 'Valley Meats', hours: null });
+  expect(processed[1]!.data).toMatchObject({ mid: `proc-${procId}-fee`, amount: 81, note: 'Valley Meats - 18 birds × $4.50', qty: 18, per: 'bird' });
+  await expect.poll(() => box(page, 'Processed')).toBe('18');
+  expect(await page.textContent('#batchCard')).toContain('18 birds at Valley Meats');
+
+  // Sell 15 whole birds: 3 left in the freezer.
+  await page.click('#batchCard [data-batch="sell"]');
+  expect(await page.locator('.modal [data-kind]').allTextContents()).toEqual(['Whole birds', 'By the pound', 'Parts']);
+  await typeInto(page, '#bQty', '15');
+  await typeInto(page, '#bTotal', '300');
+  from = onDisk().length;
+  await save(page);
+  expect(written(from)[0]!.data).toMatchObject({ kind: 'income', category: 'meat', amount: 300, qty: 15, per: 'bird', uid });
+  await expect.poll(() => box(page, 'Whole birds not sold')).toBe('3');
+  const costABird = await box(page, 'Cost a bird');
+  expect(costABird).toBe('$7.97');
+  const profit = await box(page, 'Profit');
+  expect(profit).toBe('$156.50');
+  const perDressed = await box(page, 'Cost a lb dressed');
+  expect(perDressed).toBe('$1.99');
+
+  await page.evaluate(() => { location.hash = '#/production'; });
+  await page.waitForSelector('#meatBatches');
+  const cells = await page.locator(`#meatBatches tr[data-batch-uid="${uid}"] td`).allTextContents();
+  expect(cells.slice(2)).toEqual(['20', '2 (10%)', '0', '-', costABird, perDressed, profit]);
+});
+
+test('a pig processed on a back-dated day inside its meat hold asks first', async () => {
+  const page = await open([...FARM, PIG, HOLD], '#/animal/pig');
+  await page.waitForSelector('#aProc1');
+  await page.click('#aProc1');
+  expect(await page.textContent('.modal h2')).toBe('🔪 Processing day - Wilbur');
+  await typeInto(page, '#fDate', '02/15/2026');
+  await typeInto(page, '#pHours', '3');
+  const before = onDisk().length;
+  await page.click('#mSave');
+  await page.waitForSelector('.modal.stacked');
+  expect(await page.textContent('.modal.stacked p')).toContain('Wilbur is on a MEAT withdrawal hold until');
+  await page.click('.modal.stacked [data-a="0"]');
+  expect(onDisk().length).toBe(before);
+  expect((await openModals(page)).map((m) => m.title)).toEqual(['🔪 Processing day - Wilbur']);
+  await page.click('#mSave');
+  await page.click('.modal.stacked [data-a="1"]');
+  await page.waitForSelector('.modal', { state: 'detached' });
+  expect(written(before)).toMatchObject([{ kind: 'unit.status', data: { uid: 'pig', status: 'butchered', date: '2026-02-15', reason: 'processed', proc: { where: 'farm', hours: 3 } } }]);
+  await expect.poll(() => page.textContent('#procCard')).toContain('on the farm');
+});
+
+test('removing a processor from the checklist page clears the drop-off', async () => {
+  const page = await open([...FARM, PIG, VALLEY, BOOKED], '#/procday/pig');
+  await page.waitForSelector('#pdProc');
+  expect(await page.textContent('#procDayPg .chip.on')).toBe('To a processor');
+  expect(await page.textContent('#pdProc')).toContain('Their instructions: No feed 12 hours before');
+  await page.click('[data-pd="openproc"]');
+  expect(await page.textContent('.modal h2')).toBe('Valley Meats');
+  await page.click('#prRemove');
+  await page.click('.modal.stacked [data-a="1"]');
+  await page.waitForSelector('.modal', { state: 'detached' });
+  expect(onDisk().at(-1)).toMatchObject({ kind: 'processor.set', data: { id: 'valley', removed: true } });
+  await expect.poll(() => page.textContent('#pdProc')).toContain('No processors yet.');
+  expect(onDisk().length).toBeGreaterThan(0);
+  await page.evaluate(() => { location.hash = '#/animal/pig'; });
+  await page.waitForSelector('#aProc1');
+  expect(await page.textContent('#animalPg')).not.toContain('Going to');
+});
