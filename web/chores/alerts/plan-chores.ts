@@ -46,9 +46,8 @@ export function planDoneByDeadlines(frame: PlanFrame): void {
     if (date < frame.today || !doneByAppliesTo(state, date, person)) continue;
     const byTime = new Map<string, number>();
     for (const item of choresForDay(state, date, { person, lookBack: 0 })) {
-      if (item.done || item.date !== date) continue;
-      const deadline = doneByFor(state, item.chore, date);
-      if (deadline !== null) byTime.set(deadline, (byTime.get(deadline) ?? 0) + 1);
+      if (item.done || item.date !== date || item.by === null) continue;
+      byTime.set(item.by, (byTime.get(item.by) ?? 0) + 1);
     }
     for (const [time, n] of byTime) {
       const at = atTime(date, time);
