@@ -23,6 +23,8 @@ import { startChoreTimers } from './timers/start-service';
 import { cardContext, todayChoreList, wireChoreList } from './checkoff/chore-list';
 import { sentBackLog } from './sendback/sent-back-log';
 import { readSteps, readTimerOff, stepsFieldset, wireStepsEditor } from './steps/steps-editor';
+import { occasionalChoreCards } from './done-by/day-plan-top';
+import { syncButton, wireSyncButton } from './done-by/sync-button';
 
 registerPage('todayPage', drawToday);
 
@@ -72,3 +74,7 @@ registerChorePiece('stepsSection', (steps, timerOff) => ({
 }));
 registerChorePiece('sentBackLog', sentBackLog);
 registerChorePiece('sentBackCount', () => appState.choreBacks.filter((b) => !b.redoneAt).length);
+
+// The sync button (only where sync is set up) and the occasional chores under a day's list.
+registerChorePiece('syncButton', () => ({ html: syncButton(), wire: (root) => wireSyncButton(root) }));
+registerChorePiece('occasionalCard', (person) => occasionalChoreCards(appState, person, localToday()));

@@ -15,6 +15,7 @@ import { reportCardLine } from '../report/report-card-line';
 import { myChoresSection } from './my-chores';
 import { todayMarkup } from './today-page';
 import { wireTaskRows, type TaskRowContext } from './wire-task-rows';
+import { dayPlanTop, wireDayPlanTop } from '../done-by/day-plan-top';
 
 /** How reminder rows write, wherever they are drawn. */
 export const taskRowContext: TaskRowContext = {
@@ -28,10 +29,11 @@ export function drawToday(): void {
   const today = localToday();
   const person = currentPerson();
   const chores = myChoresSection(state, person && state.people.has(person) ? person : null, drawToday);
+  const top = dayPlanTop(state, person, today);
   const slots = {
-    buttons: `<div class="tbtns">${problemButton()}</div>`,
+    buttons: `<div class="tbtns">${problemButton()}${top.button}</div>${top.bar}`,
     problems: problemList(state, undefined, isParentMode(state), deviceId(), today),
-    chores: reportCardLine(state, today) + chores.html,
+    chores: reportCardLine(state, today) + chores.html + top.occasional,
     lowFeed: feedLowSection(state, today),
     holds: holdsBoard(state, today),
     snapshot: cardsAt('home').filter((card) => card.key === 'snapshotNotice').map((card) => drawCard(card, state)).join(''),
@@ -39,6 +41,7 @@ export function drawToday(): void {
   pageShell(todayMarkup(state, today, slots, service('taskAlertsDialog') !== undefined), 'today');
   const root = appRoot();
   wireProblemButton(root);
+  wireDayPlanTop(root, drawToday);
   wireProblemList(root);
   wireTaskRows(root, taskRowContext);
   chores.wire?.(root);
