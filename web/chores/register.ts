@@ -25,6 +25,7 @@ import { sentBackLog } from './sendback/sent-back-log';
 import { readSteps, readTimerOff, stepsFieldset, wireStepsEditor } from './steps/steps-editor';
 import { occasionalChoreCards } from './done-by/day-plan-top';
 import { syncButton, wireSyncButton } from './done-by/sync-button';
+import { startChoreCheers } from './cheers/react';
 
 registerPage('todayPage', drawToday);
 
@@ -78,3 +79,6 @@ registerChorePiece('sentBackCount', () => appState.choreBacks.filter((b) => !b.r
 // The sync button (only where sync is set up) and the occasional chores under a day's list.
 registerChorePiece('syncButton', () => ({ html: syncButton(), wire: (root) => wireSyncButton(root) }));
 registerChorePiece('occasionalCard', (person) => occasionalChoreCards(appState, person, localToday()));
+
+// The rewards around a check-off made on this device.
+registerService('startChoreCheers', startChoreCheers);

@@ -94,6 +94,10 @@ export interface ShellServices {
   alertsAllowed: (ask: boolean) => unknown;
   startChoreTimers: () => unknown;
   startChoreCheers: () => unknown;
+  /** Plays today's celebration scene for a person; answers null (or nothing) when no scene plays. */
+  celebrate: (pid: string | null) => unknown;
+  playCelebration: (id: string, pid?: string | null) => unknown;
+  todaysCelebration: (pid: string | null) => unknown;
   recordThisDevice: (version: string) => unknown;
   dailyUpdateCheck: (version: string) => unknown;
   setAlertSink: (sink: (text: string) => void) => unknown;
