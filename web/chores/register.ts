@@ -26,6 +26,7 @@ import { readSteps, readTimerOff, stepsFieldset, wireStepsEditor } from './steps
 import { occasionalChoreCards } from './done-by/day-plan-top';
 import { syncButton, wireSyncButton } from './done-by/sync-button';
 import { startChoreCheers } from './cheers/react';
+import { setAlarmPermissionAsk } from './phone-alarms/alarm-bridge';
 
 registerPage('todayPage', drawToday);
 
@@ -82,3 +83,4 @@ registerChorePiece('occasionalCard', (person) => occasionalChoreCards(appState, 
 
 // The rewards around a check-off made on this device.
 registerService('startChoreCheers', startChoreCheers);
+registerService('setAlarmPermissionAsk', setAlarmPermissionAsk);

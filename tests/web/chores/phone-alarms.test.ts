@@ -2,6 +2,7 @@ import { describe, expect, test } from 'vitest';
 import type { ChoreStep } from '../../../web/core/state/types/chores';
 import { alarmChecklist, alarmProblem, makerTips } from '../../../web/chores/phone-alarms/alarm-checklist';
 import { alarmListOf } from '../../../web/chores/phone-alarms/alarm-list';
+import { alarmCheckMarkup } from '../../../web/chores/phone-alarms/alarm-check-markup';
 import { parseAlarmLog, parseAlarmStatus, type AlarmStatus } from '../../../web/chores/phone-alarms/alarm-status';
 import type { TimerPlace } from '../../../web/chores/timers/rings-here';
 import { ev } from '../core/support/events';
@@ -115,4 +116,27 @@ describe('the alarm checklist', () => {
     ['Samsung', /^Samsung: also open/], ['POCO', /^Xiaomi \/ Redmi \/ POCO/], ['honor', /^Huawei \/ Honor/], ['vivo', /^This make of phone/],
     ['Google', /^$/], [undefined, /^$/],
   ])('maker tip for %s', (maker, tip) => expect(makerTips(maker)).toMatch(tip));
+});
+
+describe('the alarm check panel', () => {
+  const stamp = (ms: number) => `t${ms}`;
+  const GOOD: AlarmStatus = { notif: true, exact: true, battery: true };
+
+  test.each([
+    [null, 'Update Barnlow on this phone to check here whether its alarms can ring.'],
+    [GOOD, '<b>Nothing found that would stop the alarm</b>'],
+    [{ ...GOOD, exact: false, waiting: 1 }, '<b>The alarm can ring - it may come late</b> · Android is holding 1 timer alarm now'],
+    [{ ...GOOD, notif: false, dnd: 3, waiting: 2 }, '<b class="warn">2 things can stop the alarm on this phone</b> · Android is holding 2 timer alarms now'],
+    [{ ...GOOD, dnd: 3 }, '<b class="warn">1 thing can stop the alarm on this phone</b>'],
+  ])('summary of %o', (status, text) => expect(alarmCheckMarkup(status, [], stamp)).toContain(text));
+
+  test('rows with their fix buttons, the maker tip, and the last 10 log lines newest first', () => {
+    const log = Array.from({ length: 12 }, (_, i) => ({ at: 1000 + i, text: `line ${i}` }));
+    const html = alarmCheckMarkup({ ...GOOD, notif: false, maker: 'samsung' }, log, stamp);
+    expect(html).toContain('❌ Notifications are switched off for Barnlow - no alarm can show or ring on this phone <button type="button" class="mini acfix" data-fix="notif">Allow</button>');
+    expect(html).toContain('✅ Rings on time');
+    expect(html).toContain('Samsung: also open');
+    expect(html.match(/<div>t\d+ line \d+<\/div>/g)).toEqual(Array.from({ length: 10 }, (_, i) => `<div>t${1011 - i} line ${11 - i}</div>`));
+    expect(alarmCheckMarkup(GOOD, [], stamp)).toContain('Nothing yet.');
+  });
 });
