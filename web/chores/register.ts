@@ -23,7 +23,8 @@ import { startChoreTimers } from './timers/start-service';
 import { cardContext, todayChoreList, wireChoreList } from './checkoff/chore-list';
 import { sentBackLog } from './sendback/sent-back-log';
 import { readSteps, readTimerOff, stepsFieldset, wireStepsEditor } from './steps/steps-editor';
-import { occasionalChoreCards } from './done-by/day-plan-top';
+import { dayPlanTop, occasionalChoreCards, wireDayPlanTop } from './done-by/day-plan-top';
+import { currentPerson } from '../core/kit/notes';
 import { syncButton, wireSyncButton } from './done-by/sync-button';
 import { startChoreCheers } from './cheers/react';
 import { setAlarmPermissionAsk } from './phone-alarms/alarm-bridge';
@@ -84,3 +85,14 @@ registerChorePiece('occasionalCard', (person) => occasionalChoreCards(appState, 
 // The rewards around a check-off made on this device.
 registerService('startChoreCheers', startChoreCheers);
 registerService('setAlarmPermissionAsk', setAlarmPermissionAsk);
+
+// The home screen's top: the leaving-early button and today's done-by banner (the occasional chores it draws
+// with its own card through occasionalCard).
+registerCard('home', {
+  key: 'doneBy', order: 1,
+  html: (state) => {
+    const top = dayPlanTop(state, currentPerson(), localToday());
+    return top.button || top.bar ? `<div class="dbytop">${top.button}${top.bar}</div>` : '';
+  },
+  wire: (root, redraw) => wireDayPlanTop(root, () => redraw()),
+});
