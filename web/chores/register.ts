@@ -91,7 +91,7 @@ registerService('setAlarmPermissionAsk', setAlarmPermissionAsk);
 registerCard('home', {
   key: 'doneBy', order: 1,
   html: (state) => {
-    const top = dayPlanTop(state, currentPerson(), localToday());
+    const top = dayPlanTop(state, currentPerson(), localToday(), false);
     return top.button || top.bar ? `<div class="dbytop">${top.button}${top.bar}</div>` : '';
   },
   wire: (root, redraw) => wireDayPlanTop(root, () => redraw()),

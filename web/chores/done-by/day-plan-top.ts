@@ -19,12 +19,13 @@ export function occasionalChoreCards(state: AppState, person: string | null, tod
   return occasionalCard(state, person, today, (item) => choreCard(state, item, ctx), 'tsec');
 }
 
-export function dayPlanTop(state: AppState, person: string | null, today: string): DayPlanTop {
+/** The home screen draws the occasional chores with its own card, so it asks without them. */
+export function dayPlanTop(state: AppState, person: string | null, today: string, withOccasional = true): DayPlanTop {
   const parent = isParentMode(state);
   return {
     button: leavingEarlyButton(state, today, parent),
     bar: doneByBar(state, person, today, parent),
-    occasional: occasionalChoreCards(state, person, today),
+    occasional: withOccasional ? occasionalChoreCards(state, person, today) : '',
   };
 }
 
