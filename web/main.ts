@@ -40,3 +40,5 @@ export { reportCardLine } from './chores/report/report-card-line';
 export { registerPage } from './core/shell/page-registry';
 export { todayChoreList, wireChoreList, cardContext } from './chores/checkoff/chore-list';
 export { sentBackLog } from './chores/sendback/sent-back-log';
+export { registerService } from './core/shell/service-registry';
+export { mountAlarmCheck } from './chores/phone-alarms/alarm-check-panel';

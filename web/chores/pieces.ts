@@ -20,6 +20,8 @@ export interface ChorePieces {
   };
   /** The sync button in its small form. */
   syncButton: () => DrawnPiece;
+  /** The occasional chores of a person (null for everyone) as check-off cards. */
+  occasionalCard: (person: string | null) => string;
   /** The number of open send-backs, and the log that lists them. */
   sentBackCount: () => number;
   sentBackLog: () => unknown;

@@ -1,5 +1,8 @@
 // The chores subsystem's pages, cards and services. The schedule and the counts are pure reads
 // of the farm state, imported where they are used.
+import { readAlarmStatus } from './phone-alarms/alarm-bridge';
+import { mountAlarmCheck } from './phone-alarms/alarm-check-panel';
+import { alarmProblem } from './phone-alarms/alarm-checklist';
 import { registerAnimalCard } from '../animals/page/slots';
 import { localToday } from '../core/dates';
 import { registerCard } from '../core/shell/card-registry';
@@ -25,6 +28,11 @@ import { startChoreTimers } from './timers/start-service';
 import { cardContext, todayChoreList, wireChoreList } from './checkoff/chore-list';
 import { sentBackLog } from './sendback/sent-back-log';
 import { readSteps, readTimerOff, stepsFieldset, wireStepsEditor } from './steps/steps-editor';
+import { dayPlanTop, occasionalChoreCards, wireDayPlanTop } from './done-by/day-plan-top';
+import { currentPerson } from '../core/kit/notes';
+import { syncButton, wireSyncButton } from './done-by/sync-button';
+import { startChoreCheers } from './cheers/react';
+import { setAlarmPermissionAsk } from './phone-alarms/alarm-bridge';
 
 registerPage('todayPage', drawToday);
 // A device in kids mode shows its child's own home.
@@ -78,3 +86,26 @@ registerChorePiece('stepsSection', (steps, timerOff) => ({
 }));
 registerChorePiece('sentBackLog', sentBackLog);
 registerChorePiece('sentBackCount', () => appState.choreBacks.filter((b) => !b.redoneAt).length);
+
+// The sync button (only where sync is set up) and the occasional chores under a day's list.
+registerChorePiece('syncButton', () => ({ html: syncButton(), wire: (root) => wireSyncButton(root) }));
+registerChorePiece('occasionalCard', (person) => occasionalChoreCards(appState, person, localToday()));
+
+// The rewards around a check-off made on this device.
+registerService('startChoreCheers', startChoreCheers);
+registerService('setAlarmPermissionAsk', setAlarmPermissionAsk);
+
+// The home screen's top: the leaving-early button and today's done-by banner (the occasional chores it draws
+// with its own card through occasionalCard).
+registerCard('home', {
+  key: 'doneBy', order: 1,
+  html: (state) => {
+    const top = dayPlanTop(state, currentPerson(), localToday(), false);
+    return top.button || top.bar ? `<div class="dbytop">${top.button}${top.bar}</div>` : '';
+  },
+  wire: (root, redraw) => wireDayPlanTop(root, () => redraw()),
+});
+
+// The phone's alarm problem and the alarm check, for the kids' home's "Fix it".
+registerService('alarmProblem', () => alarmProblem(readAlarmStatus()));
+registerService('alarmCheckPanel', (box) => mountAlarmCheck(box));

@@ -11,6 +11,7 @@ import { stepsLine } from '../steps/steps-line';
 import { dayFeedings, feedingText } from './day-feedings';
 import { choreCountsText, choreTarget } from './target';
 import { localWhen } from './when';
+import { cheerButton, cheerLine, lastCheerLine } from '../cheers/cheer-markup';
 
 /** Who and where the card is drawn. */
 export interface CardContext {
@@ -65,7 +66,9 @@ function donePart(state: AppState, item: ChoreDue, ctx: CardContext): string {
   const name = done.by ? state.people.get(done.by)?.name ?? '?' : '';
   html += `<div class="chdoneline">${esc(`Done ${localWhen(done.at, ctx.today)}${name ? ` by ${name}` : ''}${done.note ? ` - ${done.note}` : ''}`)} ` +
     (ctx.parent || done.dev === ctx.deviceId ? `<button type="button" class="mini chnote">🎤 Note</button>` : '') +
-    (ctx.parent && done.by !== ctx.person ? ` <button type="button" class="mini chsendback">↩ Send back</button>` : '') + `</div>`;
+    (ctx.parent && done.by !== ctx.person ? ` <button type="button" class="mini chsendback">↩ Send back</button>` : '') +
+    (ctx.parent && done.by !== ctx.person ? ` ${cheerButton(state, item.chore.cid, item.date, done.by)}` : '') + `</div>`;
+  html += cheerLine(state, item.chore.cid, item.date);
   html += noteThread(done.log ?? []);
   html += redoneNotes(state, item.chore.cid, item.date);
   if (done.photo) html += `<img class="thumb chdonephoto" data-pic="${esc(done.photo)}" alt="Photo">`;
@@ -73,7 +76,7 @@ function donePart(state: AppState, item: ChoreDue, ctx: CardContext): string {
 }
 
 function openPart(state: AppState, item: ChoreDue, ctx: CardContext): string {
-  let html = sentBackNote(state, item.chore.cid, item.date);
+  let html = sentBackNote(state, item.chore.cid, item.date) + lastCheerLine(state, item.chore.cid, item.date);
   const opens = opensAt(state, item.chore, item.date, ctx.today, ctx.now);
   if (opens) html += `<div class="muted">${esc(`🔒 Opens ${clock12(opens)}`)}</div>`;
   if (item.chore.note) html += `<div class="chnotetext muted">${esc(item.chore.note)}</div>`;

@@ -24,6 +24,7 @@ import { wireTimerLines } from '../timers/timer-markup';
 import { choreCard, type CardContext } from './chore-card';
 import { doneForm } from './done-form';
 import { confirmEarly, quickCheckOff } from './quick-check-off';
+import { wireCheers } from '../cheers/cheer-dialog';
 
 export interface ListOptions {
   compact?: boolean;
@@ -148,5 +149,6 @@ export function wireChoreList(root: HTMLElement, person: string | null, also: st
   }
   $('#chClearMissed', root)?.addEventListener('click', () => void clearAllMissed(root));
   wireTimerLines(root, () => appState, () => undefined);
+  wireCheers(root);
   fillPictures(root);
 }

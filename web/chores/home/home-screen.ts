@@ -123,6 +123,7 @@ export function homeScreen(parts: HomeParts, redraw: () => void): void {
   const wire = (el: HTMLElement): void => wireHomeCards(el, today, redraw);
   wire(root);
   wireNeedsAttention(root, redraw);
+  for (const card of cardsAt('home')) if (TOP_NOTICES.has(card.key)) card.wire?.(root, () => redraw());
   wireProblemButton(root);
   $('#hPicture', root)?.addEventListener('click', () => service('sendPictureDialog')?.({}, redraw));
   wireLayoutChips(root, redraw);

@@ -1,4 +1,5 @@
 // The kids' home: the one page of a device in kids mode, for the device's person.
+import { dayPlanTop, wireDayPlanTop } from '../done-by/day-plan-top';
 import { kidYqcaLine } from '../../youth/yqca-lines';
 import { clockNow } from '../../core/clock';
 import { localToday } from '../../core/dates';
@@ -91,6 +92,7 @@ export function kidsHomeMarkup(state: AppState, person: string | null, today: st
     `<h2>${esc(`Hi ${name || 'there'}! 👋`)}` +
     (celebration ? ' <button type="button" class="mini" id="yCeleb" title="Show everyone your celebration again">🎉 Show it again</button>' : '') + '</h2>' +
     buttons(state, person) + alarmLine() +
+    dayPlanTop(state, person, today, false).bar +
     (person ? problemList(state, person, false, deviceId(), today) : '') + kidYqcaLine(state, person, today) +
     `<div class="card ymine"><h3>My chores today</h3><label class="check"><input type="checkbox" id="yOnlyOpen"${onlyOpen ? ' checked' : ''}> Only show chores I can do now</label>${mine}</div>` +
     kids + kidCards + kidEggsCard(state, today) + kidMilkCard(state, today) + weekCards(state, person, today) +
@@ -154,6 +156,7 @@ export function kidsHome(shell: PageShell, exit: () => void): void {
   }
   for (const c of cardsAt('kids')) c.wire?.(root, () => rerender());
   wireProblemButton(root);
+  wireDayPlanTop(root, rerender);
   wireProblemList(root);
   $('#yOnlyOpen', root)?.addEventListener('change', (e) => {
     setDevicePrefs({ onlyOpen: (e.target as HTMLInputElement).checked });

@@ -34,6 +34,8 @@ export interface ChoresPageView {
   /** Today's list and the heading's pieces, as drawn by their owners (absent while not built). */
   list: DrawnPiece | null;
   sync: DrawnPiece | null;
+  /** The occasional chores under today's list, wired with it. */
+  occasional?: string;
   sentBack: number | null;
 }
 
@@ -52,7 +54,7 @@ function todayCard(state: AppState, view: ChoresPageView): string {
       `<button type="button" class="chip${view.everyone ? ' on' : ''}" data-cpwho="all">Everyone</button></div>`
     : '';
   return `<section class="card cptoday"><h2>Today ${headingButtons(view)}</h2>${eggsTodayLine(state, view.today)}${chips}` +
-    `<div class="cplist">${view.list?.html ?? ''}</div></section>`;
+    `<div class="cplist">${view.list?.html ?? ''}${view.occasional ?? ''}</div></section>`;
 }
 
 function lastSevenDays(state: AppState, today: string): string {
@@ -152,6 +154,7 @@ export function choresPage(shell: PageShell): void {
     parent, today: localToday(), person, everyone,
     list: chorePiece('todayChoreList')?.(everyone ? null : person, redraw) ?? null,
     sync: parent ? chorePiece('syncButton')?.() ?? null : null,
+    occasional: chorePiece('occasionalCard')?.(everyone ? null : person) ?? '',
     sentBack: chorePiece('sentBackLog') ? chorePiece('sentBackCount')?.() ?? 0 : null,
   };
   shell(choresPageMarkup(state, view), 'chores');

@@ -17,6 +17,7 @@ import { activePeople } from '../checkoff/form-sources';
 import { localTime } from '../checkoff/when';
 import { dayTimers } from '../timers/running';
 import { timerStartedText } from '../timers/timer-actions';
+import { timerRingWarning } from '../phone-alarms/timer-start-check';
 import { timerLine, wireTimerLines } from '../timers/timer-markup';
 import { tickRecords, untickRecords } from '../timers/timer-records';
 import { stepProgress, stepsOf, stepTicks } from './steps';
@@ -101,7 +102,7 @@ export function stepsDialog(chore: Chore, date: string, person: string | null, a
       photo = await savePicture(shot);
     }
     await appendEvents(...tickRecords(chore, step, date, ticker, photo, clockNow()));
-    if (step.timer) toast(timerStartedText(chore, step.timer.mins));
+    if (step.timer) toast(timerStartedText(chore, step.timer.mins) + await timerRingWarning(chore));
     if (stepProgress(appState, chore, date).all) {
       closeModal();
       toast('☑ Every step is done');

@@ -3,6 +3,7 @@ import { onChange } from '../../core/store/records';
 import type { AppState } from '../../core/state/app-state';
 import { timerBar } from './timer-bar';
 import { tickTimers } from './tick';
+import { startAlarmHandOver } from '../phone-alarms/hand-over';
 
 const TICK_MS = 1000;
 let started = false;
@@ -13,4 +14,5 @@ export function startChoreTimers(state: () => AppState): void {
   timerBar(state);
   onChange(() => timerBar(state));
   setInterval(() => tickTimers(state), TICK_MS);
+  startAlarmHandOver();
 }

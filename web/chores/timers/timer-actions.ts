@@ -6,6 +6,7 @@ import { toast } from '../../core/kit/toast';
 import type { Chore, ChoreStep, ChoreTimer } from '../../core/state/types/chores';
 import { appendEvents } from '../../core/store/records';
 import { EXTEND_MINUTES, extendRecord, stopRecord, timerStartRecord } from './timer-records';
+import { timerRingWarning } from '../phone-alarms/timer-start-check';
 
 /** "⏱ 10 min timer started", or "1 h" for whole hours; with a note for count-down only chores. */
 export function timerStartedText(chore: Chore, mins: number): string {
@@ -21,7 +22,7 @@ export async function startStepTimer(chore: Chore, step: ChoreStep, date: string
   const start = timerStartRecord(chore, step, date, by, clockNow());
   const records = start ? [...together, start] : together;
   if (records.length > 0) await appendEvents(...records);
-  if (start && step.timer) toast(timerStartedText(chore, step.timer.mins));
+  if (start && step.timer) toast(timerStartedText(chore, step.timer.mins) + await timerRingWarning(chore));
 }
 
 export async function extendTimer(timer: ChoreTimer, minutes = EXTEND_MINUTES): Promise<void> {

@@ -21,6 +21,7 @@ import type { TaskState } from '../../health/care';
 import { homeScreen, layoutChips, wireLayoutChips } from '../home/home-screen';
 import { homeLayout, isWide, phoneLayout } from '../home/prefs';
 import { wireTaskRows, type TaskRowContext } from './wire-task-rows';
+import { dayPlanTop, wireDayPlanTop } from '../done-by/day-plan-top';
 
 /** How reminder rows write, wherever they are drawn. */
 export const taskRowContext: TaskRowContext = {
@@ -56,10 +57,11 @@ export function drawToday(): void {
   }
   const person = currentPerson();
   const chores = myChoresSection(state, person && state.people.has(person) ? person : null, drawToday);
+  const top = dayPlanTop(state, person, today);
   const slots = {
-    buttons: `<div class="tbtns">${problemButton()}${service('sendPictureDialog') ? ' <button type="button" class="btn ghost" id="tPicture">📷 Send a picture</button>' : ''}</div>`,
+    buttons: `<div class="tbtns">${problemButton()}${service('sendPictureDialog') ? ' <button type="button" class="btn ghost" id="tPicture">📷 Send a picture</button>' : ''}${top.button}</div>${top.bar}`,
     problems: problemList(state, undefined, isParentMode(state), deviceId(), today),
-    chores: reportCardLine(state, today) + chores.html,
+    chores: reportCardLine(state, today) + chores.html + top.occasional,
     lowFeed: feedLowSection(state, today),
     holds: holdsBoard(state, today),
     layout: isWide() ? layoutChips('list', false) : layoutChips('list', true),
@@ -68,6 +70,7 @@ export function drawToday(): void {
   pageShell(todayMarkup(state, today, slots, service('taskAlertsDialog') !== undefined), 'today');
   const root = appRoot();
   wireProblemButton(root);
+  wireDayPlanTop(root, drawToday);
   wireProblemList(root);
   wireLayoutChips(root, drawToday);
   root.querySelector('#tPicture')?.addEventListener('click', () => service('sendPictureDialog')?.({}, drawToday));

@@ -97,6 +97,8 @@ export interface ShellServices {
   alertsAllowed: (ask: boolean) => unknown;
   startChoreTimers: () => unknown;
   startChoreCheers: () => unknown;
+  /** Plays today's celebration scene for a person; answers null (or nothing) when no scene plays. */
+  celebrate: (pid: string | null) => unknown;
   recordThisDevice: (version: string) => unknown;
   dailyUpdateCheck: (version: string) => unknown;
   setAlertSink: (sink: (text: string) => void) => unknown;
@@ -107,7 +109,7 @@ export interface ShellServices {
   dailyPhotoCleanup: () => unknown;
   /** The scene played today on this device for the person, else null; and playing it again unrecorded. */
   todaysCelebration: (pid: string | null) => string | null;
-  playCelebration: (key: string) => unknown;
+  playCelebration: (id: string, pid?: string | null) => unknown;
   /** The number of restored records held on this device only, or null when no restore waits. */
   restoreHold: () => { n: number } | null;
   /** The phone's blocking alarm problem (empty when none), and the alarm-check panel drawn into a box. */

@@ -70,3 +70,12 @@ export const dayMarkKinds = {
 
 /** Excuses a chore's day, or takes the excuse back with `undo`. */
 export const choreSkip = recordMaker<{ cid: string; date: string; by: string | null } | { cid: string; date: string; undo: true }>('chore.skip');
+
+/** Moves today's chores to other times (`label` is the record's words for the other devices), or takes that off. */
+export const choreDoneBy = recordMaker<{
+  date: string; time: string; slots: Partial<Record<'am' | 'mid' | 'pm' | 'any', string>>; pids: string[]; by: string | null; note: string;
+  label: string;
+} | { date: string; undo: true }>('chore.doneby');
+
+/** A parent's cheer on a check-off, or its taking back. */
+export const choreCheer = recordMaker<{ cid: string; date: string; to: string | null; by: string | null; msg: string } | { cid: string; date: string; undo: true }>('chore.cheer');

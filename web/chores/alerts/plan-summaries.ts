@@ -1,0 +1,31 @@
+// Morning summaries: each of the coming week's days with its reminders due and chores not done.
+import { addDays } from '../../core/dates';
+import { farmTasks } from '../../health/care/farm-tasks';
+import { taskState } from '../../health/care/task-state';
+import { choresForDay } from '../engine';
+import { atTime } from './alert-time';
+import { plural, type PlanFrame } from './plan-types';
+
+const SUMMARY_DAYS = 7;
+const BODY_TITLES = 3;
+
+export function planSummaries(frame: PlanFrame): void {
+  const { state, person } = frame;
+  for (let i = 0; i < SUMMARY_DAYS; i += 1) {
+    const day = addDays(frame.today, i);
+    const at = atTime(day, frame.alertTime);
+    if (at <= frame.now) continue;
+    const reminders = person ? [] : farmTasks(state, day).filter((t) => {
+      const s = taskState(t, day);
+      return s === 'late' || s === 'due';
+    });
+    const chores = choresForDay(state, day, { person }).filter((item) => !item.done);
+    if (reminders.length === 0 && chores.length === 0) continue;
+    const parts = [
+      reminders.length ? plural(reminders.length, 'reminder', 'reminders') : '',
+      chores.length ? plural(chores.length, 'chore', 'chores') : '',
+    ].filter(Boolean);
+    const titles = [...reminders.slice(0, 2).map((t) => t.title), ...chores.slice(0, 2).map((c) => c.chore.title)];
+    frame.add(`summary|${day}`, at, `Today: ${parts.join(' and ')}`, titles.slice(0, BODY_TITLES).join(' · '));
+  }
+}
