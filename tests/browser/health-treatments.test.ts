@@ -277,7 +277,7 @@ test('a health check: nothing typed is refused, a treatment note offers the trea
   await page.click('#tDrop');
   await page.click('.modal.stacked [data-a="1"]');
   await expect.poll(() => onDisk().at(-1)).toMatchObject({ kind: 'myprod.set', data: { id: 'p1', removed: true } });
-  expect(await page.locator('#tPick option[value="my:p1"]').count()).toBe(0);
+  await expect.poll(() => page.locator('#tPick option[value="my:p1"]').count()).toBe(0);
   expect(await page.inputValue('#tPick')).toBe('');
   expect(await page.isVisible('#tDrop')).toBe(false);
 });
