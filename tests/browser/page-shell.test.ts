@@ -38,7 +38,9 @@ function line(id: string, kind: string, data: Record<string, unknown>, dev = 'pc
 async function open(start: Start = {}): Promise<Page> {
   const context = await run.browser.newContext({ viewport: { width: start.width ?? 1200, height: 800 }, timezoneId: 'UTC' });
   const page = await context.newPage();
-  if (start.clockAt) await page.clock.install({ time: new Date(start.clockAt) });
+  // A clock to be paused starts a minute early, so a busy machine cannot carry it past the pause before it is set.
+  const early = start.pauseClock ? 60_000 : 0;
+  if (start.clockAt) await page.clock.install({ time: new Date(Date.parse(start.clockAt) - early) });
   if (start.clockAt && start.pauseClock) await page.clock.pauseAt(new Date(start.clockAt));
   await page.addInitScript(
     ({ setup, prefs, log, failLoad }) => {

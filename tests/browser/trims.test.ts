@@ -131,7 +131,7 @@ describe('the trims card on Settings', () => {
       'Dogs (guardian) - Nail trim every  days (usual 28)',
       'Goats - Hoof trim every  days (usual 56)',
     ]);
-    await page.screenshot({ path: '/tmp/care-trims-card.png', clip: (await page.locator('#trimCard').boundingBox())! });
+    await page.locator('#trimCard').screenshot({ path: '/tmp/care-trims-card.png' });
     await page.fill('#trimDays-goat', '800');
     await page.fill('#trimDays-dog', '21');
     await page.click('#trimSave');
