@@ -2,8 +2,9 @@ import { expect, test } from 'vitest';
 import { addDays, localToday } from '../../web/core/dates';
 import { desktopDescribe, useDesktopProgram } from './support/desktop-program';
 
-// The real program starts on the Today list with its reminders and boards; a goat's page shows
-// her reminders, and her trim dialog opens from it.
+// The real program starts on the home screen; the layouts and the Today list with its reminders
+// and boards; a goat's page shows her reminders, and her trim dialog opens from it; a child's
+// phone shows the kids' home.
 
 function farm(today: string): string[] {
   let n = 0;
@@ -16,6 +17,11 @@ function farm(today: string): string[] {
   return [
     line('farm.set', { name: 'Hillside Farm' }),
     line('terms.ok', { v: 1, by: 'Ann' }),
+    line('person.set', { pid: 'amy', name: 'Amy', role: 'youth', active: true, color: '#3366cc' }),
+    line('person.set', { pid: 'bo', name: 'Bo', role: 'youth', active: true, color: '#cc6633' }),
+    line('chore.set', { cid: 'water', title: 'Water the goats', start: addDays(today, -30), assign: ['amy'], slot: 'am' }),
+    line('chore.set', { cid: 'eggs', title: 'Collect eggs', start: addDays(today, -30), assign: ['bo'], slot: 'pm' }),
+    line('chore.set', { cid: 'hay', title: 'Hay the horses', start: addDays(today, -30), slot: 'pm' }),
     doe('a', 'Ann', addDays(today, -40)), doe('b', 'Bea', addDays(today, -40)), doe('c', 'Cat', addDays(today, -40)),
     doe('m', 'Mabel', addDays(today, -1200)),
     line('breed', { bid: 'b1', dam: 'm', sire: null, date: addDays(today, -145) }),
@@ -26,15 +32,33 @@ function farm(today: string): string[] {
 desktopDescribe('the Today page in the desktop program', true, () => {
   const program = useDesktopProgram();
 
-  test("the Today list, a goat's reminders and her trim dialog", async () => {
+  test("the home screen's layouts, the Today list, a goat's reminders and her trim dialog, the kids' home", async () => {
     const today = localToday();
     program.plantRecords(farm(today));
     const session = await program.start();
     try {
+      await session.resize(1240, 900);
+      for (const layout of ['dash', 'lanes', 'time']) {
+        const shown = await session.run<string>(`
+          while (document.documentElement.dataset.ready !== '1') await new Promise((r) => setTimeout(r, 50));
+          localStorage.setItem('wbq-home', ${JSON.stringify(layout)});
+          location.hash = '#/animals';
+          await new Promise((r) => setTimeout(r, 100));
+          location.hash = '#/today';
+          while (!document.querySelector('.today.home')) await new Promise((r) => setTimeout(r, 50));
+          await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+          return document.querySelector('.today.home').className;`);
+        expect(shown).toContain(layout);
+        await program.screenshot(session, `/tmp/home-${layout}-desktop.png`);
+      }
+
       const headings = await session.run<string[]>(`
-        while (document.documentElement.dataset.ready !== '1') await new Promise((r) => setTimeout(r, 50));
-        while (!document.querySelector('.today .tsec')) await new Promise((r) => setTimeout(r, 50));
-        return [...document.querySelectorAll('.today .tsec > h3')].map((h) => h.firstChild.textContent.trim());`);
+        localStorage.setItem('wbq-home', 'list');
+        location.hash = '#/animals';
+        await new Promise((r) => setTimeout(r, 100));
+        location.hash = '#/today';
+        while (!document.querySelector('.today:not(.home) .tsec')) await new Promise((r) => setTimeout(r, 50));
+        return [...document.querySelectorAll('.today .tsec > h3')].map((h) => h.firstChild.textContent.trim()).filter((h) => h !== 'My chores' && h !== 'Chores');`);
       expect(headings).toEqual(['Late', 'Today', 'Bred - Due dates', 'Incubating', 'This week']);
       await program.screenshot(session, '/tmp/today-desktop.png');
 
@@ -51,6 +75,16 @@ desktopDescribe('the Today page in the desktop program', true, () => {
         return document.querySelector('.modal h2, .modal h3').textContent;`);
       expect(dialog).toContain('Hoof trim');
       await program.screenshot(session, '/tmp/goat-trim-desktop.png');
+
+      const greeting = await session.run<string>(`
+        document.querySelector('#mCancel')?.click();
+        localStorage.setItem('wbq-device', JSON.stringify({ ...JSON.parse(localStorage.getItem('wbq-device') ?? '{}'), youth: true, person: 'amy' }));
+        location.hash = '#/today';
+        while (!document.querySelector('.youth h2')) await new Promise((r) => setTimeout(r, 50));
+        await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+        return document.querySelector('.youth h2').textContent;`);
+      expect(greeting).toContain('Hi Amy! 👋');
+      await program.screenshot(session, '/tmp/kids-home-desktop.png');
     } finally {
       await session.close();
     }
