@@ -2,7 +2,8 @@ import { expect, test } from 'vitest';
 import { addDays, localToday } from '../../web/core/dates';
 import { desktopDescribe, useDesktopProgram } from './support/desktop-program';
 
-// The real program draws a meat batch's card on its group's page and the batch table of the Production page.
+// The real program draws a meat batch's card on its group's page, the batch table of the Production page
+// and the batch's processing-day checklist.
 
 function farm(today: string): string[] {
   let n = 0;
@@ -21,7 +22,7 @@ function farm(today: string): string[] {
 desktopDescribe('a meat batch in the desktop program', true, () => {
   const program = useDesktopProgram();
 
-  test("the batch card on the group's page and the Production page's batch table", async () => {
+  test("the batch card on the group's page, the Production page's batch table and the checklist page", async () => {
     const today = localToday();
     program.plantRecords(farm(today));
     const session = await program.start();
@@ -41,6 +42,13 @@ desktopDescribe('a meat batch in the desktop program', true, () => {
         return document.querySelector('#meatBatches').textContent;`);
       expect(table).toContain('Spring broilers');
       await program.screenshot(session, '/tmp/meat-table-desktop.png');
+      const checklist = await session.run<string>(`
+        location.hash = '#/procday/b1';
+        while (!document.querySelector('#procDayPg')) await new Promise((r) => setTimeout(r, 50));
+        await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+        return document.querySelector('#procDayPg').textContent;`);
+      expect(checklist).toContain('Spring broilers');
+      await program.screenshot(session, '/tmp/meat-checklist-desktop.png');
     } finally {
       await session.close();
     }

@@ -22,6 +22,7 @@ function farm(today: string): string[] {
     line('chore.set', { cid: 'water', title: 'Water the goats', start: addDays(today, -30), assign: ['amy'], slot: 'am' }),
     line('chore.set', { cid: 'eggs', title: 'Collect eggs', start: addDays(today, -30), assign: ['bo'], slot: 'pm' }),
     line('chore.set', { cid: 'hay', title: 'Hay the horses', start: addDays(today, -30), slot: 'pm' }),
+    line('chore.set', { cid: 'hens', title: 'Feed the hens', start: addDays(today, -30), assign: ['amy'], slot: 'pm' }),
     doe('a', 'Ann', addDays(today, -40)), doe('b', 'Bea', addDays(today, -40)), doe('c', 'Cat', addDays(today, -40)),
     doe('m', 'Mabel', addDays(today, -1200)),
     line('breed', { bid: 'b1', dam: 'm', sire: null, date: addDays(today, -145) }),
@@ -51,6 +52,18 @@ desktopDescribe('the Today page in the desktop program', true, () => {
         expect(shown).toContain(layout);
         await program.screenshot(session, `/tmp/home-${layout}-desktop.png`);
       }
+
+      await session.resize(420, 900);
+      const phone = await session.run<string>(`
+        location.hash = '#/animals';
+        await new Promise((r) => setTimeout(r, 100));
+        location.hash = '#/today';
+        while (!document.querySelector('.today.home.phone')) await new Promise((r) => setTimeout(r, 50));
+        await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+        return document.querySelector('.today.home').className;`);
+      expect(phone).toContain('phone');
+      await program.screenshot(session, '/tmp/home-phone-desktop.png');
+      await session.resize(1240, 900);
 
       const headings = await session.run<string[]>(`
         localStorage.setItem('wbq-home', 'list');
@@ -85,6 +98,18 @@ desktopDescribe('the Today page in the desktop program', true, () => {
         return document.querySelector('.youth h2').textContent;`);
       expect(greeting).toContain('Hi Amy! 👋');
       await program.screenshot(session, '/tmp/kids-home-desktop.png');
+
+      // Amy's chores of the day are checked off through the pages' own append: the all-done cheer with its confetti.
+      const [cheer, pieces] = await session.run<[string, number]>(`
+        const pages = await import(document.querySelector('script[src]').src);
+        const at = new Date().toISOString();
+        await pages.appendEvents(...['water', 'hens'].map((cid) => ({ kind: 'chore.done', data: { cid, date: ${JSON.stringify(today)}, at, by: 'amy', photo: null, note: '' } })));
+        while (!document.querySelector('.cheerpop.big')) await new Promise((r) => setTimeout(r, 50));
+        await new Promise((r) => setTimeout(r, 600));
+        return [document.querySelector('.cheerpop.big').textContent, document.querySelectorAll('.confetti .cfp').length];`);
+      expect(cheer).toContain('All done for today, Amy!');
+      expect(pieces).toBeGreaterThan(100);
+      await program.screenshot(session, '/tmp/kids-confetti-desktop.png');
     } finally {
       await session.close();
     }
