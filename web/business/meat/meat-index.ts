@@ -1,5 +1,6 @@
 // What the batch figures read, gathered once per state: money entries and rations by unit, feed
 // purchases by feed, and the latest weight of each unit.
+import { datedBetween } from '../../core/queries/dated-between';
 import type { AppState } from '../../core/state/app-state';
 import { perState } from '../../core/state/per-state';
 import type { FeedBuy, Ration } from '../../core/state/types/feed';
@@ -15,16 +16,7 @@ export interface MeatIndex {
 
 /** The purchases of a list sorted by date that fall from `from` to `to`, both included. */
 export function buysBetween(list: readonly FeedBuy[], from: string, to: string): FeedBuy[] {
-  let lo = 0;
-  let hi = list.length;
-  while (lo < hi) {
-    const mid = (lo + hi) >> 1;
-    if (list[mid]!.date < from) lo = mid + 1;
-    else hi = mid;
-  }
-  const out: FeedBuy[] = [];
-  for (let i = lo; i < list.length && list[i]!.date <= to; i++) out.push(list[i]!);
-  return out;
+  return datedBetween(list, from, to);
 }
 
 function push<T>(map: Map<string, T[]>, key: string, value: T): void {

@@ -1,6 +1,7 @@
 // The farm's problem reports in date order, once per state, for looking up a span of days.
 import type { AppState } from '../../core/state/app-state';
 import type { Problem } from '../../core/state/types/problems';
+import { datedBetween } from '../../core/queries/dated-between';
 import { perState } from '../engine/state-index';
 
 export const problemsByDate = perState((state: AppState): Problem[] =>
@@ -8,15 +9,5 @@ export const problemsByDate = perState((state: AppState): Problem[] =>
 
 /** The problems dated from `from` to `to`, both included, by date. */
 export function problemsBetween(state: AppState, from: string, to: string): Problem[] {
-  const list = problemsByDate(state);
-  let lo = 0;
-  let hi = list.length;
-  while (lo < hi) {
-    const mid = (lo + hi) >> 1;
-    if (list[mid]!.date < from) lo = mid + 1;
-    else hi = mid;
-  }
-  const out: Problem[] = [];
-  for (let i = lo; i < list.length && list[i]!.date <= to; i += 1) out.push(list[i]!);
-  return out;
+  return datedBetween(problemsByDate(state), from, to);
 }
