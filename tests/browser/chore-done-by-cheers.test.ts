@@ -43,6 +43,11 @@ async function open(options: OpenOptions = {}): Promise<Page> {
   await page.clock.install({ time: new Date(`${CHORE_DAY}T${options.time ?? '12:00'}:00-04:00`) });
   await page.addInitScript(HOST_BRIDGE_SHIM);
   await page.addInitScript(`localStorage.setItem('wbq-device', ${JSON.stringify(JSON.stringify({ person: 'mom', ...options.prefs }))})`);
+  // Today as the list, as it draws on a farm with nothing yet or where the family chose it.
+  await page.addInitScript(() => {
+    localStorage.setItem('wbq-home', 'list');
+    localStorage.setItem('wbq-home-phone', 'list');
+  });
   await page.goto(`${dist.server.url}/index.html${options.route ?? '#/animals'}`);
   await page.waitForSelector('html[data-ready="1"]', { state: 'attached' });
   if (options.list) {
