@@ -2,14 +2,11 @@ import { expect, test } from 'vitest';
 import { addDays, localToday } from '../../web/core/dates';
 import { weekStart } from '../../web/places/pastures/calendar';
 import { desktopDescribe, useDesktopProgram } from './support/desktop-program';
+import { lineMaker } from './support/record-file';
 
 // The real program draws the Chores page, the board's assignment grid and last week's report card.
 
-let n = 0;
-function line(kind: string, data: Record<string, unknown>): string {
-  n += 1;
-  return JSON.stringify({ id: `dc-${String(n).padStart(4, '0')}`, at: new Date(Date.parse('2026-01-01T08:00:00.000Z') + n * 60_000).toISOString(), dev: 'pc-fixture', kind, data });
-}
+const line = lineMaker('dc', '2026-01-01T08:00:00.000Z');
 
 function choreFarm(today: string): string[] {
   const lastMonday = addDays(weekStart(today), -7);

@@ -1,15 +1,12 @@
 import { expect, test } from 'vitest';
 import { join } from 'node:path';
 import { desktopDescribe, useDesktopProgram } from './support/desktop-program';
+import { lineMaker } from './support/record-file';
 
 // A goat's treatment dialog and Treatments card in the real program. The pictures go to
 // BARNLOW_SHOT_DIR when it is set.
 
-let n = 0;
-function line(kind: string, data: Record<string, unknown>): string {
-  n += 1;
-  return JSON.stringify({ id: `dh-${String(n).padStart(4, '0')}`, at: new Date(Date.parse('2026-11-01T08:00:00.000Z') + n * 60_000).toISOString(), dev: 'pc-fixture', kind, data });
-}
+const line = lineMaker('dh', '2026-11-01T08:00:00.000Z');
 
 const FARM = [
   line('terms.ok', { v: 1, by: 'Ann' }),

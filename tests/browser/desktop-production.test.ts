@@ -2,15 +2,12 @@ import { expect, test } from 'vitest';
 import { addDays, localToday } from '../../web/core/dates';
 import { weekStart } from '../../web/places/pastures/calendar';
 import { desktopDescribe, useDesktopProgram } from './support/desktop-program';
+import { lineMaker } from './support/record-file';
 
 // The real program draws the Production page of a farm with eggs and milk this week, and a stored
 // monthly snapshot.
 
-let n = 0;
-const line = (kind: string, data: Record<string, unknown>): string => {
-  n += 1;
-  return JSON.stringify({ id: `dp-${String(n).padStart(4, '0')}`, at: new Date(Date.parse('2025-01-01T08:00:00.000Z') + n * 60_000).toISOString(), dev: 'pc-fixture', kind, data });
-};
+const line = lineMaker('dp', '2025-01-01T08:00:00.000Z');
 
 function farm(today: string): string[] {
   const monday = weekStart(today);

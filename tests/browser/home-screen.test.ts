@@ -6,6 +6,7 @@ import { useDist } from './support/dist';
 import { HOST_BRIDGE_SHIM } from './support/host-adapter';
 import type { LogEvent } from '../../web/core/log/event';
 import { hashPin } from '../../web/core/store/pin';
+import { lineMaker } from './support/record-file';
 
 // The home screen through the real router and host, in New York time: its layouts, lanes,
 // put-away, hidden kinds and the still-to-do dialog; and a child's phone showing the kids' home.
@@ -19,11 +20,7 @@ beforeEach(() => {
 });
 afterEach(() => expect(pageErrors).toEqual([]));
 
-let n = 0;
-function line(kind: string, data: Record<string, unknown>): string {
-  n += 1;
-  return JSON.stringify({ id: `hs-${String(n).padStart(4, '0')}`, at: new Date(Date.parse('2026-06-01T08:00:00.000Z') + n * 60_000).toISOString(), dev: 'pc-fixture', kind, data });
-}
+const line = lineMaker('hs', '2026-06-01T08:00:00.000Z');
 const chore = (cid: string, title: string, fields: Record<string, unknown> = {}) =>
   line('chore.set', { cid, title, every: 'daily', start: '2026-06-01', photo: 'off', ...fields });
 const FARM = [
