@@ -6,6 +6,7 @@
 // medians, so a machine busy with other work moves them less.
 import { parseLogText } from '../web/core/log/event';
 import { rebuildState } from '../web/core/log/rebuild-state';
+import { sortEvents } from '../web/core/log/sort-events';
 import { generateLog } from './replay-workload';
 
 export interface ReplayFigure {
@@ -18,10 +19,14 @@ export interface ReplayFigure {
   parseMs: number;
   /** parseLogText, then rebuildState. */
   totalMs: number;
+  /** The least any replay does after JSON.parse: parseLogText, sortEvents and one read of each event's kind and data. */
+  floorMs: number;
   /** Median of the paired ratios total / JSON.parse (kept). */
   ratio: number;
   /** Median of the paired ratios total / JSON.parse (dropped). */
   droppedRatio: number;
+  /** Median of the paired ratios floor / JSON.parse (kept). */
+  floorRatio: number;
 }
 
 const ROUNDS = 3;
@@ -75,6 +80,20 @@ function parseLines(text: string, keep: boolean): number {
   return keep ? values.length : count;
 }
 
+/**
+ * Reading, ordering and looking once at every event: what any replay has to do before it builds a
+ * single record, so the part of the ratio no record layout can take away.
+ */
+function readSortAndTouch(text: string): number {
+  const sorted = sortEvents(parseLogText(text).events);
+  let touched = 0;
+  for (let i = 0; i < sorted.length; i++) {
+    const ev = sorted[i]!;
+    if (ev.kind !== '' && ev.data.date !== null) touched++;
+  }
+  return touched;
+}
+
 /** Lets the page answer between timed runs (the real program's driver asks how far it got). */
 const breathe = (): Promise<void> => new Promise((resolve) => setTimeout(resolve, 0));
 
@@ -89,8 +108,10 @@ export async function measureReplay(sizes: readonly number[] = [100_000, 200_000
     const dropped: number[] = [];
     const parse: number[] = [];
     const total: number[] = [];
+    const floor: number[] = [];
     const ratios: number[] = [];
     const droppedRatios: number[] = [];
+    const floorRatios: number[] = [];
     for (let r = 0; r < rounds; r++) {
       await breathe();
       const base = () => timed(() => parseLines(text, true));
@@ -106,17 +127,20 @@ export async function measureReplay(sizes: readonly number[] = [100_000, 200_000
       }
       const d = timed(() => parseLines(text, false));
       const p = timed(() => parseLogText(text).events.length);
-      if ([a, b, d, p].some((t) => t.sink !== size)) throw new Error(`read ${[a, b, d, p].map((t) => t.sink).join(', ')} of ${size} events`);
+      const f = timed(() => readSortAndTouch(text));
+      if ([a, b, d, p, f].some((t) => t.sink !== size)) throw new Error(`read ${[a, b, d, p, f].map((t) => t.sink).join(', ')} of ${size} events`);
       json.push(a.ms);
       total.push(b.ms);
       dropped.push(d.ms);
       parse.push(p.ms);
+      floor.push(f.ms);
       ratios.push(b.ms / a.ms);
       droppedRatios.push(b.ms / d.ms);
+      floorRatios.push(f.ms / a.ms);
     }
     figures.push({
       events: size, jsonMs: median(json), droppedMs: median(dropped), parseMs: median(parse), totalMs: median(total),
-      ratio: median(ratios), droppedRatio: median(droppedRatios),
+      floorMs: median(floor), ratio: median(ratios), droppedRatio: median(droppedRatios), floorRatio: median(floorRatios),
     });
   }
   return figures;
@@ -128,7 +152,8 @@ export function formatFigures(where: string, figures: readonly ReplayFigure[]): 
     const growth = prev ? `  x${(f.totalMs / prev.totalMs).toFixed(2)} time for x${(f.events / prev.events).toFixed(0)} events` : '';
     return `${String(f.events).padStart(7)} events: JSON.parse ${f.jsonMs.toFixed(0)} ms (dropped ${f.droppedMs.toFixed(0)} ms), ` +
       `parseLogText ${f.parseMs.toFixed(0)} ms, parse+rebuild ${f.totalMs.toFixed(0)} ms; ` +
-      `ratio ${f.ratio.toFixed(2)} (to dropped ${f.droppedRatio.toFixed(2)})${growth}`;
+      `ratio ${f.ratio.toFixed(2)} (to dropped ${f.droppedRatio.toFixed(2)}); ` +
+      `read+sort+one look ${f.floorMs.toFixed(0)} ms, ratio ${f.floorRatio.toFixed(2)}${growth}`;
   });
   return [`replay benchmark (${where}): parse+rebuild against JSON.parse of each line, medians of paired runs`, ...rows].join('\n');
 }

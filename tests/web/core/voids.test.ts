@@ -74,6 +74,22 @@ describe('void decisions', () => {
   });
 });
 
+describe('finding void targets among many ids', () => {
+  test('only the voided id leaves, though other ids end the same way; every line of it leaves, a repeated line counts once', () => {
+    // Same length and last two characters: the ids look alike to the quick first test.
+    const kept1 = ev('weight', { uid: 'u1', kg: 1 }, 'pc', T, 'a-1-zz');
+    const gone = ev('weight', { uid: 'u1', kg: 2 }, 'pc', atMin(T, 1), 'b-1-zz');
+    const kept2 = ev('weight', { uid: 'u1', kg: 3 }, 'pc', atMin(T, 2), 'c-1-zz');
+    const kept3 = ev('weight', { uid: 'u1', kg: 4 }, 'pc', atMin(T, 3), 'b-1-zy');
+    const state = rebuildState([...devices, kept1, gone, { ...gone }, kept2, kept3, voidOf(gone, 'pc', atMin(T, 5))]);
+    expect([...state.voided]).toEqual(['b-1-zz']);
+    expect(state.weights.map((w) => w.id)).toEqual(['a-1-zz', 'c-1-zz', 'b-1-zy']);
+    const kept = rebuildState([...devices, kept1, gone, { ...gone }, kept2, kept3]);
+    expect(kept.voided.size).toBe(0);
+    expect(kept.weights.map((w) => w.id)).toEqual(['a-1-zz', 'b-1-zz', 'c-1-zz', 'b-1-zy']);
+  });
+});
+
 describe('money cascade', () => {
   const money = (mid: string, dev: string, minutes = 0) => ev('money.set', { mid, amount: 5 }, dev, atMin(T, minutes));
 

@@ -4,6 +4,7 @@ import { isParentDevice, ownWithin24h, RULES_CUTOFF } from '../authority/device-
 import type { AppState } from '../state/app-state';
 import { isRecord } from '../state/event-data';
 import type { LogEvent } from './event';
+import { positionsWithIds } from './id-signatures';
 import { VOIDABLE_KINDS } from './voidable-kinds';
 
 function onlyMovesPlace(target: LogEvent): boolean {
@@ -33,15 +34,12 @@ interface VoidResult {
   decidedBy: Map<string, LogEvent>;
 }
 
-function decideVoids(sorted: readonly LogEvent[], voids: readonly LogEvent[], scratch: AppState): VoidResult {
+function decideVoids(sorted: readonly LogEvent[], signatures: Uint16Array, voids: readonly LogEvent[], scratch: AppState): VoidResult {
   const targetIds = new Set<string>();
   for (const v of voids) if (typeof v.data.id === 'string') targetIds.add(v.data.id);
+  // The last event of the log with each target id.
   const byId = new Map<string, LogEvent>();
-  // Indexed: the one pass over the whole log (see replay in rebuild-state).
-  for (let i = 0; i < sorted.length; i++) {
-    const ev = sorted[i]!;
-    if (targetIds.has(ev.id)) byId.set(ev.id, ev);
-  }
+  for (const i of positionsWithIds(sorted, signatures, targetIds)) byId.set(sorted[i]!.id, sorted[i]!);
   const voided = new Set<string>();
   const decidedBy = new Map<string, LogEvent>();
   for (const v of voids) {
@@ -143,12 +141,14 @@ function cascadeMoney(cascading: readonly LogEvent[], result: VoidResult, scratc
 }
 
 /**
- * The ids of the events that the log's voids cancel. `scratch` holds the
- * device list and people as they stand at the end of the log; `cascading`
- * the events of the sorted list whose kind is one of CASCADE_KINDS, in order.
+ * The ids of the events that the log's voids cancel. `signatures` holds the signature of each
+ * sorted event's id (idSignature); `scratch` the device list and people as they stand at the end
+ * of the log; `cascading` the events of the sorted list whose kind is one of CASCADE_KINDS, in order.
  */
-export function voidedEventIds(sorted: readonly LogEvent[], voids: readonly LogEvent[], cascading: readonly LogEvent[], scratch: AppState): Set<string> {
-  const result = decideVoids(sorted, voids, scratch);
+export function voidedEventIds(
+  sorted: readonly LogEvent[], signatures: Uint16Array, voids: readonly LogEvent[], cascading: readonly LogEvent[], scratch: AppState,
+): Set<string> {
+  const result = decideVoids(sorted, signatures, voids, scratch);
   if (result.voided.size > 0) cascadeMoney(cascading, result, scratch);
   return result.voided;
 }
