@@ -1,9 +1,14 @@
 import type { LogEvent } from './event';
 
+// A log is mostly in order, so most pairs are told apart by the first test.
 function compareEvents(a: LogEvent, b: LogEvent): number {
-  if (a.at !== b.at) return a.at < b.at ? -1 : 1;
-  if (a.id !== b.id) return a.id < b.id ? -1 : 1;
-  return 0;
+  const x = a.at;
+  const y = b.at;
+  if (x < y) return -1;
+  if (x > y) return 1;
+  const i = a.id;
+  const j = b.id;
+  return i < j ? -1 : i > j ? 1 : 0;
 }
 
 /**
