@@ -10,7 +10,7 @@ import type { DoseRate, MyProduct } from '../../core/state/types/health';
 import { appendEvents, appState, newId } from '../../core/store/records';
 import { DOSE_UNITS } from '../dose/dose-units';
 import { medicineSpeciesLabel } from './species-label';
-import { typedNumber } from './typed-number';
+import { typedNumber } from '../../core/state/typed-number';
 
 const COMMON_SPECIES = ['goat', 'sheep', 'cattle', 'swine', 'poultry', 'rabbit'];
 const COPY_DELAY_MS = 200;

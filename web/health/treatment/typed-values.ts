@@ -1,6 +1,6 @@
 // Numbers typed into the treatment form: plain decimals only, so "1e3" or "0x10" is refused
 // instead of read as a thousand or sixteen.
-import { typedNumber } from '../medicine/typed-number';
+import { typedNumber } from '../../core/state/typed-number';
 
 /** A withdrawal or hive box: null when blank, its number, or NaN when it isn't a plain decimal. */
 export function boxNumber(text: string): number | null {
