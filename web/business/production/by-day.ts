@@ -138,3 +138,15 @@ export function sumEggs(rows: readonly EggDayRow[]) {
   }
   return sum;
 }
+
+/** Pounds of milk over the rows, by milking, and the number of days with milk. */
+export function sumMilk(rows: readonly MilkDayRow[]) {
+  const sum = { lb: 0, am: 0, pm: 0, other: 0, days: rows.length };
+  for (const r of rows) {
+    sum.lb += r.lb;
+    sum.am += r.am;
+    sum.pm += r.pm;
+    sum.other += r.other;
+  }
+  return sum;
+}

@@ -5,7 +5,7 @@ import { esc } from '../../core/kit';
 import { unitName } from '../../core/queries/units';
 import type { AppState } from '../../core/state/app-state';
 import { weekStart } from '../../places/pastures/calendar';
-import { eggsByDay, sumEggs, HERD_SOURCE, milkByAnimal, milkByDay, round1, type EggDayRow, type MilkDayRow } from './by-day';
+import { eggsByDay, sumEggs, sumMilk, HERD_SOURCE, milkByAnimal, milkByDay, round1, type EggDayRow, type MilkDayRow } from './by-day';
 import { milkAmountText, milkUnit } from './milk';
 import { monthLabel, monthOf } from './months';
 import { eggBuckets, milkBuckets, type Buckets } from './production-buckets';
@@ -25,18 +25,6 @@ export function setMeatBatchTable(table: (state: AppState, today: string) => str
 
 const flockUid = (ps: ProductionPageState): string | undefined => (ps.flock ? ps.flock : undefined);
 const milkUid = (ps: ProductionPageState): string | undefined => (ps.doe === ALL_MILK ? undefined : ps.doe);
-
-
-function sumMilk(rows: readonly MilkDayRow[]) {
-  const s = { lb: 0, am: 0, pm: 0, other: 0, days: rows.length };
-  for (const r of rows) {
-    s.lb += r.lb;
-    s.am += r.am;
-    s.pm += r.pm;
-    s.other += r.other;
-  }
-  return s;
-}
 
 function monthChoices(state: AppState, today: string): string[] {
   const months = new Set<string>([monthOf(today)]);

@@ -5,7 +5,7 @@ import type { Unit } from '../../core/state/unit-types';
 import { feedOnHand } from '../../places/feed/on-hand';
 import { moneySummary } from '../money/money-summary';
 import { periodMoney } from '../money/period-money';
-import { eggRecords, eggsByDay, sumEggs, milkByAnimal, milkByDay, round1, round2, type MilkSourceRow } from './by-day';
+import { eggRecords, eggsByDay, sumEggs, sumMilk, milkByAnimal, milkByDay, round1, round2, type MilkSourceRow } from './by-day';
 import { milkUnit } from './milk';
 import { daysInMonth, monthRange, prevMonth } from './months';
 
@@ -80,18 +80,6 @@ function eggTotals(state: AppState, from: string, to: string, uid?: string) {
   return sumEggs(eggsByDay(state, from, to, uid));
 }
 
-function milkTotals(state: AppState, from: string, to: string, uid?: string) {
-  const rows = milkByDay(state, from, to, uid);
-  const sum = { lb: 0, am: 0, pm: 0, other: 0, days: rows.length };
-  for (const r of rows) {
-    sum.lb += r.lb;
-    sum.am += r.am;
-    sum.pm += r.pm;
-    sum.other += r.other;
-  }
-  return sum;
-}
-
 /** A group counts its head (at least 1); anything else counts 1. */
 export function headsOf(unit: Unit): number {
   const count = Number(unit.count);
@@ -137,8 +125,8 @@ function eggsPart(state: AppState, month: string): SnapshotEggs {
 function milkPart(state: AppState, month: string): SnapshotMilk | undefined {
   const { from, to } = monthRange(month);
   const prev = monthRange(prevMonth(month));
-  const sum = milkTotals(state, from, to);
-  const before = milkTotals(state, prev.from, prev.to);
+  const sum = sumMilk(milkByDay(state, from, to));
+  const before = sumMilk(milkByDay(state, prev.from, prev.to));
   if (sum.days === 0 && before.days === 0) return undefined;
   return {
     lb: round2(sum.lb), am: round2(sum.am), pm: round2(sum.pm), other: round2(sum.other), days: sum.days,

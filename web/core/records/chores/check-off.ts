@@ -11,14 +11,7 @@ import { choreDayKey } from './day-key';
 import { recordMaker } from '../../log/new-record';
 
 /** A chore's check-off on its due day; `at` is the moment it was done. */
-export interface ChoreDoneData {
-  cid: string;
-  date: string;
-  at: string;
-  by: string | null;
-  photo: string | null;
-  note: string;
-}
+export type ChoreDoneData = Omit<ChoreDone, 'dev'>;
 
 export const choreDone = recordMaker<ChoreDoneData>('chore.done');
 
