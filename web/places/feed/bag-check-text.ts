@@ -7,7 +7,7 @@ import type { Feed } from '../../core/state/types/feed';
 import { bagOpenings, bagSummary, scoopCheck } from './bags';
 import { dailyUseByAnimal, type DailyUse } from './daily-use';
 import { measurePlural } from './measures';
-import { numText } from './numbers';
+import { numText } from '../numbers';
 
 function bagsWords(feed: Feed, bags: readonly number[]): string {
   const which = bags.length === 1 ? 'the last bag' : `the last ${bags.length} bags`;

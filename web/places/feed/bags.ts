@@ -5,7 +5,7 @@ import type { FeedBag, FeedLog } from '../../core/state/types/feed';
 import { BAND_SLACK, LAST_SPANS, SCOOP_BAND } from './constants';
 import { feedIndex } from './feed-index';
 import { missedFeedingDays } from './feeding-chores';
-import { roundTo } from './numbers';
+import { roundTo } from '../numbers';
 
 /** The feed's new-bag entries by date and time of entry, the first of each date only. */
 export function bagOpenings(state: AppState, fid: string): FeedBag[] {

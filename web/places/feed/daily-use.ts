@@ -7,7 +7,7 @@ import { MIN_LOGGED_DAYS, USE_WINDOWS } from './constants';
 import { feedIndex } from './feed-index';
 import { feedingChoresOf, missedFeedingDays } from './feeding-chores';
 import { headOf, rationTotalOf } from './heads';
-import { roundTo } from './numbers';
+import { roundTo } from '../numbers';
 
 export interface DailyUse {
   uid: string | null;

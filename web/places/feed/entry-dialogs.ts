@@ -8,7 +8,7 @@ import { feedBuy, feedCount, feedLog } from '../../core/records/feed/feed-entrie
 import type { AppState } from '../../core/state/app-state';
 import type { Feed } from '../../core/state/types/feed';
 import { appendEvents } from '../../core/store/records';
-import { numText, typedNumber } from './numbers';
+import { numText, typedNumber } from '../numbers';
 
 const field = (label: string, input: string): string => `<label>${esc(label)}${input}</label>`;
 const numberInput = (id: string, value: string | number): string =>

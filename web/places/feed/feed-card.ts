@@ -7,7 +7,7 @@ import { twoDecimals } from '../../documents/csv/numbers';
 import { amountText } from './amount-text';
 import { bagCheckText } from './bag-check-text';
 import { feedHistory } from './feed-history';
-import { numText } from './numbers';
+import { numText } from '../numbers';
 import { feedOnHand } from './on-hand';
 
 const figure = (value: string, caption: string): string =>

@@ -7,7 +7,7 @@ import { modal, tell } from '../../core/kit/modal';
 import { feedSet } from '../../core/records/feed/feeds';
 import type { AppState } from '../../core/state/app-state';
 import { appendEvents, newId } from '../../core/store/records';
-import { numText, typedNumber } from './numbers';
+import { numText, typedNumber } from '../numbers';
 
 export const MEASURE_SUGGESTIONS = [
   'flake', 'scoop', 'bucket', 'crock', 'coffee can', 'can', 'pail', 'square bale', 'round bale', 'wheelbarrow', 'forkful',

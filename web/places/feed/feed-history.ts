@@ -6,7 +6,7 @@ import { findEvent } from '../../core/fixes/fix-targets';
 import type { AppState } from '../../core/state/app-state';
 import { twoDecimals } from '../../documents/csv/numbers';
 import { feedIndex } from './feed-index';
-import { numText } from './numbers';
+import { numText } from '../numbers';
 
 export const HISTORY_SHOWN = 40;
 

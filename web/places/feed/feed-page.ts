@@ -12,7 +12,7 @@ import { pictureUrl } from '../../core/store/pictures';
 import { boughtForm, fedForm, recountForm } from './entry-dialogs';
 import { feedCard } from './feed-card';
 import { feedForm } from './feed-form';
-import { numText } from './numbers';
+import { numText } from '../numbers';
 import { rationForm } from './ration-form';
 
 export const ROOT_ID = 'feedPg';

@@ -6,7 +6,7 @@ import type { AppState } from '../../core/state/app-state';
 import { perState } from '../../core/state/per-state';
 import type { Chore } from '../../core/state/types/chores';
 import type { FeedLog } from '../../core/state/types/feed';
-import { clamp } from './numbers';
+import { clamp } from '../numbers';
 import { DEFAULT_SCOOPS, LAST_COUNTS, MAX_SCOOPS } from './constants';
 
 /** Live chores without a check word that give this feed (to this animal when one is given). */

@@ -18,7 +18,7 @@ import { cameraScreen } from '../../documents/camera';
 import { usualScoops } from './feeding-chores';
 import { feedMeasures, measureOf, measureText } from './measures';
 import { newBagButton, wireNewBagButton } from './new-bag';
-import { numText, typedNumber } from './numbers';
+import { numText, typedNumber } from '../numbers';
 import { scoopGrid, type ScoopGrid } from './scoop-grid';
 
 export interface LogFeedingOptions {

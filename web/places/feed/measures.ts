@@ -1,6 +1,6 @@
 // A feed's measures (its own measure, its unit, a bag) and amounts written in them.
 import type { Feed } from '../../core/state/types/feed';
-import { numText, roundTo } from './numbers';
+import { numText, roundTo } from '../numbers';
 
 export type MeasureKey = 'per' | 'unit' | 'bag';
 /** [key, name, weight in the feed's unit]. */

@@ -5,7 +5,7 @@ import type { Feed } from '../../core/state/types/feed';
 import { COST_DAYS, RECENT_DAYS } from './constants';
 import { feedIndex, lastAtOrBefore, sumTo, type FeedIndex } from './feed-index';
 import { rationPerDay } from './heads';
-import { roundTo } from './numbers';
+import { roundTo } from '../numbers';
 
 export interface FeedEstimate {
   feed: Feed;

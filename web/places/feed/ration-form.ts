@@ -11,7 +11,7 @@ import { rationSet } from '../../core/records/feed/rations';
 import type { AppState } from '../../core/state/app-state';
 import { appendEvents, newId } from '../../core/store/records';
 import { speciesLabel } from '../../animals/unit-words';
-import { numText, roundTo, typedNumber } from './numbers';
+import { numText, roundTo, typedNumber } from '../numbers';
 
 export function rationForm(state: AppState, fid: string, rid?: string): void {
   if (!isParentMode(state)) {

@@ -2,7 +2,7 @@
 import { $, $$ } from '../../core/kit/dom';
 import { esc } from '../../core/kit/escape';
 import { MAX_SCOOPS } from './constants';
-import { clamp } from './numbers';
+import { clamp } from '../numbers';
 
 const GRID_TOP = MAX_SCOOPS - 8;
 

@@ -8,7 +8,8 @@ import { shrinkPicture } from '../../core/store/picture-images';
 import { appendEvents } from '../../core/store/records';
 import { savePicture } from '../../core/store/pictures';
 import { leafName } from '../place-list';
-import { grassWordList, heightValue, isMetric, roundTo, toCentimetres } from '../pastures/measure';
+import { grassWordList, heightValue, isMetric, toCentimetres } from '../pastures/measure';
+import { roundTo } from '../numbers';
 import { mayFix, type GrazingContext } from './grazing-context';
 
 export function grassCheckForm(ctx: GrazingContext, place: string, id: string | null, after?: () => void): void {

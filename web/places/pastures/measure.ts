@@ -1,5 +1,6 @@
 // Units of the pasture records: areas kept in square metres, grass heights in centimetres, and the
 // paddock's key (its place path, lower case).
+import { roundTo } from '../numbers';
 import type { AppState } from '../../core/state/app-state';
 import type { Paddock } from '../../core/state/types/pastures';
 import { normPath } from '../place-list';
@@ -21,11 +22,6 @@ export function paddockKey(text: unknown): string {
 
 export function samePaddock(a: unknown, b: unknown): boolean {
   return paddockKey(a) === paddockKey(b);
-}
-
-export function roundTo(value: number, decimals: number): number {
-  const f = 10 ** decimals;
-  return Math.round(value * f) / f;
 }
 
 export function toSquareMetres(value: number, unit: string): number {

@@ -2,7 +2,8 @@
 import type { PastureTables } from '../../core/shell/service-registry';
 import type { AppState } from '../../core/state/app-state';
 import { comparePlaces, leafName } from '../place-list';
-import { acresOf, fromSquareMetres, heightValue, isMetric, paddockKey, roundTo } from './measure';
+import { acresOf, fromSquareMetres, heightValue, isMetric, paddockKey } from './measure';
+import { roundTo } from '../numbers';
 import { daysOn, grazeLabel, sumHeads } from './queries';
 
 function byDateThenPath<T extends { date: string; loc: string }>(a: T, b: T): number {

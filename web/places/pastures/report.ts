@@ -4,7 +4,8 @@ import { dayNumber, daysBetween, yearOf } from '../../core/dates';
 import type { AppState } from '../../core/state/app-state';
 import type { GrassCheck, Graze } from '../../core/state/types/pastures';
 import { daysInRange } from './calendar';
-import { acresOf, roundTo } from './measure';
+import { acresOf } from './measure';
+import { roundTo } from '../numbers';
 import { grassChecksAt, grazesAt, paddockAt, sumHeads } from './queries';
 
 export interface ReportMove {

@@ -1,4 +1,6 @@
-// Rounding of feed figures and their shortest written form.
+// Rounding of the places' figures (feed, pastures), their shortest written form, and typed numbers.
+
+import { typedSignedNumber } from '../core/state/typed-number';
 
 /** The value rounded to the given number of decimals. */
 export function roundTo(value: number, decimals: number): number {
@@ -17,8 +19,7 @@ export function clamp(value: number, low: number, high: number): number {
   return Math.min(high, Math.max(low, value));
 }
 
-/** Reads a typed number, a comma taken as a decimal point; NaN when it is not one. */
+/** Reads a typed plain decimal, a comma taken as a decimal point; NaN when it is not one. */
 export function typedNumber(text: string): number {
-  const t = text.trim().replace(',', '.');
-  return t === '' ? Number.NaN : Number(t);
+  return typedSignedNumber(text) ?? Number.NaN;
 }
