@@ -3,6 +3,7 @@ import { copyFileSync, mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { addDays, localToday } from '../../web/core/dates';
 import { desktopDescribe, useDesktopProgram } from './support/desktop-program';
+import { lineMaker } from './support/record-file';
 
 // The real program draws the machine list, a machine page with due and coming-up jobs, and the
 // pop-up of a problem merged from another device with its picture.
@@ -10,11 +11,7 @@ import { desktopDescribe, useDesktopProgram } from './support/desktop-program';
 const JPEG = join(import.meta.dirname, '..', 'fixtures', 'barn-48x32.jpg');
 
 function farm(today: string): string[] {
-  let n = 0;
-  const line = (kind: string, data: Record<string, unknown>, dev = 'pc-fixture'): string => {
-    n += 1;
-    return JSON.stringify({ id: `dq-${String(n).padStart(4, '0')}`, at: `${addDays(today, -40)}T08:${String(n).padStart(2, '0')}:00.000Z`, dev, kind, data });
-  };
+  const line = lineMaker('dq', `${addDays(today, -40)}T08:00:00.000Z`);
   return [
     line('farm.set', { name: 'Hillside Farm' }),
     line('terms.ok', { v: 1, by: 'Ann' }),

@@ -1,16 +1,13 @@
 import { expect, test } from 'vitest';
 import { addDays, localToday } from '../../web/core/dates';
 import { desktopDescribe, useDesktopProgram } from './support/desktop-program';
+import { lineMaker } from './support/record-file';
 
 // The real program draws a horse's care card, its boarding statement and its emergency card. (Under WebKitWebDriver the
 // web view ignores window.print(), as WebKit does for every page run by automation.)
 
 function farm(today: string): string[] {
-  let n = 0;
-  const line = (kind: string, data: Record<string, unknown>): string => {
-    n += 1;
-    return JSON.stringify({ id: `dh-${String(n).padStart(4, '0')}`, at: `${addDays(today, -40)}T08:${String(n).padStart(2, '0')}:00.000Z`, dev: 'pc-fixture', kind, data });
-  };
+  const line = lineMaker('dh', `${addDays(today, -40)}T08:00:00.000Z`);
   const month = today.slice(0, 7);
   return [
     line('farm.set', { name: 'Hillside Farm', address: '12 Creek Road\nMapleton', phone: '555-0100' }),

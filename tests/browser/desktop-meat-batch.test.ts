@@ -1,16 +1,13 @@
 import { expect, test } from 'vitest';
 import { addDays, localToday } from '../../web/core/dates';
 import { desktopDescribe, useDesktopProgram } from './support/desktop-program';
+import { lineMaker } from './support/record-file';
 
 // The real program draws a meat batch's card on its group's page, the batch table of the Production page
 // and the batch's processing-day checklist.
 
 function farm(today: string): string[] {
-  let n = 0;
-  const line = (kind: string, data: Record<string, unknown>): string => {
-    n += 1;
-    return JSON.stringify({ id: `dm-${String(n).padStart(4, '0')}`, at: `${addDays(today, -40)}T08:${String(n).padStart(2, '0')}:00.000Z`, dev: 'pc-fixture', kind, data });
-  };
+  const line = lineMaker('dm', `${addDays(today, -40)}T08:00:00.000Z`);
   return [
     line('farm.set', { name: 'Hillside Farm', units: 'imperial' }),
     line('terms.ok', { v: 1, by: 'Ann' }),

@@ -1,17 +1,14 @@
 import { expect, test } from 'vitest';
 import { addDays, localToday } from '../../web/core/dates';
 import { desktopDescribe, useDesktopProgram } from './support/desktop-program';
+import { lineMaker } from './support/record-file';
 
 // The real program starts on the home screen; the layouts and the Today list with its reminders
 // and boards; a goat's page shows her reminders, and her trim dialog opens from it; a child's
 // phone shows the kids' home.
 
 function farm(today: string): string[] {
-  let n = 0;
-  const line = (kind: string, data: Record<string, unknown>): string => {
-    n += 1;
-    return JSON.stringify({ id: `dt-${String(n).padStart(4, '0')}`, at: `${addDays(today, -40)}T08:${String(n).padStart(2, '0')}:00.000Z`, dev: 'pc-fixture', kind, data });
-  };
+  const line = lineMaker('dt', `${addDays(today, -40)}T08:00:00.000Z`);
   const doe = (uid: string, name: string, birth: string) =>
     line('unit.add', { uid, kind: 'animal', species: 'goat', sex: 'F', name, birth, status: 'active', location: 'Barn' });
   return [

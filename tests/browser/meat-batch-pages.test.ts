@@ -1,8 +1,8 @@
 import { afterEach, beforeEach, expect, test } from 'vitest';
 import type { Page } from 'playwright-core';
-import { readFileSync, rmSync } from 'node:fs';
-import { join } from 'node:path';
+import { rmSync } from 'node:fs';
 import { useDist } from './support/dist';
+import { lineMaker, recordsIn } from './support/record-file';
 import { openModals, recordDialogs } from './support/dialogs';
 import type { LogEvent } from '../../web/core/log/event';
 
@@ -17,17 +17,9 @@ beforeEach(() => {
   rmSync(dist.host!.dataFolder, { recursive: true, force: true });
   pageErrors = [];
 });
-const opened: Page[] = [];
-afterEach(async () => {
-  for (const page of opened.splice(0)) await page.close();
-  expect(pageErrors).toEqual([]);
-});
+afterEach(() => expect(pageErrors).toEqual([]));
 
-let n = 0;
-function line(kind: string, data: Record<string, unknown>, at = '2026-03-01T00:10:00.000Z'): string {
-  n += 1;
-  return JSON.stringify({ id: `mb-${String(n).padStart(4, '0')}`, at: new Date(Date.parse(at) + n * 60_000).toISOString(), dev: 'pc-fixture', kind, data });
-}
+const line = lineMaker('mb', '2026-03-01T00:10:00.000Z');
 const FARM = [line('farm.set', { name: 'Hillside Farm', units: 'imperial' }), line('terms.ok', { v: 1, by: 'Ann' })];
 const PIG = line('unit.add', { uid: 'pig', kind: 'animal', species: 'swine', sex: 'M', name: 'Wilbur', birth: '2025-06-01', status: 'active' });
 // A meat hold from Feb 1 to Feb 21: over by today, running on a back-dated Feb 15.
@@ -35,8 +27,7 @@ const HOLD = line('treat', { tid: 't1', uids: ['pig'], date: '2026-02-01', produ
 const VALLEY = line('processor.set', { id: 'valley', name: 'Valley Meats', instr: { swine: 'No feed 12 hours before' } });
 const BOOKED = line('unit.toproc', { uid: 'pig', pid: 'valley', dropoff: '2026-03-20T07:30' });
 
-const onDisk = (): LogEvent[] =>
-  readFileSync(join(dist.host!.dataFolder, 'barnlow-log.jsonl'), 'utf8').trim().split('\n').map((l) => JSON.parse(l) as LogEvent);
+const onDisk = (): LogEvent[] => recordsIn(dist.host!.dataFolder);
 const written = (from: number): Array<{ kind: string; data: Record<string, unknown> }> =>
   onDisk().slice(from).map((e) => ({ kind: e.kind, data: e.data }));
 
@@ -47,7 +38,6 @@ async function open(lines: readonly string[], route: string): Promise<Page> {
     recordDialogs(p);
     await p.clock.install({ time: new Date(`${TODAY}T10:00:00`) });
   });
-  opened.push(page);
   return page;
 }
 

@@ -1,8 +1,8 @@
 import { afterEach, beforeEach, expect, test } from 'vitest';
 import type { Page } from 'playwright-core';
-import { readFileSync, rmSync } from 'node:fs';
-import { join } from 'node:path';
+import { rmSync } from 'node:fs';
 import { useDist } from './support/dist';
+import { lineMaker, recordsIn } from './support/record-file';
 import { recordDialogs, type SeenDialog } from './support/dialogs';
 import type { LogEvent } from '../../web/core/log/event';
 
@@ -16,20 +16,11 @@ beforeEach(() => {
   rmSync(dist.host!.dataFolder, { recursive: true, force: true });
   pageErrors = [];
 });
-// A page left open keeps its timed jobs (such as the monthly snapshot) running into the next test.
-const opened: Page[] = [];
-afterEach(async () => {
-  for (const page of opened.splice(0)) await page.close();
-  expect(pageErrors).toEqual([]);
-});
+afterEach(() => expect(pageErrors).toEqual([]));
 
 // Stamped in March, so that only the snapshot test's farm has records before this month and the
 // start-up's snapshot job writes nothing into the other tests.
-let n = 0;
-function line(kind: string, data: Record<string, unknown>, at = '2026-03-01T00:10:00.000Z'): string {
-  n += 1;
-  return JSON.stringify({ id: `pr-${String(n).padStart(4, '0')}`, at: new Date(Date.parse(at) + n * 60_000).toISOString(), dev: 'pc-fixture', kind, data });
-}
+const line = lineMaker('pr', '2026-03-01T00:10:00.000Z');
 const FARM = [line('farm.set', { name: 'Hillside Farm', units: 'imperial' }), line('terms.ok', { v: 1, by: 'Ann' })];
 const HENS = line('unit.add', { uid: 'hens', kind: 'group', species: 'poultry', subtype: 'chicken', name: 'Reds', count: 10, birth: '2025-01-01', status: 'active' });
 const BANTAMS = line('unit.add', { uid: 'ban', kind: 'group', species: 'poultry', subtype: 'chicken', name: 'Bantams', count: 4, birth: '2025-01-01', status: 'active' });
@@ -37,8 +28,7 @@ const DAISY = line('unit.add', { uid: 'daisy', kind: 'animal', species: 'goat', 
 const HAZEL = line('unit.add', { uid: 'hazel', kind: 'animal', species: 'goat', sex: 'F', name: 'Hazel', birth: '2023-01-01', status: 'active' });
 const HIVE = line('unit.add', { uid: 'hive', kind: 'colony', species: 'bee', name: 'East hive', status: 'active' });
 
-const onDisk = (): LogEvent[] =>
-  readFileSync(join(dist.host!.dataFolder, 'barnlow-log.jsonl'), 'utf8').trim().split('\n').map((l) => JSON.parse(l) as LogEvent);
+const onDisk = (): LogEvent[] => recordsIn(dist.host!.dataFolder);
 const written = (from: number): Array<{ kind: string; data: Record<string, unknown> }> =>
   onDisk().slice(from).map((e) => ({ kind: e.kind, data: e.data }));
 
@@ -50,7 +40,6 @@ async function open(lines: readonly string[], route: string, today = TODAY): Pro
     dialogs = recordDialogs(p);
     await p.clock.install({ time: new Date(`${today}T10:00:00`) });
   });
-  opened.push(page);
   return { page, dialogs };
 }
 
@@ -256,12 +245,11 @@ test('a stored snapshot: the Today notice until it is opened, its page marked se
   expect(onDisk().length).toBe(before);
   // Another device (its own web storage) still has the notice.
   const other = await dist.open('#/today', { width: 1100, height: 900 }, (p) => p.clock.install({ time: new Date(`${TODAY}T10:00:00`) }));
-  opened.push(other);
   await other.waitForSelector('.today .snapnote');
 });
 
 test('on 2026-03-01 the start-up\'s 15 s run of a parent device writes February\'s snapshot once', async () => {
-  const { page } = await open([...FARM, HENS, line('eggs', { uid: 'hens', date: '2026-02-10', count: 9, broken: 0 }, '2026-02-10T08:00:00.000Z')], '#/production', '2026-03-01');
+  const { page } = await open([...FARM, HENS, line('eggs', { uid: 'hens', date: '2026-02-10', count: 9, broken: 0 }, 'pc-fixture', '2026-02-10T08:00:00.000Z')], '#/production', '2026-03-01');
   await page.waitForSelector('#prodPg');
   const snapshots = (): LogEvent[] => onDisk().filter((e) => e.kind === 'snapshot');
   expect(snapshots()).toEqual([]);

@@ -2,7 +2,7 @@
 import { esc } from '../../core/kit/escape';
 import type { AppState } from '../../core/state/app-state';
 import type { MoneyKind } from '../../core/state/types/money';
-import { itemGroupName, itemsOn, type ItemEntry } from '../money/catalogue';
+import { itemGroupName, itemsByGroup, itemsOn, type ItemEntry } from '../money/catalogue';
 import { dollars } from '../money/cents';
 
 function itemButton(item: ItemEntry): string {
@@ -12,13 +12,7 @@ function itemButton(item: ItemEntry): string {
 
 function kindBlock(kind: MoneyKind, items: readonly ItemEntry[]): string {
   if (items.length === 0) return '';
-  const groups = new Map<string, ItemEntry[]>();
-  for (const item of items) {
-    const list = groups.get(item.group);
-    if (list) list.push(item);
-    else groups.set(item.group, [item]);
-  }
-  const body = [...groups].map(([group, list]) =>
+  const body = [...itemsByGroup(items)].map(([group, list]) =>
     `<div><small class="muted">${esc(itemGroupName(kind, group))}</small><div class="kindchips">${list.map(itemButton).join('')}</div></div>`).join('');
   return `<h3>${kind === 'income' ? '💲 Money in' : 'Money out'}</h3>${body}`;
 }

@@ -64,6 +64,17 @@ export function itemById(state: AppState, id: string): ItemEntry | null {
   return itemList(state).find((i) => i.id === id) ?? null;
 }
 
+/** The items under their groups, the groups in the order their first item comes. */
+export function itemsByGroup(items: readonly ItemEntry[]): Map<string, ItemEntry[]> {
+  const groups = new Map<string, ItemEntry[]>();
+  for (const item of items) {
+    const list = groups.get(item.group);
+    if (list) list.push(item);
+    else groups.set(item.group, [item]);
+  }
+  return groups;
+}
+
 /** The name of a catalogue group, or the group id itself when the catalogue has none. */
 export function itemGroupName(kind: MoneyKind, group: string): string {
   return groupOf(kind, group)?.name ?? group;

@@ -2,7 +2,7 @@
 export { dollars, centsOf, centsText, fromCents, roundMoney, sumCents } from './cents';
 export { CATALOGUE, EXPENSE_ITEMS, INCOME_ITEMS, ITEM_UNITS, type CatalogueGroup, type CatalogueItem } from './catalogue-data';
 export { FALLBACK_TAX_LINE, LEFT_OFF, MONEY_CATEGORIES, PRODUCT_UNITS, SCHEDULE_F_LINES, TAX_LINE_MAP, type ProductUnit } from './tax-line-data';
-export { itemById, itemGroupName, itemList, itemsOn, ownItemCategory, type ItemEntry } from './catalogue';
+export { itemById, itemGroupName, itemList, itemsByGroup, itemsOn, ownItemCategory, type ItemEntry } from './catalogue';
 export { chosenTaxLine, defaultTaxLine, moneyCategories, productUnit, taxLine, taxLineKey } from './tax-lines';
 export { FEED_ROW_PREFIX, feedRow, feedSpecies, moneyView, periodMoney, type MoneyViewRow } from './period-money';
 export { moneySummary, type MoneySummary } from './money-summary';

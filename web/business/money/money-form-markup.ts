@@ -9,7 +9,7 @@ import type { AppState } from '../../core/state/app-state';
 import type { MoneyKind } from '../../core/state/types/money';
 import type { Person } from '../../core/state/types/people';
 import { projectsOf } from '../../youth/projects';
-import { itemGroupName, itemById, itemsOn, type ItemEntry } from './catalogue';
+import { itemGroupName, itemById, itemsByGroup, itemsOn, type ItemEntry } from './catalogue';
 import { dollars } from './cents';
 import { NEW_PROJECT } from './money-save';
 import { LEFT_OFF } from './tax-line-data';
@@ -58,14 +58,8 @@ export function itemOptions(state: AppState, kind: MoneyKind, current: string): 
   const own = current ? itemById(state, current) : null;
   if (own && own.kind === kind && !items.some((i) => i.id === own.id)) items.push(own);
   if (items.length === 0) return '';
-  const groups = new Map<string, ItemEntry[]>();
-  for (const item of items) {
-    const list = groups.get(item.group);
-    if (list) list.push(item);
-    else groups.set(item.group, [item]);
-  }
   let html = option('', '- None (Pick a category below) -', !current);
-  for (const [group, list] of groups) {
+  for (const [group, list] of itemsByGroup(items)) {
     html += `<optgroup label="${esc(itemGroupName(kind, group))}">` + list.map((i) =>
       option(i.id, i.price !== null ? `${i.title} - ${dollars(i.price)} / ${i.unit}` : i.title, i.id === current)).join('') + '</optgroup>';
   }

@@ -1,25 +1,26 @@
 // The processing day of a single meat animal: it is marked processed and the bill goes in Money.
-import { $, $$, dIn, esc, modal, val } from '../../core/kit';
+import { dIn, esc, modal, val } from '../../core/kit';
 import { shortDate } from '../../core/dates';
 import { unitName } from '../../core/queries/units';
 import { weightUnit } from '../../core/queries/weight-units';
 import type { Unit } from '../../core/state/unit-types';
 import { appState } from '../../core/store/records';
 import { labelled, textInput } from '../meat/dialogs/batch-fields';
-import { readWhere, whereChoice } from '../meat/dialogs/batch-processing-form';
 import { raw, readDate, saveOrRefuse } from '../meat/dialogs/dialog-read';
 import { fillFromProcessingDay } from './hand-over-fill';
 import { holdAccepted, meatHoldOn } from './meat-hold';
 import type { HandOver } from './processing-model';
 import { processingRecords } from './processing-records';
+import { readWhere, whereChoice, wireWhereChoice } from './where-choice';
 
 export function processingFormBody(unit: Unit, today: string): string {
   const name = unitName(unit);
   const wu = weightUnit(appState.farm.units);
   const hold = meatHoldOn(appState, unit.uid, today);
-  return labelled('fDate', 'Date', dIn('fDate', today)) + whereChoice() +
-    `<div id="pFarm">${labelled('pHours', 'Hours of work (Everyone, all together)', textInput('pHours', '', '', 'decimal'))}</div>` +
-    `<div id="pProc" hidden>${labelled('pWho', 'Processor', textInput('pWho'))}${labelled('pBill', 'Processing bill $', textInput('pBill', '', 'Kill + cut and wrap', 'decimal'))}</div>` +
+  return labelled('fDate', 'Date', dIn('fDate', today)) +
+    whereChoice(
+      labelled('pHours', 'Hours of work (Everyone, all together)', textInput('pHours', '', '', 'decimal')),
+      labelled('pWho', 'Processor', textInput('pWho')) + labelled('pBill', 'Processing bill $', textInput('pBill', '', 'Kill + cut and wrap', 'decimal'))) +
     labelled('pLive', `Live weight (${wu})`, textInput('pLive', '', '', 'decimal')) + labelled('pHang', `Hanging weight (${wu})`, textInput('pHang', '', '', 'decimal')) +
     labelled('pPkg', `Take-home meat (${wu})`, textInput('pPkg', '', '', 'decimal')) +
     labelled('pNote', 'Note', textInput('pNote', '', 'E.g. cuts, smoked, who got the meat')) +
@@ -38,15 +39,7 @@ export function processingForm(unit: Unit, today: string, handOver?: HandOver): 
     if (Array.isArray(result) && !(await holdAccepted(appState, unit.uid, name, val(root, '#fDate'), false, today))) return false;
     return saveOrRefuse(result, `🍗 ${name} - processing day saved`);
   }, 'Save the processing day');
-  const sync = (): void => {
-    const atProcessor = readWhere(box) === 'processor';
-    const farm = $('#pFarm', box);
-    const proc = $('#pProc', box);
-    if (farm) farm.hidden = atProcessor;
-    if (proc) proc.hidden = !atProcessor;
-  };
-  for (const radio of $$<HTMLInputElement>('input[name="pWhere"]', box)) radio.addEventListener('change', sync);
+  wireWhereChoice(box);
   fillFromProcessingDay(box, handOver);
-  sync();
   return box;
 }

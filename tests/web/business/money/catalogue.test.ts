@@ -1,7 +1,7 @@
 import { describe, expect, test } from 'vitest';
 import {
   EXPENSE_ITEMS, INCOME_ITEMS, LEFT_OFF, MONEY_CATEGORIES, SCHEDULE_F_LINES, TAX_LINE_MAP, defaultTaxLine, itemById,
-  itemGroupName, itemList, itemsOn, moneyCategories, ownItemCategory, productUnit, taxLine,
+  itemGroupName, itemList, itemsByGroup, itemsOn, moneyCategories, ownItemCategory, productUnit, taxLine,
 } from '../../../../web/business/money';
 import { BOOK_MONEY_CATEGORIES, bookCategory } from '../../../../web/youth/book-categories';
 import { projectsOf } from '../../../../web/youth/projects';
@@ -43,6 +43,15 @@ describe('catalogue', () => {
     expect(itemById(state, 'own-2')).toMatchObject({ sp: '', on: false, unit: 'hour' });
     expect(itemList(state, 'expense').at(-1)!.id).toBe('own-3');
     expect(itemById(state, 'nope')).toBeNull();
+  });
+
+  test('switched-on items under their groups: own items join their catalogue group, groups in first-item order', () => {
+    const on = (id: string, group: string) => pc('mitem.set', { id, kind: 'income', group, on: true });
+    const own = (id: string, group: string) => pc('mitem.set', { id, kind: 'income', group, own: true, title: id });
+    const state = stateOf(on('gt-milk', 'goat'), on('ch-hatch', 'poultry'), on('ch-eggs', 'poultry'), own('own-a', '<b>x</b>'), own('own-b', 'poultry'));
+    const grouped = [...itemsByGroup(itemsOn(state, 'income'))].map(([group, list]) => [group, list.map((i) => i.id)]);
+    expect(grouped).toEqual([['poultry', ['ch-eggs', 'ch-hatch', 'own-b']], ['goat', ['gt-milk']], ['<b>x</b>', ['own-a']]]);
+    expect(itemsByGroup([]).size).toBe(0);
   });
 
   test.each([

@@ -1,5 +1,5 @@
 // The processing day of a batch: some or all of its birds, on the farm or at a processor.
-import { $, $$, dIn, esc, modal, val } from '../../../core/kit';
+import { $, dIn, esc, modal, val } from '../../../core/kit';
 import { unitName } from '../../../core/queries/units';
 import { weightUnit } from '../../../core/queries/weight-units';
 import type { Unit } from '../../../core/state/unit-types';
@@ -7,19 +7,11 @@ import { appState, newId } from '../../../core/store/records';
 import { fillFromProcessingDay } from '../../processing/hand-over-fill';
 import { holdAccepted } from '../../processing/meat-hold';
 import type { HandOver } from '../../processing/processing-model';
+import { readWhere, whereChoice, wireWhereChoice } from '../../processing/where-choice';
 import { capitalised, countWord } from '../meat-terms';
 import { labelled, textInput, typedNumber } from './batch-fields';
 import { batchProcRecords } from './batch-records';
 import { raw, readDate, saveOrRefuse } from './dialog-read';
-
-export function whereChoice(): string {
-  return '<div class="bar" role="radiogroup">' +
-    '<label class="chk"><input type="radio" name="pWhere" value="farm" checked> On the farm</label>' +
-    '<label class="chk"><input type="radio" name="pWhere" value="processor"> At a processor</label></div>';
-}
-
-export const readWhere = (root: HTMLElement): 'farm' | 'processor' =>
-  $<HTMLInputElement>('input[name="pWhere"]:checked', root)?.value === 'processor' ? 'processor' : 'farm';
 
 function body(unit: Unit, today: string): string {
   const b = unit.batch!;
@@ -27,11 +19,12 @@ function body(unit: Unit, today: string): string {
   const word = countWord(unit.species, 2);
   const feedUnit = appState.feeds.get(b.feeds[0] ?? '')?.unit ?? 'lb';
   return labelled('fDate', 'Date', dIn('fDate', today)) +
-    labelled('pBirds', `${capitalised(word)} processed`, textInput('pBirds', String(unit.count), '', 'numeric')) + whereChoice() +
-    `<div id="pFarm">${labelled('pHours', 'Hours of work (Everyone, all together)', textInput('pHours', '', '', 'decimal'))}` +
-    `${labelled('pSup', 'Supplies $ (Bags, ice, propane...)', textInput('pSup', '', '', 'decimal'))}</div>` +
-    `<div id="pProc" hidden>${labelled('pWho', 'Processor', textInput('pWho'))}` +
-    `${labelled('pFee', `Fee per ${countWord(unit.species, 1)} $`, textInput('pFee', '', '', 'decimal'))}</div>` +
+    labelled('pBirds', `${capitalised(word)} processed`, textInput('pBirds', String(unit.count), '', 'numeric')) +
+    whereChoice(
+      labelled('pHours', 'Hours of work (Everyone, all together)', textInput('pHours', '', '', 'decimal')) +
+        labelled('pSup', 'Supplies $ (Bags, ice, propane...)', textInput('pSup', '', '', 'decimal')),
+      labelled('pWho', 'Processor', textInput('pWho')) +
+        labelled('pFee', `Fee per ${countWord(unit.species, 1)} $`, textInput('pFee', '', '', 'decimal'))) +
     labelled('pLive', `Live weight, all together (${wu})`, textInput('pLive', '', 'If you weighed them', 'decimal')) +
     labelled('pDressed', `Dressed weight, all together (${wu})`, textInput('pDressed', '', '', 'decimal')) +
     (b.feedMode === 'own'
@@ -54,18 +47,14 @@ export function batchProcessingForm(unit: Unit, today: string, handOver?: HandOv
     const n = Math.round(typedNumber(raw(root, '#pBirds')) ?? 0);
     return saveOrRefuse(result, `Processing day saved - ${n} ${countWord(unit.species, n)}`);
   }, 'Save the processing day');
-  const sync = (): void => {
-    const atProcessor = readWhere(box) === 'processor';
-    const farm = $('#pFarm', box);
-    const proc = $('#pProc', box);
-    if (farm) farm.hidden = atProcessor;
-    if (proc) proc.hidden = !atProcessor;
+  // The feed left over is asked only when the whole batch is processed.
+  const showLeftover = (): void => {
     const left = $('#pLeftBox', box);
     if (left) left.hidden = Math.round(typedNumber(raw(box, '#pBirds')) ?? 0) !== unit.count;
   };
-  for (const radio of $$<HTMLInputElement>('input[name="pWhere"]', box)) radio.addEventListener('change', sync);
-  $('#pBirds', box)?.addEventListener('input', sync);
+  wireWhereChoice(box);
+  $('#pBirds', box)?.addEventListener('input', showLeftover);
   fillFromProcessingDay(box, handOver);
-  sync();
+  showLeftover();
   return box;
 }
