@@ -11,6 +11,8 @@ namespace barnlow {
 namespace {
 
 constexpr std::string_view kFeedFolder = "/.records/";
+// The type the page looks for to unpack the record text.
+constexpr std::string_view kPackedRecordsType = "application/gzip";
 
 // True when the request comes from the view's own page, which alone was given the address.
 bool from_own_page(WebKitURISchemeRequest* request) {
@@ -43,9 +45,15 @@ void RecordFeed::serve(WebKitURISchemeRequest* request, std::string_view path) c
     return;
   }
   // Read by WebKit as the page takes it; the length is left open, so a file that
-  // changes meanwhile is read to its end rather than cut.
-  GInputStream* stream = g_unix_input_stream_new(reader.fd, TRUE);
-  send_page_stream(request, 200, "text/plain; charset=utf-8", stream, -1);
+  // changes meanwhile is read to its end rather than cut. Packed with gzip on the way
+  // (a record file shrinks about sevenfold): WebKit carries a scheme's answer in small
+  // pieces, slowly, and the page unpacks it natively as it arrives.
+  GInputStream* file = g_unix_input_stream_new(reader.fd, TRUE);
+  GZlibCompressor* packer = g_zlib_compressor_new(G_ZLIB_COMPRESSOR_FORMAT_GZIP, 1);
+  GInputStream* stream = g_converter_input_stream_new(file, G_CONVERTER(packer));
+  g_object_unref(packer);
+  g_object_unref(file);
+  send_page_stream(request, 200, std::string(kPackedRecordsType), stream, -1);
   g_object_unref(stream);
 }
 

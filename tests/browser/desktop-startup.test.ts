@@ -33,7 +33,7 @@ desktopDescribe('a record file that is not a file', true, () => {
 desktopDescribe('the record file streamed to the page', true, () => {
   const program = useDesktopProgram();
 
-  test('the page reads it from its own address; a wrong token reads nothing', async () => {
+  test('the page reads it, packed with gzip, from its own address; a wrong token reads nothing', async () => {
     const line = (id: string, name: string) =>
       JSON.stringify({ id, at: `2026-01-0${id.slice(1)}T00:00:00.000Z`, dev: 'd1', kind: 'farm.set', data: { name } });
     program.plantRecords([line('e1', 'Old name'), 'stray {', line('e2', 'Brook Farm'), line('e2', 'Repeated')]);
@@ -42,7 +42,12 @@ desktopDescribe('the record file streamed to the page', true, () => {
       expect(await session.run(WAIT_FOR_PAGE)).toEqual({ farm: 'Brook Farm', failed: null, events: 2 });
       const reads = await session.run<Record<string, unknown>>(`
         const address = window.hostBridge.recordsAddress;
-        const read = async (url) => { const r = await fetch(url); return { status: r.status, text: await r.text() }; };
+        const read = async (url) => {
+          const r = await fetch(url);
+          const type = r.headers.get('Content-Type');
+          const body = type === 'application/gzip' ? r.body.pipeThrough(new DecompressionStream('gzip')) : r.body;
+          return { status: r.status, type, text: await new Response(body).text() };
+        };
         const pages = await import(document.querySelector('script[src]').src);
         return {
           address: address.replace(/[0-9a-f]{32}$/, '<token>'),
@@ -53,8 +58,8 @@ desktopDescribe('the record file streamed to the page', true, () => {
       `);
       expect(reads).toEqual({
         address: 'barnlow://app/.records/<token>',
-        right: { status: 200, text: readFileSync(join(program.dataFolder, 'barnlow-log.jsonl'), 'utf8') },
-        wrong: { status: 404, text: 'not found' },
+        right: { status: 200, type: 'application/gzip', text: readFileSync(join(program.dataFolder, 'barnlow-log.jsonl'), 'utf8') },
+        wrong: { status: 404, type: 'text/plain; charset=utf-8', text: 'not found' },
         skipped: '2 damaged lines were skipped; your record file was not changed',
       });
     } finally {

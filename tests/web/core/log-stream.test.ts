@@ -1,3 +1,4 @@
+import { gzipSync } from 'node:zlib';
 import { describe, expect, test } from 'vitest';
 import { eventLine, parseLogText, type LogEvent } from '../../../web/core/log/event';
 import { readLogResponse } from '../../../web/core/store/log-stream';
@@ -22,7 +23,7 @@ const LOG = [
 const bytes = new TextEncoder().encode(LOG);
 
 /** A response whose body arrives in the pieces that `cuts` (byte offsets) make, `gapMs` apart. */
-function pieces(body: Uint8Array, cuts: number[], gapMs = 0): Response {
+function pieces(body: Uint8Array, cuts: number[], gapMs = 0, type = 'text/plain; charset=utf-8'): Response {
   const ends = [...cuts.filter((c) => c > 0 && c < body.length).sort((a, b) => a - b), body.length];
   let start = 0;
   const stream = new ReadableStream<Uint8Array>({
@@ -34,7 +35,7 @@ function pieces(body: Uint8Array, cuts: number[], gapMs = 0): Response {
       start = end;
     },
   });
-  return new Response(stream);
+  return new Response(stream, { headers: { 'Content-Type': type } });
 }
 
 function seeded(seed: number): () => number {
@@ -82,6 +83,17 @@ describe('the record log as a stream', () => {
     expect(told.length).toBeGreaterThan(1);
     expect(told).toEqual([...told].sort((a, b) => a - b));
     expect(told.at(-1)).toBeLessThanOrEqual(300);
+  });
+
+  test('packed with gzip by the host, it is unpacked as it arrives; a packed answer that does not unpack fails the load', async () => {
+    const packed = new Uint8Array(gzipSync(bytes, { level: 1 }));
+    for (let seed = 1; seed <= 50; seed++) {
+      const random = seeded(seed);
+      const cuts = Array.from({ length: 1 + Math.floor(random() * 8) }, () => Math.floor(random() * packed.length));
+      expect(await readLogResponse(pieces(packed, cuts, 0, 'application/gzip')), `cuts ${cuts.join(',')}`).toEqual(whole);
+    }
+    await expect(readLogResponse(pieces(packed.slice(0, packed.length - 9), [], 0, 'application/gzip'))).rejects.toThrow();
+    await expect(readLogResponse(pieces(bytes, [], 0, 'application/gzip'))).rejects.toThrow();
   });
 
   test("a refusal from the host fails the load with the host's own words", async () => {

@@ -48,7 +48,20 @@ export class LogLineReader {
   }
 }
 
-/** Reads a response holding the record log; a failed answer fails with the host's text. */
+/** The type of an answer that holds the record log packed with gzip. */
+const PACKED_TYPE = 'application/gzip';
+
+/** The answer's body, unpacked as it arrives when the host packed it. */
+function bodyOf(response: Response): ReadableStream<Uint8Array> | null {
+  const body = response.body;
+  if (!body || !(response.headers.get('Content-Type') ?? '').startsWith(PACKED_TYPE)) return body;
+  return body.pipeThrough(new DecompressionStream('gzip'));
+}
+
+/**
+ * Reads a response holding the record log, plain or packed with gzip; a failed answer fails with
+ * the host's text, a packed one that doesn't unpack fails the read.
+ */
 export async function readLogResponse(response: Response, progress?: ReadProgress): Promise<ParsedLog> {
   if (!response.ok) {
     const text = await response.text().catch(() => '');
@@ -56,7 +69,7 @@ export async function readLogResponse(response: Response, progress?: ReadProgres
   }
   const reader = new LogLineReader();
   const decoder = new TextDecoder();
-  const body = response.body?.getReader();
+  const body = bodyOf(response)?.getReader();
   if (!body) {
     reader.add(await response.text());
   } else {
