@@ -145,6 +145,27 @@ test('a breeding, a birth of three, a weight and a note from Daisy\'s page', asy
   expect(page.errors).toEqual([]);
 });
 
+test('a birth proposes only tags no goat wears, and saves with them', async () => {
+  dist.plantRecords([...FARM, extra('rf-nell', 'unit.add', { uid: 'g-nell', species: 'goat', sex: 'F', name: 'Nell', tag: 'v21 ' })]);
+  const page = await open('#/animal/g-daisy');
+  // Her open breeding is of Mar 1, so the save asks about the short time first; nothing else may be asked.
+  const asked: string[] = [];
+  page.on('dialog', (d: Dialog) => { asked.push(d.message()); void d.accept(); });
+  await page.waitForSelector('#aBirth');
+  await page.click('#aBirth');
+  expect(await page.locator('.yTag').evaluateAll((els) => els.map((e) => (e as HTMLInputElement).value))).toEqual(['V20', 'V22']);
+  await page.click('.step button[data-s="fAlive"][data-d="1"]');
+  expect(await page.locator('.yTag').evaluateAll((els) => els.map((e) => (e as HTMLInputElement).value))).toEqual(['V20', 'V22', 'V23']);
+  await save(page);
+  const born = written().slice(1);
+  expect(born.map((r) => r.kind)).toEqual(['birth']);
+  expect((born[0]!.data.kids as Array<Record<string, unknown>>).map((k) => k.tag)).toEqual(['V20', 'V22', 'V23']);
+  expect(born[0]!.data).toMatchObject({ dam: 'g-daisy', alive: 3, seqKey: 'goat-2026', seqUsed: 23 });
+  expect(await toastText(page)).toBe('Kidded: 3 alive');
+  expect(asked).toEqual([expect.stringMatching(/^That's only \d+ days after breeding/)]);
+  expect(page.errors).toEqual([]);
+});
+
 test('a sale on a meat hold asks first; a removal by mistake and its put-back', async () => {
   dist.plantRecords(FARM);
   const page = await open('#/animal/g-pepper');

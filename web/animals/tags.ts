@@ -2,6 +2,8 @@
 import { yearOf } from '../core/dates';
 import type { AppState } from '../core/state/app-state';
 import { asText, readNumber } from '../core/state/event-data';
+import { perState } from '../core/state/per-state';
+import type { Unit } from '../core/state/unit-types';
 import { speciesPack } from './species';
 
 export interface TagProposal {
@@ -16,6 +18,36 @@ export interface TagProposal {
 
 const RABBIT_NOTE = "Left ear (Right ear is the registrar's)";
 
+/** A tag as two tags are compared: trimmed, case ignored. */
+function tagKey(tag: unknown): string {
+  return asText(tag).trim().toLowerCase();
+}
+
+/** Per species, the active, not removed animals carrying each tag (by its compared form). */
+const carriedTags = perState((state) => {
+  const bySpecies = new Map<string, Map<string, Unit[]>>();
+  for (const unit of state.units.values()) {
+    const key = tagKey(unit.tag);
+    if (!key || unit.removedAt || unit.status !== 'active') continue;
+    let tags = bySpecies.get(unit.species);
+    if (!tags) bySpecies.set(unit.species, (tags = new Map()));
+    const carriers = tags.get(key);
+    if (carriers) carriers.push(unit);
+    else tags.set(key, [unit]);
+  }
+  return bySpecies;
+});
+
+/** The (k+1)-th number from `start` whose tag no animal carries. */
+function freeNumber(carried: ReadonlyMap<string, unknown> | undefined, start: number, k: number, tagOf: (n: number) => string): number {
+  let left = k;
+  for (let n = start; ; n += 1) {
+    if (carried?.has(tagKey(tagOf(n)))) continue;
+    if (left === 0) return n;
+    left -= 1;
+  }
+}
+
 function counterOf(state: AppState, key: string): number {
   const counters = state.farm.nextSeq;
   const value = counters && Object.hasOwn(counters, key) ? readNumber(counters[key]) : null;
@@ -25,24 +57,27 @@ function counterOf(state: AppState, key: string): number {
 /**
  * The tag proposed for the (k+1)-th new animal of the species from now: goats a year letter of the
  * birth year and that year's running number, other species the herd prefix and one running number.
- * Null without a pack for the species, or for a goat year without a letter.
+ * Numbers whose tag an animal of the species already carries are passed over, so the proposals for
+ * k = 0, 1, 2… are distinct tags that are all free. Null without a pack for the species, or for a
+ * goat year without a letter.
  */
 export function nextTag(state: AppState, species: string, date: string, k = 0): TagProposal | null {
   const pack = speciesPack(species);
   if (!pack) return null;
   const prefix = asText(state.farm.herdPrefix);
+  const carried = carriedTags(state).get(species);
   if (pack.species === 'goat') {
     const year = String(yearOf(date));
     const letters = pack.id_patterns.year_letters;
     const letter = letters && Object.hasOwn(letters, year) ? letters[year] : undefined;
     if (!letter) return null;
     const seqKey = `goat-${year}`;
-    const seqUsed = counterOf(state, seqKey) + k;
+    const seqUsed = freeNumber(carried, counterOf(state, seqKey), k, (n) => `${letter}${n}`);
     const tag = `${letter}${seqUsed}`;
     const note = `Left ear ${tag} (${year} = ${letter})` + (prefix ? `, right ear ${prefix}` : '');
     return { tag, seqKey, seqUsed, note };
   }
-  const seqUsed = counterOf(state, species) + k;
+  const seqUsed = freeNumber(carried, counterOf(state, species), k, (n) => `${prefix}${n}`);
   return { tag: `${prefix}${seqUsed}`, seqKey: species, seqUsed, note: species === 'rabbit' ? RABBIT_NOTE : '' };
 }
 
@@ -75,11 +110,6 @@ export function tagNumber(tag: string, proposal: TagProposal | null): number | n
  * carrying the tag (trimmed, case ignored), or null. An empty tag is never in use.
  */
 export function tagInUse(state: AppState, species: string, tag: string, ignoreUid?: string): string | null {
-  const wanted = asText(tag).trim().toLowerCase();
-  if (!wanted) return null;
-  for (const unit of state.units.values()) {
-    if (unit.uid === ignoreUid || unit.removedAt || unit.species !== species || unit.status !== 'active') continue;
-    if (asText(unit.tag).trim().toLowerCase() === wanted) return unit.name || unit.tag;
-  }
-  return null;
+  const carrier = carriedTags(state).get(species)?.get(tagKey(tag))?.find((unit) => unit.uid !== ignoreUid);
+  return carrier ? carrier.name || carrier.tag : null;
 }

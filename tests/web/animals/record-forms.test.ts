@@ -158,6 +158,21 @@ describe('recording a birth', () => {
     expect(next.breedings.get('b1')?.outcome).toBe('delivered');
   });
 
+  test.each([
+    ['a goat\'s tag in the run', [...base, e('farm.set', { nextSeq: { 'goat-2026': 6 } })], 'doe', 3, ['V6', 'V8', 'V9'], 'goat-2026', 10],
+    ['a herd prefix holding a digit', [
+      e('farm.set', { herdPrefix: '2B', nextSeq: { cattle: 5 } }), add('cow', 'cattle', { name: 'Cow' }),
+      add('steer', 'cattle', { sex: 'M', tag: '2b5' }), add('heifer', 'cattle', { tag: '2B7' }),
+    ], 'cow', 2, ['2B6', '2B8'], 'cattle', 9],
+  ])('the proposed tags pass over tags in use and save as proposed: %s', (_name, events, dam, count, tags, seqKey, counter) => {
+    const state = stateOf(...events);
+    const rows = rowDrafts(state, unit(state, dam).species, TODAY, count, []);
+    expect(rows.map((r) => r.tag)).toEqual(tags);
+    const out = birthRecords(state, unit(state, dam), openBreeding(state, dam), birthInput({ alive: count, rows }), ids(), TODAY);
+    if (!('records' in out)) throw new Error(out.alert);
+    expect(after(events, out.records).farm.nextSeq[seqKey]).toBe(counter);
+  });
+
   test('typed values stay when the count changes; tags nobody typed follow the new date', () => {
     const state = stateOf(...base);
     const kept = [{ ...row('Ann', 'V1'), tagTyped: false }, { ...row('Bea', 'MINE'), tagTyped: true }];

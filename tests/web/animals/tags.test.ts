@@ -39,6 +39,41 @@ describe('the next number', () => {
   });
 });
 
+describe('proposals pass over tags animals already carry', () => {
+  const add = (uid: string, species: string, tag: string, more: Record<string, unknown> = {}) =>
+    ev('unit.add', { uid, species, tag, ...more }, 'pc', AT);
+  const goatsFrom4 = farmSet({ herdPrefix: 'SB', nextSeq: { 'goat-2026': 4 } });
+  test.each([
+    ['the counter\'s tag on a goat: the next free one', [goatsFrom4, add('g1', 'goat', 'V4')], 'goat', ['V5', 'V6', 'V7']],
+    ['a run of used tags and a gap', [goatsFrom4, add('g1', 'goat', 'V4'), add('g2', 'goat', 'V5'), add('g3', 'goat', 'V7')], 'goat', ['V6', 'V8', 'V9']],
+    ['compared as the save compares: " v5 " is V5', [goatsFrom4, add('g1', 'goat', ' v5 ')], 'goat', ['V4', 'V6', 'V7']],
+    ['sold, removed and outside animals and other species leave their tags free', [
+      goatsFrom4,
+      add('g1', 'goat', 'V4'), ev('unit.status', { uid: 'g1', status: 'sold', date: '2026-04-01' }, 'pc', AT),
+      add('g2', 'goat', 'V5'), ev('unit.remove', { uid: 'g2' }, 'pc', AT),
+      add('g3', 'goat', 'V6', { status: 'reference' }),
+      add('s1', 'sheep', 'V4'),
+    ], 'goat', ['V4', 'V5', 'V6']],
+    ['another year\'s letter is another tag', [goatsFrom4, add('g1', 'goat', 'T4')], 'goat', ['V4', 'V5', 'V6']],
+    ['a herd prefix holding a digit: 2B5 and 2b7 taken', [
+      farmSet({ herdPrefix: '2B', nextSeq: { cattle: 5 } }), add('c1', 'cattle', '2B5'), add('c2', 'cattle', '2b7'),
+    ], 'cattle', ['2B6', '2B8', '2B9']],
+    ['a tag below the counter changes nothing', [farmSet({ herdPrefix: '2B', nextSeq: { cattle: 5 } }), add('c1', 'cattle', '2B4')], 'cattle', ['2B5', '2B6', '2B7']],
+  ])('%s', (_name, events, species, expected) => {
+    const state = stateOf(...events);
+    const proposals = [0, 1, 2].map((k) => nextTag(state, species, '2026-03-10', k)!);
+    expect(proposals.map((p) => p.tag)).toEqual(expected);
+    // Each is one the save takes, and its number is the one it shows.
+    expect(proposals.map((p) => tagInUse(state, species, p.tag))).toEqual([null, null, null]);
+    expect(proposals.map((p) => tagNumber(p.tag, proposals[0]!))).toEqual(proposals.map((p) => p.seqUsed));
+  });
+
+  test('a goat\'s note names the free tag it proposes', () => {
+    const state = stateOf(goatsFrom4, add('g1', 'goat', 'V4'));
+    expect(nextTag(state, 'goat', '2026-03-10')).toEqual({ tag: 'V5', seqKey: 'goat-2026', seqUsed: 5, note: 'Left ear V5 (2026 = V), right ear SB' });
+  });
+});
+
 describe('the number in a tag given by hand', () => {
   const proposal = (tag: string, seqUsed: number): TagProposal => ({ tag, seqKey: 'k', seqUsed, note: '' });
   test.each([

@@ -9,7 +9,7 @@ import type { AppState } from '../../core/state/app-state';
 import type { PageShell } from '../../core/shell/page-registry';
 import { appRoot } from '../../core/shell/page-shell';
 import { appendEvents, appState } from '../../core/store/records';
-import { pictureUrl } from '../../core/store/pictures';
+import { fillPictures } from '../../core/store/fill-pictures';
 import { choreLibraryDialog } from '../library/library-dialog';
 import { groupName } from '../library/library-model';
 import { personChip } from '../pages/person-chip';
@@ -47,7 +47,7 @@ function rowHtml(state: AppState, row: BoardRow, today: string): string {
   const photo = row.done?.photo ?? '';
   return `<div class="bdrow" data-bdcid="${esc(chore.cid)}"${photo ? ` data-bdphoto="${esc(photo)}"` : ''}>${sign}` +
     `<span class="bdtext"><b>${esc(chore.title + target)}</b><br><small class="muted">${esc(details)}</small></span>` +
-    (photo ? `<img class="bdthumb" alt="" data-bdpic="${esc(photo)}">` : '') + `</div>`;
+    (photo ? `<img class="bdthumb" alt="" data-pic="${esc(photo)}">` : '') + `</div>`;
 }
 
 function cardHtml(state: AppState, card: BoardCard, filter: BoardFilter, today: string): string {
@@ -130,12 +130,7 @@ export function wireBoard(root: HTMLElement, redraw: () => void): void {
       else choreForm(cid);
     });
   }
-  for (const img of $$<HTMLImageElement>('img[data-bdpic]', root)) {
-    void pictureUrl(img.dataset.bdpic ?? '', true).then((url) => {
-      if (url) img.src = url;
-      else img.remove();
-    });
-  }
+  fillPictures(root, { dropMissing: true });
   for (const b of $$<HTMLButtonElement>('[data-bdedit]', root)) b.addEventListener('click', () => choreForm(b.dataset.bdedit ?? null));
   $<HTMLInputElement>('[data-bdall]', root)?.addEventListener('change', (event) => {
     const on = (event.target as HTMLInputElement).checked;

@@ -13,7 +13,7 @@ import { service } from '../../core/shell/service-registry';
 import type { AppState } from '../../core/state/app-state';
 import type { Chore } from '../../core/state/types/chores';
 import { appendEvents, appState, deviceId } from '../../core/store/records';
-import { pictureUrl } from '../../core/store/pictures';
+import { fillPictures } from '../../core/store/fill-pictures';
 import { choresForDay, clock12, splitByOpening, type ChoreDue } from '../engine';
 import { donePhotoViewer } from '../sendback/photo-viewer';
 import { choreNoteDialog } from '../sendback/note-dialog';
@@ -57,14 +57,6 @@ export function todayChoreList(state: AppState, person: string | null, ctx: Card
   html += items.map((item) => choreCard(state, item, ctx)).join('');
   if (later > 0) html += `<p class="muted">${esc(`🔒 ${later} more later today${next ? ` - the next one opens at ${clock12(next)}` : ''}`)}</p>`;
   return `<div class="chlist">${html}</div>`;
-}
-
-function fillPictures(root: HTMLElement): void {
-  for (const img of $$<HTMLImageElement>('img[data-pic]', root)) {
-    void pictureUrl(img.dataset.pic ?? '', img.classList.contains('thumb')).then((url) => {
-      if (url) img.src = url;
-    });
-  }
 }
 
 async function undoCheckOff(item: { chore: Chore; date: string }, by: string | null, dev: string): Promise<void> {

@@ -3,7 +3,7 @@
 import { DAY_MS, dayNumber, isDate, localDateOf } from '../../core/dates';
 import type { AppState } from '../../core/state/app-state';
 import type { ChoreDone } from '../../core/state/types/chores';
-import { perState } from './state-index';
+import { perState } from '../../core/state/per-state';
 
 export interface CheckOff {
   /** The due day it completes. */

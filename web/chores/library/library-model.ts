@@ -3,7 +3,7 @@ import type { NewRecord } from '../../core/log/new-record';
 import { choreSet } from '../../core/records/chores/chore-set';
 import type { AppState } from '../../core/state/app-state';
 import type { ChoreEvery } from '../../core/state/types/chores';
-import { perState } from '../engine/state-index';
+import { perState } from '../../core/state/per-state';
 import { CHORE_TEMPLATES } from './chore-templates';
 import { TEMPLATE_FREQS, type ChoreTemplateCategory, type TemplateFreq } from './template-types';
 

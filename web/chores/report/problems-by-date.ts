@@ -2,7 +2,7 @@
 import type { AppState } from '../../core/state/app-state';
 import type { Problem } from '../../core/state/types/problems';
 import { datedBetween } from '../../core/queries/dated-between';
-import { perState } from '../engine/state-index';
+import { perState } from '../../core/state/per-state';
 
 export const problemsByDate = perState((state: AppState): Problem[] =>
   [...state.problems.values()].sort((a, b) => (a.date < b.date ? -1 : a.date > b.date ? 1 : a.at < b.at ? -1 : a.at > b.at ? 1 : 0)));

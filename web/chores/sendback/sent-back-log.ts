@@ -1,12 +1,12 @@
 // The log of every send-back, newest first, in a frame that scrolls sideways.
 import { localDateOf, shortDate } from '../../core/dates';
 import { esc } from '../../core/kit/escape';
-import { $, $$ } from '../../core/kit/dom';
+import { $ } from '../../core/kit/dom';
 import { modal } from '../../core/kit/modal';
 import type { AppState } from '../../core/state/app-state';
 import type { ChoreBack } from '../../core/state/types/chores';
 import { appState } from '../../core/store/records';
-import { pictureUrl } from '../../core/store/pictures';
+import { fillPictures } from '../../core/store/fill-pictures';
 import { localTime } from '../checkoff/when';
 
 /** A person's name; "?" when the farm doesn't know them, empty when there is none. */
@@ -42,9 +42,5 @@ export function sentBackLog(): void {
   const box = modal('↩ Sent back', sentBackLogHtml(appState), () => true, 'Close');
   const cancel = $('#mCancel', box);
   if (cancel) cancel.hidden = true;
-  for (const img of $$<HTMLImageElement>('img[data-pic]', box)) {
-    void pictureUrl(img.dataset.pic ?? '', true).then((url) => {
-      if (url) img.src = url;
-    });
-  }
+  fillPictures(box);
 }

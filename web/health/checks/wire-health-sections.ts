@@ -5,7 +5,7 @@ import { noteHistory } from '../../core/kit/notes';
 import { toast } from '../../core/kit/toast';
 import { treatDryOk } from '../../core/records/health/treatments';
 import type { Unit } from '../../core/state/unit-types';
-import { pictureUrl } from '../../core/store/pictures';
+import { fillPictures } from '../../core/store/fill-pictures';
 import { appendEvents, appState } from '../../core/store/records';
 import { unrecordedTreatment } from '../rules/treatment-text';
 import { treatmentForm } from '../treatment/treatment-form';
@@ -70,11 +70,6 @@ export function wireHealthCard(root: ParentNode, unit: Unit): void {
       treatmentForm(unit, { hint, date: note.date, text: note.text, fromEvent: note.id });
     });
   }
-  for (const img of $$<HTMLImageElement>('#healthCard img[data-pic]', root)) {
-    void pictureUrl(img.dataset.pic ?? '', true).then((url) => {
-      if (url) img.src = url;
-      else img.remove();
-    });
-  }
+  fillPictures(root, { within: '#healthCard', dropMissing: true });
   wireTrimNoteOffer(root, state, unit, localToday());
 }

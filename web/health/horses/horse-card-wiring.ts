@@ -6,22 +6,13 @@ import { toast } from '../../core/kit/toast';
 import type { AppState } from '../../core/state/app-state';
 import type { Unit } from '../../core/state/unit-types';
 import { appendEvents, appState, newId } from '../../core/store/records';
-import { pictureUrl } from '../../core/store/pictures';
+import { fillPictures } from '../../core/store/fill-pictures';
 import {
   blanketingForm, boardingForm, chargeForm, feedingChartForm, heatForm, paymentForm, rideForm, turnoutForm,
 } from './care-forms';
 import { earlierChartsText } from './earlier-charts';
 import { feedingChorePlan, feedingChoreToast } from './feeding-chores';
 import { emergencyCardForm, farrierCycleForm, farrierVisitForm, fecalCountForm, paperForm } from './paper-forms';
-
-/** Loads the pictures under root: previews, or the full picture where `data-full` asks for it. */
-export function showPictures(root: ParentNode): void {
-  for (const img of root.querySelectorAll<HTMLImageElement>('img[data-pic]')) {
-    void pictureUrl(img.dataset.pic ?? '', img.dataset.full === undefined).then((url) => {
-      if (url) img.src = url;
-    });
-  }
-}
 
 async function addFeedingChores(state: AppState, unit: Unit): Promise<void> {
   const plan = feedingChorePlan(state, unit, localToday(), newId);
@@ -79,6 +70,6 @@ function wireButtons(root: HTMLElement, unit: Unit, act: (action: string, state:
 export function wireHorsePapers(pageRoot: HTMLElement, unit: Unit): void {
   const card = pageRoot.querySelector<HTMLElement>('.horsecard');
   if (!card) return;
-  showPictures(card);
+  fillPictures(card);
   wireButtons(card, unit, papersAction);
 }

@@ -7,7 +7,7 @@ import type { PageShell } from '../../core/shell/page-registry';
 import { appState } from '../../core/store/records';
 import { barnSheetMarkup } from './barn-sheet';
 import { emergencyCardMarkup } from './emergency-card-page';
-import { showPictures } from './horse-card-wiring';
+import { fillPictures } from '../../core/store/fill-pictures';
 import { wirePrintButtons } from './print-bar';
 import { sampleFormsMarkup } from './sample-forms-page';
 import { stallCardMarkup } from './stall-card-page';
@@ -34,7 +34,7 @@ export function boardStatementPage(shell: PageShell, arg: string): void {
 
 export function horseCardPage(shell: PageShell, uid: string): void {
   const root = draw(shell, emergencyCardMarkup(appState, uid, localToday(), isParentMode(appState)));
-  if (root) showPictures(root);
+  if (root) fillPictures(root);
 }
 
 export function horseFormsPage(shell: PageShell): void {

@@ -2,14 +2,14 @@
 // the ids put off with "Later" for this run of the pages.
 import { isParentMode } from '../../core/authority/parent-mode';
 import { localToday } from '../../core/dates';
-import { $, $$ } from '../../core/kit/dom';
+import { $ } from '../../core/kit/dom';
 import { esc } from '../../core/kit/escape';
 import { isModalOpen } from '../../core/kit/modal';
 import { toast } from '../../core/kit/toast';
 import type { LogEvent } from '../../core/log/event';
 import { medAck } from '../../core/records/health/treatments';
 import type { AppState } from '../../core/state/app-state';
-import { pictureUrl } from '../../core/store/pictures';
+import { fillPictures } from '../../core/store/fill-pictures';
 import { appendEvents, appState } from '../../core/store/records';
 import { helperMedicalEntries } from './medical-entries';
 import { medicalRow } from './medical-row';
@@ -53,12 +53,7 @@ export function medicalPopup(forced = false): void {
   layer.innerHTML = medicalPopupMarkup(state, entries, localToday());
   const pop = layer.firstElementChild as HTMLElement;
   document.body.append(pop);
-  for (const img of $$<HTMLImageElement>('img[data-pic]', pop)) {
-    void pictureUrl(img.dataset.pic ?? '', true).then((url) => {
-      if (url) img.src = url;
-      else img.remove();
-    });
-  }
+  fillPictures(pop, { dropMissing: true });
   const putOff = (): void => {
     for (const ev of entries) shownMedicalIds.add(ev.id);
     pop.remove();

@@ -11,7 +11,7 @@ import type { AppState } from '../../core/state/app-state';
 import type { PageShell } from '../../core/shell/page-registry';
 import { appRoot } from '../../core/shell/page-shell';
 import { navigate } from '../../core/shell/location';
-import { pictureUrl } from '../../core/store/pictures';
+import { fillPictures } from '../../core/store/fill-pictures';
 import { appendEvents, appState } from '../../core/store/records';
 import { reportProblemForm } from '../problems/report-form';
 import { costForm } from './dialogs/cost-form';
@@ -36,14 +36,6 @@ export function equipmentMarkup(state: AppState, arg: string | undefined, parent
   return equipmentListMarkup(state, parent, today);
 }
 
-function showPictures(root: HTMLElement): void {
-  for (const img of $$<HTMLImageElement>('img[data-pic]', root)) {
-    void pictureUrl(img.dataset.pic ?? '', true).then((url) => {
-      if (url) img.src = url;
-    });
-  }
-}
-
 async function removeFillUp(state: AppState, eid: string, fid: string): Promise<void> {
   const machine = state.equip.get(eid);
   const fill = machine?.fuel.find((f) => f.fid === fid);
@@ -64,7 +56,7 @@ async function changeStock(state: AppState, eid: string, pid: string, delta: 1 |
 
 /** Wires the page's buttons; `current` reads the state afresh at each press. */
 export function wireEquipmentPage(root: HTMLElement, current: () => AppState): void {
-  showPictures(root);
+  fillPictures(root);
   const eid = root.dataset.eid ?? '';
   for (const el of $$<HTMLElement>('[data-eq]', root)) {
     const action = el.dataset.eq ?? '';

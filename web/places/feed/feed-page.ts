@@ -8,7 +8,7 @@ import type { AppState } from '../../core/state/app-state';
 import type { PageShell } from '../../core/shell/page-registry';
 import { appRoot } from '../../core/shell/page-shell';
 import { appendEvents } from '../../core/store/records';
-import { pictureUrl } from '../../core/store/pictures';
+import { fillPictures } from '../../core/store/fill-pictures';
 import { boughtForm, fedForm, recountForm } from './entry-dialogs';
 import { feedCard } from './feed-card';
 import { feedForm } from './feed-form';
@@ -64,12 +64,7 @@ export function wireFeedPage(root: HTMLElement, current: () => AppState, redraw:
     });
   }
   wireFixMenus(root, redraw);
-  for (const img of $$<HTMLImageElement>('img[data-pic]', root)) {
-    void pictureUrl(img.dataset.pic ?? '', true).then((url) => {
-      if (url) img.src = url;
-      else img.remove();
-    });
-  }
+  fillPictures(root, { dropMissing: true });
 }
 
 export function feedPage(state: AppState, shell: PageShell, parent: boolean, today: string, current: () => AppState, redraw: () => void): void {

@@ -7,7 +7,7 @@ import { unitName } from '../../core/queries/units';
 import { routeHref } from '../../core/shell/location';
 import type { AppState } from '../../core/state/app-state';
 import type { Problem } from '../../core/state/types/problems';
-import { pictureUrl } from '../../core/store/pictures';
+import { fillPictures } from '../../core/store/fill-pictures';
 import { appState } from '../../core/store/records';
 import { openProblems, problemStatusText, timeOfDay } from './open-problems';
 import { ackProblem, fixProblemForm } from './problem-actions';
@@ -53,10 +53,8 @@ export function problemList(state: AppState, person: string | null | undefined, 
 }
 
 export function wireProblemList(root: HTMLElement): void {
+  fillPictures(root, { within: '.problems' });
   for (const img of $$<HTMLImageElement>('.problems img[data-pic]', root)) {
-    void pictureUrl(img.dataset.pic ?? '', true).then((url) => {
-      if (url) img.src = url;
-    });
     img.addEventListener('click', () => {
       const p = appState.problems.get(img.dataset.prview ?? '');
       if (p) problemPopup(p, true);

@@ -1,0 +1,51 @@
+import { describe, expect, test } from 'vitest';
+import { applyNewEvents, rebuildState } from '../../../web/core/log/rebuild-state';
+import type { AppState } from '../../../web/core/state/app-state';
+import { perState } from '../../../web/core/state/per-state';
+import { ev, stateOf } from './support/events';
+
+const AT = '2026-05-01T10:00:00.000Z';
+const add = (uid: string) => ev('unit.add', { uid, species: 'goat', tag: uid }, 'pc', AT);
+const sale = ev('unit.status', { uid: 'A2', status: 'sold', date: '2026-05-01' }, 'pc', '2026-05-01T11:00:00.000Z');
+
+/** A memo of the active animals' tags, with the states it was built for. */
+function tagsMemo() {
+  const builtFor: AppState[] = [];
+  const tags = perState((state) => {
+    builtFor.push(state);
+    return [...state.units.values()].filter((u) => u.status === 'active').map((u) => u.tag).sort();
+  });
+  return { tags, builtFor };
+}
+
+describe('a value kept per farm state', () => {
+  test('asked again for the same state: built once, the same value', () => {
+    const { tags, builtFor } = tagsMemo();
+    const state = stateOf(add('A1'), add('A2'));
+    const first = tags(state);
+    expect(tags(state)).toBe(first);
+    expect(first).toEqual(['A1', 'A2']);
+    expect(builtFor).toEqual([state]);
+  });
+
+  test.each([
+    ['an event applied in place', (s: AppState) => applyNewEvents(s, [add('A3')]), ['A1', 'A3']],
+    ['a rebuild of the grown log', (s: AppState) => rebuildState([...s.log, add('A3')]), ['A1', 'A3']],
+    ['a void, which rebuilds', (s: AppState) => applyNewEvents(s, [ev('rec.void', { id: sale.id }, 'pc', AT)]), ['A1', 'A2']],
+  ])('after %s: built again with the new records', (_name, change, after) => {
+    const { tags, builtFor } = tagsMemo();
+    const state = stateOf(add('A1'), add('A2'), sale);
+    expect(tags(state)).toEqual(['A1']);
+    const next = change(state);
+    expect(tags(next)).toEqual(after);
+    expect(tags(next)).toEqual(after);
+    expect(builtFor).toHaveLength(2);
+  });
+
+  test('two states never share a value', () => {
+    const { tags } = tagsMemo();
+    const one = stateOf(add('A1'));
+    const two = stateOf(add('B1'));
+    expect([tags(one), tags(two), tags(one)]).toEqual([['A1'], ['B1'], ['A1']]);
+  });
+});
