@@ -119,6 +119,8 @@ test('three steps: the bar under the header, the countdown, the ring with its al
   await page.click('.bshot');
   await expect.poll(() => written(next).map((e) => e.kind)).toEqual(['chore.step']);
   expect(typeof written(next)[0]!.data.photo).toBe('string');
+  // The ticked step shows its photo.
+  await expect.poll(() => page.getAttribute('.strow[data-sid="s2"] img[data-pic]', 'src', { timeout: 2000 }).catch(() => null)).toMatch(/^(data|blob):/);
   await page.click('.strow[data-sid="s3"] .stbox');
   await expect.poll(() => written(next).map((e) => e.kind)).toEqual(['chore.step', 'chore.step', 'chore.done']);
   expect(written(next)[2]!.data).toMatchObject({ cid: 'garden', date: CHORE_DAY, by: 'mom' });

@@ -217,3 +217,17 @@ test('Needs attention: a registered line at its order, and a grouped row of thre
   await page.click('.toast .undo');
   await expect.poll(() => onDisk().slice(before + 3).map((e) => e.kind)).toEqual(['task.undo', 'task.undo', 'task.undo']);
 });
+
+test("Today's chore photos show the pictures of today's done chores", async () => {
+  const page = await open(FARM, '#/', 1200);
+  await page.waitForSelector('[data-lane]');
+  await page.evaluate(`(async () => {
+    const pages = await import(document.querySelector('script[src]').src);
+    const canvas = document.createElement('canvas');
+    canvas.width = 8;
+    canvas.height = 8;
+    const photo = await pages.savePicture(canvas.toDataURL('image/jpeg'));
+    await pages.appendEvents({ kind: 'chore.done', data: { cid: 'gate', date: '${DAY}', by: 'mom', photo } });
+  })()`);
+  await expect.poll(() => page.getAttribute('.hphotos img[data-pic]', 'src', { timeout: 2000 }).catch(() => null)).toMatch(/^(data|blob):/);
+});

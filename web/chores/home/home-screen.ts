@@ -1,5 +1,6 @@
 // The home screen: the Today page of a device not in kids mode, as a board of today's chores by
 // person in the chosen layout, with the glance strip and the farm's cards beside it.
+import { fillPictures } from '../../core/store/fill-pictures';
 import { isParentMode } from '../../core/authority/parent-mode';
 import { clockNow } from '../../core/clock';
 import { localToday } from '../../core/dates';
@@ -140,6 +141,7 @@ export function homeScreen(parts: HomeParts, redraw: () => void): void {
   for (const img of $$<HTMLImageElement>('.hstripphoto', root)) {
     img.addEventListener('click', () => donePhotoViewer(img.dataset.cid ?? '', img.dataset.date ?? ''));
   }
+  fillPictures(root, { within: '.hphotos' });
   wirePhotoFilter(root);
 }
 

@@ -1,5 +1,6 @@
 // The steps of a chore's day: tick them one by one (a photo first where asked); a timed step starts
 // its timer in the same append as its tick.
+import { fillPictures } from '../../core/store/fill-pictures';
 import { isParentMode } from '../../core/authority/parent-mode';
 import { clockNow } from '../../core/clock';
 import { $, $$ } from '../../core/kit/dom';
@@ -77,6 +78,7 @@ export function stepsDialog(chore: Chore, date: string, person: string | null, a
       button.addEventListener('click', () => void press(sid));
     }
     wireTimerLines(box, () => appState, draw);
+    fillPictures(box, { within: '.stlist' });
   };
 
   const press = async (sid: string): Promise<void> => {
