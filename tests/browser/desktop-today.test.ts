@@ -50,6 +50,29 @@ desktopDescribe('the Today page in the desktop program', true, () => {
         await program.screenshot(session, `/tmp/home-${layout}-desktop.png`);
       }
 
+      // A check-off with a photo: the row of today's chore photos shows the picture.
+      const filled = await session.run<string>(`
+        const pages = await import(document.querySelector('script[src]').src);
+        const canvas = document.createElement('canvas');
+        canvas.width = 320;
+        canvas.height = 240;
+        const paint = canvas.getContext('2d');
+        paint.fillStyle = '#3a7d44';
+        paint.fillRect(0, 0, 320, 240);
+        const photo = await pages.savePicture(canvas.toDataURL('image/jpeg'));
+        await pages.appendEvents({ kind: 'chore.done', data: { cid: 'water', date: ${JSON.stringify(today)}, by: 'amy', photo } });
+        for (let i = 0; i < 100; i++) {
+          const img = document.querySelector('.hphotos img[data-pic]');
+          if (img && img.complete && img.naturalWidth > 0) {
+            img.scrollIntoView({ block: 'center' });
+            return img.src.slice(0, 5);
+          }
+          await new Promise((r) => setTimeout(r, 50));
+        }
+        return 'not filled';`);
+      expect(filled).toBe('data:');
+      await program.screenshot(session, '/tmp/home-photos-desktop.png');
+
       await session.resize(420, 900);
       const phone = await session.run<string>(`
         location.hash = '#/animals';
