@@ -166,6 +166,25 @@ test('a birth proposes only tags no goat wears, and saves with them', async () =
   expect(page.errors).toEqual([]);
 });
 
+test('a tag typed in one row moves the other rows\' proposals on at once', async () => {
+  dist.plantRecords(FARM);
+  const page = await open('#/animal/g-daisy');
+  page.on('dialog', (d: Dialog) => void d.accept());
+  await page.waitForSelector('#aBirth');
+  await page.click('#aBirth');
+  await page.click('.step button[data-s="fAlive"][data-d="1"]');
+  const tags = () => page.locator('.yTag').evaluateAll((els) => els.map((e) => (e as HTMLInputElement).value));
+  expect(await tags()).toEqual(['V20', 'V21', 'V22']);
+  await page.locator('.yrow').nth(0).locator('.yTag').click();
+  await page.keyboard.press('Control+A');
+  await page.keyboard.type('V21');
+  expect(await tags()).toEqual(['V21', 'V22', 'V23']);
+  await save(page);
+  const born = written();
+  expect((born[0]!.data.kids as Array<Record<string, unknown>>).map((k) => k.tag)).toEqual(['V21', 'V22', 'V23']);
+  expect(page.errors).toEqual([]);
+});
+
 test('a sale on a meat hold asks first; a removal by mistake and its put-back', async () => {
   dist.plantRecords(FARM);
   const page = await open('#/animal/g-pepper');

@@ -38,11 +38,14 @@ const carriedTags = perState((state) => {
   return bySpecies;
 });
 
-/** The (k+1)-th number from `start` whose tag no animal carries. */
-function freeNumber(carried: ReadonlyMap<string, unknown> | undefined, start: number, k: number, tagOf: (n: number) => string): number {
+/** The (k+1)-th number from `start` whose tag no animal carries and nobody typed. */
+function freeNumber(
+  carried: ReadonlyMap<string, unknown> | undefined, typed: ReadonlySet<string>, start: number, k: number, tagOf: (n: number) => string,
+): number {
   let left = k;
   for (let n = start; ; n += 1) {
-    if (carried?.has(tagKey(tagOf(n)))) continue;
+    const key = tagKey(tagOf(n));
+    if (carried?.has(key) || typed.has(key)) continue;
     if (left === 0) return n;
     left -= 1;
   }
@@ -58,12 +61,13 @@ function counterOf(state: AppState, key: string): number {
  * The tag proposed for the (k+1)-th new animal of the species from now: goats a year letter of the
  * birth year and that year's running number, other species the herd prefix and one running number.
  * Numbers whose tag an animal of the species already carries are passed over, so the proposals for
- * k = 0, 1, 2… are distinct tags that are all free. Null without a pack for the species, or for a
- * goat year without a letter.
+ * k = 0, 1, 2… are distinct tags that are all free; so are the tags in `typed` (given by hand in the
+ * same form). Null without a pack for the species, or for a goat year without a letter.
  */
-export function nextTag(state: AppState, species: string, date: string, k = 0): TagProposal | null {
+export function nextTag(state: AppState, species: string, date: string, k = 0, typed: readonly string[] = []): TagProposal | null {
   const pack = speciesPack(species);
   if (!pack) return null;
+  const typedKeys = new Set(typed.map(tagKey).filter((key) => key !== ''));
   const prefix = asText(state.farm.herdPrefix);
   const carried = carriedTags(state).get(species);
   if (pack.species === 'goat') {
@@ -72,12 +76,12 @@ export function nextTag(state: AppState, species: string, date: string, k = 0): 
     const letter = letters && Object.hasOwn(letters, year) ? letters[year] : undefined;
     if (!letter) return null;
     const seqKey = `goat-${year}`;
-    const seqUsed = freeNumber(carried, counterOf(state, seqKey), k, (n) => `${letter}${n}`);
+    const seqUsed = freeNumber(carried, typedKeys, counterOf(state, seqKey), k, (n) => `${letter}${n}`);
     const tag = `${letter}${seqUsed}`;
     const note = `Left ear ${tag} (${year} = ${letter})` + (prefix ? `, right ear ${prefix}` : '');
     return { tag, seqKey, seqUsed, note };
   }
-  const seqUsed = freeNumber(carried, counterOf(state, species), k, (n) => `${prefix}${n}`);
+  const seqUsed = freeNumber(carried, typedKeys, counterOf(state, species), k, (n) => `${prefix}${n}`);
   return { tag: `${prefix}${seqUsed}`, seqKey: species, seqUsed, note: species === 'rabbit' ? RABBIT_NOTE : '' };
 }
 

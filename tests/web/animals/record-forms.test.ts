@@ -180,6 +180,13 @@ describe('recording a birth', () => {
     expect(drafts.map((d) => [d.name, d.tag])).toEqual([['Ann', 'W1'], ['Bea', 'MINE'], ['', 'W3']]);
   });
 
+  test('a tag typed in one row is passed over by the proposals of the others', () => {
+    const state = stateOf(...base);
+    expect(rowDrafts(state, 'goat', TODAY, 3, []).map((d) => d.tag)).toEqual(['V1', 'V2', 'V3']);
+    const kept = [{ ...row('', ' v2'), tagTyped: true }];
+    expect(rowDrafts(state, 'goat', TODAY, 3, kept).map((d) => d.tag)).toEqual([' v2', 'V3', 'V4']);
+  });
+
   test.each([
     ['two rows with one tag', [row('Ann', 'V5'), row('Bea', 'v5')], 'Tag v5 is already used by Ann'],
     ['an unnamed earlier row', [row('', 'V5'), row('Bea', 'V5')], 'Tag V5 is already used by young #1'],

@@ -1,7 +1,7 @@
 // The dialog that records a birth: the counts, the young's own records, and the miss button.
 import { daysBetween, isDate, shortDate } from '../../core/dates';
 import { dIn, readPastDate, val } from '../../core/kit/date-fields';
-import { $ } from '../../core/kit/dom';
+import { $, $$ } from '../../core/kit/dom';
 import { esc } from '../../core/kit/escape';
 import { askStacked, closeModalRender, modal } from '../../core/kit/modal';
 import { stepper, wireSteppers } from '../../core/kit/stepper';
@@ -94,7 +94,15 @@ function wireRows(ctx: FormContext, box: HTMLElement, dam: Unit, open: Breeding 
   };
   rowsBox?.addEventListener('input', (event) => {
     const target = event.target as HTMLElement;
-    if (target.classList.contains('yTag')) target.dataset.typed = '1';
+    if (!rowsBox || !target.classList.contains('yTag')) return;
+    target.dataset.typed = '1';
+    // The other rows' proposals pass over the tag being typed, without drawing the rows again.
+    const date = val(box, '#fDate');
+    const rows = readRowDrafts(rowsBox);
+    const drafts = rowDrafts(ctx.state(), dam.species, isDate(date) ? date : today, rows.length, rows);
+    $$<HTMLInputElement>('.yTag', rowsBox).forEach((input, k) => {
+      if (input.dataset.typed !== '1' && drafts[k]) input.value = drafts[k].tag;
+    });
   });
   wireSteppers(box, draw);
   for (const id of ['#fDate', '#fEach']) {

@@ -16,13 +16,17 @@ export interface RowDraft extends YoungRow {
 
 const BLANK: RowDraft = { name: '', sex: 'U', tag: '', weight: '', tagTyped: false };
 
-/** The drafts of `count` rows: kept ones first, untyped tags proposed again for the date. */
+/**
+ * The drafts of `count` rows: kept ones first, untyped tags proposed again for the date, passing
+ * over the tags typed in the rows shown.
+ */
 export function rowDrafts(state: AppState, species: string, date: string, count: number, kept: readonly RowDraft[]): RowDraft[] {
   const n = Math.max(0, Math.min(MAX_YOUNG_ROWS, count));
+  const typed = kept.slice(0, n).filter((row) => row.tagTyped).map((row) => row.tag);
   return Array.from({ length: n }, (_, k) => {
     const row = kept[k] ?? BLANK;
     if (row.tagTyped) return row;
-    return { ...row, tag: nextTag(state, species, date, k)?.tag ?? '' };
+    return { ...row, tag: nextTag(state, species, date, k, typed)?.tag ?? '' };
   });
 }
 
