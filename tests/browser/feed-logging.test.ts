@@ -1,7 +1,7 @@
 import { afterEach, beforeEach, expect, test } from 'vitest';
 import type { Page } from 'playwright-core';
-import { readFileSync, rmSync } from 'node:fs';
-import { join } from 'node:path';
+import { rmSync } from 'node:fs';
+import { recordsIn } from './support/record-file';
 import { useDist } from './support/dist';
 import { FEED_TODAY, TWO_FEEDS } from './fixtures/feed-farm';
 import type { LogEvent } from '../../web/core/log/event';
@@ -18,8 +18,7 @@ beforeEach(() => {
 });
 afterEach(() => expect(pageErrors).toEqual([]));
 
-const onDisk = (): LogEvent[] =>
-  readFileSync(join(dist.host!.dataFolder, 'barnlow-log.jsonl'), 'utf8').trim().split('\n').map((l) => JSON.parse(l) as LogEvent);
+const onDisk = (): LogEvent[] => recordsIn(dist.host!.dataFolder);
 
 async function openDialog(options: Record<string, unknown>): Promise<Page> {
   dist.plantRecords(TWO_FEEDS);

@@ -1,7 +1,8 @@
 import { afterEach, beforeEach, expect, test } from 'vitest';
 import type { Page } from 'playwright-core';
-import { readFileSync, rmSync } from 'node:fs';
+import { rmSync } from 'node:fs';
 import { join } from 'node:path';
+import { recordsIn } from './support/record-file';
 import { useDist } from './support/dist';
 import { openModals, recordDialogs, type SeenDialog } from './support/dialogs';
 import { FEED_TODAY, GOAT_FARM, TWO_FEEDS, line } from './fixtures/feed-farm';
@@ -36,8 +37,7 @@ async function open(lines: readonly string[], width = 1100): Promise<Opened> {
   return { page, dialogs };
 }
 
-const onDisk = (): LogEvent[] =>
-  readFileSync(join(dist.host!.dataFolder, 'barnlow-log.jsonl'), 'utf8').trim().split('\n').map((l) => JSON.parse(l) as LogEvent);
+const onDisk = (): LogEvent[] => recordsIn(dist.host!.dataFolder);
 
 /** Switches the ways of tracking through the pages' own record road, as the settings screen does. */
 async function setModes(page: Page, feedModes: Record<string, boolean>): Promise<void> {

@@ -1,9 +1,7 @@
 import { afterEach, expect, test } from 'vitest';
 import type { Page } from 'playwright-core';
-import { readFileSync } from 'node:fs';
-import { join } from 'node:path';
 import { useDist } from './support/dist';
-import { lineMaker } from './support/record-file';
+import { lineMaker, recordsIn } from './support/record-file';
 import { recordDialogs, type SeenDialog } from './support/dialogs';
 
 // The treatment dialog, the health and treatments cards and helpers' medical entries, in the built
@@ -33,8 +31,7 @@ const FARM = [
   line('myprod.set', { id: 'p1', name: 'Ivomec drench', active: 'ivermectin', route: 'oral', dose: '3 mL', meat_days: 14, milk_hours: null, egg_days: null, vet: 'Dr. Lee', species: ['goat'], speciesSet: true, entered: '2026-11-01' }),
 ];
 
-const onDisk = (): LogLine[] =>
-  readFileSync(join(dist.host!.dataFolder, 'barnlow-log.jsonl'), 'utf8').trim().split('\n').map((l) => JSON.parse(l) as LogLine);
+const onDisk = (): LogLine[] => recordsIn(dist.host!.dataFolder) as LogLine[];
 const written = (from: number): LogLine[] => onDisk().slice(from);
 
 async function open(lines: readonly string[], route: string): Promise<{ page: Page; dialogs: SeenDialog[] }> {

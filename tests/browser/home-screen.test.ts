@@ -1,12 +1,12 @@
 import { afterEach, beforeEach, expect, test } from 'vitest';
 import type { Page } from 'playwright-core';
-import { mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdirSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { useDist } from './support/dist';
 import { HOST_BRIDGE_SHIM } from './support/host-adapter';
 import type { LogEvent } from '../../web/core/log/event';
 import { hashPin } from '../../web/core/store/pin';
-import { lineMaker } from './support/record-file';
+import { lineMaker, recordsIn } from './support/record-file';
 
 // The home screen through the real router and host, in New York time: its layouts, lanes,
 // put-away, hidden kinds and the still-to-do dialog; and a child's phone showing the kids' home.
@@ -35,8 +35,7 @@ const FARM = [
   chore('gate', 'Check the gate', { time: '17:00' }),
 ];
 
-const onDisk = (): LogEvent[] =>
-  readFileSync(join(dist.host!.dataFolder, 'barnlow-log.jsonl'), 'utf8').trim().split('\n').map((l) => JSON.parse(l) as LogEvent);
+const onDisk = (): LogEvent[] => recordsIn(dist.host!.dataFolder);
 
 async function open(lines: readonly string[], route: string, width: number, prefs: Record<string, unknown> = { person: 'mom' }, time = '12:00'): Promise<Page> {
   mkdirSync(dist.host!.dataFolder, { recursive: true });

@@ -3,6 +3,7 @@ import type { Page } from 'playwright-core';
 import { execFileSync } from 'node:child_process';
 import { readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
+import { recordsIn } from './support/record-file';
 import { useDist } from './support/dist';
 import { recordDialogs } from './support/dialogs';
 import type { LogEvent } from '../../web/core/log/event';
@@ -21,8 +22,7 @@ beforeEach(() => {
 });
 afterEach(() => expect(pageErrors).toEqual([]));
 
-const onDisk = (): LogEvent[] =>
-  readFileSync(join(dist.host!.dataFolder, 'barnlow-log.jsonl'), 'utf8').trim().split('\n').map((l) => JSON.parse(l) as LogEvent);
+const onDisk = (): LogEvent[] => recordsIn(dist.host!.dataFolder);
 
 async function open(lines: readonly string[], route: string): Promise<Page> {
   dist.plantRecords(lines);

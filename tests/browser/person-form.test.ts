@@ -1,7 +1,7 @@
 import { afterEach, beforeEach, expect, test } from 'vitest';
 import type { Page } from 'playwright-core';
-import { readFileSync, rmSync } from 'node:fs';
-import { join } from 'node:path';
+import { rmSync } from 'node:fs';
+import { recordsIn } from './support/record-file';
 import { useDist } from './support/dist';
 import { recordDialogs } from './support/dialogs';
 import type { LogEvent } from '../../web/core/log/event';
@@ -20,8 +20,7 @@ afterEach(() => expect(pageErrors).toEqual([]));
 
 const FARM = [line('farm.set', { name: 'Hillside Farm' }), line('terms.ok', { v: 1, by: 'Ann' })];
 
-const onDisk = (): LogEvent[] =>
-  readFileSync(join(dist.host!.dataFolder, 'barnlow-log.jsonl'), 'utf8').trim().split('\n').map((l) => JSON.parse(l) as LogEvent);
+const onDisk = (): LogEvent[] => recordsIn(dist.host!.dataFolder);
 
 async function open(lines: readonly string[]): Promise<Page> {
   dist.plantRecords(lines);
