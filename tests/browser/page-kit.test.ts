@@ -171,3 +171,33 @@ test("a note's time shows the day only when it was not today here, also where th
   expect(when.map((w) => w.replace(/\s+/gu, ' '))).toEqual(['8:00 PM', '10:00 AM', 'Mar 4 9:00 PM']);
   await context.close();
 });
+
+test('a note box points to the voice typing of the system it runs on, and to none where there is none', async () => {
+  const LINUX = 'Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/605.1.15 (KHTML, like Gecko) Version/17.0 Safari/605.1.15';
+  const WINDOWS = 'Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/130.0 Safari/537.36';
+  const ANDROID = 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/130.0 Mobile Safari/537.36';
+  const PC_HINT = '🎤 Talk instead of typing: press Windows key + H.';
+  const PHONE_HINT = '🎤 Talk instead of typing: tap the microphone on your keyboard.';
+  const cases: Array<[string, string, boolean, string | null]> = [
+    ['a plain browser', LINUX, false, PC_HINT],
+    ['the desktop program on Linux', LINUX, true, null],
+    ['the desktop program on Windows', WINDOWS, true, PC_HINT],
+    ['a phone', ANDROID, true, PHONE_HINT],
+  ];
+  for (const [where, userAgent, inHost, hint] of cases) {
+    const context = await run.browser.newContext({ userAgent });
+    if (inHost) await context.addInitScript(() => {
+      (window as unknown as { hostBridge: unknown }).hostBridge = { invoke: () => new Promise(() => undefined) };
+    });
+    const tab = await context.newPage();
+    await tab.goto(`${run.server.url}/index.html`);
+    await tab.waitForSelector('html[data-ready="1"]');
+    const shown = await tab.evaluate(() => {
+      document.body.insertAdjacentHTML('beforeend', '<div id="nroot"><textarea id="n"></textarea></div>');
+      kit.wireFields(document.getElementById('nroot')!);
+      return document.querySelector('#nroot .voicehint')?.textContent ?? null;
+    });
+    expect([where, shown]).toEqual([where, hint]);
+    await context.close();
+  }
+});

@@ -55,6 +55,7 @@ const userAgent = (): string => (typeof navigator === 'undefined' ? '' : navigat
 export const inHost: boolean = hostBridge() !== undefined;
 export const isWebCopy: boolean = !inHost;
 export const isPhoneAgent: boolean = /android|iphone|ipad/i.test(userAgent());
+export const isWindowsAgent: boolean = /windows/i.test(userAgent());
 export const isDesktop: boolean = inHost && !isPhoneAgent;
 
 /** Calls a host command; rejects with the host's error text, or at once when there is no host. */

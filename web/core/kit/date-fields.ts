@@ -1,6 +1,6 @@
 import { esc } from './escape';
 import { $, $$ } from './dom';
-import { isPhoneAgent } from '../bridge';
+import { inHost, isPhoneAgent, isWindowsAgent } from '../bridge';
 import { localToday, parseDate, usDate } from '../dates';
 
 /** A date field typed as MM/DD/YYYY, with a calendar button and a hidden picker. */
@@ -63,6 +63,14 @@ function wireDateField(input: HTMLInputElement): void {
 const VOICE_HINT_PHONE = '🎤 Talk instead of typing: tap the microphone on your keyboard.';
 const VOICE_HINT_PC = '🎤 Talk instead of typing: press Windows key + H.';
 
+/** The line under a text area on how to talk instead of typing; none where the system has no voice typing. */
+function voiceHint(): string | null {
+  if (isPhoneAgent) return VOICE_HINT_PHONE;
+  // The desktop program on another system than Windows has no voice typing to point to.
+  if (inHost && !isWindowsAgent) return null;
+  return VOICE_HINT_PC;
+}
+
 /** Wires the date fields, the text fields and the fill buttons under root (each once). */
 export function wireFields(root: ParentNode): void {
   for (const input of $$<HTMLInputElement>('input.dtext', root)) {
@@ -80,10 +88,11 @@ export function wireFields(root: ParentNode): void {
     field.spellcheck = true;
     if (field instanceof HTMLTextAreaElement && !field.closest('.vbox')) {
       const next = field.nextElementSibling;
-      if (!next?.classList.contains('vbox') && !next?.classList.contains('voicehint')) {
+      const hintText = voiceHint();
+      if (hintText !== null && !next?.classList.contains('vbox') && !next?.classList.contains('voicehint')) {
         const hint = document.createElement('div');
         hint.className = 'voicehint';
-        hint.textContent = isPhoneAgent ? VOICE_HINT_PHONE : VOICE_HINT_PC;
+        hint.textContent = hintText;
         field.after(hint);
       }
     }
