@@ -65,6 +65,14 @@ async function save(page: Page): Promise<void> {
   await page.waitForSelector('.modal', { state: 'detached' });
 }
 
+/** Whether the page is wider than the window at a phone's width (then back to the desktop width). */
+async function overflowsAtPhoneWidth(page: Page): Promise<boolean> {
+  await page.setViewportSize({ width: 390, height: 800 });
+  const wider = await page.evaluate(() => document.documentElement.scrollWidth > document.documentElement.clientWidth);
+  await page.setViewportSize({ width: 1200, height: 900 });
+  return wider;
+}
+
 const inPages = (page: Page, body: string): Promise<unknown> =>
   page.evaluate(`(async () => { const pages = await import(document.querySelector('script[src]').src); ${body} })()`);
 
@@ -264,6 +272,12 @@ test('the board: both views, filters, grid ticks; view and person kept after a r
   expect(await page.locator('.bdcard').first().locator('h4').allTextContents()).toEqual(['Daily', 'Paused']);
 
   await page.screenshot({ path: '/tmp/board-person-chromium.png' });
+  // On a parent's phone the person cards stand one under another instead of squeezing side by side.
+  expect(await overflowsAtPhoneWidth(page)).toBe(false);
+  await page.setViewportSize({ width: 390, height: 800 });
+  const lefts = await page.locator('.bdcard').evaluateAll((cards) => cards.map((c) => Math.round(c.getBoundingClientRect().left)));
+  expect(new Set(lefts).size).toBe(1);
+  await page.setViewportSize({ width: 1200, height: 900 });
   await page.selectOption('#bdEvery', 'seasonal');
   await page.waitForFunction(() => document.querySelectorAll('.bdcard').length === 1);
   expect(await page.textContent('.bdcard')).toContain('Hay');
@@ -318,6 +332,7 @@ test('the report card: week before and after, printing, and the announcement sil
   expect(page.url()).toContain(`#/reportcard/${LAST_WEEK}`);
   expect(await page.textContent('.rcperson')).toContain('✓ 1 on time · ✗ 6 missed');
   expect(await page.textContent('.rcpct')).toBe('14%on time');
+  expect(await overflowsAtPhoneWidth(page)).toBe(false);
   expect(await page.evaluate(() => localStorage.getItem('wbq-rc-seen'))).toBe(LAST_WEEK);
   expect(await announcement()).toBe('');
   await page.click('[data-rcprint]');

@@ -99,7 +99,7 @@ describe('the board', () => {
     });
 
     test('view and person are stored; group and frequency only while loaded; a person gone reads as everyone', () => {
-      const state = farmWith(person('amy'));
+      const state = farmWith(person('amy'), choreSet('g', { cat: 'goats' }));
       setBoardFilter({ view: 'grid', who: 'amy', cat: 'goats' }, state);
       setBoardFilter({ every: 'weekly' }, state);
       expect(JSON.parse(localStorage.getItem(BOARD_KEY)!)).toEqual({ view: 'grid', who: 'amy' });
@@ -110,6 +110,18 @@ describe('the board', () => {
       expect(boardFilter(gone).who).toBe('*');
       localStorage.setItem(BOARD_KEY, '{not json');
       expect(boardFilter(state)).toMatchObject({ view: 'person', who: '*' });
+    });
+
+    test('a group whose last chore is removed reads as all groups; "My chores" is a group of its own', () => {
+      const state = farmWith(choreSet('g', { cat: 'goats' }), choreSet('m'));
+      setBoardFilter({ cat: 'goats' }, state);
+      expect(boardFilter(state).cat).toBe('goats');
+      const removed = farmWith(...state.log, rec('chore.set', { cid: 'g', gone: true, active: false }));
+      expect(boardFilter(removed).cat).toBe('*');
+      expect(boardMarkup(removed, boardFilter(removed), true, TODAY)).toContain('<option value="*" selected>All groups</option>');
+      setBoardFilter({ cat: '' }, state);
+      expect(boardFilter(state).cat).toBe('');
+      expect(boardFilter(farmWith(...state.log, rec('chore.set', { cid: 'm', gone: true, active: false }))).cat).toBe('*');
     });
   });
 });

@@ -82,6 +82,28 @@ test('the form shows a weekly chore without days of its own on its start\'s week
   expect(html).toContain('Active (Untick to pause it - The history stays.)');
 });
 
+test('a stored choice the form does not offer is kept: every 6 weeks, a sold animal, a feed no longer used', () => {
+  const state = farmWith(
+    ev('unit.add', { uid: 'daisy', kind: 'animal', species: 'goat', name: 'Daisy' }, 'pc', SET_AT),
+    ev('unit.add', { uid: 'bell', kind: 'animal', species: 'goat', name: 'Bell' }, 'pc', SET_AT),
+    ev('unit.status', { uid: 'daisy', status: 'sold', date: '2026-10-01' }, 'pc', SET_AT),
+    ev('unit.status', { uid: 'bell', status: 'sold', date: '2026-10-01' }, 'pc', SET_AT),
+    ev('feed.set', { fid: 'old', name: 'Old mix', unit: 'lb', bagSize: 50, active: false }, 'pc', SET_AT),
+    ev('feed.set', { fid: 'gone', name: 'Gone mix', unit: 'lb', bagSize: 50, active: false }, 'pc', SET_AT),
+    ev('chore.set', { cid: 'w', title: 'Trim Daisy', every: 'weekly', wk: 6, weekdays: [1], uid: 'daisy', fid: 'old', start: '2026-11-02' }, 'pc', SET_AT),
+  );
+  const html = choreFormMarkup(state, state.chores.get('w')!, true, '');
+  expect(html).toContain('<option value="6" selected>Every 6 weeks</option>');
+  expect(html).toContain('<option value="daisy" selected>Daisy - ');
+  expect(html).toContain('<option value="old" selected>🌾 Ask how much Old mix (lb)</option>');
+  // Other sold animals and unused feeds stay out.
+  expect(html).not.toContain('Bell');
+  expect(html).not.toContain('Gone mix');
+  // A chore of an offered rhythm gets no extra choice.
+  const plain = farmWith(ev('chore.set', { cid: 'p', title: 'Hutch', every: 'weekly', wk: 2, weekdays: [1], start: '2026-11-02' }, 'pc', SET_AT));
+  expect(choreFormMarkup(plain, plain.chores.get('p')!, true, '').match(/<option value="\d"/g)).toHaveLength(4);
+});
+
 describe('alert choices', () => {
   const stored = farmWith(ev('alert.set', { key: 'c', offsets: ['1d', '1h'] }, 'pc', SET_AT));
   const none = farmWith();

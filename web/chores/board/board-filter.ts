@@ -25,11 +25,21 @@ function stored(): Pick<BoardFilter, 'view' | 'who'> {
   }
 }
 
-/** The filter now; a stored person who is no longer active reads as everyone. */
+/** Whether some live chore is in the group (the group filter offers only those). */
+function groupInUse(state: AppState, cat: string): boolean {
+  for (const chore of state.chores.values()) if (!chore.gone && (typeof chore.cat === 'string' ? chore.cat : '') === cat) return true;
+  return false;
+}
+
+/**
+ * The filter now; a stored person who is no longer active reads as everyone, and a group whose last
+ * chore was removed as all groups (its choice is gone from the list, which could not then be reset).
+ */
 export function boardFilter(state: AppState): BoardFilter {
   const { view, who } = stored();
   const known = who === '*' || who === '-' || state.people.get(who)?.active === true;
-  return { ...loaded, view, who: known ? who : '*' };
+  const cat = loaded.cat === '*' || groupInUse(state, loaded.cat) ? loaded.cat : '*';
+  return { ...loaded, cat, view, who: known ? who : '*' };
 }
 
 export function setBoardFilter(patch: Partial<BoardFilter>, state: AppState): void {

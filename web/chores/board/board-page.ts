@@ -69,7 +69,7 @@ function cardHtml(state: AppState, card: BoardCard, filter: BoardFilter, today: 
 function byPerson(state: AppState, filter: BoardFilter, today: string): string {
   const cards = boardCards(state, filter, today);
   const columns = Math.max(1, Math.min(cards.length, 6));
-  return `<div class="bdcards" style="grid-template-columns:repeat(${columns}, minmax(0, 1fr))">${cards.map((c) => cardHtml(state, c, filter, today)).join('')}</div>`;
+  return `<div class="bdcards" style="--bdcols:${columns}">${cards.map((c) => cardHtml(state, c, filter, today)).join('')}</div>`;
 }
 
 function grid(state: AppState, filter: BoardFilter, today: string): string {

@@ -24,5 +24,6 @@ export function reportCardTable(state: AppState, rows: readonly ReportRow[], mon
     }).join('');
     return `<tr><td class="rcchore">${esc(row.title)}</td>${cells}</tr>`;
   }).join('');
-  return `<table class="tbl rctable"><thead><tr><th>Chore</th>${head}</tr></thead><tbody>${body}</tbody></table>`;
+  // The frame scrolls a table wider than a phone instead of the whole page.
+  return `<div class="rcwrap"><table class="tbl rctable"><thead><tr><th>Chore</th>${head}</tr></thead><tbody>${body}</tbody></table></div>`;
 }

@@ -56,6 +56,14 @@ function timeChoice(chore: Chore): string {
   return typeof chore.time === 'string' && chore.time ? 'own' : 'any';
 }
 
+/** The weeks choices, with a stored rhythm the form does not offer (every 5 to 8 weeks) kept as it is. */
+function weekChoices(chore: Chore): [string, string][] {
+  const list = WEEK_CHOICES.map((w): [string, string] => [String(w.wk), w.label]);
+  const wk = chore.wk || 1;
+  if (!WEEK_CHOICES.some((w) => w.wk === wk)) list.push([String(wk), `Every ${wk} weeks`]);
+  return list;
+}
+
 function scheduleFields(state: AppState, chore: Chore): string {
   const every = chore.every;
   const days = new Set(every === 'daily' ? [0, 1, 2, 3, 4, 5, 6] : choreWeekdays(chore));
@@ -72,7 +80,7 @@ function scheduleFields(state: AppState, chore: Chore): string {
       `<div class="row2 frange${range ? '' : ' hidden'}"><label>From (MM/DD)<input id="fFrom" placeholder="03/15" value="${esc(range ? range.from.replace('-', '/') : '')}"></label>` +
       `<label>To (MM/DD)<input id="fTo" placeholder="05/31" value="${esc(range ? range.to.replace('-', '/') : '')}"></label></div>`) +
     part('weekdays', `<div class="bar fdays">${WEEK_ORDER.map((d) => check('fDay', String(d), WEEKDAY_ABBR[d]!, days.has(d))).join('')}</div>`) +
-    part('weeks', `<select id="fWk">${options(WEEK_CHOICES.map((w) => [String(w.wk), w.label]), String(chore.wk || 1))}</select>`) +
+    part('weeks', `<select id="fWk">${options(weekChoices(chore), String(chore.wk || 1))}</select>`) +
     `<p class="muted">${esc('Tick days for chores like Mon-Sat; "Every other week" for every other Monday and so on. Seasons: Spring is Mar-May, Summer Jun-Aug, Fall Sep-Nov, Winter Dec-Feb' + (south ? ' (Shifted 6 months for the southern hemisphere)' : '') + '.')}</p>`;
 }
 
@@ -102,11 +110,12 @@ function whoFields(state: AppState, chore: Chore): string {
 }
 
 function checkOffFields(state: AppState, chore: Chore, openedTitle: string): string {
-  const animals = [...state.units.values()].filter((u) => isActive(u) && (u.kind === 'animal' || u.kind === 'group'));
+  // The chore's own animal stays in the list after it is sold or gone, so saving the form keeps it.
+  const animals = [...state.units.values()].filter((u) => (isActive(u) && (u.kind === 'animal' || u.kind === 'group')) || u.uid === chore.uid);
   const photo = typeof chore.photo === 'string' ? chore.photo : 'off';
   let html = `<label>Photo to check it off<select id="fPhoto">${options([['off', 'No photo'], ['optional', 'Photo optional'], ['required', 'Photo required']], photo)}</select></label>` +
     `<label>For (Optional)<select id="fUid">${options([['', 'The whole farm'], ...animals.map((u): [string, string] => [u.uid, `${unitName(u)} - ${speciesLabel(u.species)}`])], typeof chore.uid === 'string' ? chore.uid : '')}</select></label>`;
-  const feeds = [...state.feeds.values()].filter((f) => f.active);
+  const feeds = [...state.feeds.values()].filter((f) => f.active || f.fid === chore.fid);
   if (feeds.length > 0) {
     const fid = chore.fid === undefined ? '' : chore.fid === null ? '-' : String(chore.fid);
     html += `<label>Feed it puts out<select id="fFid">${options([
