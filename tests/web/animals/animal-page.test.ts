@@ -201,6 +201,8 @@ describe('History', () => {
     ['hatch', { uid: 'x', date: '2026-06-01', hatched: 9 }, 'Hatched: 9'],
     ['hatch', { uid: 'eggs', date: '2026-06-01', hatched: 9, group: { uid: 'x' } }, 'Hatched'],
     ['group.count', { uid: 'x', date: '2026-06-01', delta: 2, reason: 'bought' }, 'Head count +2 (bought)'],
+    // A reason code reads as words, as in the status line.
+    ['group.count', { uid: 'x', date: '2026-06-01', delta: -3, reason: 'breeding_stock' }, 'Head count -3 (breeding stock)'],
     ['batch.proc', { uid: 'x', date: '2026-06-01', birds: 5, where: 'processor', who: 'Smith' }, '🔪 Processed 5 birds at Smith'],
     ['batch.proc', { uid: 'x', date: '2026-06-01', birds: 5, where: 'farm' }, '🔪 Processed 5 birds on the farm'],
     ['task.done', { key: 'not_a_milestone|x', date: '2026-06-01' }, '✓ not_a_milestone'],
