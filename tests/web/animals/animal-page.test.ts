@@ -44,6 +44,9 @@ describe('parentOptions', () => {
   test.each([
     ['females, natural order, outside animals marked', 'F', null, null, ['No name (A1)', 'Doe 9', 'Doe 10', 'Papers (Outside animal)']],
     ['the one chosen stays, even when sold', 'F', 'sold', null, ['No name (A1)', 'Doe 9', 'Doe 10', 'Papers (Outside animal)', 'Sold doe']],
+    // An edit that leaves the select alone keeps the link, whatever became of the parent since.
+    ['the one chosen stays, even when removed by mistake', 'F', 'gone', null, ['No name (A1)', 'Doe 9', 'Doe 10', 'Papers (Outside animal)', 'Typo']],
+    ['the one chosen stays, even when its sex no longer fits', 'F', 'buck', null, ['No name (A1)', 'Buck', 'Doe 9', 'Doe 10', 'Papers (Outside animal)']],
     ['the record itself is left out', 'F', null, 'd9', ['No name (A1)', 'Doe 10', 'Papers (Outside animal)']],
     ['no sex: every single animal', null, null, null, ['No name (A1)', 'Buck', 'Doe 9', 'Doe 10', 'Papers (Outside animal)']],
   ])('%s', (_name, sex, selected, excluded, labels) => {
