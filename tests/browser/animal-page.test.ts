@@ -191,3 +191,24 @@ test('an open breeding marked missed after the question; its UNDO says how; host
   expect(await page.evaluate(() => (window as unknown as { __pwned?: number }).__pwned)).toBeUndefined();
   expect((page as Page & { errors: string[] }).errors).toEqual([]);
 });
+
+test('📍 Move on the animal page moves this one animal; its Details and History follow', async () => {
+  dist.plantRecords(FARM);
+  const page = await open('#/animal/g-pepper');
+  await page.waitForSelector('#aMove');
+  expect(await page.textContent('#aMove')).toBe('📍 Move');
+  await page.click('#aMove');
+  expect(await page.textContent('.modal h2')).toBe('Move Pepper (V2)');
+  await page.click('#mvTo');
+  await page.keyboard.type('Pasture 1');
+  await page.click('#mSave');
+  await page.waitForSelector('.modal', { state: 'detached' });
+  await expect.poll(() => written().length).toBe(1);
+  expect(written().map((r) => [r.kind, r.data])).toEqual([
+    ['unit.edit', { uid: 'g-pepper', fields: { location: 'Pasture 1' }, moveDate: FARM_TODAY }],
+  ]);
+  await expect.poll(() => detail(page, 'Location')).toBe('Pasture 1');
+  await page.locator('.prof > .card > h3:text-is("History")').click();
+  expect((await history(page))[0]).toBe('📍 Moved to Pasture 1');
+  expect((page as Page & { errors: string[] }).errors).toEqual([]);
+});

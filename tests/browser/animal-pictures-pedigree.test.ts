@@ -222,3 +222,20 @@ test("a device that isn't a parent device adds no ancestor", async () => {
   await toastSays(page, '8 pictures added');
   expect(written(planted.length + 1).filter((e) => e.kind === 'unit.photo' && e.data.slot === 'gallery')).toHaveLength(8);
 });
+
+test('the pairing planner on a phone: the pedigree of the young scrolls inside its card, the page keeps the screen width', async () => {
+  dist.plantRecords(farm());
+  const page = await dist.open('#/pairing/d1~b1', { width: 390, height: 800 });
+  await page.waitForSelector('.pairyoung .pchart');
+  expect(await page.textContent('.pairyoung h3')).toBe("Ben × Daisy (D1) - the kits' pedigree");
+  const widths = await page.evaluate(() => {
+    const scroll = document.querySelector<HTMLElement>('.pairyoung .pedscroll')!;
+    return { page: document.documentElement.scrollWidth, chart: scroll.scrollWidth, shown: scroll.clientWidth };
+  });
+  expect(widths.page).toBe(390);
+  expect(widths.shown).toBeLessThan(390);
+  expect(widths.chart).toBeGreaterThanOrEqual(widths.shown);
+  await page.click('#pairRecord');
+  expect(await page.textContent('.modal h2')).toBe('Record breeding - Daisy (D1)');
+  expect(await page.inputValue('#fSire')).toBe('b1');
+});

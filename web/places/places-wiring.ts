@@ -32,7 +32,7 @@ export function mayEditPlaces(): boolean {
   return isParentMode();
 }
 
-const moves: MoveContext = { state: () => appState, mayEdit: mayEditPlaces };
+export const moves: MoveContext = { state: () => appState, mayEdit: mayEditPlaces };
 
 /** Shown last since the pages started; the list at first. */
 let lastView: LocationsView = 'list';

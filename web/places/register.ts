@@ -8,7 +8,9 @@ import { moveOutTasks } from './pastures/move-out';
 import { pastureCsv } from './pastures/pasture-csv';
 import { paddockList } from './pastures/queries';
 import { refreshPlaceList } from './place-suggestions';
-import { drawLocations, drawPlace, locationsSettingsCard } from './places-wiring';
+import { drawLocations, drawPlace, locationsSettingsCard, moves } from './places-wiring';
+import { moveForm } from './move-forms';
+import { registerAnimalAction } from '../animals/page/slots';
 import { grassWordsSettingsCard } from './pasture-pages/grass-words-settings';
 import { pasturesPage } from './pasture-pages/pastures-wiring';
 import { isParentMode } from '../core/authority/parent-mode';
@@ -35,6 +37,8 @@ registerPage('placePage', drawPlace);
 registerCard('settings', locationsSettingsCard);
 registerCard('settings', grassWordsSettingsCard);
 registerPage('pasturesPage', pasturesPage);
+// The animal page's "📍 Move" button: this one animal, the page drawn again afterwards.
+registerAnimalAction('aMove', (unit, redraw) => moveForm(moves, [unit.uid], '', redraw));
 
 // The Feed page and the feeding dialog; the farm state is read here, afresh at every draw.
 const drawFeed = (shell: PageShell): void =>

@@ -204,6 +204,9 @@ describe('the form by kind', () => {
     const html = animalForm(kids, addDraft('goat', 'animal'));
     expect(html).toContain('<select id="fOwner"><option value="" selected>- Nobody&#39;s -</option><option value="k1">Sam</option></select>');
     expect(animalForm(farm, addDraft('goat', 'animal'))).not.toContain('fOwner');
+    // A project whose member is no longer active keeps its owner when the animal is edited.
+    const old = { ...addDraft('goat', 'animal'), uid: 'g1', owner: 'k2' };
+    expect(animalForm(kids, old)).toContain('<option value="k1">Sam</option><option value="k2" selected>Old</option></select>');
   });
 });
 

@@ -44,6 +44,9 @@ describe('parentOptions', () => {
   test.each([
     ['females, natural order, outside animals marked', 'F', null, null, ['No name (A1)', 'Doe 9', 'Doe 10', 'Papers (Outside animal)']],
     ['the one chosen stays, even when sold', 'F', 'sold', null, ['No name (A1)', 'Doe 9', 'Doe 10', 'Papers (Outside animal)', 'Sold doe']],
+    // An edit that leaves the select alone keeps the link, whatever became of the parent since.
+    ['the one chosen stays, even when removed by mistake', 'F', 'gone', null, ['No name (A1)', 'Doe 9', 'Doe 10', 'Papers (Outside animal)', 'Typo']],
+    ['the one chosen stays, even when its sex no longer fits', 'F', 'buck', null, ['No name (A1)', 'Buck', 'Doe 9', 'Doe 10', 'Papers (Outside animal)']],
     ['the record itself is left out', 'F', null, 'd9', ['No name (A1)', 'Doe 10', 'Papers (Outside animal)']],
     ['no sex: every single animal', null, null, null, ['No name (A1)', 'Buck', 'Doe 9', 'Doe 10', 'Papers (Outside animal)']],
   ])('%s', (_name, sex, selected, excluded, labels) => {
@@ -201,6 +204,8 @@ describe('History', () => {
     ['hatch', { uid: 'x', date: '2026-06-01', hatched: 9 }, 'Hatched: 9'],
     ['hatch', { uid: 'eggs', date: '2026-06-01', hatched: 9, group: { uid: 'x' } }, 'Hatched'],
     ['group.count', { uid: 'x', date: '2026-06-01', delta: 2, reason: 'bought' }, 'Head count +2 (bought)'],
+    // A reason code reads as words, as in the status line.
+    ['group.count', { uid: 'x', date: '2026-06-01', delta: -3, reason: 'breeding_stock' }, 'Head count -3 (breeding stock)'],
     ['batch.proc', { uid: 'x', date: '2026-06-01', birds: 5, where: 'processor', who: 'Smith' }, '🔪 Processed 5 birds at Smith'],
     ['batch.proc', { uid: 'x', date: '2026-06-01', birds: 5, where: 'farm' }, '🔪 Processed 5 birds on the farm'],
     ['task.done', { key: 'not_a_milestone|x', date: '2026-06-01' }, '✓ not_a_milestone'],

@@ -113,10 +113,15 @@ function sexSelect(unit: FormRecord, pack: SpeciesPack | undefined): string {
   return `<select id="fSex">${options(list, unit.sex ?? 'F')}</select>`;
 }
 
+/** The active youth, and the record's own owner whatever became of them, so an edit keeps the owner. */
 function youthSelect(state: AppState, unit: FormRecord): string {
   const youth = [...state.people.values()].filter((p) => p.role === 'youth' && p.active);
   if (youth.length === 0) return '';
-  const list: Array<[string, string]> = [['', '- Nobody\'s -'], ...youth.map((p): [string, string] => [p.pid, p.name])];
+  const owner = unit.owner ?? '';
+  const kept: Array<[string, string]> = owner && !youth.some((p) => p.pid === owner)
+    ? [[owner, state.people.get(owner)?.name || owner]]
+    : [];
+  const list: Array<[string, string]> = [['', '- Nobody\'s -'], ...youth.map((p): [string, string] => [p.pid, p.name]), ...kept];
   return field('Whose project', `<select id="fOwner">${options(list, unit.owner ?? '')}</select>`);
 }
 

@@ -74,7 +74,7 @@ function taskLine(unit: Unit, key: string): string {
 
 function countLine(d: LogEvent['data']): string {
   const delta = readNumber(d.delta) ?? 0;
-  const reason = asText(d.reason);
+  const reason = blanks(d.reason);
   return `Head count ${delta > 0 ? '+' : ''}${delta}` + (reason ? ` (${reason})` : '');
 }
 

@@ -13,12 +13,14 @@ export interface ParentChoice {
 
 /**
  * The animals that may be the parent: not removed, of the species, single animals, not the excluded
- * one, of the sex (any when none is given), active or outside animals (or the one already chosen);
- * by name (else tag), numbers as numbers.
+ * one, of the sex (any when none is given), active or outside animals; by name (else tag), numbers as
+ * numbers. The one already chosen is always offered, whatever became of it since, so a form saved
+ * without touching the select keeps the link.
  */
 export function parentChoices(state: AppState, species: string, sex: string | null, selected: string | null, excluded: string | null): ParentChoice[] {
-  const units = [...state.units.values()].filter((u) => notRemoved(u) && u.species === species && u.kind === 'animal' &&
-    u.uid !== excluded && (!sex || u.sex === sex) && (u.status === 'active' || u.status === 'reference' || u.uid === selected));
+  const units = [...state.units.values()].filter((u) => u.uid !== excluded && (u.uid === selected ||
+    (notRemoved(u) && u.species === species && u.kind === 'animal' && (!sex || u.sex === sex) &&
+      (u.status === 'active' || u.status === 'reference'))));
   units.sort((a, b) => natural.compare(a.name || a.tag, b.name || b.tag));
   return units.map((u) => ({
     uid: u.uid,
