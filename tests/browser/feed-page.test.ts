@@ -187,6 +187,9 @@ test('refusals are plain alerts and keep the dialog; nothing is written', async 
   await page.click('[data-feed="pel"] .fbtns [data-fact="ration"]');
   expect(await tryIt([['#rPer', '0']])).toBe('alert: How much a head a day?');
   expect(await tryIt([['#rPer', '1']])).toBe('alert: Pick who eats it');
+  // A From date that is no date is refused, not taken as today.
+  await page.check('.modal [data-ruid="daisy"]');
+  expect(await tryIt([['#rFrom', '13/45/2026']])).toBe('alert: Type the date');
   expect(onDisk().length).toBe(before + 1);
 });
 
