@@ -193,6 +193,17 @@ test('refusals are plain alerts and keep the dialog; nothing is written', async 
   expect(onDisk().length).toBe(before + 1);
 });
 
+test('editing a feed shows its weights as stored, so renaming it keeps a small measure and its refused weight', async () => {
+  const { page } = await open([...GOAT_FARM,
+    line('feed.set', { fid: 'grain', name: 'Grain', unit: 'lb', bagSize: 50, lowDays: 7, per: { name: 'cup', size: 0.125 } }),
+    line('feed.set', { fid: 'grain', perNo: 0.2 })]);
+  await page.click('[data-fact="edit"][data-fid="grain"]');
+  expect(await page.inputValue('#fsSize')).toBe('0.125');
+  await page.fill('#fsName', 'Scratch grain');
+  await save(page);
+  expect(onDisk().at(-1)!.data).toMatchObject({ fid: 'grain', name: 'Scratch grain', per: { name: 'cup', size: 0.125 }, perNo: 0.2 });
+});
+
 test('a device that is not a parent is told, and may still buy', async () => {
   const { page } = await open([...TWO_FEEDS, line('device.set', { dev: 'pc-fixture', kind: 'pc' })]);
   await page.click('[data-fact="new"]');
