@@ -224,6 +224,10 @@ test('the machine list prints without its buttons, and its five files read back 
     line('equip.part', { eid: 'm1', pid: 'p1', name: 'Oil filter', partNo: 'HH-150', qty: 2, min: 1 })];
   const { page } = await open(lines, '#/equipment/print');
   await page.waitForSelector('#machinePrint table');
+  // On a phone the wide table scrolls inside its own box; the page itself does not scroll sideways.
+  await page.setViewportSize({ width: 390, height: 800 });
+  expect(await page.evaluate(() => document.documentElement.scrollWidth - window.innerWidth)).toBe(0);
+  await page.setViewportSize({ width: 1100, height: 900 });
   await page.emulateMedia({ media: 'print' });
   const pdf = join(dist.host!.dataFolder, 'list.pdf');
   writeFileSync(pdf, await page.pdf());

@@ -187,7 +187,21 @@ test('refusals are plain alerts and keep the dialog; nothing is written', async 
   await page.click('[data-feed="pel"] .fbtns [data-fact="ration"]');
   expect(await tryIt([['#rPer', '0']])).toBe('alert: How much a head a day?');
   expect(await tryIt([['#rPer', '1']])).toBe('alert: Pick who eats it');
+  // A From date that is no date is refused, not taken as today.
+  await page.check('.modal [data-ruid="daisy"]');
+  expect(await tryIt([['#rFrom', '13/45/2026']])).toBe('alert: Type the date');
   expect(onDisk().length).toBe(before + 1);
+});
+
+test('editing a feed shows its weights as stored, so renaming it keeps a small measure and its refused weight', async () => {
+  const { page } = await open([...GOAT_FARM,
+    line('feed.set', { fid: 'grain', name: 'Grain', unit: 'lb', bagSize: 50, lowDays: 7, per: { name: 'cup', size: 0.125 } }),
+    line('feed.set', { fid: 'grain', perNo: 0.2 })]);
+  await page.click('[data-fact="edit"][data-fid="grain"]');
+  expect(await page.inputValue('#fsSize')).toBe('0.125');
+  await page.fill('#fsName', 'Scratch grain');
+  await save(page);
+  expect(onDisk().at(-1)!.data).toMatchObject({ fid: 'grain', name: 'Scratch grain', per: { name: 'cup', size: 0.125 }, perNo: 0.2 });
 });
 
 test('a device that is not a parent is told, and may still buy', async () => {

@@ -94,7 +94,7 @@ test('a paddock page: the season report with and without a size, kept year and p
   plant([
     ...PLACES_FARM,
     JSON.stringify({ id: 'pl-9001', at: '2026-05-20T08:00:00.000Z', dev: 'pc-fixture', kind: 'grass.check', data: { id: 'k1', loc: 'Farm › North', date: '2026-05-20', cm: 20, cond: 'Ready' } }),
-    JSON.stringify({ id: 'pl-9002', at: '2026-06-10T08:00:00.000Z', dev: 'pc-fixture', kind: 'grass.check', data: { id: 'k2', loc: 'Farm › North', date: '2026-06-10', cm: 10, cond: 'Grazed' } }),
+    JSON.stringify({ id: 'pl-9002', at: '2026-06-10T08:00:00.000Z', dev: 'pc-fixture', kind: 'grass.check', data: { id: 'k2', loc: 'Farm › North', date: '2026-06-10', cm: 10, cond: 'Grazed', note: 'https://extension.example.edu/pastures/grazing-heights-for-cool-season-grasses' } }),
   ]);
   const page = await open(`#/pastures/${encodeURIComponent('Farm › North')}`);
   await page.waitForSelector('#pastPg .seasonReport');
@@ -117,6 +117,11 @@ test('a paddock page: the season report with and without a size, kept year and p
   await page.waitForSelector('#pastPg .seasonReport :text("Type the paddock\'s size")');
   expect(await page.locator('#pastPg [data-period].on').textContent()).toBe('Winter');
   expect(await report.textContent()).not.toContain('Per acre =');
+
+  // On a phone a long note (a link) and the report's columns scroll inside their tables' boxes, not the page.
+  const phone = await open(`#/pastures/${encodeURIComponent('Farm › North')}`, 390);
+  await phone.waitForSelector('#pastPg .seasonReport');
+  expect(await phone.evaluate(() => document.documentElement.scrollWidth - window.innerWidth)).toBe(0);
 });
 
 test('a helper phone: no set-up or edit buttons, and ✏️ only on its own entries of the last 24 hours', async () => {

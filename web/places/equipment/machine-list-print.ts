@@ -35,8 +35,8 @@ export function machineListPrintMarkup(state: AppState, withRetired: boolean, pa
     `<p>As of ${esc(shortDate(today, today))} · ${esc(count)}${paid > 0 ? esc(` · bought for ${dollars(paid)} in all (what was paid, not what it's worth now)`) : ''}</p>` +
     `<p class="noprint"><button type="button" class="btn" data-eq="print">🖨 Print</button> <button type="button" class="btn" data-eq="files">💾 Save as spreadsheets</button> ` +
     `<label class="tick"><input type="checkbox" data-eq="retired"${withRetired ? ' checked' : ''}> Include retired / sold</label></p>` +
-    `<table class="grid"><thead><tr><th>Machine</th><th>Make / model</th><th>Serial / VIN</th><th>Where</th><th>Bought</th><th>Price</th><th>Hours / miles</th><th>Costs ${year}</th></tr></thead>` +
-    `<tbody>${rows.join('')}</tbody></table>` +
+    `<div class="hscroll"><table class="grid"><thead><tr><th>Machine</th><th>Make / model</th><th>Serial / VIN</th><th>Where</th><th>Bought</th><th>Price</th><th>Hours / miles</th><th>Costs ${year}</th></tr></thead>` +
+    `<tbody>${rows.join('')}</tbody></table></div>` +
     (pictures.length ? `<h2>Pictures</h2><div class="eqpics">${pictures.join('')}</div>` : '') +
     '<p class="small">From Barnlow. Costs are the Money entries tagged to each machine (repairs, service, parts, fuel). Not an appraisal or tax advice.</p></section>';
 }

@@ -32,7 +32,7 @@ function detailsCard(state: AppState, m: Equipment, parent: boolean, today: stri
       ? row(m.meter === 'miles' ? 'Odometer' : 'Hour meter', meter !== null ? `<b>${esc(oneDecimal(meter))} ${esc(meterUnitWord(state, m))}</b>` : 'not logged yet')
       : '') +
     row('Bought', m.bought ? esc(shortDate(m.bought, today)) : '') +
-    (parent ? row('Price', m.price !== null ? esc(`$${m.price}`) : '') : '') +
+    (parent ? row('Price', m.price !== null ? esc(dollars(m.price)) : '') : '') +
     row('Notes', esc(m.notes)) +
     `</table></div><p>${m.meter !== 'none' ? btn('meter', `⏱ Log ${meterUnitWord(state, m)}`) : ''}${parent ? ' ' + btn('edit', 'Edit') : ''}</p></section>`;
 }

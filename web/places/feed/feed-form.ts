@@ -7,7 +7,7 @@ import { modal, tell } from '../../core/kit/modal';
 import { feedSet } from '../../core/records/feed/feeds';
 import type { AppState } from '../../core/state/app-state';
 import { appendEvents, newId } from '../../core/store/records';
-import { numText, typedNumber } from '../numbers';
+import { typedNumber } from '../numbers';
 
 export const MEASURE_SUGGESTIONS = [
   'flake', 'scoop', 'bucket', 'crock', 'coffee can', 'can', 'pail', 'square bale', 'round bale', 'wheelbarrow', 'forkful',
@@ -34,12 +34,12 @@ export function feedForm(state: AppState, fid: string | null): void {
   const body =
     `<label>Feed<input id="fsName" type="text" value="${esc(feed.name)}" placeholder="E.g. 16% goat pellets, Alfalfa hay"></label>` +
     `<label>Measured in<select id="fsUnit">${unitOption('lb', 'Pounds')}${unitOption('kg', 'Kilograms')}</select></label>` +
-    `<label>Bag / Bale size<input id="fsBag" type="text" inputmode="decimal" value="${esc(numText(feed.bagSize))}"></label>` +
+    `<label>Bag / Bale size<input id="fsBag" type="text" inputmode="decimal" value="${esc(feed.bagSize)}"></label>` +
     `<label>Our own measure <span class="muted">(Optional)</span><input id="fsPer" type="text" list="fsPerList" ` +
     `value="${esc(feed.per?.name ?? '')}" placeholder="Flake, scoop, bucket, crock, coffee can..."></label>` +
     `<datalist id="fsPerList">${MEASURE_SUGGESTIONS.map((m) => `<option value="${esc(m)}">`).join('')}</datalist>` +
     `<label>One weighs about (<span id="fsUnitWord">${esc(feed.unit)}</span>)<input id="fsSize" type="text" inputmode="decimal" ` +
-    `value="${esc(feed.per ? numText(feed.per.size) : '')}"></label>` +
+    `value="${esc(feed.per ? feed.per.size : '')}"></label>` +
     `<p class="muted" id="fsLine">${esc(measureLine(feed.per?.name ?? '', feed.unit))}</p>` +
     `<label>Warn me when this many days are left<input id="fsLow" type="text" inputmode="numeric" value="${esc(feed.lowDays)}"></label>` +
     (stored ? `<label class="tick"><input id="fsActive" type="checkbox"${feed.active ? ' checked' : ''}> Still using this feed</label>` : '');

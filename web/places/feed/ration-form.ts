@@ -2,7 +2,7 @@
 import { localToday } from '../../core/dates';
 import { isParentMode } from '../../core/authority/parent-mode';
 import { $$ } from '../../core/kit/dom';
-import { dIn, val } from '../../core/kit/date-fields';
+import { badDate, dIn, val } from '../../core/kit/date-fields';
 import { esc } from '../../core/kit/escape';
 import { ask, closeModalRender, modal, tell } from '../../core/kit/modal';
 import { toast } from '../../core/kit/toast';
@@ -52,6 +52,10 @@ export function rationForm(state: AppState, fid: string, rid?: string): void {
     const uids = $$<HTMLInputElement>('[data-ruid]', b).filter((t) => t.checked).map((t) => t.dataset.ruid ?? '');
     if (uids.length === 0) {
       alert('Pick who eats it');
+      return false;
+    }
+    if (badDate(b, '#rFrom')) {
+      alert('Type the date');
       return false;
     }
     const perHead = own ? roundTo(typed * own.size, 3) : typed;

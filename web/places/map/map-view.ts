@@ -2,7 +2,8 @@
 // per place, the zoom buttons, and on editing devices the outline tools.
 import { esc } from '../../core/kit/escape';
 import type { AppState } from '../../core/state/app-state';
-import { lateChoresAt, problemsAt } from '../place-facts';
+import { choresForDay, type ChoreDue } from '../../chores/engine';
+import { lateAmong, problemsAt } from '../place-facts';
 import { animalsAt, samePlace, speciesCounts } from '../place-list';
 import { colourAreas } from './colour-areas';
 import { mapAreas, type ShownArea } from './map-areas';
@@ -48,9 +49,9 @@ function areaShapes(area: MapArea, i: number, occupied: boolean): [string, strin
   return [pattern, shapes];
 }
 
-function label(state: AppState, area: MapArea, i: number, today: string, mayEdit: boolean): string {
+function label(state: AppState, area: MapArea, i: number, entries: readonly ChoreDue[], mayEdit: boolean): string {
   const units = animalsAt(state, area.loc, true);
-  const warnings = problemsAt(state, area.loc).length + lateChoresAt(state, area.loc, today);
+  const warnings = problemsAt(state, area.loc).length + lateAmong(entries, area.loc);
   const warn = warnings > 0 ? `<span class="mapWarn" title="Open problem or late chore">⚠${warnings > 1 ? warnings : ''}</span> ` : '';
   const pts = area.pts.map(([x, y]) => `${x},${y}`).join(';');
   return (
@@ -92,6 +93,8 @@ export function farmMapView(state: AppState, places: readonly string[], mayEdit:
   }
   const areas = shownAreas(state, places);
   const drawn = areas.map((a, i) => areaShapes(a, i, animalsAt(state, a.loc, true).length > 0));
+  // Today's chore entries once for every label: working them out is a walk over the chores and their check-offs.
+  const entries = areas.length > 0 ? choresForDay(state, today) : [];
   const hint = areas.length > 0 ? TAP_HINT + (mayEdit ? DRAG_HINT : '') : mayEdit ? OUTLINE_HINT : 'No areas outlined yet.';
   return (
     `<section class="card" id="${MAP_ROOT}"><div class="mapView${mayEdit ? ' editing' : ''}">` +
@@ -99,7 +102,7 @@ export function farmMapView(state: AppState, places: readonly string[], mayEdit:
     `<svg class="mapSvg" viewBox="0 0 1000 1000" preserveAspectRatio="none">` +
     `<defs>${drawn.map((d) => d[0]).join('')}</defs><g class="mapAreas">${drawn.map((d) => d[1]).join('')}</g>` +
     `<g class="mapLeaders"></g><polyline class="mapDraft" points="" fill="none" vector-effect="non-scaling-stroke"/></svg>` +
-    `<div class="mapLabels">${areas.map((a, i) => label(state, a, i, today, mayEdit)).join('')}</div></div>` +
+    `<div class="mapLabels">${areas.map((a, i) => label(state, a, i, entries, mayEdit)).join('')}</div></div>` +
     `<div class="mapZoomBtns"><button type="button" data-zoom="in" title="Zoom in (or the mouse wheel / pinch)">+</button>` +
     `<button type="button" data-zoom="out" title="Zoom out">−</button><button type="button" data-zoom="fit" title="Whole map">⤢</button></div></div>` +
     `<p class="muted mapHint">${esc(hint)}</p>` +

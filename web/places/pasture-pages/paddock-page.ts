@@ -32,7 +32,7 @@ function grassLog(view: PastureView, place: string): string {
   return (
     `<section class="card grassLog"><h2>🌱 Grass log</h2>` +
     (checks.length > 0
-      ? `<table class="tbl"><tr><th>Date</th><th>Height</th><th>Condition</th><th></th><th></th></tr>${rows}</table>`
+      ? `<div class="hscroll"><table class="tbl"><tr><th>Date</th><th>Height</th><th>Condition</th><th></th><th></th></tr>${rows}</table></div>`
       : '<p class="muted">No grass checks yet.</p>') +
     `<button class="mini" type="button" data-pa="check" data-loc="${esc(place)}">+ Grass check</button></section>`
   );
@@ -57,7 +57,7 @@ function movesCard(view: PastureView, place: string): string {
   return (
     `<section class="card movesCard"><h2>➡ Moves</h2>` +
     (stays.length > 0
-      ? `<table class="tbl"><tr><th>In</th><th>Out</th><th>Who</th><th>Head</th><th>Days</th><th></th></tr>${rows}</table>`
+      ? `<div class="hscroll"><table class="tbl"><tr><th>In</th><th>Out</th><th>Who</th><th>Head</th><th>Days</th><th></th></tr>${rows}</table></div>`
       : '<p class="muted">No moves yet.</p>') +
     `</section>`
   );

@@ -52,7 +52,7 @@ function speciesTable(report: ReturnType<typeof paddockReport>): string {
     (sized ? `<td><b>${esc(report.totalPerAcre ?? '')}</b></td>` : '') +
     `</tr>`;
   return (
-    `<table class="tbl reportTbl">${head}${rows}${all}</table>` +
+    `<div class="hscroll"><table class="tbl reportTbl">${head}${rows}${all}</table></div>` +
     `<p class="muted">Animal-days = head × days on. ${sized ? 'Per acre = animal-days ÷ acres.' : ''}</p>`
   );
 }
@@ -75,7 +75,7 @@ function heightsPart(view: PastureView, report: ReturnType<typeof paddockReport>
     .join('');
   return (
     `<h3>Grass height</h3>${points.length >= 2 ? heightSparkline(points) : ''}` +
-    `<table class="tbl"><tr><th>Date</th><th>Height (${metric ? 'cm' : 'in'})</th><th>Condition</th></tr>${rows}</table>`
+    `<div class="hscroll"><table class="tbl"><tr><th>Date</th><th>Height (${metric ? 'cm' : 'in'})</th><th>Condition</th></tr>${rows}</table></div>`
   );
 }
 

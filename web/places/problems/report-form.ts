@@ -5,16 +5,15 @@ import { esc } from '../../core/kit/escape';
 import { modal } from '../../core/kit/modal';
 import { currentPerson, personName } from '../../core/kit/notes';
 import { toast } from '../../core/kit/toast';
-import { unitName } from '../../core/queries/units';
 import type { AppState } from '../../core/state/app-state';
 import { savePicture } from '../../core/store/pictures';
 import { appendEvents, newId } from '../../core/store/records';
 import { cameraScreen } from '../../documents/camera';
 import { voiceField, wireVoiceFields } from '../../documents/voice';
-import { machineList } from '../equipment/units';
 import { PLACE_LIST_ID, refreshPlaceList } from '../place-suggestions';
 import { PROBLEM_KINDS, URGENCIES } from './problem-kinds';
 import { problemReport } from './problem-records';
+import { reportAnimals, reportMachines } from './report-choices';
 import { syncSoon } from './sync-run';
 
 export interface ProblemDraft {
@@ -39,9 +38,8 @@ export function reportProblemForm(state: AppState, draft: ProblemDraft | null = 
   let urgency = draft?.urg ?? 'today';
   let pic: string | null = draft?.pic ?? null;
   const reporter = currentPerson();
-  const animals = [...state.units.values()].filter((u) => u.status === 'active' && u.kind !== 'eggs')
-    .map((u) => ({ uid: u.uid, name: unitName(u) })).sort((a, b) => a.name.localeCompare(b.name));
-  const machines = machineList(state.equip.values()).filter((m) => !m.retired);
+  const animals = reportAnimals(state);
+  const machines = reportMachines(state);
   const people = [...state.people.values()].filter((p) => p.active);
   const body =
     `<p><b>1. What's wrong?</b></p><p class="chips">${PROBLEM_KINDS.map((k) =>

@@ -54,6 +54,11 @@ describe('who sees what', () => {
     expect(equipmentMarkup(state, 'print', false, TODAY)).toContain("A parent's phone or PC prints the machine list.");
   });
 
+  test('the details card shows the price as money, to the cent with thousands commas', () => {
+    const state = stateOf(pc('equip.set', { eid: 'tr', name: 'Tractor', kind: 'tractor', price: 18500.5 }));
+    expect(equipmentMarkup(state, 'tr', true, TODAY)).toContain('<tr><th>Price</th><td>$18,500.50</td></tr>');
+  });
+
   test('fuel card: trailers show none until a fill-up; an unknown machine says so', () => {
     const state = stateOf(pc('equip.set', { eid: 'tr', name: 'Trailer', kind: 'trailer' }));
     expect(equipmentMarkup(state, 'tr', true, TODAY)).not.toContain('⛽ Fuel');

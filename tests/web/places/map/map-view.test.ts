@@ -1,9 +1,16 @@
-import { describe, expect, test } from 'vitest';
+import { describe, expect, test, vi } from 'vitest';
+import { choresForDay } from '../../../../web/chores/engine';
 import type { LogEvent } from '../../../../web/core/log/event';
 import type { NewRecord } from '../../../../web/core/log/new-record';
 import { autoPlaceEvent, cornerAt, outlineEvent, pinLabelEvent, removeOutlineEvent } from '../../../../web/places/map/map-edits';
 import { farmMapView, shownAreas } from '../../../../web/places/map/map-view';
 import { ev, stateOf } from '../../core/support/events';
+
+// The real day list, counted: the map works out today's chores once, not once per label.
+vi.mock('../../../../web/chores/engine', async (real) => {
+  const engine = await real<typeof import('../../../../web/chores/engine')>();
+  return { ...engine, choresForDay: vi.fn(engine.choresForDay) };
+});
 
 const AT = '2026-06-01T10:00:00.000Z';
 const TODAY = '2026-06-15';
@@ -44,6 +51,15 @@ describe('map card', () => {
     expect(html).toContain('Barn (outlined - redo)');
     expect(html).toContain('↺ Auto-place labels');
     expect(html).toContain('Drag a label to move it - its line follows.');
+  });
+
+  test('a late chore marks its area\'s label; today\'s chores are worked out once for all the labels', () => {
+    const late = stateOf(...base, ev('chore.set', { cid: 'c1', title: 'Fix the gate', every: 'one', loc: 'Barn', start: '2026-06-10', active: true }, 'pc', AT));
+    vi.mocked(choresForDay).mockClear();
+    const html = farmMapView(late, places, true, TODAY);
+    expect(vi.mocked(choresForDay)).toHaveBeenCalledTimes(1);
+    expect(html).toMatch(/<div class="mapLabel" data-i="0"[^>]*><span class="mapWarn"[^>]*>⚠<\/span> <b>barn<\/b>/);
+    expect(html).not.toMatch(/data-i="1"[^>]*><span class="mapWarn"/);
   });
 
   test('other devices get no tools; without a picture the card asks for one', () => {

@@ -7,6 +7,7 @@ import { fixRecords } from '../../../../web/places/problems/problem-actions';
 import { problemsFor } from '../../../../web/places/problems/problem-list';
 import { nextPopupProblem } from '../../../../web/places/problems/problem-popup';
 import { problemKind } from '../../../../web/places/problems/problem-kinds';
+import { reportAnimals, reportMachines } from '../../../../web/places/problems/report-choices';
 import { after, ev, farmDevices, stateOf } from '../../records-two/support';
 
 let minute = 0;
@@ -83,5 +84,24 @@ describe('fixing', () => {
   test('a problem naming a machine that does not exist writes only the fix', () => {
     const state = stateOf(...farmDevices(), report('p', 'h1', { kind: 'equipment', eid: 'gone' }));
     expect(fixRecords(state, state.problems.get('p')!, { note: 'x', shop: '', cost: 50, photo: null }, '2026-06-02').map((r) => r.kind)).toEqual(['problem.fix']);
+  });
+});
+
+describe('the report dialog\'s choices', () => {
+  test('animals: active ones by name, no egg sets, none sold and none hidden as entered by mistake; machines: not retired', () => {
+    const state = stateOf(
+      ...farmDevices(),
+      ev('unit.add', { uid: 'b', species: 'goat', name: 'Bella' }, 'pc', at()),
+      ev('unit.add', { uid: 'a', species: 'goat', name: 'Ava' }, 'pc', at()),
+      ev('unit.add', { uid: 'typo', species: 'goat', name: 'Bela' }, 'pc', at()),
+      ev('unit.remove', { uid: 'typo' }, 'pc', at()),
+      ev('unit.add', { uid: 'sold', species: 'goat', name: 'Sold one' }, 'pc', at()),
+      ev('unit.status', { uid: 'sold', status: 'sold', date: '2026-05-01', reason: '', note: '' }, 'pc', at()),
+      ev('unit.add', { uid: 'set', species: 'poultry', kind: 'eggs', count: 12, name: 'Egg set' }, 'pc', at()),
+      ev('equip.set', { eid: 't', name: 'Tractor', kind: 'tractor' }, 'pc', at()),
+      ev('equip.set', { eid: 'old', name: 'Old mower', kind: 'mower', retired: '2025-01-01' }, 'pc', at()),
+    );
+    expect(reportAnimals(state)).toEqual([{ uid: 'a', name: 'Ava' }, { uid: 'b', name: 'Bella' }]);
+    expect(reportMachines(state).map((m) => m.eid)).toEqual(['t']);
   });
 });
