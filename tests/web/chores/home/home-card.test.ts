@@ -6,6 +6,7 @@ import { timelineColumn, timelineLayout, type LayoutOptions } from '../../../../
 import { stillToDo } from '../../../../web/chores/home/still-to-do';
 import type { CardContext } from '../../../../web/chores/checkoff/chore-card';
 import { HOSTILE } from '../../../support/hostile';
+import { ev } from '../../core/support/events';
 import { choreSet, doneAt, farmWith, person } from '../support';
 
 const TODAY = '2026-06-10';
@@ -59,6 +60,23 @@ describe('home card', () => {
     expect(list.title).toBe('Still to do today - 3 left');
     expect(list.groups.map((g) => [g.who, g.items.length])).toEqual([['Anyone', 1], ['amy', 1], ['amy, ben', 1]]);
     expect(stillToDo(state, [], TODAY, 'am').empty).toBe('All the morning chores are done 👍');
+  });
+
+  test('a parent cheers from the card: the long button and the cheer on a done card, last time\'s cheer on an open one', () => {
+    const cheer = (cid: string, date: string, msg: string) => ev('chore.cheer', { cid, date, to: 'amy', by: 'ben', msg }, 'pc', `${date}T20:00:00.000Z`);
+    const s = farmWith(
+      person('amy'), person('ben', 'parent'),
+      choreSet('feed', { every: 'daily', assign: ['amy'] }),
+      choreSet('gate', { every: 'daily', assign: ['amy'] }),
+      doneAt('feed', TODAY, `${TODAY}T07:00`, 'amy'), cheer('feed', TODAY, 'Way to go!'),
+      doneAt('gate', '2026-06-09', '2026-06-09T07:00', 'amy'), cheer('gate', '2026-06-09', 'Nice gate'),
+    );
+    const list = homeItems(s, TODAY);
+    const done = homeChoreCard(s, list.find((i) => i.key === `feed|${TODAY}`)!, {}, ctx(true));
+    expect(done).toContain('👍 Sent ✓');
+    expect(done).toContain('Way to go! - ben');
+    expect(homeChoreCard(s, list.find((i) => i.key === `feed|${TODAY}`)!, {}, ctx(false))).not.toContain('chcheer');
+    expect(homeChoreCard(s, list.find((i) => i.key === `gate|${TODAY}`)!, {}, ctx(false))).toContain('💬 Last time ben said: Nice gate');
   });
 
   test('hostile titles and names stay text', () => {
