@@ -110,6 +110,24 @@ test('a two-kid chore checked in one lane is done in both; put away, UNDO, back 
   await expect.poll(() => page.locator('.hcard.isdone[data-cid="feed"]').count()).toBe(2);
 });
 
+test('Kid lanes with eight lanes at 1100 px: every column keeps a usable width and the row scrolls inside itself', async () => {
+  const kids = ['cy', 'di', 'ed', 'fay'];
+  const lines = [...FARM, ...kids.flatMap((pid) => [
+    line('person.set', { pid, name: `Kid ${pid}`, role: 'youth', active: true }),
+    chore(`c-${pid}`, 'Feed the rabbits in the far barn', { assign: [pid] }),
+  ])];
+  const page = await open(lines, '#/today', 1100);
+  await press(page, '.hlayout[data-layout="lanes"]');
+  await page.waitForSelector('.home.wide.lanes .hcols');
+  expect(await page.locator('.hcol').count()).toBe(8);
+  const widths = await page.locator('.hcol').evaluateAll((cols) => cols.map((c) => c.getBoundingClientRect().width));
+  for (const w of widths) expect(w).toBeGreaterThanOrEqual(220);
+  await page.screenshot({ path: '/tmp/home-lanes-eight.png' });
+  const bodies = await page.locator('.hcol .hcard .chbody').evaluateAll((els) => els.map((e) => e.getBoundingClientRect().width));
+  for (const w of bodies) expect(w).toBeGreaterThan(90);
+  expect(await page.evaluate(() => document.scrollingElement!.scrollWidth)).toBe(1100);
+});
+
 test('hiding Weekly hides it everywhere and in the glance counts; the still-to-do dialog from the ring', async () => {
   const page = await open(FARM, '#/today', 1200);
   await page.waitForSelector('.hkinds');
