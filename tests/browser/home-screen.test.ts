@@ -142,6 +142,12 @@ test('hiding Weekly hides it everywhere and in the glance counts; the still-to-d
   await page.waitForSelector('.modal .hstill');
   expect(await page.textContent('.modal h2')).toBe('Still to do today - 3 left');
   expect(await page.locator('.modal .hstill h4').allTextContents()).toEqual(['Amy 1', 'Anyone 1', 'Amy, Ben 1']);
+  // A check-off in the dialog takes its card out at once, so a second tap cannot land on it.
+  const before = onDisk().length;
+  await press(page, '.modal .hcard[data-cid="water"] .chdone');
+  await expect.poll(() => onDisk().slice(before).map((e) => [e.kind, e.data.cid, e.data.by])).toEqual([['chore.done', 'water', 'amy']]);
+  await expect.poll(() => page.textContent('.modal h2')).toBe('Still to do today - 2 left');
+  expect(await page.locator('.modal .hstill h4').allTextContents()).toEqual(['Anyone 1', 'Amy, Ben 1']);
   await press(page, '.modal #mSave');
   await expect.poll(() => page.locator('.modal').count()).toBe(0);
 });

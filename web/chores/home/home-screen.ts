@@ -134,9 +134,13 @@ export function homeScreen(parts: HomeParts, redraw: () => void): void {
       redraw();
     });
   }
-  $('#hRing', root)?.addEventListener('click', () => stillToDoDialog(state, stillToDo(state, items, today, null), ctx, wire));
+  const still = (part: DayPartKey | null) => () => {
+    const now = appState;
+    return { state: now, list: stillToDo(now, homeItems(now, today, hidden), today, part) };
+  };
+  $('#hRing', root)?.addEventListener('click', () => stillToDoDialog(still(null), ctx, wire));
   for (const chip of $$<HTMLElement>('.hpart', root)) {
-    chip.addEventListener('click', () => stillToDoDialog(state, stillToDo(state, items, today, chip.dataset.part as DayPartKey), ctx, wire));
+    chip.addEventListener('click', () => stillToDoDialog(still(chip.dataset.part as DayPartKey), ctx, wire));
   }
   for (const img of $$<HTMLImageElement>('.hstripphoto', root)) {
     img.addEventListener('click', () => donePhotoViewer(img.dataset.cid ?? '', img.dataset.date ?? ''));
