@@ -20,7 +20,7 @@ import { donePhotoViewer } from '../sendback/photo-viewer';
 import { needsAttention, wireNeedsAttention, TOP_NOTICES, type ReminderSection } from './cards/needs-attention';
 import { glanceStrip } from './cards/glance-strip';
 import { eggsChart, milkChart } from './cards/production-charts';
-import { photoStrip } from './cards/photo-strip';
+import { photoStrip, type PhotoFilter } from './cards/photo-strip';
 import { comingUp, feedCard, moneyCard } from './cards/side-cards';
 import { dayParts } from './day-parts';
 import { homeChoreCard } from './home-card';
@@ -79,6 +79,9 @@ export function wireLayoutChips(root: HTMLElement, redraw: () => void): void {
   }
 }
 
+/** The photo strip's chip, kept while the page is loaded. */
+let photoFilter: PhotoFilter = 'all';
+
 export function homeScreen(parts: HomeParts, redraw: () => void): void {
   const state = appState;
   const today = localToday();
@@ -102,7 +105,7 @@ export function homeScreen(parts: HomeParts, redraw: () => void): void {
     state, ctx, away, attention, occasional,
     feed: feedCard(state, today), eggs: eggsChart(state, today), milk: milkChart(state, today),
     money: kids ? '' : moneyCard(state, today, parent), coming: comingUp(state, today),
-    photos: photoStrip(state, items, parent), hour: new Date(now).getHours(),
+    photos: photoStrip(state, items, parent, photoFilter), hour: new Date(now).getHours(),
   };
   const board = narrow ? phoneHome(lanes, items, options)
     : layout === 'lanes' ? kidLanesLayout(lanes, options)
@@ -146,19 +149,16 @@ export function homeScreen(parts: HomeParts, redraw: () => void): void {
     img.addEventListener('click', () => donePhotoViewer(img.dataset.cid ?? '', img.dataset.date ?? ''));
   }
   fillPictures(root, { within: '.hphotos' });
-  wirePhotoFilter(root);
+  wirePhotoFilter(root, redraw);
 }
 
-function wirePhotoFilter(root: HTMLElement): void {
+function wirePhotoFilter(root: HTMLElement, redraw: () => void): void {
   const strip = $<HTMLElement>('.hphotos', root);
   if (!strip) return;
   for (const chip of $$<HTMLElement>('[data-pf]', strip)) {
     chip.addEventListener('click', () => {
-      const f = chip.dataset.pf ?? 'all';
-      for (const c of $$<HTMLElement>('[data-pf]', strip)) c.classList.toggle('on', c === chip);
-      const figs = $$<HTMLElement>('.hphoto', strip);
-      for (const fig of figs) fig.hidden = f !== 'all' && f !== 'chore' && fig.dataset.by !== f;
-      if (f === 'chore') figs.sort((a, b) => (a.dataset.title ?? '').localeCompare(b.dataset.title ?? '')).forEach((fig) => fig.parentElement?.append(fig));
+      photoFilter = chip.dataset.pf ?? 'all';
+      redraw();
     });
   }
 }

@@ -4,6 +4,7 @@ import { homeItems } from '../../../../web/chores/home/items';
 import { choreLanes } from '../../../../web/chores/home/lanes';
 import { timelineColumn, timelineLayout, type LayoutOptions } from '../../../../web/chores/home/layouts';
 import { stillToDo } from '../../../../web/chores/home/still-to-do';
+import { photoStrip } from '../../../../web/chores/home/cards/photo-strip';
 import type { CardContext } from '../../../../web/chores/checkoff/chore-card';
 import { HOSTILE } from '../../../support/hostile';
 import { ev } from '../../core/support/events';
@@ -85,5 +86,37 @@ describe('home card', () => {
       const html = homeChoreCard(s, homeItems(s, TODAY)[0]!, { who: true }, ctx(true));
       expect(html).not.toMatch(/<(script|img src=x|svg onload)/);
     }
+  });
+});
+
+describe("today's chore photos", () => {
+  const shot = (cid: string, by: string, photo: string) =>
+    ev('chore.done', { cid, date: TODAY, at: `${TODAY}T15:00:00.000Z`, by, photo, note: '' }, 'pc', `${TODAY}T15:00:00.000Z`);
+  const state = farmWith(
+    person('amy'), person('ben'),
+    choreSet('hens', { every: 'daily', title: 'Shut the hens' }), choreSet('gate', { every: 'daily', title: 'Check the gate' }),
+    choreSet('pigs', { every: 'daily', title: 'Feed the pigs' }),
+    shot('hens', 'amy', 'p-hens'), shot('gate', 'ben', 'p-gate'), shot('pigs', 'amy', 'p-pigs'),
+  );
+  const items = homeItems(state, TODAY);
+  const pics = (html: string) => [...html.matchAll(/data-pic="([^"]+)"/g)].map((m) => m[1]);
+  const on = (html: string) => /class="chip on" data-pf="([^"]+)"/.exec(html)?.[1];
+
+  test.each([
+    ['all', 'all', ['p-gate', 'p-pigs', 'p-hens']],
+    ['amy', 'amy', ['p-pigs', 'p-hens']],
+    ['ben', 'ben', ['p-gate']],
+    // A person without a photo today reads as all.
+    ['cal', 'all', ['p-gate', 'p-pigs', 'p-hens']],
+    ['chore', 'chore', ['p-gate', 'p-pigs', 'p-hens']],
+  ])('the chip %s shows as %s with its photos', (filter, chosen, shown) => {
+    const html = photoStrip(state, items, true, filter);
+    expect(on(html)).toBe(chosen);
+    expect(pics(html)).toEqual(shown);
+  });
+
+  test('by chore, the photos stand under their chore titles', () => {
+    const html = photoStrip(state, items, true, 'chore');
+    expect([...html.matchAll(/<h4>([^<]+)<\/h4>/g)].map((m) => m[1])).toEqual(['Check the gate', 'Feed the pigs', 'Shut the hens']);
   });
 });
