@@ -82,8 +82,10 @@ test('the four layouts at 1200 px, stored; 900 px gives the phone layout and bac
 });
 
 test('a two-kid chore checked in one lane is done in both; put away, UNDO, back the next day', async () => {
-  const page = await open(FARM, '#/today', 1200);
+  const page = await open([...FARM, chore('truck', 'Wash the truck', { every: 'occ' }), line('chore.done', { cid: 'truck', date: '2026-06-10', by: 'ben', photo: null, note: '' })], '#/today', 1200);
   await page.waitForSelector('.home.wide.dash');
+  // The occasional chores in the side column say when each was last done.
+  expect(await page.textContent('.hside .occcard .occlast')).toBe('Last done Jun 10 by Ben');
   const before = onDisk().length;
   await press(page, '[data-lane="amy"] .hcard[data-cid="feed"] .chdone');
   await page.waitForSelector('.modal #cdWho');
@@ -159,10 +161,17 @@ test('an empty farm shows the welcome whatever layout was chosen', async () => {
 });
 
 test('a child phone: #/money draws the kids home with the sibling card; the activity form refuses -2 hours and reads 1,5 as 1.5', async () => {
-  const lines = [...FARM, chore('late1', 'Evening hay', { assign: ['amy'], time: '18:00' })];
+  const lines = [...FARM, chore('late1', 'Evening hay', { assign: ['amy'], time: '18:00' }), chore('truck', 'Wash the truck', { every: 'occ' })];
   const page = await open(lines, '#/money', 420, { person: 'amy', youth: true, onlyOpen: false, also: ['ben'] }, '12:00');
   await page.waitForSelector('.youth');
   expect(await page.textContent('.youth h2')).toContain('Hi Amy! 👋');
+  // The occasional chores under the child's own list, checked off there.
+  expect(await page.textContent('.ymine .occcard summary')).toBe("🗂 Occasional chores 1 · Tap ✓ when it's done");
+  expect(await page.textContent('.ymine .occcard .occlast')).toBe('Not done yet');
+  const before = onDisk().length;
+  await page.locator('.ymine .occcard summary').click();
+  await press(page, '.ymine .occcard .chcard[data-cid="truck"] .chdone');
+  await expect.poll(() => onDisk().slice(before).map((e) => [e.kind, e.data.cid, e.data.by])).toEqual([['chore.done', 'truck', 'amy']]);
   expect(await page.locator('.ysib h3').textContent()).toBe("🧒 Ben's chores");
   expect(await page.locator('.ysib .chcard').evaluateAll((els) => els.map((e) => (e as HTMLElement).dataset.cid))).toEqual(['feed']);
   expect(await page.locator('.youth p.center .ysync, .youth .ysync').count()).toBe(1);

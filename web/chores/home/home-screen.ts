@@ -14,7 +14,6 @@ import { appState, deviceId } from '../../core/store/records';
 import { devicePrefs } from '../../core/store/device-prefs';
 import { problemButton, wireProblemButton } from '../../places/problems/problem-button';
 import { cardContext } from '../checkoff/chore-list';
-import { occasionalChores } from '../engine';
 import { isLive } from '../engine/fields';
 import { donePhotoViewer } from '../sendback/photo-viewer';
 import { needsAttention, wireNeedsAttention, TOP_NOTICES, type ReminderSection } from './cards/needs-attention';
@@ -25,6 +24,7 @@ import { comingUp, feedCard, moneyCard } from './cards/side-cards';
 import { dayParts } from './day-parts';
 import { homeChoreCard } from './home-card';
 import { homeItems } from './items';
+import { occasionalCard } from '../done-by/occasional-card';
 import { choreLanes } from './lanes';
 import { dashboardLayout, kidLanesLayout, phoneHome, timelineLayout, type LayoutOptions } from './layouts';
 import { hiddenFreqs, homeLayout, isWide, putAwayKeys, setHomeLayout, setPhoneLayout, toggleHiddenFreq } from './prefs';
@@ -97,10 +97,7 @@ export function homeScreen(parts: HomeParts, redraw: () => void): void {
   const ctx = cardContext(state, true, today, now);
   const kids = devicePrefs().youth;
   const attention = needsAttention({ state, today, parent, kids, device: deviceId(), now }, parts.tasks);
-  const occ = occasionalChores(state, today);
-  const occasional = occ.length === 0 ? '' :
-    `<details class="card hocc"${occ.some((i) => i.done) ? ' open' : ''}><summary><b>🗂 Occasional chores</b> <span class="muted">${esc(`${occ.length} · Tap ✓ when it's done`)}</span></summary>` +
-    occ.map((i) => homeChoreCard(state, i, { who: true, skip: false }, ctx)).join('') + '</details>';
+  const occasional = occasionalCard(state, null, today, (i) => homeChoreCard(state, i, { who: true, skip: false }, ctx), 'card hocc');
   const options: LayoutOptions = {
     state, ctx, away, attention, occasional,
     feed: feedCard(state, today), eggs: eggsChart(state, today), milk: milkChart(state, today),
