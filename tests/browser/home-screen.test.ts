@@ -77,6 +77,12 @@ test('the four layouts at 1200 px, stored; 900 px gives the phone layout and bac
   await page.setViewportSize({ width: 900, height: 900 });
   await page.waitForSelector('.home.phone .hfold');
   await page.screenshot({ path: '/tmp/home-phone.png' });
+  // The phone's compact top line holds the leaving-early button, shortened, and it opens the dialog.
+  expect(await page.locator('.htop.narrow .dbyopen').textContent()).toBe('🚗 Leaving');
+  expect(await page.locator('.dbyopen').count()).toBe(1);
+  await press(page, '.htop.narrow .dbyopen');
+  await page.waitForSelector('.modal .dbypart');
+  await press(page, '.modal #mCancel');
   await page.setViewportSize({ width: 1200, height: 900 });
   await page.waitForSelector('.home.wide.time');
 });

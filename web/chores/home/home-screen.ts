@@ -24,6 +24,7 @@ import { comingUp, feedCard, moneyCard } from './cards/side-cards';
 import { dayParts } from './day-parts';
 import { homeChoreCard } from './home-card';
 import { homeItems } from './items';
+import { leavingEarlyButton } from '../done-by/done-by-markup';
 import { occasionalCard } from '../done-by/occasional-card';
 import { choreLanes } from './lanes';
 import { dashboardLayout, kidLanesLayout, phoneHome, timelineLayout, type LayoutOptions } from './layouts';
@@ -114,7 +115,8 @@ export function homeScreen(parts: HomeParts, redraw: () => void): void {
     (away.size > 0 ? ` <span class="muted">${esc(`${away.size} done chore${away.size > 1 ? 's' : ''} put away for today`)}</span> <button type="button" class="mini" id="hShowAway">Show them</button>` : '');
   const notices = cardsAt('home').filter((c) => TOP_NOTICES.has(c.key) && (!c.parentOnly || parent)).map((c) => drawCard(c, state)).join('');
   const top = narrow
-    ? `<div class="htop narrow">${problemButton().replace('⚠ Report a problem', 'Problem')}${pictureButton(true)}${layoutChips('dash', true)}${kindChips(state, hidden, true)}</div>`
+    ? `<div class="htop narrow">${problemButton().replace('⚠ Report a problem', 'Problem')}${pictureButton(true)}${leavingEarlyButton(state, today, parent, true)}` +
+      `${layoutChips('dash', true)}${kindChips(state, hidden, true)}</div>`
     : `<div class="htop"><div class="tbtns">${problemButton()}${pictureButton(false)}</div>${layoutChips(layout, false)}</div>`;
   const html = `<div class="today home ${narrow ? 'phone' : `wide ${layout}`}">${top}${narrow ? '' : kindChips(state, hidden, false)}` +
     notices + glanceStrip(glance, narrow) + (awayLine ? `<div class="hawayline">${awayLine}</div>` : '') + board + parts.boards + '</div>';
