@@ -111,6 +111,20 @@ test('eggs: 0 and 0 need Done twice and save an egg record of 0 with the complet
   expect(done!.at).toBe(eggs!.at);
 });
 
+test("a 7:00 egg chore checked off after noon saves morning eggs: the part of day goes by the chore's time", async () => {
+  const page = await open({ lines: [line('chore.set', { cid: 'eggs', title: 'Collect eggs', every: 'daily', start: '2026-06-01', photo: 'off', time: '07:00' })] });
+  const before = onDisk().length;
+  await card(page, 'eggs').locator('.chdone').focus();
+  await page.keyboard.press('Enter');
+  await page.waitForSelector('#cdEggs');
+  expect(await page.textContent('.modal legend')).toBe('🥚 How many eggs? (Morning)');
+  await page.keyboard.type('11');
+  await page.focus('#mSave');
+  await page.keyboard.press('Enter');
+  await expect.poll(() => written(before).map((e) => e.kind)).toEqual(['chore.done', 'eggs']);
+  expect(written(before)[1]!.data).toMatchObject({ count: 11, slot: 'am', cid: 'eggs' });
+});
+
 test('milk typed as "6,5" saves 6.5 with its pounds', async () => {
   const page = await open();
   const before = onDisk().length;

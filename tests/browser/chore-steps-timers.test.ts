@@ -183,3 +183,21 @@ test('a reload keeps the bar mid-countdown and rings at once after the end; an u
   await expect.poll(() => page.locator('#timerRing').count()).toBe(0);
   expect(await page.inputValue('#cdMilk')).toBe('4.5');
 });
+
+test('on a 390 px phone the timer bar stays inside the window, a long step text cut short', async () => {
+  const page = await open();
+  await page.setViewportSize({ width: 390, height: 800 });
+  await page.evaluate(`(async () => {
+    const pages = await import(document.querySelector('script[src]').src);
+    await pages.appendEvents(
+      { kind: 'chore.set', data: { cid: 'lambs', title: 'Bottle lambs', every: 'daily', start: '2026-06-01', photo: 'off',
+        steps: [{ id: 'a', text: 'Warm the milk replacer for the bottle lambs in the kitchen', timer: { mins: 30 } }, { id: 'b', text: 'Feed them' }] } },
+      { kind: 'chore.step', data: { cid: 'lambs', date: '${CHORE_DAY}', sid: 'a', by: 'mom' } },
+      { kind: 'chore.timer', data: { cid: 'lambs', date: '${CHORE_DAY}', sid: 'a', end: Date.now() + 1800000, msg: '', by: 'mom', next: 'b' } });
+  })()`);
+  await page.waitForSelector('.timerbar .tbrow');
+  const inside = await page.locator('.timerbar, .timerbar .tcount, .timerbar button').evaluateAll((els) =>
+    els.map((el) => { const r = el.getBoundingClientRect(); return r.left >= 0 && r.right <= window.innerWidth; }));
+  expect(inside).toEqual([true, true, true, true]);
+  expect(await page.textContent('.timerbar .tbmsg')).toBe('Warm the milk replacer for the bottle lambs in the kitchen');
+});

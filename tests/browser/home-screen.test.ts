@@ -77,13 +77,21 @@ test('the four layouts at 1200 px, stored; 900 px gives the phone layout and bac
   await page.setViewportSize({ width: 900, height: 900 });
   await page.waitForSelector('.home.phone .hfold');
   await page.screenshot({ path: '/tmp/home-phone.png' });
+  // The phone's compact top line holds the leaving-early button, shortened, and it opens the dialog.
+  expect(await page.locator('.htop.narrow .dbyopen').textContent()).toBe('🚗 Leaving');
+  expect(await page.locator('.dbyopen').count()).toBe(1);
+  await press(page, '.htop.narrow .dbyopen');
+  await page.waitForSelector('.modal .dbypart');
+  await press(page, '.modal #mCancel');
   await page.setViewportSize({ width: 1200, height: 900 });
   await page.waitForSelector('.home.wide.time');
 });
 
 test('a two-kid chore checked in one lane is done in both; put away, UNDO, back the next day', async () => {
-  const page = await open(FARM, '#/today', 1200);
+  const page = await open([...FARM, chore('truck', 'Wash the truck', { every: 'occ' }), line('chore.done', { cid: 'truck', date: '2026-06-10', by: 'ben', photo: null, note: '' })], '#/today', 1200);
   await page.waitForSelector('.home.wide.dash');
+  // The occasional chores in the side column say when each was last done.
+  expect(await page.textContent('.hside .occcard .occlast')).toBe('Last done Jun 10 by Ben');
   const before = onDisk().length;
   await press(page, '[data-lane="amy"] .hcard[data-cid="feed"] .chdone');
   await page.waitForSelector('.modal #cdWho');
@@ -110,6 +118,24 @@ test('a two-kid chore checked in one lane is done in both; put away, UNDO, back 
   await expect.poll(() => page.locator('.hcard.isdone[data-cid="feed"]').count()).toBe(2);
 });
 
+test('Kid lanes with eight lanes at 1100 px: every column keeps a usable width and the row scrolls inside itself', async () => {
+  const kids = ['cy', 'di', 'ed', 'fay'];
+  const lines = [...FARM, ...kids.flatMap((pid) => [
+    line('person.set', { pid, name: `Kid ${pid}`, role: 'youth', active: true }),
+    chore(`c-${pid}`, 'Feed the rabbits in the far barn', { assign: [pid] }),
+  ])];
+  const page = await open(lines, '#/today', 1100);
+  await press(page, '.hlayout[data-layout="lanes"]');
+  await page.waitForSelector('.home.wide.lanes .hcols');
+  expect(await page.locator('.hcol').count()).toBe(8);
+  const widths = await page.locator('.hcol').evaluateAll((cols) => cols.map((c) => c.getBoundingClientRect().width));
+  for (const w of widths) expect(w).toBeGreaterThanOrEqual(220);
+  await page.screenshot({ path: '/tmp/home-lanes-eight.png' });
+  const bodies = await page.locator('.hcol .hcard .chbody').evaluateAll((els) => els.map((e) => e.getBoundingClientRect().width));
+  for (const w of bodies) expect(w).toBeGreaterThan(90);
+  expect(await page.evaluate(() => document.scrollingElement!.scrollWidth)).toBe(1100);
+});
+
 test('hiding Weekly hides it everywhere and in the glance counts; the still-to-do dialog from the ring', async () => {
   const page = await open(FARM, '#/today', 1200);
   await page.waitForSelector('.hkinds');
@@ -124,6 +150,12 @@ test('hiding Weekly hides it everywhere and in the glance counts; the still-to-d
   await page.waitForSelector('.modal .hstill');
   expect(await page.textContent('.modal h2')).toBe('Still to do today - 3 left');
   expect(await page.locator('.modal .hstill h4').allTextContents()).toEqual(['Amy 1', 'Anyone 1', 'Amy, Ben 1']);
+  // A check-off in the dialog takes its card out at once, so a second tap cannot land on it.
+  const before = onDisk().length;
+  await press(page, '.modal .hcard[data-cid="water"] .chdone');
+  await expect.poll(() => onDisk().slice(before).map((e) => [e.kind, e.data.cid, e.data.by])).toEqual([['chore.done', 'water', 'amy']]);
+  await expect.poll(() => page.textContent('.modal h2')).toBe('Still to do today - 2 left');
+  expect(await page.locator('.modal .hstill h4').allTextContents()).toEqual(['Anyone 1', 'Amy, Ben 1']);
   await press(page, '.modal #mSave');
   await expect.poll(() => page.locator('.modal').count()).toBe(0);
 });
@@ -135,10 +167,17 @@ test('an empty farm shows the welcome whatever layout was chosen', async () => {
 });
 
 test('a child phone: #/money draws the kids home with the sibling card; the activity form refuses -2 hours and reads 1,5 as 1.5', async () => {
-  const lines = [...FARM, chore('late1', 'Evening hay', { assign: ['amy'], time: '18:00' })];
+  const lines = [...FARM, chore('late1', 'Evening hay', { assign: ['amy'], time: '18:00' }), chore('truck', 'Wash the truck', { every: 'occ' })];
   const page = await open(lines, '#/money', 420, { person: 'amy', youth: true, onlyOpen: false, also: ['ben'] }, '12:00');
   await page.waitForSelector('.youth');
   expect(await page.textContent('.youth h2')).toContain('Hi Amy! 👋');
+  // The occasional chores under the child's own list, checked off there.
+  expect(await page.textContent('.ymine .occcard summary')).toBe("🗂 Occasional chores 1 · Tap ✓ when it's done");
+  expect(await page.textContent('.ymine .occcard .occlast')).toBe('Not done yet');
+  const before = onDisk().length;
+  await page.locator('.ymine .occcard summary').click();
+  await press(page, '.ymine .occcard .chcard[data-cid="truck"] .chdone');
+  await expect.poll(() => onDisk().slice(before).map((e) => [e.kind, e.data.cid, e.data.by])).toEqual([['chore.done', 'truck', 'amy']]);
   expect(await page.locator('.ysib h3').textContent()).toBe("🧒 Ben's chores");
   expect(await page.locator('.ysib .chcard').evaluateAll((els) => els.map((e) => (e as HTMLElement).dataset.cid))).toEqual(['feed']);
   expect(await page.locator('.youth p.center .ysync, .youth .ysync').count()).toBe(1);

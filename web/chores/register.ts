@@ -96,12 +96,13 @@ registerService('startChoreCheers', startChoreCheers);
 registerService('setAlarmPermissionAsk', setAlarmPermissionAsk);
 
 // The home screen's top: the leaving-early button and today's done-by banner (the occasional chores it draws
-// with its own card through occasionalCard).
+// with its own card through occasionalCard). A narrow window has the button in its compact top line.
 registerCard('home', {
   key: 'doneBy', order: 1,
   html: (state) => {
     const top = dayPlanTop(state, currentPerson(), localToday(), false);
-    return top.button || top.bar ? `<div class="dbytop">${top.button}${top.bar}</div>` : '';
+    const button = isWide() ? top.button : '';
+    return button || top.bar ? `<div class="dbytop">${button}${top.bar}</div>` : '';
   },
   wire: (root, redraw) => wireDayPlanTop(root, () => redraw()),
 });

@@ -19,6 +19,8 @@ describe('leaving early and the banner', () => {
     const state = farmWith(...kids, ...events);
     expect(leavingEarlyButton(state, TODAY, true)).toContain(`>${label}</button>`);
     expect(leavingEarlyButton(state, TODAY, false)).toBe('');
+    // A phone's compact line shortens only the plain button; a changed day keeps saying so.
+    expect(leavingEarlyButton(state, TODAY, true, true)).toContain(`>${label === '🚗 Leaving early' ? '🚗 Leaving' : label}</button>`);
   });
 
   test('the banner: every line in bold; a parent sees who and the buttons, a kid it names the note and the parent', () => {

@@ -58,11 +58,16 @@ function metaLine(state: AppState, item: ChoreDue, ctx: CardContext): string {
   return `<div class="chmeta muted">${parts.join(' · ')}</div>`;
 }
 
+/** The feed a chore's check-off of the day logged, one line; empty without any. */
+export function doneFeedLine(state: AppState, cid: string, date: string): string {
+  const feeds = dayFeedings(state, cid, date);
+  return feeds.length > 0
+    ? `<div class="chfed">${feeds.map((f) => esc(`🌾 ${feedingText(state, f)} ${state.feeds.get(f.fid)?.name ?? ''}`.trim())).join(' · ')}</div>` : '';
+}
+
 function donePart(state: AppState, item: ChoreDue, ctx: CardContext): string {
   const done = item.done!;
-  const feeds = dayFeedings(state, item.chore.cid, item.date);
-  let html = feeds.length > 0
-    ? `<div class="chfed">${feeds.map((f) => esc(`🌾 ${feedingText(state, f)} ${state.feeds.get(f.fid)?.name ?? ''}`.trim())).join(' · ')}</div>` : '';
+  let html = doneFeedLine(state, item.chore.cid, item.date);
   const name = done.by ? state.people.get(done.by)?.name ?? '?' : '';
   html += `<div class="chdoneline">${esc(`Done ${localWhen(done.at, ctx.today)}${name ? ` by ${name}` : ''}${done.note ? ` - ${done.note}` : ''}`)} ` +
     (ctx.parent || done.dev === ctx.deviceId ? `<button type="button" class="mini chnote">🎤 Note</button>` : '') +

@@ -24,6 +24,7 @@ import { choreFeed, countsEggs, countsMilk, guessAmPm, lastMilkUnit, MILK_UNITS 
 import { checkOffRecords, checkOffToast, typedAmount, typedCount, type CheckOffInput } from './check-off-records';
 import { activePeople, EGG_QUICK, eggFlocks, feedQuick, milkAnimals, milkQuick } from './form-sources';
 import { afterCheckOff } from './after-check-off';
+import { choreTime } from '../engine';
 import { holdWarnings } from './hold-warnings';
 
 const str = (v: unknown): string => (typeof v === 'string' ? v : typeof v === 'number' ? String(v) : '');
@@ -63,7 +64,7 @@ function quickButtons(values: readonly number[], target: string): string {
 export function doneForm(chore: Chore, date: string, fixedBy: string | null, cameraNow = false, draft: CameraDraft | null = null, also: string[] | null = null): HTMLElement {
   const state = appState;
   const today = localToday();
-  const slot = guessAmPm(chore, clockNow());
+  const slot = guessAmPm(chore, clockNow(), choreTime(state, chore));
   const eggs = countsEggs(chore);
   const milk = !eggs && countsMilk(chore);
   const gives = choreFeed(state, chore);

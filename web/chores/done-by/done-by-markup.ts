@@ -8,11 +8,11 @@ import { activeKids, undoneByPart } from './done-by-model';
 
 export const LEAVING_EARLY_TITLE = "Move today's morning, afternoon or evening chores to another time";
 
-/** Parent mode only: "Leaving early", or what today's record says. */
-export function leavingEarlyButton(state: AppState, today: string, parent: boolean): string {
+/** Parent mode only: "Leaving early" ("Leaving" in a phone's compact line), or what today's record says. */
+export function leavingEarlyButton(state: AppState, today: string, parent: boolean, short = false): string {
   if (!parent) return '';
   const rec = state.doneBy.get(today);
-  const label = !rec ? '🚗 Leaving early' : rec.slots ? 'Times changed today' : `Done by ${clock12(rec.time)}`;
+  const label = !rec ? (short ? '🚗 Leaving' : '🚗 Leaving early') : rec.slots ? 'Times changed today' : `Done by ${clock12(rec.time)}`;
   return `<button type="button" class="btn small dbyopen" title="${esc(LEAVING_EARLY_TITLE)}">${esc(label)}</button>`;
 }
 

@@ -3,7 +3,8 @@
 import { shortDate } from '../../core/dates';
 import { esc } from '../../core/kit/escape';
 import type { AppState } from '../../core/state/app-state';
-import type { CardContext } from '../checkoff/chore-card';
+import { cheerButton, cheerLine, lastCheerLine } from '../cheers/cheer-markup';
+import { doneFeedLine, type CardContext } from '../checkoff/chore-card';
 import { choreTarget } from '../checkoff/target';
 import { localTime } from '../checkoff/when';
 import { choreTimeText, clock12, opensAt, type ChoreDue } from '../engine';
@@ -57,9 +58,13 @@ function extras(state: AppState, item: ChoreDue, ctx: CardContext): string {
   const { chore, done } = item;
   let html = stepsLine(state, chore, item.date, done !== null, ctx.now);
   if (done) {
-    if (done.note) html += `<div class="chnotetext">${esc(`📝 ${done.note}`)}</div>`;
+    const later = done.log?.[done.log.length - 1]?.text ?? '';
+    const note = [done.note, later].filter(Boolean).join(' · ');
+    if (note) html += `<div class="chnotetext">${esc(`📝 ${note}`)}</div>`;
+    html += doneFeedLine(state, chore.cid, item.date) + cheerLine(state, chore.cid, item.date);
     html += redoneNotes(state, chore.cid, item.date);
   } else {
+    html += lastCheerLine(state, chore.cid, item.date);
     const opens = opensAt(state, chore, item.date, ctx.today, ctx.now);
     if (opens) html += `<div class="muted">${esc(`🔒 Opens ${clock12(opens)}`)}</div>`;
     html += sentBackNote(state, chore.cid, item.date);
@@ -67,12 +72,14 @@ function extras(state: AppState, item: ChoreDue, ctx: CardContext): string {
   return html;
 }
 
-function bottomBar(item: ChoreDue, options: HomeCardOptions, ctx: CardContext): string {
+function bottomBar(state: AppState, item: ChoreDue, options: HomeCardOptions, ctx: CardContext): string {
   const { done } = item;
   let left = '';
   let right = '';
   if (done) {
-    if (ctx.parent && done.by !== ctx.person) left += '<button type="button" class="mini chsendback">↩ Send back</button>';
+    if (ctx.parent && done.by !== ctx.person) {
+      left += '<button type="button" class="mini chsendback">↩ Send back</button> ' + cheerButton(state, item.chore.cid, item.date, done.by, true);
+    }
     if (ctx.parent || done.dev === ctx.deviceId) {
       right += `<button type="button" class="mini chnote" title="${done.note ? 'Change the note' : 'Add a note - Talk or type'}">🎤</button>`;
     }
@@ -97,5 +104,5 @@ export function homeChoreCard(state: AppState, item: ChoreDue, options: HomeCard
     `<div class="chleft"><button type="button" class="chdone" title="${done ? 'Undo' : 'Done'}">${done ? '✓' : ''}</button></div>` +
     picture(state, item) +
     `<div class="chbody"><div class="chtitle"><b>${esc(chore.title)}</b>${target ? ` <span class="muted">${esc(target)}</span>` : ''}</div>` +
-    meta(state, item, options, ctx) + extras(state, item, ctx) + bottomBar(item, options, ctx) + '</div></div>';
+    meta(state, item, options, ctx) + extras(state, item, ctx) + bottomBar(state, item, options, ctx) + '</div></div>';
 }

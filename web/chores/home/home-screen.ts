@@ -14,17 +14,18 @@ import { appState, deviceId } from '../../core/store/records';
 import { devicePrefs } from '../../core/store/device-prefs';
 import { problemButton, wireProblemButton } from '../../places/problems/problem-button';
 import { cardContext } from '../checkoff/chore-list';
-import { occasionalChores } from '../engine';
 import { isLive } from '../engine/fields';
 import { donePhotoViewer } from '../sendback/photo-viewer';
 import { needsAttention, wireNeedsAttention, TOP_NOTICES, type ReminderSection } from './cards/needs-attention';
 import { glanceStrip } from './cards/glance-strip';
 import { eggsChart, milkChart } from './cards/production-charts';
-import { photoStrip } from './cards/photo-strip';
+import { photoStrip, type PhotoFilter } from './cards/photo-strip';
 import { comingUp, feedCard, moneyCard } from './cards/side-cards';
 import { dayParts } from './day-parts';
 import { homeChoreCard } from './home-card';
 import { homeItems } from './items';
+import { leavingEarlyButton } from '../done-by/done-by-markup';
+import { occasionalCard } from '../done-by/occasional-card';
 import { choreLanes } from './lanes';
 import { dashboardLayout, kidLanesLayout, phoneHome, timelineLayout, type LayoutOptions } from './layouts';
 import { hiddenFreqs, homeLayout, isWide, putAwayKeys, setHomeLayout, setPhoneLayout, toggleHiddenFreq } from './prefs';
@@ -79,6 +80,9 @@ export function wireLayoutChips(root: HTMLElement, redraw: () => void): void {
   }
 }
 
+/** The photo strip's chip, kept while the page is loaded. */
+let photoFilter: PhotoFilter = 'all';
+
 export function homeScreen(parts: HomeParts, redraw: () => void): void {
   const state = appState;
   const today = localToday();
@@ -94,15 +98,12 @@ export function homeScreen(parts: HomeParts, redraw: () => void): void {
   const ctx = cardContext(state, true, today, now);
   const kids = devicePrefs().youth;
   const attention = needsAttention({ state, today, parent, kids, device: deviceId(), now }, parts.tasks);
-  const occ = occasionalChores(state, today);
-  const occasional = occ.length === 0 ? '' :
-    `<details class="card hocc"${occ.some((i) => i.done) ? ' open' : ''}><summary><b>🗂 Occasional chores</b> <span class="muted">${esc(`${occ.length} · Tap ✓ when it's done`)}</span></summary>` +
-    occ.map((i) => homeChoreCard(state, i, { who: true, skip: false }, ctx)).join('') + '</details>';
+  const occasional = occasionalCard(state, null, today, (i) => homeChoreCard(state, i, { who: true, skip: false }, ctx), 'card hocc');
   const options: LayoutOptions = {
     state, ctx, away, attention, occasional,
     feed: feedCard(state, today), eggs: eggsChart(state, today), milk: milkChart(state, today),
     money: kids ? '' : moneyCard(state, today, parent), coming: comingUp(state, today),
-    photos: photoStrip(state, items, parent), hour: new Date(now).getHours(),
+    photos: photoStrip(state, items, parent, photoFilter), hour: new Date(now).getHours(),
   };
   const board = narrow ? phoneHome(lanes, items, options)
     : layout === 'lanes' ? kidLanesLayout(lanes, options)
@@ -114,7 +115,8 @@ export function homeScreen(parts: HomeParts, redraw: () => void): void {
     (away.size > 0 ? ` <span class="muted">${esc(`${away.size} done chore${away.size > 1 ? 's' : ''} put away for today`)}</span> <button type="button" class="mini" id="hShowAway">Show them</button>` : '');
   const notices = cardsAt('home').filter((c) => TOP_NOTICES.has(c.key) && (!c.parentOnly || parent)).map((c) => drawCard(c, state)).join('');
   const top = narrow
-    ? `<div class="htop narrow">${problemButton().replace('⚠ Report a problem', 'Problem')}${pictureButton(true)}${layoutChips('dash', true)}${kindChips(state, hidden, true)}</div>`
+    ? `<div class="htop narrow">${problemButton().replace('⚠ Report a problem', 'Problem')}${pictureButton(true)}${leavingEarlyButton(state, today, parent, true)}` +
+      `${layoutChips('dash', true)}${kindChips(state, hidden, true)}</div>`
     : `<div class="htop"><div class="tbtns">${problemButton()}${pictureButton(false)}</div>${layoutChips(layout, false)}</div>`;
   const html = `<div class="today home ${narrow ? 'phone' : `wide ${layout}`}">${top}${narrow ? '' : kindChips(state, hidden, false)}` +
     notices + glanceStrip(glance, narrow) + (awayLine ? `<div class="hawayline">${awayLine}</div>` : '') + board + parts.boards + '</div>';
@@ -134,27 +136,28 @@ export function homeScreen(parts: HomeParts, redraw: () => void): void {
       redraw();
     });
   }
-  $('#hRing', root)?.addEventListener('click', () => stillToDoDialog(state, stillToDo(state, items, today, null), ctx, wire));
+  const still = (part: DayPartKey | null) => () => {
+    const now = appState;
+    return { state: now, list: stillToDo(now, homeItems(now, today, hidden), today, part) };
+  };
+  $('#hRing', root)?.addEventListener('click', () => stillToDoDialog(still(null), ctx, wire));
   for (const chip of $$<HTMLElement>('.hpart', root)) {
-    chip.addEventListener('click', () => stillToDoDialog(state, stillToDo(state, items, today, chip.dataset.part as DayPartKey), ctx, wire));
+    chip.addEventListener('click', () => stillToDoDialog(still(chip.dataset.part as DayPartKey), ctx, wire));
   }
   for (const img of $$<HTMLImageElement>('.hstripphoto', root)) {
     img.addEventListener('click', () => donePhotoViewer(img.dataset.cid ?? '', img.dataset.date ?? ''));
   }
   fillPictures(root, { within: '.hphotos' });
-  wirePhotoFilter(root);
+  wirePhotoFilter(root, redraw);
 }
 
-function wirePhotoFilter(root: HTMLElement): void {
+function wirePhotoFilter(root: HTMLElement, redraw: () => void): void {
   const strip = $<HTMLElement>('.hphotos', root);
   if (!strip) return;
   for (const chip of $$<HTMLElement>('[data-pf]', strip)) {
     chip.addEventListener('click', () => {
-      const f = chip.dataset.pf ?? 'all';
-      for (const c of $$<HTMLElement>('[data-pf]', strip)) c.classList.toggle('on', c === chip);
-      const figs = $$<HTMLElement>('.hphoto', strip);
-      for (const fig of figs) fig.hidden = f !== 'all' && f !== 'chore' && fig.dataset.by !== f;
-      if (f === 'chore') figs.sort((a, b) => (a.dataset.title ?? '').localeCompare(b.dataset.title ?? '')).forEach((fig) => fig.parentElement?.append(fig));
+      photoFilter = chip.dataset.pf ?? 'all';
+      redraw();
     });
   }
 }

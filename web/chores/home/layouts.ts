@@ -83,6 +83,9 @@ function doneRow(item: ChoreDue, o: LayoutOptions): string {
     ` <button type="button" class="mini hputaway" title="Put this one away - off this screen until tomorrow (it still counts)">📦</button></div>`;
 }
 
+/** A kid's column never gets narrower than this; more lanes than fit scroll sideways. */
+const LANE_MIN_PX = 220;
+
 export function kidLanesLayout(lanes: readonly Lane[], o: LayoutOptions): string {
   const cols = lanes.map((lane) => {
     const pct = onTimeShare(lane.week);
@@ -93,7 +96,7 @@ export function kidLanesLayout(lanes: readonly Lane[], o: LayoutOptions): string
       (done.length > 0 ? `<h4>DONE TODAY ${laneAwayButton(lane, o)}</h4>${done.map((i) => doneRow(i, o)).join('')}` : '') +
       weekLine(lane) + '</section>';
   }).join('');
-  return `<div class="hkid"><div class="hcols" style="grid-template-columns:repeat(${lanes.length}, minmax(0, 1fr))">${cols}</div>${sideColumn(o, true)}</div>`;
+  return `<div class="hkid"><div class="hcols" style="grid-template-columns:repeat(${lanes.length}, minmax(${LANE_MIN_PX}px, 1fr))">${cols}</div>${sideColumn(o, true)}</div>`;
 }
 
 /** The timeline column of an item: late items first, else the band of its deadline or its time. */

@@ -3,6 +3,7 @@ import { $ } from '../../core/kit/dom';
 import { esc } from '../../core/kit/escape';
 import { modal } from '../../core/kit/modal';
 import type { AppState } from '../../core/state/app-state';
+import { onChange } from '../../core/store/records';
 import type { CardContext } from '../checkoff/chore-card';
 import { choreSlot, effectiveChoreTime, type ChoreDue } from '../engine';
 import { homeChoreCard, whoText } from './home-card';
@@ -46,12 +47,36 @@ export function stillToDoMarkup(state: AppState, list: StillToDo, ctx: CardConte
     g.items.map((i) => homeChoreCard(state, i, { short: true }, ctx)).join('')).join('');
 }
 
-/** Opens the dialog; `wire` wires the cards in it, and closing it draws the page again. */
-export function stillToDoDialog(state: AppState, list: StillToDo, ctx: CardContext, wire: (root: HTMLElement) => void): void {
+/** The open dialog's redraw, run after every change to the farm while the dialog stands. */
+let openRedraw: (() => void) | null = null;
+let listening = false;
+
+/**
+ * Opens the dialog; `wire` wires the cards in it, and closing it draws the page again. `read` gives
+ * the list afresh: a check-off, skip or excuse made in the dialog takes its card out at once.
+ */
+export function stillToDoDialog(read: () => { state: AppState; list: StillToDo }, ctx: CardContext, wire: (root: HTMLElement) => void): void {
+  const { state, list } = read();
   const box = modal(list.title, `<div class="hstill">${stillToDoMarkup(state, list, ctx)}</div>`, () => true, 'Close');
   const cancel = $('#mCancel', box);
   if (cancel) cancel.hidden = true;
   box.classList.add('hstillbox');
   const body = $<HTMLElement>('.hstill', box);
-  if (body) wire(body);
+  if (!body) return;
+  wire(body);
+  openRedraw = () => {
+    if (!body.isConnected) {
+      openRedraw = null;
+      return;
+    }
+    const now = read();
+    const head = $('h2', box);
+    if (head) head.textContent = now.list.title;
+    body.innerHTML = stillToDoMarkup(now.state, now.list, ctx);
+    wire(body);
+  };
+  if (!listening) {
+    listening = true;
+    onChange(() => openRedraw?.());
+  }
 }

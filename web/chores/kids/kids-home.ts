@@ -23,6 +23,8 @@ import { cardContext, listItems, todayChoreList, wireChoreList } from '../checko
 import { assignedTo, choreStats } from '../engine';
 import { isLive } from '../engine/fields';
 import { activityForm } from './activity-form';
+import { choreCard } from '../checkoff/chore-card';
+import { occasionalCard } from '../done-by/occasional-card';
 import { hoursThisYear, kidEggsCard, kidMilkCard, refreshDelay } from './kid-cards';
 
 const RETRY_MS = 60_000;
@@ -81,7 +83,8 @@ export function kidsHomeMarkup(state: AppState, person: string | null, today: st
   const name = person ? state.people.get(person)?.name : '';
   const celebration = service('todaysCelebration') && service('playCelebration') ? service('todaysCelebration')!(person) : null;
   const ctx = { ...cardContext(state, true, today, now), person, parent: false };
-  const mine = todayChoreList(state, person, ctx, { onlyOpen });
+  const mine = todayChoreList(state, person, ctx, { onlyOpen }) +
+    occasionalCard(state, person, today, (item) => choreCard(state, item, ctx), 'tsec');
   const kids = siblings(state, person).map((pid) => {
     const kid = state.people.get(pid)!;
     return `<div class="card ysib" data-kid="${esc(pid)}" style="border-top:5px solid ${esc(kid.color || '#8A7462')}"><h3>${esc(`🧒 ${kid.name}'s chores`)}</h3>` +
