@@ -203,6 +203,8 @@ test('a pig processed on a back-dated day inside its meat hold asks first', asyn
 test('removing a processor from the checklist page clears the drop-off', async () => {
   const page = await open([...FARM, PIG, VALLEY, BOOKED], '#/procday/pig');
   await page.waitForSelector('#pdProc');
+  // The checklist stands under the navigation entry Animals.
+  expect(await page.textContent('nav.wide a.on')).toContain('Animals');
   expect(await page.textContent('#procDayPg .chip.on')).toBe('To a processor');
   expect(await page.textContent('#pdProc')).toContain('Their instructions: No feed 12 hours before');
   await page.click('[data-pd="openproc"]');

@@ -61,13 +61,13 @@ export function processingDayPage(shell: PageShell, uid: string, onFinish: UnitF
   clockTimer = null;
   const unit = appState.units.get(uid);
   if (!unit) {
-    shell(missingUnitMarkup(), 'procday');
+    shell(missingUnitMarkup(), 'animals');
     return;
   }
   const day = recordOf(unit);
   const sections = checklistOf(appState.farm, day.list);
   const draft = drafts.get(day.id) ?? {};
-  shell(procDayMarkup(appState, { unit, day, sections, parent: isParentMode(appState), now: clockNow(), today: localToday(), draft }), 'procday');
+  shell(procDayMarkup(appState, { unit, day, sections, parent: isParentMode(appState), now: clockNow(), today: localToday(), draft }), 'animals');
   const root = $(`#${PROCDAY_ID}`, appRoot());
   if (!root) return;
   const redraw = (): void => processingDayPage(shell, uid, onFinish);
