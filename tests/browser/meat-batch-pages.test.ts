@@ -177,6 +177,10 @@ test('a batch from the Add page through a loss, the checklist, the processor and
   await page.waitForSelector('#meatBatches');
   const cells = await page.locator(`#meatBatches tr[data-batch-uid="${uid}"] td`).allTextContents();
   expect(cells.slice(2)).toEqual(['20', '2 (10%)', '0', '-', costABird, perDressed, profit]);
+  // On a phone the table scrolls inside its card instead of spilling out of it.
+  await page.setViewportSize({ width: 390, height: 844 });
+  await expect.poll(() => page.$eval('#meatBatches', (card) => card.scrollWidth - card.clientWidth)).toBe(0);
+  expect(await page.$eval('#meatBatches .hscroll', (box) => box.scrollWidth > box.clientWidth)).toBe(true);
 });
 
 test('a pig processed on a back-dated day inside its meat hold asks first', async () => {
