@@ -204,6 +204,22 @@ test('a pig processed on a back-dated day inside its meat hold asks first', asyn
   await expect.poll(() => page.textContent('#procCard')).toContain('on the farm');
 });
 
+test('choosing no processor on the checklist page takes the animal off with its drop-off', async () => {
+  const page = await open([...FARM, PIG, VALLEY, BOOKED], '#/procday/pig');
+  await page.waitForSelector('#pdProc');
+  expect(await page.inputValue('#pdDrop')).toBe('2026-03-20T07:30');
+  const before = onDisk().length;
+  // "- Pick -" is the option above the chosen processor.
+  await page.focus('#pdPid');
+  await page.keyboard.press('ArrowUp');
+  await expect.poll(() => written(before)).toEqual([{ kind: 'unit.toproc', data: { uid: 'pig', pid: null, dropoff: null } }]);
+  await expect.poll(() => page.textContent('.toast')).toBe('Taken off');
+  await expect.poll(() => page.inputValue('#pdDrop')).toBe('');
+  await page.evaluate(() => { location.hash = '#/animal/pig'; });
+  await page.waitForSelector('#aProc1');
+  expect(await page.textContent('#animalPg')).not.toContain('Going to');
+});
+
 test('removing a processor from the checklist page clears the drop-off', async () => {
   const page = await open([...FARM, PIG, VALLEY, BOOKED], '#/procday/pig');
   await page.waitForSelector('#pdProc');

@@ -142,10 +142,11 @@ function wireProcDay(root: HTMLElement, unit: Unit, day: ProcessingDay, draft: P
 function wireProcessor(root: HTMLElement, unit: Unit, redraw: () => void): void {
   const pick = $<HTMLSelectElement>('#pdPid', root);
   const drop = $<HTMLInputElement>('#pdDrop', root);
-  const book = async (): Promise<void> => {
+  /** Choosing no processor takes the animal off (its drop-off with it); a drop-off needs a processor. */
+  const book = async (dropChanged: boolean): Promise<void> => {
     const pid = pick?.value || null;
     const dropoff = drop?.value || null;
-    if (!pid && dropoff) {
+    if (!pid && dropoff && dropChanged) {
       toast('Pick the processor first');
       return;
     }
@@ -153,8 +154,8 @@ function wireProcessor(root: HTMLElement, unit: Unit, redraw: () => void): void 
     toast(pid ? 'Saved - Barnlow reminds you the day before and an hour before' : 'Taken off');
     redraw();
   };
-  pick?.addEventListener('change', () => void book());
-  drop?.addEventListener('change', () => void book());
+  pick?.addEventListener('change', () => void book(false));
+  drop?.addEventListener('change', () => void book(true));
   $('[data-pd="addproc"]', root)?.addEventListener('click', () => processorForm(null, redraw));
   $('[data-pd="openproc"]', root)?.addEventListener('click', () => {
     const p = appState.processors.get(appState.units.get(unit.uid)?.toProc?.pid ?? '');
