@@ -29,7 +29,7 @@ import { helperMoneyMarkup, myMoneyRequests } from './helper-view';
 import { itemsDialog } from './items-dialog';
 import { MONEY_EXPORT_NOTE, MONEY_EXPORT_TITLE, moneyExportFiles, moneyExportFolder } from './money-export';
 import {
-  ALL_YEARS, chosenYear, filteredMoney, isMoneyTab, moneyPageState, moneyYears, newEntryOwner, ofSpecies, speciesChoices, whoChoices, whoseMoney,
+  ALL_YEARS, chosenYear, filteredMoney, isMoneyTab, moneyPageState, moneySpeciesLabel, moneyYears, newEntryOwner, ofSpecies, speciesChoices, whoChoices, whoseMoney,
   yearRange,
   type Choice, type MoneyFilter, type MoneyTab,
 } from './page-filter';
@@ -80,7 +80,7 @@ export function moneyPageMarkup(state: AppState, filter: MoneyFilter, today: str
   if (!people.some((c) => c.value === filter.who)) people.push({ value: filter.who, label: filter.who });
   const whose = whoseMoney(state, filter, today);
   const species = speciesChoices(whose);
-  if (!species.some((c) => c.value === filter.sp)) species.push({ value: filter.sp, label: filter.sp === '-' ? 'Farm-wide' : filter.sp });
+  if (!species.some((c) => c.value === filter.sp)) species.push({ value: filter.sp, label: moneySpeciesLabel(filter.sp === '-' ? '' : filter.sp) });
   const rows = ofSpecies(whose, filter.sp);
   const sum = moneySummary(rows);
   const tab = tabContent(state, filter, rows, sum, today);

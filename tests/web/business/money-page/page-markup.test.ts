@@ -67,6 +67,12 @@ describe('the money page', () => {
     expect(empty).toContain('<option value="all">All years</option>');
   });
 
+  test('a chosen species without rows in the year stays chosen under its label', () => {
+    const html = moneyPageMarkup(stateOf(money('a', { amount: 5, date: '2025-03-01', species: 'goat' })), filter({ sp: 'goat' }), TODAY);
+    expect(html).toContain('<option value="goat" selected>Goats</option>');
+    expect(moneyPageMarkup(stateOf(), filter({ sp: '-' }), TODAY)).toContain('<option value="-" selected>Farm-wide</option>');
+  });
+
   test('requests of this device: waiting and decided within 3 days; a declined one with its reason', () => {
     const state = stateOf(
       ev('change.req', { rid: 'a', target: 'm1', what: 'add', kind: 'money.set', data: {}, label: 'expense $12.50 - feed', by: null }, 'ph', '2026-06-01T00:00:00.000Z'),
