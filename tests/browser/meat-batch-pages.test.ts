@@ -177,6 +177,10 @@ test('a batch from the Add page through a loss, the checklist, the processor and
   await page.waitForSelector('#meatBatches');
   const cells = await page.locator(`#meatBatches tr[data-batch-uid="${uid}"] td`).allTextContents();
   expect(cells.slice(2)).toEqual(['20', '2 (10%)', '0', '-', costABird, perDressed, profit]);
+  // On a phone the table scrolls inside its card instead of spilling out of it.
+  await page.setViewportSize({ width: 390, height: 844 });
+  await expect.poll(() => page.$eval('#meatBatches', (card) => card.scrollWidth - card.clientWidth)).toBe(0);
+  expect(await page.$eval('#meatBatches .hscroll', (box) => box.scrollWidth > box.clientWidth)).toBe(true);
 });
 
 test('a pig processed on a back-dated day inside its meat hold asks first', async () => {
@@ -200,9 +204,27 @@ test('a pig processed on a back-dated day inside its meat hold asks first', asyn
   await expect.poll(() => page.textContent('#procCard')).toContain('on the farm');
 });
 
+test('choosing no processor on the checklist page takes the animal off with its drop-off', async () => {
+  const page = await open([...FARM, PIG, VALLEY, BOOKED], '#/procday/pig');
+  await page.waitForSelector('#pdProc');
+  expect(await page.inputValue('#pdDrop')).toBe('2026-03-20T07:30');
+  const before = onDisk().length;
+  // "- Pick -" is the option above the chosen processor.
+  await page.focus('#pdPid');
+  await page.keyboard.press('ArrowUp');
+  await expect.poll(() => written(before)).toEqual([{ kind: 'unit.toproc', data: { uid: 'pig', pid: null, dropoff: null } }]);
+  await expect.poll(() => page.textContent('.toast')).toBe('Taken off');
+  await expect.poll(() => page.inputValue('#pdDrop')).toBe('');
+  await page.evaluate(() => { location.hash = '#/animal/pig'; });
+  await page.waitForSelector('#aProc1');
+  expect(await page.textContent('#animalPg')).not.toContain('Going to');
+});
+
 test('removing a processor from the checklist page clears the drop-off', async () => {
   const page = await open([...FARM, PIG, VALLEY, BOOKED], '#/procday/pig');
   await page.waitForSelector('#pdProc');
+  // The checklist stands under the navigation entry Animals.
+  expect(await page.textContent('nav.wide a.on')).toContain('Animals');
   expect(await page.textContent('#procDayPg .chip.on')).toBe('To a processor');
   expect(await page.textContent('#pdProc')).toContain('Their instructions: No feed 12 hours before');
   await page.click('[data-pd="openproc"]');

@@ -186,6 +186,9 @@ test('a goat\'s milk in gallons, and a hive\'s inspection, mite check, queen eve
   expect(events.map((t) => t.replace(/\s+(Edit|✕).*$/, ''))).toEqual([
     `${TODAY} Harvest - 30 lb`, `${TODAY} New queen put in (Caged) - Carniolan, white`, `${TODAY} Capped queen cells found`,
   ]);
+  // On a phone the inspections table scrolls inside the card instead of spilling out of it.
+  await page.setViewportSize({ width: 390, height: 844 });
+  await expect.poll(() => page.$eval('.hivecard', (card) => card.scrollWidth - card.clientWidth)).toBe(0);
 });
 
 test('the Production page: week and month views, the arrows, the flock and milk filters, the week list', async () => {

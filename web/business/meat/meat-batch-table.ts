@@ -28,8 +28,8 @@ export function meatBatchTable(state: AppState, today: string): string {
       `<td${showProfit && e.profit < 0 ? ' class="bad"' : ''}>${esc(showProfit ? dollars(e.profit) : '-')}</td></tr>`;
   });
   const head = ['Batch', 'Started', 'Head', 'Lost', 'Days', 'Feed conv.', 'Cost a head', `Cost a ${wu} dressed`, 'Profit'];
-  return `<section class="card" id="meatBatches"><h3>🍗 Meat batches</h3><table class="tbl"><thead><tr>${head.map((h) => `<th>${esc(h)}</th>`).join('')}</tr></thead>` +
-    `<tbody>${rows.join('')}</tbody></table>` +
+  return `<section class="card" id="meatBatches"><h3>🍗 Meat batches</h3><div class="hscroll"><table class="tbl"><thead><tr>${head.map((h) => `<th>${esc(h)}</th>`).join('')}</tr></thead>` +
+    `<tbody>${rows.join('')}</tbody></table></div>` +
     (estimated ? '<p class="small muted">* Live weight estimated from the last weigh-in.</p>' : '') +
     `<p class="small muted">${esc('Broilers: Add › Poultry › Meat batch. Rabbits: open a litter › 🍗 Make it a meat batch. Days = the start to the last processing day (Or today).')}</p></section>`;
 }

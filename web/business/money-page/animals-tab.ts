@@ -40,6 +40,6 @@ export function animalCostsTab(state: AppState, rows: readonly AnimalRow[]): str
   const metric = state.farm.units === 'metric';
   const feedUnit = [...state.feeds.values()][0]?.unit || 'lb';
   const head = ['Animal / Group', 'Bought', 'Feed', 'Vet', 'Other', 'Total', 'Per head', 'Sold for', 'Profit', `Cost / ${metric ? 'kg' : 'lb'} gain`];
-  return `<section class="card"><table class="tbl"><thead><tr>${head.map((h) => `<th>${esc(h)}</th>`).join('')}</tr></thead><tbody>` +
-    rows.map((r) => animalRow(state, r, feedUnit, metric)).join('') + `</tbody></table><p class="muted">${esc(NOTE)}</p></section>`;
+  return `<section class="card"><div class="hscroll"><table class="tbl"><thead><tr>${head.map((h) => `<th>${esc(h)}</th>`).join('')}</tr></thead><tbody>` +
+    rows.map((r) => animalRow(state, r, feedUnit, metric)).join('') + `</tbody></table></div><p class="muted">${esc(NOTE)}</p></section>`;
 }

@@ -47,8 +47,8 @@ export function moneyEntries(state: AppState, rows: readonly MoneyViewRow[], cat
   const shown = cat ? rows.filter((r) => `${r.kind}|${r.category}` === cat) : rows;
   const table = shown.length === 0
     ? '<p>No entries.</p>'
-    : `<table class="tbl"><thead><tr><th>Date</th><th></th><th>Category</th><th>Amount</th><th>For</th><th></th></tr></thead><tbody>` +
-      shown.slice(0, ENTRIES_SHOWN).map((r) => entryRow(state, r, today)).join('') + '</tbody></table>';
+    : `<div class="hscroll"><table class="tbl"><thead><tr><th>Date</th><th></th><th>Category</th><th>Amount</th><th>For</th><th></th></tr></thead><tbody>` +
+      shown.slice(0, ENTRIES_SHOWN).map((r) => entryRow(state, r, today)).join('') + '</tbody></table></div>';
   return `<section class="card">${only}${table}<p class="muted">Tap a line (or its ✎) to change or remove it. ` +
     'Feed purchases come from the Feed page (Tap one to go there).</p></section>';
 }

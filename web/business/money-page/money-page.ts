@@ -29,7 +29,7 @@ import { helperMoneyMarkup, myMoneyRequests } from './helper-view';
 import { itemsDialog } from './items-dialog';
 import { MONEY_EXPORT_NOTE, MONEY_EXPORT_TITLE, moneyExportFiles, moneyExportFolder } from './money-export';
 import {
-  ALL_YEARS, chosenYear, filteredMoney, isMoneyTab, moneyPageState, moneyYears, newEntryOwner, ofSpecies, speciesChoices, whoChoices, whoseMoney,
+  ALL_YEARS, chosenYear, filteredMoney, isMoneyTab, moneyPageState, moneySpeciesLabel, moneyYears, newEntryOwner, ofSpecies, PROJECT_PREFIX, speciesChoices, whoChoices, whoseMoney,
   yearRange,
   type Choice, type MoneyFilter, type MoneyTab,
 } from './page-filter';
@@ -70,6 +70,14 @@ function tabContent(state: AppState, filter: MoneyFilter, rows: readonly MoneyVi
   return { chips, body };
 }
 
+/** A chosen person or project no longer offered (a youth made inactive meanwhile) keeps its words. */
+function whoLabel(state: AppState, who: string): string {
+  const project = who.startsWith(PROJECT_PREFIX) ? state.projects.get(who.slice(PROJECT_PREFIX.length)) : undefined;
+  const person = state.people.get(project ? project.pid : who);
+  if (project) return `${person?.name ?? '?'} - ${project.name}`;
+  return person ? `${person.name} - All projects` : who;
+}
+
 /** The parent's page for the filter. */
 export function moneyPageMarkup(state: AppState, filter: MoneyFilter, today: string): string {
   const year = chosenYear(filter, today);
@@ -77,10 +85,10 @@ export function moneyPageMarkup(state: AppState, filter: MoneyFilter, today: str
   if (year !== ALL_YEARS && !years.includes(year)) years.push(year);
   const yearChoices = [...years.map((y) => ({ value: y, label: y })), { value: ALL_YEARS, label: 'All years' }];
   const people = whoChoices(state);
-  if (!people.some((c) => c.value === filter.who)) people.push({ value: filter.who, label: filter.who });
+  if (!people.some((c) => c.value === filter.who)) people.push({ value: filter.who, label: whoLabel(state, filter.who) });
   const whose = whoseMoney(state, filter, today);
   const species = speciesChoices(whose);
-  if (!species.some((c) => c.value === filter.sp)) species.push({ value: filter.sp, label: filter.sp === '-' ? 'Farm-wide' : filter.sp });
+  if (!species.some((c) => c.value === filter.sp)) species.push({ value: filter.sp, label: moneySpeciesLabel(filter.sp === '-' ? '' : filter.sp) });
   const rows = ofSpecies(whose, filter.sp);
   const sum = moneySummary(rows);
   const tab = tabContent(state, filter, rows, sum, today);

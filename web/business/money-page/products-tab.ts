@@ -23,6 +23,6 @@ function productRow(p: ProductRow): string {
 export function productsTab(rows: readonly ProductRow[]): string {
   if (rows.length === 0) return `<section class="card"><p>${esc(NONE)}</p></section>`;
   const head = ['Product', 'Sold', 'Income', 'Price you got', 'Produced', 'Costs', 'Cost each', 'Made each'];
-  return `<section class="card"><table class="tbl"><thead><tr>${head.map((h) => `<th>${esc(h)}</th>`).join('')}</tr></thead><tbody>` +
-    rows.map(productRow).join('') + `</tbody></table><p class="muted">${esc(NOTE)}</p></section>`;
+  return `<section class="card"><div class="hscroll"><table class="tbl"><thead><tr>${head.map((h) => `<th>${esc(h)}</th>`).join('')}</tr></thead><tbody>` +
+    rows.map(productRow).join('') + `</tbody></table></div><p class="muted">${esc(NOTE)}</p></section>`;
 }

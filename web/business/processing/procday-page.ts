@@ -61,13 +61,13 @@ export function processingDayPage(shell: PageShell, uid: string, onFinish: UnitF
   clockTimer = null;
   const unit = appState.units.get(uid);
   if (!unit) {
-    shell(missingUnitMarkup(), 'procday');
+    shell(missingUnitMarkup(), 'animals');
     return;
   }
   const day = recordOf(unit);
   const sections = checklistOf(appState.farm, day.list);
   const draft = drafts.get(day.id) ?? {};
-  shell(procDayMarkup(appState, { unit, day, sections, parent: isParentMode(appState), now: clockNow(), today: localToday(), draft }), 'procday');
+  shell(procDayMarkup(appState, { unit, day, sections, parent: isParentMode(appState), now: clockNow(), today: localToday(), draft }), 'animals');
   const root = $(`#${PROCDAY_ID}`, appRoot());
   if (!root) return;
   const redraw = (): void => processingDayPage(shell, uid, onFinish);
@@ -142,10 +142,11 @@ function wireProcDay(root: HTMLElement, unit: Unit, day: ProcessingDay, draft: P
 function wireProcessor(root: HTMLElement, unit: Unit, redraw: () => void): void {
   const pick = $<HTMLSelectElement>('#pdPid', root);
   const drop = $<HTMLInputElement>('#pdDrop', root);
-  const book = async (): Promise<void> => {
+  /** Choosing no processor takes the animal off (its drop-off with it); a drop-off needs a processor. */
+  const book = async (dropChanged: boolean): Promise<void> => {
     const pid = pick?.value || null;
     const dropoff = drop?.value || null;
-    if (!pid && dropoff) {
+    if (!pid && dropoff && dropChanged) {
       toast('Pick the processor first');
       return;
     }
@@ -153,8 +154,8 @@ function wireProcessor(root: HTMLElement, unit: Unit, redraw: () => void): void 
     toast(pid ? 'Saved - Barnlow reminds you the day before and an hour before' : 'Taken off');
     redraw();
   };
-  pick?.addEventListener('change', () => void book());
-  drop?.addEventListener('change', () => void book());
+  pick?.addEventListener('change', () => void book(false));
+  drop?.addEventListener('change', () => void book(true));
   $('[data-pd="addproc"]', root)?.addEventListener('click', () => processorForm(null, redraw));
   $('[data-pd="openproc"]', root)?.addEventListener('click', () => {
     const p = appState.processors.get(appState.units.get(unit.uid)?.toProc?.pid ?? '');

@@ -67,6 +67,18 @@ describe('the money page', () => {
     expect(empty).toContain('<option value="all">All years</option>');
   });
 
+  test('a chosen species without rows in the year stays chosen under its label', () => {
+    const html = moneyPageMarkup(stateOf(money('a', { amount: 5, date: '2025-03-01', species: 'goat' })), filter({ sp: 'goat' }), TODAY);
+    expect(html).toContain('<option value="goat" selected>Goats</option>');
+    expect(moneyPageMarkup(stateOf(), filter({ sp: '-' }), TODAY)).toContain('<option value="-" selected>Farm-wide</option>');
+  });
+
+  test('a chosen youth or project no longer offered (the youth made inactive) keeps its words in the Whose select', () => {
+    const state = stateOf(person('kid', { name: 'Ann', active: false }), project('p1', 'kid', [], { name: 'Market goats' }));
+    expect(moneyPageMarkup(state, filter({ who: 'prj:p1' }), TODAY)).toContain('<option value="prj:p1" selected>Ann - Market goats</option>');
+    expect(moneyPageMarkup(state, filter({ who: 'kid' }), TODAY)).toContain('<option value="kid" selected>Ann - All projects</option>');
+  });
+
   test('requests of this device: waiting and decided within 3 days; a declined one with its reason', () => {
     const state = stateOf(
       ev('change.req', { rid: 'a', target: 'm1', what: 'add', kind: 'money.set', data: {}, label: 'expense $12.50 - feed', by: null }, 'ph', '2026-06-01T00:00:00.000Z'),

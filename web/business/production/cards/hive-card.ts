@@ -20,8 +20,8 @@ function inspections(state: AppState, uid: string): string {
     return `<tr><td>${esc(r.date)}</td><td>${yesNo(r.d.queen)}</td><td>${yesNo(r.d.eggs)}</td>` +
       `<td>${esc(text(r.d.brood) || '-')}</td><td>${esc(text(r.d.frames) || '-')}</td><td>${esc(cellWords)}</td></tr>`;
   }).join('');
-  return '<table class="tbl"><thead><tr><th>Date</th><th>Queen</th><th>Eggs</th><th>Brood</th><th>Frames</th><th>Cells</th></tr></thead>' +
-    `<tbody>${rows}</tbody></table>`;
+  return '<div class="hscroll"><table class="tbl"><thead><tr><th>Date</th><th>Queen</th><th>Eggs</th><th>Brood</th><th>Frames</th><th>Cells</th></tr></thead>' +
+    `<tbody>${rows}</tbody></table></div>`;
 }
 
 function mites(state: AppState, unit: Unit): string {
@@ -33,7 +33,7 @@ function mites(state: AppState, unit: Unit): string {
     return `<tr><td>${esc(m.date)}</td><td><b${m.per100 >= threshold ? ' class="bad"' : ''}>${esc(m.per100)}</b> ` +
       `<span class="muted">${esc(`(${m.mites}/${m.sampled} ${method})`)}</span></td><td>${esc(threshold)} ${fixButtons(m.id, state)}</td></tr>`;
   }).join('');
-  return `<table class="tbl"><thead><tr><th>Date</th><th>Per 100</th><th>Threshold</th></tr></thead><tbody>${rows}</tbody></table>`;
+  return `<div class="hscroll"><table class="tbl"><thead><tr><th>Date</th><th>Per 100</th><th>Threshold</th></tr></thead><tbody>${rows}</tbody></table></div>`;
 }
 
 function events(state: AppState, uid: string): string {
