@@ -129,8 +129,8 @@ test('the parent\'s Money page: year, whose and species, every tab, rows that op
   await page.click('[data-mact="export"]');
   await page.waitForSelector('#expWin .expok');
   const files = readFolderWithPython(join(dist.host!.documents, 'Barnlow Exports', 'Money 2025')) as Record<string, string[][]>;
-  expect(Object.keys(files).sort()).toEqual(['animal-costs.csv', 'money-lines Taxes.csv', 'schedule-f-totals.csv', 'summary.csv']);
-  const lines = files['money-lines Taxes.csv']!;
+  expect(Object.keys(files).sort()).toEqual(['animal-costs.csv', 'money-lines (Taxes).csv', 'schedule-f-totals.csv', 'summary.csv']);
+  const lines = files['money-lines (Taxes).csv']!;
   expect(sumColumn(lines, 4, (r) => r[1] === 'income')).toBe(income2025);
   expect(sumColumn(lines, 4, (r) => r[1] === 'expense')).toBe(expense2025);
   const totals = files['schedule-f-totals.csv']!;

@@ -28,13 +28,14 @@ struct ExportWriter : ::testing::Test {
 
 }  // namespace
 
-TEST(FileName, KeepsLettersNumbersAndFewMarks) {
+TEST(FileName, KeepsLettersNumbersBracketsAndFewMarks) {
   const std::pair<const char*, const char*> cases[] = {
       {"Farm/Report: 2024?\"x\"<>|*\\", "FarmReport 2024x"},
       {"\xC3\x89levage-\xC3\xA9t\xC3\xA9_1.csv", "\xC3\x89levage-\xC3\xA9t\xC3\xA9_1.csv"},
       {"\xD9\xA3 \xE2\x85\xAB \xC2\xBD \xE5\x86\x9C\xE5\x9C\xBA", "\xD9\xA3 \xE2\x85\xAB \xC2\xBD \xE5\x86\x9C\xE5\x9C\xBA"},
       {"cow \xF0\x9F\x90\x84\t\n!", "cow "},
       {"..", ".."},
+      {"money-lines (Taxes).csv", "money-lines (Taxes).csv"},
       {"/:?", ""},
   };
   for (const auto& [in, out] : cases) EXPECT_EQ(sanitize_file_name(in), out) << in;

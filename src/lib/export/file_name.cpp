@@ -10,7 +10,8 @@ namespace {
 
 bool kept(UChar32 c) {
   if (c < 0) return false;
-  if (c == ' ' || c == '-' || c == '_' || c == '.') return true;
+  // Brackets are safe in file names everywhere, and the pages name files with them ("money-lines (Taxes).csv").
+  if (c == ' ' || c == '-' || c == '_' || c == '.' || c == '(' || c == ')') return true;
   if (u_hasBinaryProperty(c, UCHAR_ALPHABETIC)) return true;
   const auto mask = U_GET_GC_MASK(c);
   return (mask & (U_GC_ND_MASK | U_GC_NL_MASK | U_GC_NO_MASK)) != 0;
