@@ -274,3 +274,18 @@ test('turnout, blanketing, a ride, a heat, egg counts, the farrier cycle and the
   expect(await page.textContent('.eccard')).toContain('⚠ Allergies: Penicillin <hives>');
   expect(await page.textContent('.eccard')).toContain('VetDr Ames 555-0123');
 });
+
+test('the emergency card link stands as a full button, and the barn sheet fits a phone screen', async () => {
+  const chart = line('horse.set', { uid: 'dusty', feed: [{ what: 'Senior feed', am: '3 lb', mid: '1 lb', pm: '3 lb', note: 'Soak it first' }] });
+  const page = await open([...FARM, DUSTY, chart], '#/animal/dusty');
+  await page.waitForSelector('.horsecard');
+  const link = await page.$eval('.horsecard a.btn', (a) => a.getBoundingClientRect().height);
+  const button = await page.$eval('.horsecard [data-h="card"]', (b) => b.getBoundingClientRect().height);
+  expect(link).toBeGreaterThanOrEqual(button - 1);
+
+  await page.setViewportSize({ width: 390, height: 800 });
+  await page.goto(page.url().replace(/#.*$/, '#/horses'));
+  await page.waitForSelector('.hpage .card');
+  expect(await page.textContent('.hpage .card')).toContain('Dusty3 lb Senior feed1 lb Senior feed3 lb Senior feedSoak it first');
+  expect(await page.evaluate(() => document.documentElement.scrollWidth)).toBeLessThanOrEqual(390);
+});
