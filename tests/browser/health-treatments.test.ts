@@ -61,6 +61,7 @@ test('a dairy doe given Safe-Guard (goat dose): the dose reminder, the milk aler
   await page.selectOption('#tPick', { label: 'Safe-Guard Suspension (goat dose) (fenbendazole)' });
   expect(await page.inputValue('#tMeat')).toBe('6');
   expect(await page.inputValue('#tMilk')).toBe('');
+  expect(await page.isVisible('#tNot')).toBe(false);
   expect(await page.textContent('#tLabel')).toContain("Label: not for lactating dairy animals - She's marked dairy");
   await typeInto(page, '#tReason', 'worms (FAMACHA 4)');
   await typeInto(page, '#tDose', '6 mL');
