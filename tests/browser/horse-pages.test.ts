@@ -284,6 +284,10 @@ test('the emergency card link stands as a full button, and the barn sheet fits a
   expect(link).toBeGreaterThanOrEqual(button - 1);
 
   await page.setViewportSize({ width: 390, height: 800 });
+  await page.click('[data-h="feed"]');
+  const body = await page.$eval('.modal .mbody', (b) => [b.scrollWidth, b.clientWidth]);
+  expect(body[0]).toBeLessThanOrEqual(body[1]!);
+  await page.click('#mCancel');
   await page.goto(page.url().replace(/#.*$/, '#/horses'));
   await page.waitForSelector('.hpage .card');
   expect(await page.textContent('.hpage .card')).toContain('Dusty3 lb Senior feed1 lb Senior feed3 lb Senior feedSoak it first');
