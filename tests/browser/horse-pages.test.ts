@@ -286,6 +286,10 @@ test('the emergency card link stands as a full button, earlier feeding charts sh
   const link = await page.$eval('.horsecard a.btn', (a) => a.getBoundingClientRect().height);
   const button = await page.$eval('.horsecard [data-h="card"]', (b) => b.getBoundingClientRect().height);
   expect(link).toBeGreaterThanOrEqual(button - 1);
+  // On paper the card keeps its records and drops its buttons, the emergency card's link among them.
+  const printed = await printedText(page, 'horse-page.pdf');
+  expect(printed.text).toContain('Emergency card');
+  expect(printed.text).not.toMatch(/Open the emergency card|Edit the card|\+ Farrier visit/);
 
   await page.click('[data-h="hist"]');
   await page.waitForSelector('.modal');
