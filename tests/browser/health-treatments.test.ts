@@ -1,4 +1,5 @@
 import { afterEach, expect, test } from 'vitest';
+import { join } from 'node:path';
 import type { Page } from 'playwright-core';
 import { useDist } from './support/dist';
 import { lineMaker, recordsIn } from './support/record-file';
@@ -61,6 +62,7 @@ test('a dairy doe given Safe-Guard (goat dose): the dose reminder, the milk aler
   await page.selectOption('#tPick', { label: 'Safe-Guard Suspension (goat dose) (fenbendazole)' });
   expect(await page.inputValue('#tMeat')).toBe('6');
   expect(await page.inputValue('#tMilk')).toBe('');
+  expect(await page.isVisible('#tNot')).toBe(false);
   expect(await page.textContent('#tLabel')).toContain("Label: not for lactating dairy animals - She's marked dairy");
   await typeInto(page, '#tReason', 'worms (FAMACHA 4)');
   await typeInto(page, '#tDose', '6 mL');
@@ -277,4 +279,16 @@ test('a health check: nothing typed is refused, a treatment note offers the trea
   await expect.poll(() => page.locator('#tPick option[value="my:p1"]').count()).toBe(0);
   expect(await page.inputValue('#tPick')).toBe('');
   expect(await page.isVisible('#tDrop')).toBe(false);
+});
+
+test('a health check with only a picture picked saves it with the picture, shown on the card', async () => {
+  const { page } = await open(FARM, '#/animal/buck');
+  await page.click('#aHealth');
+  expect(await page.textContent('label[for="hcPics"]')).toBe('Pictures (Up to 8 - Take one or pick from the gallery)');
+  await page.setInputFiles('#hcPics', join(import.meta.dirname, '..', 'fixtures', 'barn-48x32.jpg'));
+  await page.click('#mSave');
+  await page.waitForSelector('.modal', { state: 'detached' });
+  const [check] = written(FARM.length);
+  expect(check).toMatchObject({ kind: 'health', data: { uid: 'buck', text: '', photos: [expect.stringMatching(/^p/)] } });
+  await page.waitForSelector(`#healthCard img[data-pic="${(check!.data.photos as string[])[0]}"]`, { state: 'attached' });
 });

@@ -274,3 +274,35 @@ test('turnout, blanketing, a ride, a heat, egg counts, the farrier cycle and the
   expect(await page.textContent('.eccard')).toContain('⚠ Allergies: Penicillin <hives>');
   expect(await page.textContent('.eccard')).toContain('VetDr Ames 555-0123');
 });
+
+test('the emergency card link stands as a full button, earlier feeding charts show one a line, and the feeding chart and barn sheet fit a phone screen', async () => {
+  const chart = (from: string, feed: unknown[]) => line('horse.set', { uid: 'dusty', feedFrom: from, feed });
+  const page = await open([...FARM, DUSTY,
+    chart('2026-05-01', [{ what: 'Hay', am: '2 flakes' }]),
+    chart('2026-06-01', [{ what: 'Hay', am: '3 flakes', pm: '3 flakes' }]),
+    chart('2026-06-10', [{ what: 'Senior feed', am: '3 lb', mid: '1 lb', pm: '3 lb', note: 'Soak it first' }]),
+  ], '#/animal/dusty');
+  await page.waitForSelector('.horsecard');
+  const link = await page.$eval('.horsecard a.btn', (a) => a.getBoundingClientRect().height);
+  const button = await page.$eval('.horsecard [data-h="card"]', (b) => b.getBoundingClientRect().height);
+  expect(link).toBeGreaterThanOrEqual(button - 1);
+  // On paper the card keeps its records and drops its buttons, the emergency card's link among them.
+  const printed = await printedText(page, 'horse-page.pdf');
+  expect(printed.text).toContain('Emergency card');
+  expect(printed.text).not.toMatch(/Open the emergency card|Edit the card|\+ Farrier visit/);
+
+  await page.click('[data-h="hist"]');
+  await page.waitForSelector('.modal');
+  expect(await page.innerText('.modal .mbody')).toBe('From Jun 1: Hay AM 3 flakes, PM 3 flakes\nFrom May 1: Hay AM 2 flakes');
+  await page.click('#mSave');
+
+  await page.setViewportSize({ width: 390, height: 800 });
+  await page.click('[data-h="feed"]');
+  const body = await page.$eval('.modal .mbody', (b) => [b.scrollWidth, b.clientWidth]);
+  expect(body[0]).toBeLessThanOrEqual(body[1]!);
+  await page.click('#mCancel');
+  await page.goto(page.url().replace(/#.*$/, '#/horses'));
+  await page.waitForSelector('.hpage .card');
+  expect(await page.textContent('.hpage .card')).toContain('Dusty3 lb Senior feed1 lb Senior feed3 lb Senior feedSoak it first');
+  expect(await page.evaluate(() => document.documentElement.scrollWidth)).toBeLessThanOrEqual(390);
+});

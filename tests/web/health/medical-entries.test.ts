@@ -4,7 +4,7 @@ import { isRoutineCare, milestoneIndex } from '../../../web/health/medical/medic
 import { helperMedicalEntries, medicalCandidates } from '../../../web/health/medical/medical-entries';
 import { medicalText } from '../../../web/health/medical/medical-text';
 import { medicalPopupMarkup } from '../../../web/health/medical/medical-popup';
-import { entryAnimalName, medicalWho } from '../../../web/health/medical/medical-row';
+import { entryAnimalName, medicalWhen, medicalWho } from '../../../web/health/medical/medical-row';
 import { HOSTILE } from '../../support/hostile';
 import { AFTER, BEFORE, atMin, ev, stateOf } from '../core/support/events';
 
@@ -102,5 +102,21 @@ describe('the pop-up and its rows', () => {
     const html = medicalPopupMarkup(stateOf(...setup, e), [e], '2026-11-15');
     expect(html).not.toContain('<script');
     expect(html).not.toContain('<img src');
+  });
+});
+
+describe('when an entry was made', () => {
+  test.each([
+    ['an evening in New York is still that day there', 'America/New_York', '2026-12-04T02:05:00.000Z', 'Dec 3 9:05 PM'],
+    ['the same instant in UTC', 'UTC', '2026-12-04T02:05:00.000Z', 'Dec 4 2:05 AM'],
+    ['a morning east of UTC is already the next day', 'Asia/Tokyo', '2026-12-03T23:30:00.000Z', 'Dec 4 8:30 AM'],
+  ])('%s', (_case, zone, stamp, shown) => {
+    const before = process.env.TZ;
+    process.env.TZ = zone;
+    try {
+      expect(medicalWhen(stamp, '2026-12-04').replace(/\u202f/g, ' ')).toBe(shown);
+    } finally {
+      process.env.TZ = before;
+    }
   });
 });

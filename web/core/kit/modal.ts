@@ -118,7 +118,7 @@ export function tell(title: string, text: string): Promise<void> {
   return new Promise((resolve) => {
     const box = modal(
       title,
-      `<p>${esc(text)}</p>`,
+      `<p style="white-space:pre-line">${esc(text)}</p>`,
       () => {
         setTimeout(() => resolve(), 0);
         return true;

@@ -1,5 +1,5 @@
 // One helper's medical entry as a row of the pop-up: the animal, the line, who and when, pictures.
-import { shortDate } from '../../core/dates';
+import { localDateOf, shortDate } from '../../core/dates';
 import { esc } from '../../core/kit/escape';
 import type { LogEvent } from '../../core/log/event';
 import { unitName } from '../../core/queries/units';
@@ -26,11 +26,11 @@ export function medicalWho(state: AppState, ev: LogEvent): string {
   return parts.length ? parts.join(' · ') : 'a helper phone';
 }
 
-/** "Dec 3 4:05 PM": the short date of the stamp's day and its local time. */
+/** "Dec 3 4:05 PM": the local day and time of the stamp (the stored stamp is UTC, so its own date can be the next day). */
 export function medicalWhen(stamp: string, today?: string): string {
   const time = new Date(stamp);
   const clock = Number.isNaN(time.getTime()) ? '' : time.toLocaleTimeString([], { hour: 'numeric', minute: '2-digit' });
-  return `${shortDate(stamp.slice(0, 10), today)} ${clock}`;
+  return `${shortDate(localDateOf(stamp), today)} ${clock}`;
 }
 
 export function medicalRow(state: AppState, ev: LogEvent, today?: string): string {
