@@ -28,6 +28,7 @@ import { registerAnimalAction, registerAnimalCard } from './page/slots';
 import { avatarSlot, wireMainPhoto } from './pictures/head-shot';
 import { picturesCard } from './pictures/pictures-card';
 import { wirePicturesCard } from './pictures/wire-pictures-card';
+import { pictureFailed, savePickedPhotos } from './pictures/save-photos';
 import { growthCard } from './growth-card/growth-card';
 import { wireGrowthCard } from './growth-card/wire-growth-card';
 import { devicePrefs } from '../core/store/device-prefs';
@@ -64,6 +65,12 @@ const forms: FormContext = {
   parentMode: () => isParentMode(appState), openList: () => navigate('animals'),
   mayTreat: () => isParentMode(appState) || appState.devices.get(deviceId())?.treat === true,
 };
+// Other forms (the health check) store picked pictures the way the animal's own pictures are; one that fails is told and left out.
+registerService('savePickedPhotos', async (input) => {
+  const saved = await savePickedPhotos(input);
+  if (saved.failure) pictureFailed(saved.failure);
+  return saved.ids;
+});
 registerService('recordBreedingForm', (unit, sire) => recordBreedingForm(forms, unit, typeof sire === 'string' ? sire : null));
 registerAnimalAction('aBreed', (unit) => recordBreedingForm(forms, unit));
 registerAnimalAction('aBirth', (unit) => recordBirthForm(forms, unit));

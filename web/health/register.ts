@@ -29,7 +29,6 @@ import { treatmentForm } from './treatment/treatment-form';
 import { treatmentsCard } from './treatment/treatments-card';
 import { medicalPopup, medicalPreview, wireMedicalPreview } from './medical/medical-popup';
 import { medicalSettingsShellCard } from './medical/medical-settings';
-import { pictureFailed, savePickedPhotos } from '../animals/pictures/save-photos';
 
 // The fix form has no withdrawal times: a fixed treatment keeps the longest of the versions it replaces.
 registerFixHooks('treat', {
@@ -67,12 +66,6 @@ registerPage('boardStatementPage', boardStatementPage);
 // The animal page: the treatment and health check buttons, and their two cards.
 registerAnimalAction('aTreat', (unit) => treatmentForm(unit));
 registerAnimalAction('aHealth', (unit) => healthCheckForm(unit));
-// The health check's pictures are stored the way the animal's own pictures are; one that fails is told and left out.
-registerService('savePickedPhotos', async (input) => {
-  const saved = await savePickedPhotos(input);
-  if (saved.failure) pictureFailed(saved.failure);
-  return saved.ids;
-});
 registerAnimalCard('treatments', {
   html: (unit) => treatmentsCard(appState, unit, isParentMode(appState), localToday()),
   wire: (root) => wireTreatmentsCard(root),
