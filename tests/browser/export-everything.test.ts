@@ -36,6 +36,15 @@ test('Export everything writes the 21 CSV files, the record file and the picture
   expect(place).toBe(folder);
   await page.waitForSelector('#expWin .expok');
   expect(await page.textContent('#expWin .mbody')).toContain(folder);
+  // A record arriving while the window shows (a sync, a timed job) draws no page over it.
+  await page.evaluate(`(async () => {
+    const pages = await import(document.querySelector('script[src]').src);
+    await pages.appendEvents({ kind: 'note', data: { uid: 'u1', date: '2026-04-20', text: 'while exporting' } });
+  })()`);
+  expect(await page.textContent('#expWin .mbody')).toContain(folder);
+  await page.evaluate(() => (document.querySelector('#expOk') as HTMLElement).click());
+  expect(await page.$('#expWin')).toBeNull();
+  await page.waitForSelector('#app header.top');
 
   const files = readdirSync(folder).sort();
   expect(files.filter((f) => f !== 'photos')).toHaveLength(22);
