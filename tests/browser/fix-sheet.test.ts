@@ -42,3 +42,26 @@ test('on a phone the ✎ sheet holds the entry\'s actions inside its box, and it
   await page.waitForSelector('.toast');
   expect(recordsIn(dist.host!.dataFolder).slice(-1).map((e) => [e.kind, e.data])).toEqual([['rec.void', { id: 'w1' }]]);
 });
+
+test('an UNDO that the host refuses to store says so instead of closing quietly', async () => {
+  dist.plantRecords([
+    line('d1', 'device.set', { dev: 'pc', kind: 'pc' }),
+    line('t1', 'terms.ok', { v: 1, by: 'Ann' }),
+    line('u1', 'unit.add', { uid: 'u1', kind: 'animal', species: 'goat', name: 'Daisy', sex: 'F' }),
+    line('w1', 'weight', { uid: 'u1', date: '2026-04-01', kg: 20 }),
+  ]);
+  mkdirSync(dist.host!.dataFolder, { recursive: true });
+  writeFileSync(join(dist.host!.dataFolder, 'device-id.txt'), 'pc');
+  const page = await dist.open('#/animal/u1', { width: 1100, height: 760 }, (p) => p.addInitScript(() => {
+    const w = window as unknown as { hostBridge: { invoke: (n: string, a?: unknown) => Promise<unknown> }; __refuse?: boolean };
+    const forward = w.hostBridge.invoke.bind(w.hostBridge);
+    w.hostBridge.invoke = (name, args) => (name === 'append_events' && w.__refuse ? Promise.reject('disk full') : forward(name, args));
+  }));
+  await page.locator('[data-fix="del"][data-id="w1"]').first().click();
+  await page.click('#mSave');
+  await page.waitForSelector('.toast .undo');
+  await page.evaluate(() => { (window as unknown as { __refuse: boolean }).__refuse = true; });
+  await page.click('.toast .undo');
+  await expect.poll(() => page.textContent('.toast').catch(() => null)).toBe("Couldn't undo it: disk full");
+  expect(recordsIn(dist.host!.dataFolder).slice(-1).map((e) => [e.kind, e.data])).toEqual([['rec.void', { id: 'w1' }]]);
+});
