@@ -43,7 +43,7 @@ test('on a phone the ✎ sheet holds the entry\'s actions inside its box, and it
   expect(recordsIn(dist.host!.dataFolder).slice(-1).map((e) => [e.kind, e.data])).toEqual([['rec.void', { id: 'w1' }]]);
 });
 
-test('an UNDO that the host refuses to store says so instead of closing quietly', async () => {
+test('a removal or an UNDO that the host refuses to store says so instead of closing quietly', async () => {
   dist.plantRecords([
     line('d1', 'device.set', { dev: 'pc', kind: 'pc' }),
     line('t1', 'terms.ok', { v: 1, by: 'Ann' }),
@@ -57,6 +57,14 @@ test('an UNDO that the host refuses to store says so instead of closing quietly'
     const forward = w.hostBridge.invoke.bind(w.hostBridge);
     w.hostBridge.invoke = (name, args) => (name === 'append_events' && w.__refuse ? Promise.reject('disk full') : forward(name, args));
   }));
+  // A removal the host refuses to store says so too, and leaves the entry as it was.
+  await page.evaluate(() => { (window as unknown as { __refuse: boolean }).__refuse = true; });
+  await page.locator('[data-fix="del"][data-id="w1"]').first().click();
+  await page.click('#mSave');
+  await expect.poll(() => page.textContent('.toast').catch(() => null)).toBe("Couldn't save: disk full");
+  expect(recordsIn(dist.host!.dataFolder).slice(-1).map((e) => e.kind)).toEqual(['weight']);
+
+  await page.evaluate(() => { (window as unknown as { __refuse: boolean }).__refuse = false; });
   await page.locator('[data-fix="del"][data-id="w1"]').first().click();
   await page.click('#mSave');
   await page.waitForSelector('.toast .undo');
