@@ -3,6 +3,8 @@ import { mkdirSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { eventLine } from '../../web/core/log/event';
 import { farmEvents } from '../web/documents/farm';
+import { readFolderWithPython } from '../web/documents/python-csv';
+import { HOSTILE } from '../support/hostile';
 import { useDist } from './support/dist';
 import { HOST_BRIDGE_SHIM, type HostAdapter } from './support/host-adapter';
 import { repoRoot } from '../../scripts/version.mjs';
@@ -53,5 +55,13 @@ test('Export everything writes the 21 CSV files, the record file and the picture
   expect(readFileSync(join(folder, 'photos', 'pDaisy.jpg')).toString('base64')).toBe(JPEG);
   expect(readFileSync(join(folder, 'barnlow-log.jsonl'), 'utf8')).toBe(events.map((e) => eventLine(e) + '\n').join(''));
   expect(readFileSync(join(folder, 'animals.csv'), 'utf8')).toContain('\r\nu1,goat,animal,Daisy,G1,F,Nubian,');
+  // Python's csv and json read every written file back: each CSV row as wide as its header.
+  const read = readFolderWithPython(folder) as Record<string, unknown[][]>;
+  expect(Object.keys(read)).toHaveLength(22);
+  for (const [name, rows] of Object.entries(read)) {
+    if (name.endsWith('.jsonl')) expect(rows).toHaveLength(events.length);
+    else expect(new Set(rows.map((r) => r.length)), name).toEqual(new Set([rows[0]!.length]));
+  }
+  expect(read['notes.csv']!.map((r) => r[2])).toContain(HOSTILE[10]);
   expect(errors).toEqual([]);
 });
