@@ -161,6 +161,24 @@ test('a refused camera says how to allow it and offers Try again', async () => {
   expect(await waiting).toBe('closed');
 });
 
+test('a camera that does not start yet says so and can be left with Cancel', async () => {
+  const context = await run.browser.newContext({ timezoneId: 'America/New_York' });
+  const page = await context.newPage();
+  await page.addInitScript(() => {
+    navigator.mediaDevices.getUserMedia = () => new Promise(() => {});
+  });
+  await page.goto(`${run.server.url}/index.html`);
+  await page.waitForSelector('html[data-ready="1"]', { state: 'attached' });
+  const waiting = page.evaluate(() => camera.cameraScreen('Feed the goats', null));
+  await page.waitForSelector('.bc-view.msg');
+  expect(await page.locator('.bc-view.msg').textContent()).toBe('Starting the camera…');
+  expect(await page.locator('.bc-bar .bbtn').allTextContents()).toEqual(['Cancel']);
+  await page.click('.bc-bar .bbtn');
+  expect(await waiting).toBeNull();
+  expect(await page.locator('.bcam').count()).toBe(0);
+  await context.close();
+});
+
 test('the stamp reads the title and who, with the local time', async () => {
   const { context, page } = await open();
   expect(await page.evaluate((now) => camera.stampLines('Feed the goats', 'Sam', now), NOW)).toEqual([

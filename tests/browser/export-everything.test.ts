@@ -3,6 +3,8 @@ import { mkdirSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { eventLine } from '../../web/core/log/event';
 import { farmEvents } from '../web/documents/farm';
+import { readFolderWithPython } from '../web/documents/python-csv';
+import { HOSTILE } from '../support/hostile';
 import { useDist } from './support/dist';
 import { HOST_BRIDGE_SHIM, type HostAdapter } from './support/host-adapter';
 import { repoRoot } from '../../scripts/version.mjs';
@@ -36,6 +38,15 @@ test('Export everything writes the 21 CSV files, the record file and the picture
   expect(place).toBe(folder);
   await page.waitForSelector('#expWin .expok');
   expect(await page.textContent('#expWin .mbody')).toContain(folder);
+  // A record arriving while the window shows (a sync, a timed job) draws no page over it.
+  await page.evaluate(`(async () => {
+    const pages = await import(document.querySelector('script[src]').src);
+    await pages.appendEvents({ kind: 'note', data: { uid: 'u1', date: '2026-04-20', text: 'while exporting' } });
+  })()`);
+  expect(await page.textContent('#expWin .mbody')).toContain(folder);
+  await page.evaluate(() => (document.querySelector('#expOk') as HTMLElement).click());
+  expect(await page.$('#expWin')).toBeNull();
+  await page.waitForSelector('#app header.top');
 
   const files = readdirSync(folder).sort();
   expect(files.filter((f) => f !== 'photos')).toHaveLength(22);
@@ -44,5 +55,13 @@ test('Export everything writes the 21 CSV files, the record file and the picture
   expect(readFileSync(join(folder, 'photos', 'pDaisy.jpg')).toString('base64')).toBe(JPEG);
   expect(readFileSync(join(folder, 'barnlow-log.jsonl'), 'utf8')).toBe(events.map((e) => eventLine(e) + '\n').join(''));
   expect(readFileSync(join(folder, 'animals.csv'), 'utf8')).toContain('\r\nu1,goat,animal,Daisy,G1,F,Nubian,');
+  // Python's csv and json read every written file back: each CSV row as wide as its header.
+  const read = readFolderWithPython(folder) as Record<string, unknown[][]>;
+  expect(Object.keys(read)).toHaveLength(22);
+  for (const [name, rows] of Object.entries(read)) {
+    if (name.endsWith('.jsonl')) expect(rows).toHaveLength(events.length);
+    else expect(new Set(rows.map((r) => r.length)), name).toEqual(new Set([rows[0]!.length]));
+  }
+  expect(read['notes.csv']!.map((r) => r[2])).toContain(HOSTILE[10]);
   expect(errors).toEqual([]);
 });

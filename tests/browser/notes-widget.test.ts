@@ -53,10 +53,13 @@ test('a note can be changed and taken off only while this device may still chang
   expect((await notes()).some((t) => t.includes(HOSTILE) && t.includes('Mine'))).toBe(true);
   expect(await page.locator('.modal img').count()).toBe(0);
 
+  // A new note half typed stays in its box while an old one is changed.
+  await page.fill('#snN', 'Swelling down');
   await page.click('.pnEd');
   await page.fill('.pnT', 'Mine, changed');
   await page.click('.pnS');
   await expect.poll(() => notes()).toContainEqual(expect.stringContaining('Mine, changed'));
+  expect(await page.inputValue('#snN')).toBe('Swelling down');
   expect((await notes()).some((t) => t.includes('(changed)'))).toBe(true);
 
   // A day later the buttons are gone, and a change sent anyway is refused by the replay.

@@ -167,6 +167,26 @@ test('fixing a treatment whose versions disagree keeps the longest withdrawal ti
   expect(kept).toEqual([[14, 96]]);
 });
 
+test('a weight fixed in its note or date keeps its stored kilograms; a typed weight replaces them', async () => {
+  const { parent } = await farm();
+  await append(parent, 'farm.set', { units: 'imperial' });
+  const exact = (uid: string) => parent.evaluate((u) => store.state().weights.filter((w) => w.uid === u).map((w) => [w.kg, w.note]), uid);
+  const first = await append(parent, 'weight', { uid: 'a', date: '2026-11-05', kg: 12.345 });
+  await showFixButtons(parent, first);
+  await parent.click('[data-fix="edit"]');
+  expect(await parent.inputValue('#fx_kg')).toBe('27.22');
+  await parent.fill('#fx_note', 'after shearing');
+  await parent.click('#mSave');
+  await expect.poll(() => exact('a')).toEqual([[12.345, 'after shearing']]);
+
+  const second = await parent.evaluate(() => store.state().log.at(-1)!.id);
+  await showFixButtons(parent, second);
+  await parent.click('[data-fix="edit"]');
+  await parent.fill('#fx_kg', '30');
+  await parent.click('#mSave');
+  await expect.poll(() => exact('a')).toEqual([[30 / 2.20462, 'after shearing']]);
+});
+
 test('undoing a "sold" status takes the sale money out', async () => {
   const { parent } = await farm();
   const sold = await append(parent, 'unit.status', { uid: 'c', status: 'sold', date: '2026-11-05' });

@@ -7,6 +7,7 @@ import { $, $$ } from '../kit/dom';
 import { esc } from '../kit/escape';
 import { closeModal, modal, tell } from '../kit/modal';
 import { toast } from '../kit/toast';
+import { errorText } from '../error-text';
 import type { EventData, LogEvent } from '../log/event';
 import type { AppState } from '../state/app-state';
 import type { ChangeRequest } from '../state/types/devices';
@@ -97,12 +98,19 @@ export function reviewChanges(after: After): void {
   const cancel = $('#mCancel', box);
   if (cancel) cancel.hidden = true;
   for (const b of $$<HTMLButtonElement>('[data-chok]', box)) {
-    b.addEventListener('click', () => void decide(b.dataset.chok ?? '', true, '', after));
+    b.addEventListener('click', () => decideOrSay(b.dataset.chok ?? '', true, '', after));
   }
   for (const b of $$<HTMLButtonElement>('[data-chno]', box)) {
     const why = b.closest('.chgrow')?.querySelector<HTMLInputElement>('.chwhy');
-    b.addEventListener('click', () => void decide(b.dataset.chno ?? '', false, why?.value.trim() ?? '', after));
+    b.addEventListener('click', () => decideOrSay(b.dataset.chno ?? '', false, why?.value.trim() ?? '', after));
   }
+}
+
+/** A decision the host refuses to store is told; the request stays waiting in the review. */
+function decideOrSay(rid: string, ok: boolean, reason: string, after: After): void {
+  decide(rid, ok, reason, after).catch((err: unknown) => {
+    toast("Couldn't save: " + errorText(err));
+  });
 }
 
 async function decide(rid: string, ok: boolean, reason: string, after: After): Promise<void> {

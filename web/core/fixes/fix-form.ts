@@ -39,7 +39,7 @@ function fieldHtml(field: FixField, data: EventData): string {
 
 type Read = { ok: true; value: unknown } | { ok: false };
 
-async function readField(box: HTMLElement, field: FixField): Promise<Read> {
+async function readField(box: HTMLElement, field: FixField, old: unknown): Promise<Read> {
   const input = $<HTMLInputElement>(`#fx_${field.key}`, box);
   const typed = input?.value ?? '';
   if (field.optional && typed.trim() === '') return { ok: true, value: null };
@@ -52,6 +52,8 @@ async function readField(box: HTMLElement, field: FixField): Promise<Read> {
     return { ok: true, value: date };
   }
   if (field.type === 'weight') {
+    // The weight as shown, untouched, keeps its stored kilograms (the field shows them rounded).
+    if (typed.trim() !== '' && typed.trim() === fieldValue(field, old)) return { ok: true, value: old };
     const kg = parseWeight(typed, appState.farm.units);
     if (kg === null) {
       await tell('Weight', 'Type a weight, like 5.2 or 12 oz.');
@@ -88,7 +90,7 @@ async function readForm(box: HTMLElement, ev: LogEvent, fields: readonly FixFiel
       }
       continue;
     }
-    const read = await readField(box, field);
+    const read = await readField(box, field, ev.data[field.key]);
     if (!read.ok) return null;
     fixHooks(ev.kind)?.fieldRead?.(data, ev.data, field.key, read.value);
     data[field.key] = read.value;

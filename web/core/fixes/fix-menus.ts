@@ -3,6 +3,8 @@ import { fixHeading } from './fix-hooks';
 import { $$, elementFrom } from '../kit/dom';
 import { esc } from '../kit/escape';
 import { tell } from '../kit/modal';
+import { toast } from '../kit/toast';
+import { errorText } from '../error-text';
 import { idOf } from '../state/event-data';
 import { appState } from '../store/records';
 import { openBirthFix, openBreedingFix } from './correction-forms';
@@ -36,7 +38,11 @@ function runAction(action: string, id: string, after: After): void {
     void tell("Can't remove it", 'Its litter is recorded - use Edit to correct it.');
     return;
   }
-  if (action === 'del') void removeEntry(ev, mode, after);
+  if (action === 'del') {
+    removeEntry(ev, mode, after).catch((err: unknown) => {
+      toast("Couldn't save: " + errorText(err));
+    });
+  }
   else if (action === 'edit') openFixForm(ev, mode, after);
 }
 

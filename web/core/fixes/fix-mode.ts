@@ -4,6 +4,7 @@ import { isParentMode } from '../authority/parent-mode';
 import type { LogEvent } from '../log/event';
 import { VOIDABLE_KINDS } from '../log/voidable-kinds';
 import type { AppState } from '../state/app-state';
+import { perState } from '../state/per-state';
 import { appState, deviceId } from '../store/records';
 
 export type FixMode = 'direct' | 'request';
@@ -20,11 +21,14 @@ export function canFix(ev: LogEvent | null | undefined, state: AppState = appSta
   return fixMode(ev, state) !== null;
 }
 
+/** "<device>|<event id>" of every request still waiting, gathered once per farm state. */
+const waitingTargets = perState((state) => {
+  const keys = new Set<string>();
+  for (const req of state.changeReqs.values()) if (req.status === 'waiting') keys.add(`${req.dev}|${req.target}`);
+  return keys;
+});
+
 /** This device already asked a parent to change the event and no answer came yet. */
 export function hasWaitingRequest(eventId: string, state: AppState = appState): boolean {
-  const me = deviceId();
-  for (const req of state.changeReqs.values()) {
-    if (req.status === 'waiting' && req.dev === me && req.target === eventId) return true;
-  }
-  return false;
+  return waitingTargets(state).has(`${deviceId()}|${eventId}`);
 }

@@ -2,6 +2,7 @@
 import { shortDate } from '../dates';
 import { ask } from '../kit/modal';
 import { toast } from '../kit/toast';
+import { errorText } from '../error-text';
 import type { LogEvent } from '../log/event';
 import { asText, idOf } from '../state/event-data';
 import { appendEvents, appState } from '../store/records';
@@ -67,7 +68,9 @@ async function remove(ev: LogEvent, mode: FixMode, after: () => void): Promise<v
   const ids = [ev.id, ...seriesIds(ev)];
   await appendEvents(...ids.map((id) => recVoid({ id })));
   toast('Removed', () => {
-    void appendEvents(...ids.map((id) => recVoid({ id, undo: true }))).then(after);
+    void appendEvents(...ids.map((id) => recVoid({ id, undo: true }))).then(after, (err: unknown) => {
+      toast("Couldn't undo it: " + errorText(err));
+    });
   });
   after();
 }

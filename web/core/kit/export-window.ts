@@ -1,6 +1,7 @@
 import { esc } from './escape';
 import { $, elementFrom } from './dom';
-import { closeModal } from './modal';
+import { closeModal, EXPORT_WINDOW_ID } from './modal';
+import { rerender } from './render-hook';
 import { isDesktop } from '../bridge';
 import { exportFiles, openFolder, RECORD_FILE } from '../store/files';
 import { writeKeyQuietly } from '../store/local-storage';
@@ -28,7 +29,7 @@ export async function exportWindow(
     const withLog = RECORD_FILE in files;
     const pictures = options.photos !== false && withLog;
     const win = elementFrom(
-      `<div class="modal" id="expWin"><div class="mbox"><h2>${esc(title)}</h2><div class="mbody">` +
+      `<div class="modal" id="${EXPORT_WINDOW_ID}"><div class="mbox"><h2>${esc(title)}</h2><div class="mbody">` +
         `<p>Exporting ${n} file${n === 1 ? '' : 's'}${pictures ? ' and copying the pictures' : ''}…</p>` +
         `<div class="expbar run"><i></i></div>` +
         `<p class="muted">${pictures ? 'With a lot of pictures this can take a minute. ' : ''}` +
@@ -36,6 +37,11 @@ export async function exportWindow(
     );
     document.body.append(win);
     const shownAt = Date.now();
+    // The page was not drawn while the window showed: OK draws it with whatever changed meanwhile.
+    const closeWindow = (): void => {
+      win.remove();
+      rerender();
+    };
     const body = $('.mbody', win);
     const box = $('.mbox', win);
     try {
@@ -61,7 +67,7 @@ export async function exportWindow(
           open.textContent = "Couldn't open it: " + errorText(err);
         });
       });
-      $('#expOk', win)?.addEventListener('click', () => win.remove());
+      $('#expOk', win)?.addEventListener('click', closeWindow);
       return place;
     } catch (err) {
       if (body) {
@@ -70,7 +76,7 @@ export async function exportWindow(
           `<p class="muted">Nothing was lost - your records are still in Barnlow. Try again.</p>`;
       }
       box?.insertAdjacentHTML('beforeend', `<div class="mfoot"><button class="btn" id="expOk" type="button">OK</button></div>`);
-      $('#expOk', win)?.addEventListener('click', () => win.remove());
+      $('#expOk', win)?.addEventListener('click', closeWindow);
       return null;
     }
   } finally {

@@ -6,9 +6,12 @@ import { errorText } from '../error-text';
 
 let dialogOpen = false;
 
-/** A dialog is open. */
+/** The export window's id: while it shows, the page is not drawn over it either. */
+export const EXPORT_WINDOW_ID = 'expWin';
+
+/** A dialog (or the export window) is open. */
 export function isModalOpen(): boolean {
-  return dialogOpen;
+  return dialogOpen || (typeof document !== 'undefined' && document.getElementById(EXPORT_WINDOW_ID) !== null);
 }
 
 /** Removes every dialog; clears the flag. */

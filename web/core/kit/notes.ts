@@ -73,6 +73,8 @@ export interface NoteHistoryOptions {
   hint?: string;
   /** Runs after a note was added. */
   afterAdd?: () => void;
+  /** The new note's box starts with this text (a history reopened keeps what was being typed). */
+  draft?: string;
 }
 
 /** The dialog of a record's whole note history, with a box for a new note. */
@@ -96,9 +98,11 @@ export function noteHistory(options: NoteHistoryOptions): HTMLElement {
   const body =
     list +
     `<p class="muted">${esc(options.hint ?? "Add what's new - it goes in under the others.")}</p>` +
-    voiceField('snN', '', options.placeholder ?? 'Optional', true);
-  const reopen = () => noteHistory({ ...options, talkNow: false });
-  const box = modal(
+    voiceField('snN', options.draft ?? '', options.placeholder ?? 'Optional', true);
+  let box: HTMLElement | null = null;
+  const reopen = () =>
+    noteHistory({ ...options, talkNow: false, draft: box ? ($<HTMLTextAreaElement>('#snN', box)?.value ?? '') : '' });
+  box = modal(
     options.title,
     body,
     async (root) => {

@@ -106,8 +106,9 @@ export function showLoading(): (records: number) => Promise<void> {
 async function startChain(): Promise<void> {
   try {
     await loadRecords(showLoading());
-    if (skippedLines > 0) toast(damagedLinesNote(skippedLines));
     await termsStep();
+    // Told once the terms gate is passed: under the gate the toast would go by unseen.
+    if (skippedLines > 0) toast(damagedLinesNote(skippedLines));
     startServices();
   } catch (err) {
     showFailurePage(err);

@@ -49,14 +49,16 @@ export function cameraScreen(title: string, who?: string | null, draft?: CameraD
       resolve(pic);
     };
 
-    const show = (message: string, buttons = true) => {
+    /** A message in the view, with Cancel and Try again, Cancel alone, or no buttons. */
+    const show = (message: string, buttons: 'both' | 'cancel' | 'none' = 'both') => {
       stop();
       body.innerHTML =
         `<p class="bc-view msg">${esc(message)}</p>` +
-        (buttons
-          ? `<div class="bc-bar"><button type="button" class="bbtn ghost" data-act="cancel">Cancel</button>` +
-            `<button type="button" class="bbtn" data-act="again">Try again</button></div>`
-          : '');
+        (buttons === 'none'
+          ? ''
+          : `<div class="bc-bar"><button type="button" class="bbtn ghost" data-act="cancel">Cancel</button>` +
+            (buttons === 'both' ? `<button type="button" class="bbtn" data-act="again">Try again</button>` : '') +
+            `</div>`);
       $('[data-act="cancel"]', body)?.addEventListener('click', () => finish(null));
       $('[data-act="again"]', body)?.addEventListener('click', () => void start());
     };
@@ -70,7 +72,7 @@ export function cameraScreen(title: string, who?: string | null, draft?: CameraD
     };
 
     const phone = async () => {
-      show('Opening the camera…', false);
+      show('Opening the camera…', 'none');
       try {
         const pic = await nativeTakePhoto();
         saveCameraDraft(null);
@@ -84,7 +86,8 @@ export function cameraScreen(title: string, who?: string | null, draft?: CameraD
     };
 
     const live = async () => {
-      stop();
+      // A camera that is slow to start (or a permission question nobody answers) can still be left.
+      show('Starting the camera…', 'cancel');
       try {
         stream = await navigator.mediaDevices.getUserMedia({
           video: { facingMode: facing, width: { ideal: 1920 }, height: { ideal: 1080 } },
