@@ -13,9 +13,17 @@ const JPEG = join(repoRoot, 'tests', 'fixtures', 'barn-48x32.jpg');
 const line = (id: string, kind: string, data: Record<string, unknown>, at = '2026-01-05T12:00:00.000Z') =>
   JSON.stringify({ id, at, dev: 'pc9', kind, data });
 
+// Last month's snapshot is on file, so the timed monthly snapshot writes nothing between the steps.
+function lastMonth(): string {
+  const now = new Date();
+  const first = new Date(now.getFullYear(), now.getMonth() - 1, 1);
+  return `${first.getFullYear()}-${String(first.getMonth() + 1).padStart(2, '0')}`;
+}
+
 function farm(extra: string[] = []): string[] {
   return [
     line('t0', 'terms.ok', { v: 1, by: 'Ann' }),
+    line('s0', 'snapshot', { month: lastMonth(), data: {} }),
     ...extra,
     line('a1', 'unit.add', { uid: 'd1', kind: 'animal', species: 'rabbit', sex: 'F', status: 'active', name: 'Daisy', tag: 'D1' }),
     line('a2', 'unit.photo', { uid: 'd1', photo: 'pGone-1' }),
@@ -55,6 +63,16 @@ test('pictures, growth, pedigree and the pairing planner of a rabbit', async () 
   expect(decodeURIComponent((await avatar.getAttribute('src')) ?? '')).toContain('Tap to load');
   await avatar.click();
   await toastSays(page, "This phone isn't syncing with the farm, so it only has its own pictures.");
+
+  // The "+ More pictures" button's words sit in the middle of the button, top to bottom.
+  const offCentre = await page.locator('label.pmore').evaluate((label) => {
+    const range = document.createRange();
+    range.selectNodeContents(label.firstChild!);
+    const words = range.getBoundingClientRect();
+    const box = label.getBoundingClientRect();
+    return Math.abs(words.top + words.height / 2 - (box.top + box.height / 2));
+  });
+  expect(offCentre).toBeLessThan(2);
 
   // Two gallery pictures from the JPEG fixture, with a caption.
   await page.setInputFiles('#pGalleryFile', [JPEG, JPEG]);
