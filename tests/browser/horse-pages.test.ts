@@ -64,11 +64,15 @@ test('boarding, a charge and a payment on the horse page, its monthly statement,
   const page = await open([...FARM, DUSTY], '#/animal/dusty');
   await page.waitForSelector('.horsecard');
   await page.click('[data-h="board"]');
-  await typeInto(page, '#hbRate', 'three hundred');
-  await page.click('#mSave');
-  await page.waitForSelector('.modal.stacked');
-  expect((await openModals(page)).at(-1)).toMatchObject({ title: 'Rate', text: 'Type the boarding rate.' });
-  await page.click('.modal.stacked button[data-a="1"]');
+  // A boarder with no rate typed is refused as a rate in words is.
+  for (const typed of ['', 'three hundred']) {
+    await typeInto(page, '#hbRate', typed);
+    await page.click('#mSave');
+    await page.waitForSelector('.modal.stacked');
+    expect((await openModals(page)).at(-1)).toMatchObject({ title: 'Rate', text: 'Type the boarding rate.' });
+    await page.click('.modal.stacked button[data-a="1"]');
+  }
+  expect(onDisk().some((e) => e.kind === 'horse.set')).toBe(false);
   await typeInto(page, '#hbRate', '$300');
   await typeInto(page, '#hbStart', '03/10/2026');
   await typeInto(page, '#hbIncl', 'Stall & hay');

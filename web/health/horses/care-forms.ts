@@ -38,7 +38,8 @@ export function boardingForm(unit: Unit, today: string): void {
   modal(`Boarding - ${name}`, body, async (box) => {
     const on = box.querySelector<HTMLInputElement>('#hbOn')?.checked === true;
     const rate = readAmount(val(box, '#hbRate'));
-    if (rate !== null && !(rate >= 0)) {
+    // A boarder needs its rate; boarding switched off may keep a blank one.
+    if ((on && rate === null) || (rate !== null && !(rate >= 0))) {
       await tell('Rate', 'Type the boarding rate.');
       return false;
     }
