@@ -176,6 +176,23 @@ test("sending back Ann's 12-egg check-off takes the eggs; done again, the log ke
   expect(cellsOf[1]).toBe(`Collect eggsfor ${CHORE_DAY} · checked off 7:00 AM`);
 });
 
+test('across midnight on a child phone: 23:58 checks off that day; at 00:03 the list is the new day with the chore open', async () => {
+  const page = await open({ time: '23:58', prefs: { youth: true, person: 'ann' } });
+  const before = onDisk().length;
+  await card(page, 'sweep').locator('.chdone').click();
+  await expect.poll(() => written(before).map((e) => e.kind)).toEqual(['chore.done']);
+  // 23:58 in New York is already the next day in UTC; the check-off belongs to the local day.
+  expect(written(before)[0]!.data).toMatchObject({ cid: 'sweep', date: CHORE_DAY, by: 'ann' });
+  expect(written(before)[0]!.at.slice(0, 10)).toBe('2026-06-16');
+  await page.clock.fastForward('05:00');
+  await expect.poll(() => card(page, 'sweep').getAttribute('data-date')).toBe('2026-06-16');
+  expect(await card(page, 'sweep').getAttribute('class')).not.toContain('isdone');
+  // Just after midnight the new day's check-off is that day's, not the day before.
+  const after = onDisk().length;
+  await card(page, 'sweep').locator('.chdone').click();
+  await expect.poll(() => written(after).map((e) => e.data)).toEqual([expect.objectContaining({ cid: 'sweep', date: '2026-06-16' })]);
+});
+
 test('"Not this phone": a child device cannot undo a check-off or untick a step made on another phone', async () => {
   const at = `${CHORE_DAY}T13:00:00.000Z`;
   const page = await open({

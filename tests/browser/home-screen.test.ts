@@ -87,6 +87,17 @@ test('the four layouts at 1200 px, stored; 900 px gives the phone layout and bac
   await page.waitForSelector('.home.wide.time');
 });
 
+test('at 1000 px the eggs chart stays inside its card in every wide layout', async () => {
+  const page = await open([...FARM, line('eggs', { uid: '', date: DAY, count: 9, broken: 0, slot: 'am', by: 'amy', cid: null })], '#/today', 1000);
+  for (const key of ['dash', 'lanes', 'time'] as const) {
+    await press(page, `.hlayout[data-layout="${key}"]`);
+    await page.waitForSelector(`.home.wide.${key} svg.weekbars`);
+    const [chart, card] = await page.locator('svg.weekbars').evaluate((svg) =>
+      [svg.getBoundingClientRect().right, svg.closest('.card')!.getBoundingClientRect().right]);
+    expect(chart, key).toBeLessThanOrEqual(card!);
+  }
+});
+
 test('a two-kid chore checked in one lane is done in both; put away, UNDO, back the next day', async () => {
   const page = await open([...FARM, chore('truck', 'Wash the truck', { every: 'occ' }), line('chore.done', { cid: 'truck', date: '2026-06-10', by: 'ben', photo: null, note: '' })], '#/today', 1200);
   await page.waitForSelector('.home.wide.dash');

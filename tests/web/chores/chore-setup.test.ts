@@ -82,7 +82,7 @@ test('the form shows a weekly chore without days of its own on its start\'s week
   expect(html).toContain('Active (Untick to pause it - The history stays.)');
 });
 
-test('a stored choice the form does not offer is kept: every 6 weeks, a sold animal, a feed no longer used', () => {
+test('a stored choice the form does not offer is kept: every 6 weeks, a sold animal, a feed no longer used, someone no longer active', () => {
   const state = farmWith(
     ev('unit.add', { uid: 'daisy', kind: 'animal', species: 'goat', name: 'Daisy' }, 'pc', SET_AT),
     ev('unit.add', { uid: 'bell', kind: 'animal', species: 'goat', name: 'Bell' }, 'pc', SET_AT),
@@ -90,9 +90,13 @@ test('a stored choice the form does not offer is kept: every 6 weeks, a sold ani
     ev('unit.status', { uid: 'bell', status: 'sold', date: '2026-10-01' }, 'pc', SET_AT),
     ev('feed.set', { fid: 'old', name: 'Old mix', unit: 'lb', bagSize: 50, active: false }, 'pc', SET_AT),
     ev('feed.set', { fid: 'gone', name: 'Gone mix', unit: 'lb', bagSize: 50, active: false }, 'pc', SET_AT),
-    ev('chore.set', { cid: 'w', title: 'Trim Daisy', every: 'weekly', wk: 6, weekdays: [1], uid: 'daisy', fid: 'old', start: '2026-11-02' }, 'pc', SET_AT),
+    ev('person.set', { pid: 'ann', name: 'Ann', role: 'youth', active: false }, 'pc', SET_AT),
+    ev('person.set', { pid: 'cal', name: 'Cal', role: 'youth', active: false }, 'pc', SET_AT),
+    ev('chore.set', { cid: 'w', title: 'Trim Daisy', every: 'weekly', wk: 6, weekdays: [1], uid: 'daisy', fid: 'old', start: '2026-11-02', assign: ['ann'] }, 'pc', SET_AT),
   );
   const html = choreFormMarkup(state, state.chores.get('w')!, true, '');
+  expect(html).toMatch(/name="fWho" value="ann" checked[^>]*> Ann \(Youth\)/);
+  expect(html).not.toContain('value="cal"');
   expect(html).toContain('<option value="6" selected>Every 6 weeks</option>');
   expect(html).toContain('<option value="daisy" selected>Daisy - ');
   expect(html).toContain('<option value="old" selected>🌾 Ask how much Old mix (lb)</option>');

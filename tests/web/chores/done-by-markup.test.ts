@@ -50,6 +50,15 @@ describe('the done-by dialog', () => {
     expect(html).toMatch(/data-dbykid="bo">/);
   });
 
+  test('a part moved today whose chores are all done stays ticked with its time, so a change keeps it', () => {
+    const state = farmWith(...kids, choreSet('milk', { every: 'daily', slot: 'am' }), choreSet('shut', { every: 'daily', slot: 'pm' }),
+      done('milk', TODAY), doneBy(TODAY, { time: '09:00', slots: { am: '09:00', pm: '16:30' } }));
+    const html = doneByDialogBody(state, TODAY);
+    expect(html).toMatch(/data-dbytick="am" checked disabled> Morning chores <span class="muted">none left today/);
+    expect(html).toContain('data-dbytime="am" value="09:00" disabled');
+    expect(html).toMatch(/data-dbytick="pm" checked>/);
+  });
+
   test.each([
     ['a ticked part without a time', [{ part: 'pm', time: '' }], ['ann'], 'Pick a time', 'Pick the new time for the evening chores.'],
     ['nothing ticked', [], ['ann'], 'Which chores?', expect.stringMatching(/^Tick Morning, Afternoon or Evening chores/)],

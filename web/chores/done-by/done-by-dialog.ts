@@ -25,7 +25,7 @@ function wireParts(box: HTMLElement): void {
 }
 
 async function save(box: HTMLElement, today: string, after: () => void): Promise<boolean> {
-  const parts = $$<HTMLInputElement>('input[data-dbytick]', box).filter((t) => t.checked && !t.disabled).map((t) => ({
+  const parts = $$<HTMLInputElement>('input[data-dbytick]', box).filter((t) => t.checked).map((t) => ({
     part: (t.dataset.dbytick ?? 'any') as ChoreSlot,
     time: $<HTMLInputElement>(`input[data-dbytime="${t.dataset.dbytick}"]`, box)?.value ?? '',
   }));

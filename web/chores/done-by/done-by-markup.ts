@@ -51,7 +51,8 @@ export function doneByDialogBody(state: AppState, today: string): string {
     const n = counts[part];
     const time = rec?.slots?.[part] ?? '';
     const note = n > 0 ? `${n} not done${part === 'any' ? '' : ` · usually ${clock12(usual[part])}`}` : 'none left today';
-    html += `<div class="dbypart" data-part="${esc(part)}"><label><input type="checkbox" data-dbytick="${esc(part)}"${time && n > 0 ? ' checked' : ''}` +
+    // A part already moved today stays ticked with its time once its chores are done, so a change keeps it.
+    html += `<div class="dbypart" data-part="${esc(part)}"><label><input type="checkbox" data-dbytick="${esc(part)}"${time ? ' checked' : ''}` +
       `${n > 0 ? '' : ' disabled'}> ${esc(name)} <span class="muted">${esc(note)}</span></label>` +
       `<label>New time <input type="time" data-dbytime="${esc(part)}" value="${esc(time)}"${n > 0 ? '' : ' disabled'}></label></div>`;
   }

@@ -103,7 +103,8 @@ function kindNotes(chore: Chore): string {
 }
 
 function whoFields(state: AppState, chore: Chore): string {
-  const people = [...state.people.values()].filter((p) => p.active);
+  // Someone no longer active stays on the chore they hold, so saving the form keeps them.
+  const people = [...state.people.values()].filter((p) => p.active || chore.assign.includes(p.pid));
   const boxes = people.length === 0 ? '<p class="muted">Add people in Settings > People.</p>' :
     `<div class="bar">${people.map((p) => check('fWho', p.pid, p.name + (p.role === 'youth' ? ' (Youth)' : ''), chore.assign.includes(p.pid))).join('')}</div>`;
   return `<label>Who (Pick one or more - None = Anyone)</label>${boxes}<p class="muted">One check-off covers everyone on the chore.</p>`;
