@@ -41,4 +41,16 @@ describe('the review card of a change request', () => {
     expect(html).toContain('Ann &lt;b&gt;phone&lt;/b&gt; · asked');
     expect(html).not.toMatch(/Writes|rec\.void|comes off/);
   });
+
+  test.each([
+    ['p1', 'Ann &lt;b&gt;phone&lt;/b&gt; (Sam &amp; Jo) · asked'],
+    ['p-gone', 'Ann &lt;b&gt;phone&lt;/b&gt; · asked'],
+    [null, 'Ann &lt;b&gt;phone&lt;/b&gt; · asked'],
+  ])('asked by person %s: the person is named only by a name, never by the stored id', (by, shows) => {
+    const state = farm('metric', ev('person.set', { pid: 'p1', name: 'Sam & Jo' }, 'pc', AT),
+      ev('change.req', { rid: 'r1', target: 'w1', what: 'remove', kind: 'weight', data: null, label: 'weight', by }, 'ph1', AT));
+    const html = requestCard(state, state.changeReqs.get('r1')!);
+    expect(html).toContain(shows);
+    expect(html).not.toContain('p-gone');
+  });
 });

@@ -68,7 +68,7 @@ function movedTo(state: AppState, target: LogEvent, events: readonly NewRecord[]
 /** One waiting request as a parent reads it, with its Approve and Decline. */
 export function requestCard(state: AppState, req: ChangeRequest): string {
   const approval = approvalEvents(state, req);
-  const person = req.by ? (state.people.get(req.by)?.name || req.by) : '';
+  const person = req.by ? (state.people.get(req.by)?.name ?? '') : '';
   const lines: string[] = [
     `<div><b>${esc(WHAT_WORDS[req.what])} ${esc(req.label)}</b></div>`,
     `<div class="muted">${esc(deviceLabel(req.dev, state))}${person ? ` (${esc(person)})` : ''} · asked ` +
