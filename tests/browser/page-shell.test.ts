@@ -177,6 +177,18 @@ describe('the frame and the style sheet', () => {
     expect((await top(phone)) - (await top(pc))).toBeCloseTo(34, 0);
   });
 
+  test('on a phone a long link in a notice, a question over a dialog and a toast wraps inside its box', async () => {
+    const page = await open({ width: 390 });
+    const link = 'https://example.com/' + 'averyverylongpathsegment'.repeat(8);
+    const overflows = () => page.evaluate(() => [...document.querySelectorAll<HTMLElement>('.mbox p, .toast span')]
+      .map((el) => el.scrollWidth - el.clientWidth));
+    await page.evaluate((l) => { void harness.kit.tell('The link', l); harness.kit.toast("Couldn't save: " + l); }, link);
+    expect(await overflows()).toEqual([0, 0]);
+    await page.evaluate((l) => { harness.kit.modal('Form', '', () => false); void harness.kit.ask('The link', l); }, link);
+    expect(await overflows()).toEqual([0, 0]);
+    expect(await page.textContent('.modal.stacked p')).toBe(link);
+  });
+
   test('print hides the header, the menu and the toast', async () => {
     const page = await open({ width: 700 });
     await page.click('#burger');
