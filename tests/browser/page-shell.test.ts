@@ -189,6 +189,18 @@ describe('the frame and the style sheet', () => {
     expect(await page.textContent('.modal.stacked p')).toBe(link);
   });
 
+  test('on a phone a note holding a long link wraps in its card and in the note history', async () => {
+    const page = await open({ width: 390 });
+    const link = 'https://example.com/' + 'averyverylongpathsegment'.repeat(8);
+    await page.evaluate((l) => {
+      const entry = { id: 'n1', at: '2026-05-01T10:00:00.000Z', by: null, dev: 'x', text: l };
+      harness.shell.pageShell(`<div class="card">${harness.kit.noteThread([entry])}</div>`, 'chores');
+      harness.kit.noteHistory({ title: 'Notes', kind: 'chore.note', key: { cid: 'c' }, first: { label: 'First', text: l }, log: () => [entry] });
+    }, link);
+    expect(await page.evaluate(() => [document.documentElement.scrollWidth,
+      ...[...document.querySelectorAll<HTMLElement>('main .card, .phist')].map((el) => el.scrollWidth - el.clientWidth)])).toEqual([390, 0, 0]);
+  });
+
   test('print hides the header, the menu and the toast', async () => {
     const page = await open({ width: 700 });
     await page.click('#burger');
