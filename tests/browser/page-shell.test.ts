@@ -225,6 +225,13 @@ describe('start-up', () => {
     expect(await page.evaluate(() => harness.calls.map((c) => c.name))).toEqual(['setSyncVersion']);
   });
 
+  test('on a phone-wide window the failure page wraps a long file path in its error', async () => {
+    const path = '/home/someone/.local/share/com.barnlow.farm/barnlow-log.jsonl/' + 'folder'.repeat(12);
+    const page = await open({ failLoad: `Permission denied (os error 13): ${path}`, width: 390 });
+    expect(await page.locator('.empty p').first().textContent()).toContain(path);
+    expect(await page.evaluate(() => document.documentElement.scrollWidth)).toBe(390);
+  });
+
   test('a farm name that is not text starts the program and shows as text', async () => {
     const page = await open({ log: [line('e1', 'farm.set', { name: { toString: 1 } }), line('e2', 'unit.add', { uid: 'u1', name: { valueOf: 2, toString: 'x' } })] });
     expect(await page.textContent('main .empty h2')).toBe('Today');
