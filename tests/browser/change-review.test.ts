@@ -39,3 +39,22 @@ test('a decision the host refuses to store is told, and the request stays to be 
     ['change.decide', { rid: 'r1', ok: true }],
   ]);
 });
+
+test('on a phone a request holding a long link wraps inside its card', async () => {
+  const link = 'https://example.com/' + 'averyverylongpathsegment'.repeat(8);
+  dist.plantRecords([
+    line('d1', 'device.set', { dev: 'pc', kind: 'pc' }),
+    line('d2', 'device.set', { dev: 'ph1', kind: 'phone', name: 'Ann phone' }),
+    line('t1', 'terms.ok', { v: 1, by: 'Ann' }),
+    line('u1', 'unit.add', { uid: 'u1', kind: 'animal', species: 'goat', name: 'Daisy', sex: 'F' }),
+    line('w1', 'weight', { uid: 'u1', date: '2026-04-01', kg: 20, note: link }, 'ph1'),
+    line('r1', 'change.req', { rid: 'r1', target: 'w1', what: 'edit', kind: 'weight', data: { uid: 'u1', date: '2026-04-02', kg: 21, note: link }, label: 'weight Apr 1 (Daisy)', by: null }, 'ph1'),
+  ]);
+  mkdirSync(dist.host!.dataFolder, { recursive: true });
+  writeFileSync(join(dist.host!.dataFolder, 'device-id.txt'), 'pc');
+  const page = await dist.open('#/today', { width: 390, height: 760 });
+  await page.click('#chgOpen');
+  expect(await page.textContent('.chgrow')).toContain(`New: date: 2026-04-02 · weight: 46.3 lb · note: ${link}`);
+  expect(await page.evaluate(() => [...document.querySelectorAll<HTMLElement>('.mbody, .chgrow')]
+    .map((el) => el.scrollWidth - el.clientWidth))).toEqual([0, 0]);
+});

@@ -92,7 +92,10 @@ test('ask stacks over an open dialog and answers both ways without one', async (
 });
 
 test('one toast at a time, long past 60 characters, gone after 8 s', async () => {
-  await page.clock.install();
+  // The clock stands still between the steps, so a busy machine cannot carry it past the toast's 8 s.
+  const start = Date.now();
+  await page.clock.install({ time: start });
+  await page.clock.pauseAt(start + 60_000);
   await page.evaluate(() => {
     kit.toast('x'.repeat(60));
     kit.toast('y'.repeat(61), () => {});

@@ -177,6 +177,30 @@ describe('the frame and the style sheet', () => {
     expect((await top(phone)) - (await top(pc))).toBeCloseTo(34, 0);
   });
 
+  test('on a phone a long link in a notice, a question over a dialog and a toast wraps inside its box', async () => {
+    const page = await open({ width: 390 });
+    const link = 'https://example.com/' + 'averyverylongpathsegment'.repeat(8);
+    const overflows = () => page.evaluate(() => [...document.querySelectorAll<HTMLElement>('.mbox p, .toast span')]
+      .map((el) => el.scrollWidth - el.clientWidth));
+    await page.evaluate((l) => { void harness.kit.tell('The link', l); harness.kit.toast("Couldn't save: " + l); }, link);
+    expect(await overflows()).toEqual([0, 0]);
+    await page.evaluate((l) => { harness.kit.modal('Form', '', () => false); void harness.kit.ask('The link', l); }, link);
+    expect(await overflows()).toEqual([0, 0]);
+    expect(await page.textContent('.modal.stacked p')).toBe(link);
+  });
+
+  test('on a phone a note holding a long link wraps in its card and in the note history', async () => {
+    const page = await open({ width: 390 });
+    const link = 'https://example.com/' + 'averyverylongpathsegment'.repeat(8);
+    await page.evaluate((l) => {
+      const entry = { id: 'n1', at: '2026-05-01T10:00:00.000Z', by: null, dev: 'x', text: l };
+      harness.shell.pageShell(`<div class="card">${harness.kit.noteThread([entry])}</div>`, 'chores');
+      harness.kit.noteHistory({ title: 'Notes', kind: 'chore.note', key: { cid: 'c' }, first: { label: 'First', text: l }, log: () => [entry] });
+    }, link);
+    expect(await page.evaluate(() => [document.documentElement.scrollWidth,
+      ...[...document.querySelectorAll<HTMLElement>('main .card, .phist')].map((el) => el.scrollWidth - el.clientWidth)])).toEqual([390, 0, 0]);
+  });
+
   test('print hides the header, the menu and the toast', async () => {
     const page = await open({ width: 700 });
     await page.click('#burger');
@@ -199,6 +223,13 @@ describe('start-up', () => {
     expect(await page.evaluate(() => (window as unknown as { __owned?: number }).__owned)).toBeUndefined();
     expect(await page.textContent('.empty h2')).toBe("Barnlow couldn't open its records");
     expect(await page.evaluate(() => harness.calls.map((c) => c.name))).toEqual(['setSyncVersion']);
+  });
+
+  test('on a phone-wide window the failure page wraps a long file path in its error', async () => {
+    const path = '/home/someone/.local/share/com.barnlow.farm/barnlow-log.jsonl/' + 'folder'.repeat(12);
+    const page = await open({ failLoad: `Permission denied (os error 13): ${path}`, width: 390 });
+    expect(await page.locator('.empty p').first().textContent()).toContain(path);
+    expect(await page.evaluate(() => document.documentElement.scrollWidth)).toBe(390);
   });
 
   test('a farm name that is not text starts the program and shows as text', async () => {

@@ -14,9 +14,11 @@ import type { ChangeRequest } from '../state/types/devices';
 import { devicePrefs } from '../store/device-prefs';
 import { appendEvents, appState, deviceId, newId } from '../store/records';
 import { approvalEvents } from './approval';
-import { changeSummary, deviceLabel, writtenFields } from './change-summary';
+import { changeSummary, deviceLabel } from './change-summary';
 import { hasWaitingRequest } from './fix-mode';
-import { findEvent } from './fix-targets';
+import { animalWord, findEvent, fixTargetUnit } from './fix-targets';
+import { fixWord, moveSentence } from './fix-words';
+import type { NewRecord } from '../log/new-record';
 
 export const DECISION_SHOWN_MS = 259_200_000;
 
@@ -53,9 +55,20 @@ export function wireApprovalBanner(root: ParentNode, after: After): void {
 
 const WHAT_WORDS: Readonly<Record<ChangeRequest['what'], string>> = { add: 'Add', remove: 'Remove', edit: 'Change' };
 
-function requestCard(state: AppState, req: ChangeRequest): string {
+/** For an edit that puts the entry on another animal: the sentence that says so. */
+function movedTo(state: AppState, target: LogEvent, events: readonly NewRecord[]): string | null {
+  const written = events.find((e) => e.kind === target.kind);
+  if (!written) return null;
+  const from = fixTargetUnit(target, state);
+  const to = fixTargetUnit({ ...target, data: written.data }, state);
+  if (from === null || to === null || from === to) return null;
+  return moveSentence(fixWord(target.kind), animalWord(from, state) ?? '?', animalWord(to, state) ?? '?');
+}
+
+/** One waiting request as a parent reads it, with its Approve and Decline. */
+export function requestCard(state: AppState, req: ChangeRequest): string {
   const approval = approvalEvents(state, req);
-  const person = req.by ? (state.people.get(req.by)?.name || req.by) : '';
+  const person = req.by ? (state.people.get(req.by)?.name ?? '') : '';
   const lines: string[] = [
     `<div><b>${esc(WHAT_WORDS[req.what])} ${esc(req.label)}</b></div>`,
     `<div class="muted">${esc(deviceLabel(req.dev, state))}${person ? ` (${esc(person)})` : ''} · asked ` +
@@ -72,11 +85,8 @@ function requestCard(state: AppState, req: ChangeRequest): string {
   } else if (req.what === 'add') {
     lines.push(`<div>${esc(changeSummary(req.data, state))}</div>`);
   }
-  if (approval.ok) {
-    for (const ev of approval.events.filter((e) => e.kind !== 'change.decide')) {
-      lines.push(`<div class="muted chwrite">Writes <b>${esc(ev.kind)}</b>: ${esc(writtenFields(ev.data))}</div>`);
-    }
-  }
+  const move = approval.ok && target ? movedTo(state, target, approval.events) : null;
+  if (move) lines.push(`<div><b>${esc(move)}</b></div>`);
   return `<div class="card chgrow" data-rid="${esc(req.rid)}">${lines.join('')}` +
     `<div class="chbtns"><button type="button" class="mini" data-chok="${esc(req.rid)}"${approval.ok ? '' : ' disabled'}>✓ Approve</button> ` +
     `<input type="text" class="chwhy" placeholder="Why not? (optional - the phone sees it)"> ` +

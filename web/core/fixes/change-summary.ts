@@ -30,12 +30,6 @@ function roundedWeight(kg: number, state: AppState): string {
   return `${Math.round(kg * LB_PER_KG * 100) / 100} lb`;
 }
 
-/** Every field a decision will write, ids and inner records included. */
-export function writtenFields(data: unknown): string {
-  if (!isRecord(data)) return '';
-  return Object.entries(data).map(([key, value]) => `${key}: ${JSON.stringify(value)}`).join(' · ');
-}
-
 /** The asking device's name, else its person's name, else "a phone". */
 export function deviceLabel(dev: string, state: AppState = appState): string {
   const device = state.devices.get(dev);

@@ -17,7 +17,7 @@ import { requestChange } from './change-requests';
 import type { FixMode } from './fix-mode';
 import { animalWord, findEvent, fixLabel, fixTargetUnit, seriesIds } from './fix-targets';
 import { fixHooks } from './fix-hooks';
-import { fixFields, fixWord, type FixField } from './fix-words';
+import { fixFields, fixWord, moveSentence, type FixField } from './fix-words';
 import { unitPicker } from './unit-picker';
 
 function fieldValue(field: FixField, value: unknown): string {
@@ -141,7 +141,7 @@ export function openFixForm(ev: LogEvent, mode: FixMode, after: () => void): voi
       const oldName = animalWord(oldUid) ?? '?';
       const newName = animalWord(result.moveTo) ?? '?';
       const yes = await ask('Move it to another animal?',
-        `This ${word} comes off ${oldName}'s record and goes on ${newName}'s.`, `Yes, it was ${newName}`);
+        moveSentence(word, oldName, newName), `Yes, it was ${newName}`);
       if (!yes) {
         toast('Nothing changed');
         return true;

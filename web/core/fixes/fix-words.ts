@@ -27,6 +27,11 @@ export function fixWord(kind: string): string {
   return Object.hasOwn(FIX_WORDS, kind) ? FIX_WORDS[kind]! : 'entry';
 }
 
+/** What moving an entry to another animal does, in words. */
+export function moveSentence(word: string, oldName: string, newName: string): string {
+  return `This ${word} comes off ${oldName}'s record and goes on ${newName}'s.`;
+}
+
 export type FixFieldType = 'unit' | 'date' | 'weight' | 'number' | 'text';
 
 export interface FixField {

@@ -22,7 +22,6 @@ export function helpPage(section?: string): void {
   }
 }
 
-/** A page whose subsystem is not in this build: its name, plainly. */
 /** A page whose drawing failed: a short note in its own frame and a trouble line; the program goes on. */
 export function pageFailed(label: string, key: string, err: unknown): void {
   troubleLog(`page ${key} couldn't be drawn: ${errorText(err)}`);
@@ -34,6 +33,7 @@ export function pageFailed(label: string, key: string, err: unknown): void {
   }
 }
 
+/** A page whose subsystem is not in this build: its name, plainly. */
 export function placeholderPage(label: string, key: string, extraClass = ''): void {
   pageShell(`<div class="empty${extraClass ? ' ' + esc(extraClass) : ''}"><h2>${esc(label)}</h2><p>This page is not in this build yet.</p></div>`, key);
 }
