@@ -108,11 +108,11 @@ test('a feed set up, bought, rationed, recounted and fed: the card shows the mod
 test('the scoop check asks; Keep records the refusal and Use takes the bags\' weight', async () => {
   const { page } = await open(TWO_FEEDS);
   const check = () => page.textContent('[data-feed="pel"] .fscoop');
-  expect(await check()).toBe('One scoop looks like 2.4 lb, not 2 lb - going by the last 3 bags (21, 19, 21 scoops reported).Use 2.4 Keep 2');
+  expect(await check()).toBe('One scoop looks like 2.4 lb, not 2 lb - going by the last 3 bags (21, 19, 21 scoops reported).Use 2.4 lb Keep 2 lb');
   await page.click('[data-fkeep="pel"]');
   await page.waitForTimeout(150);
   expect(onDisk().at(-1)).toMatchObject({ kind: 'feed.set', data: { fid: 'pel', perNo: 2.4 } });
-  expect(await check()).toBe('One scoop is about 2 lb (yours). The bags say 2.4 lb. Use 2.4');
+  expect(await check()).toBe('One scoop is about 2 lb (yours). The bags say 2.4 lb. Use 2.4 lb');
   // Renaming the feed keeps the refusal; a new weight for the scoop drops it.
   const editFeed = async (fill: Array<[string, string]>) => {
     await page.click('[data-fact="edit"][data-fid="pel"]');
