@@ -65,11 +65,13 @@ test('the parent\'s Money page: year, whose and species, every tab, rows that op
   }
   // On a phone the wide tables of the tabs scroll inside their cards instead of spilling out of them.
   await page.setViewportSize({ width: 390, height: 844 });
-  for (const tab of ['entries', 'animals', 'products'] as const) {
+  for (const tab of ['entries', 'animals', 'products', 'summary'] as const) {
     await page.click(`[data-mtab="${tab}"]`);
     await page.waitForFunction((t) => location.hash === `#/money/${t}`, tab);
     expect(await page.$eval('#moneyPg .hscroll', (box) => box.parentElement!.scrollWidth - box.parentElement!.clientWidth)).toBe(0);
   }
+  // The summary's month table with its bars fits the phone without scrolling.
+  expect(await page.$eval('#moneyPg .hscroll', (box) => box.scrollWidth - box.clientWidth)).toBe(0);
   await page.setViewportSize({ width: 1200, height: 900 });
   await page.click('[data-mtab="summary"]');
   // A category row opens the entries of that category.
