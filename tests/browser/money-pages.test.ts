@@ -124,6 +124,14 @@ test('the parent\'s Money page: year, whose and species, every tab, rows that op
   expect(added.map((e) => [e.kind, e.data])).toEqual([['mitem.set', { id: 'ch-eggs', kind: 'income', group: 'poultry', on: true, price: 5 }]]);
   await page.waitForSelector('[data-mquick="ch-eggs"]');
   expect(await page.textContent('[data-mquick="ch-eggs"]')).toBe('Eggs $5.00 / dozen');
+  // On a phone the items are listed at full length in the dialog, which scrolls, not in a small box of their own.
+  await page.setViewportSize({ width: 390, height: 844 });
+  await page.click('#moneyPg [data-mact="items"]');
+  await page.waitForSelector('.modal .miList');
+  expect(await page.$eval('.modal .miList', (list) => list.scrollHeight - list.clientHeight)).toBe(0);
+  await page.click('#mCancel');
+  await page.waitForSelector('.modal', { state: 'detached' });
+  await page.setViewportSize({ width: 1200, height: 900 });
 
   // The export of 2025 for the farm, read back by Python's csv.
   await page.selectOption('select[data-mf="year"]', '2025');
