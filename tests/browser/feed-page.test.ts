@@ -153,7 +153,7 @@ test('two feeds, one low: the badge, the figures and a history entry fixed and r
   expect(await page.textContent('[data-feed="hay"]')).toContain('Worked out no purchases yet · feeding 5 head.');
 });
 
-test('refusals are plain alerts and keep the dialog; nothing is written', async () => {
+test('refusals are plain alerts and keep the dialog; nothing refused is written', async () => {
   const { page, dialogs } = await open(TWO_FEEDS);
   const before = onDisk().length;
   const tryIt = async (fill: Array<[string, string]>): Promise<string> => {
@@ -168,7 +168,11 @@ test('refusals are plain alerts and keep the dialog; nothing is written', async 
   expect(await tryIt([['#fbBags', '2'], ['#fbSize', '-5']])).toBe('alert: How much is in one bag?');
   expect(await tryIt([['#fbSize', '50'], ['#fbPrice', 'ten']])).toBe('alert: Total paid: type a number, or leave it blank.');
   expect(await tryIt([['#fbPrice', '-1']])).toBe('alert: Total paid: type a number, or leave it blank.');
-  await page.click('#mCancel');
+  // Dollars are read as the money form reads them: "$1,250.50" is twelve hundred and fifty dollars, not $1.25.
+  await page.fill('#fbPrice', '$1,250.50');
+  await save(page);
+  await page.waitForSelector('.modal', { state: 'detached' });
+  expect(onDisk().at(-1)).toMatchObject({ kind: 'feed.buy', data: { fid: 'pel', bags: 2, size: 50, price: 1250.5 } });
   await page.click('[data-fact="count"][data-fid="pel"]');
   expect(await tryIt([['#frLoose', '-3']])).toBe('alert: Type the full bags and the loose amount as numbers (0 or more).');
   expect(await tryIt([['#frLoose', '3'], ['#frBags', 'x']])).toBe('alert: Type the full bags and the loose amount as numbers (0 or more).');
@@ -190,7 +194,7 @@ test('refusals are plain alerts and keep the dialog; nothing is written', async 
   // A From date that is no date is refused, not taken as today.
   await page.check('.modal [data-ruid="daisy"]');
   expect(await tryIt([['#rFrom', '13/45/2026']])).toBe('alert: Type the date');
-  expect(onDisk().length).toBe(before + 1);
+  expect(onDisk().length).toBe(before + 2);
 });
 
 test('editing a feed shows its weights as stored, so renaming it keeps a small measure and its refused weight', async () => {
