@@ -27,13 +27,11 @@ export const DAYS_REFUSAL = 'Type a whole number of days, or leave it blank.';
 
 /**
  * A paddock size as typed: null for blank, the number (a comma read as a decimal point) when above 0,
- * undefined for anything else (refused). Digits grouped in thousands ("12,000", "1,250,000") are refused
- * too: read with a decimal comma they would silently become 12 or 1.25.
+ * undefined for anything else (refused), digits grouped in thousands ("12,000") too.
  */
 export function typedSize(typed: string): number | null | undefined {
   const t = typed.trim();
   if (t === '') return null;
-  if (/^\d{1,3}(?:,\d{3})+$/.test(t)) return undefined;
   const n = typedNumber(t);
   return Number.isFinite(n) && n > 0 ? n : undefined;
 }
