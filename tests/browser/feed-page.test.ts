@@ -108,11 +108,11 @@ test('a feed set up, bought, rationed, recounted and fed: the card shows the mod
 test('the scoop check asks; Keep records the refusal and Use takes the bags\' weight', async () => {
   const { page } = await open(TWO_FEEDS);
   const check = () => page.textContent('[data-feed="pel"] .fscoop');
-  expect(await check()).toBe('One scoop looks like 2.4 lb, not 2 lb - going by the last 3 bags (21, 19, 21 scoops reported).Use 2.4 Keep 2');
+  expect(await check()).toBe('One scoop looks like 2.4 lb, not 2 lb - going by the last 3 bags (21, 19, 21 scoops reported).Use 2.4 lb Keep 2 lb');
   await page.click('[data-fkeep="pel"]');
   await page.waitForTimeout(150);
   expect(onDisk().at(-1)).toMatchObject({ kind: 'feed.set', data: { fid: 'pel', perNo: 2.4 } });
-  expect(await check()).toBe('One scoop is about 2 lb (yours). The bags say 2.4 lb. Use 2.4');
+  expect(await check()).toBe('One scoop is about 2 lb (yours). The bags say 2.4 lb. Use 2.4 lb');
   // Renaming the feed keeps the refusal; a new weight for the scoop drops it.
   const editFeed = async (fill: Array<[string, string]>) => {
     await page.click('[data-fact="edit"][data-fid="pel"]');
@@ -153,7 +153,7 @@ test('two feeds, one low: the badge, the figures and a history entry fixed and r
   expect(await page.textContent('[data-feed="hay"]')).toContain('Worked out no purchases yet · feeding 5 head.');
 });
 
-test('refusals are plain alerts and keep the dialog; nothing is written', async () => {
+test('refusals are plain alerts and keep the dialog; nothing refused is written', async () => {
   const { page, dialogs } = await open(TWO_FEEDS);
   const before = onDisk().length;
   const tryIt = async (fill: Array<[string, string]>): Promise<string> => {
@@ -168,7 +168,11 @@ test('refusals are plain alerts and keep the dialog; nothing is written', async 
   expect(await tryIt([['#fbBags', '2'], ['#fbSize', '-5']])).toBe('alert: How much is in one bag?');
   expect(await tryIt([['#fbSize', '50'], ['#fbPrice', 'ten']])).toBe('alert: Total paid: type a number, or leave it blank.');
   expect(await tryIt([['#fbPrice', '-1']])).toBe('alert: Total paid: type a number, or leave it blank.');
-  await page.click('#mCancel');
+  // Dollars are read as the money form reads them: "$1,250.50" is twelve hundred and fifty dollars, not $1.25.
+  await page.fill('#fbPrice', '$1,250.50');
+  await save(page);
+  await page.waitForSelector('.modal', { state: 'detached' });
+  expect(onDisk().at(-1)).toMatchObject({ kind: 'feed.buy', data: { fid: 'pel', bags: 2, size: 50, price: 1250.5 } });
   await page.click('[data-fact="count"][data-fid="pel"]');
   expect(await tryIt([['#frLoose', '-3']])).toBe('alert: Type the full bags and the loose amount as numbers (0 or more).');
   expect(await tryIt([['#frLoose', '3'], ['#frBags', 'x']])).toBe('alert: Type the full bags and the loose amount as numbers (0 or more).');
@@ -190,7 +194,7 @@ test('refusals are plain alerts and keep the dialog; nothing is written', async 
   // A From date that is no date is refused, not taken as today.
   await page.check('.modal [data-ruid="daisy"]');
   expect(await tryIt([['#rFrom', '13/45/2026']])).toBe('alert: Type the date');
-  expect(onDisk().length).toBe(before + 1);
+  expect(onDisk().length).toBe(before + 2);
 });
 
 test('editing a feed shows its weights as stored, so renaming it keeps a small measure and its refused weight', async () => {

@@ -65,11 +65,13 @@ test('the parent\'s Money page: year, whose and species, every tab, rows that op
   }
   // On a phone the wide tables of the tabs scroll inside their cards instead of spilling out of them.
   await page.setViewportSize({ width: 390, height: 844 });
-  for (const tab of ['entries', 'animals', 'products'] as const) {
+  for (const tab of ['entries', 'animals', 'products', 'summary'] as const) {
     await page.click(`[data-mtab="${tab}"]`);
     await page.waitForFunction((t) => location.hash === `#/money/${t}`, tab);
     expect(await page.$eval('#moneyPg .hscroll', (box) => box.parentElement!.scrollWidth - box.parentElement!.clientWidth)).toBe(0);
   }
+  // The summary's month table with its bars fits the phone without scrolling.
+  expect(await page.$eval('#moneyPg .hscroll', (box) => box.scrollWidth - box.clientWidth)).toBe(0);
   await page.setViewportSize({ width: 1200, height: 900 });
   await page.click('[data-mtab="summary"]');
   // A category row opens the entries of that category.
@@ -122,6 +124,14 @@ test('the parent\'s Money page: year, whose and species, every tab, rows that op
   expect(added.map((e) => [e.kind, e.data])).toEqual([['mitem.set', { id: 'ch-eggs', kind: 'income', group: 'poultry', on: true, price: 5 }]]);
   await page.waitForSelector('[data-mquick="ch-eggs"]');
   expect(await page.textContent('[data-mquick="ch-eggs"]')).toBe('Eggs $5.00 / dozen');
+  // On a phone the items are listed at full length in the dialog, which scrolls, not in a small box of their own.
+  await page.setViewportSize({ width: 390, height: 844 });
+  await page.click('#moneyPg [data-mact="items"]');
+  await page.waitForSelector('.modal .miList');
+  expect(await page.$eval('.modal .miList', (list) => list.scrollHeight - list.clientHeight)).toBe(0);
+  await page.click('#mCancel');
+  await page.waitForSelector('.modal', { state: 'detached' });
+  await page.setViewportSize({ width: 1200, height: 900 });
 
   // The export of 2025 for the farm, read back by Python's csv.
   await page.selectOption('select[data-mf="year"]', '2025');
@@ -157,15 +167,22 @@ test('the year-end records of 2025: every section, print without the bar, and th
   for (const heading of ['Profit & loss', 'Income by category', 'Expenses by category', 'Totals by your lines', 'Animals bought and sold',
     'Head count, start and end of the year', 'Entries without a receipt photo']) expect(text).toContain(heading);
   // The boarded horse is left out; the flock of 25 hatched with 20 left counts 25 born and 20 at the end.
-  const headRows = await page.locator('xpath=//h2[starts-with(., "Head count")]/following-sibling::table[1]//tbody/tr').evaluateAll(
+  const headRows = await page.locator('xpath=//h2[starts-with(., "Head count")]/following-sibling::div[1]//table//tbody/tr').evaluateAll(
     (rows) => rows.map((r) => [...r.querySelectorAll('td')].map((td) => td.textContent)));
   expect(headRows).toEqual([['Goats', '1', '1', '0', '0', '0', '2'], ['Poultry', '0', '25', '0', '0', '0', '20']]);
+
+  // On a phone the wide tables scroll inside their own box: the page itself is no wider than the screen.
+  await page.setViewportSize({ width: 390, height: 844 });
+  expect(await page.evaluate(() => document.documentElement.scrollWidth)).toBe(390);
+  await page.setViewportSize({ width: 1200, height: 900 });
 
   await page.emulateMedia({ media: 'print' });
   const pdf = join(dist.host!.dataFolder, 'yearend.pdf');
   writeFileSync(pdf, await page.pdf());
   const printed = execFileSync('pdftotext', ['-raw', pdf, '-'], { encoding: 'utf8' });
   expect(printed).toContain('Hillside Farm - Year-end records, 2025');
+  // On paper every column is printed whole, the head count's last one too.
+  expect(printed).toMatch(/Died Dec\s*31/);
   // The footer names "Save the files"; the bar with its buttons is not printed.
   expect(printed).not.toMatch(/Print \/ Save as PDF|‹ Money|Choose the lines/);
   await page.emulateMedia({ media: 'screen' });

@@ -203,6 +203,13 @@ test('the Production page: week and month views, the arrows, the flock and milk 
   expect(await page.locator('#pThis').count()).toBe(0);
   expect(await page.textContent('#prodPg .stats')).toContain('7 lbMilk so far');
   await page.screenshot({ path: '/tmp/production-week.png', fullPage: true });
+  // The report card link stands as a button with its words in the middle (they sat on its top edge).
+  expect(await page.$eval('#prodPg a.btn', (a) => {
+    const range = document.createRange();
+    range.selectNodeContents(a);
+    const [text, box] = [range.getBoundingClientRect(), a.getBoundingClientRect()];
+    return Math.abs((text.top + text.bottom) / 2 - (box.top + box.bottom) / 2) < 2;
+  })).toBe(true);
 
   await page.click('#pPrev');
   await expect.poll(() => page.textContent('#pLabel')).toBe('Week of Mar 2 - Mar 8');
@@ -231,6 +238,8 @@ test('a stored snapshot: the Today notice until it is opened, its page marked se
   const { page } = await open([...FARM, HENS, snap], '#/today');
   await page.waitForSelector('.today .snapnote');
   expect(await page.textContent('.snapnote')).toBe('📊 February 2026 snapshot is ready - 280 eggs, money in / out and more. Open it');
+  // "Open it" stands as a full button (it drew as an 18 px sliver around its words).
+  expect(await page.$eval('.snapnote a.btn', (a) => a.getBoundingClientRect().height)).toBeGreaterThanOrEqual(40);
   expect(await page.evaluate(() => localStorage.getItem('wbq-snap-seen'))).toBeNull();
   const before = onDisk().length;
   await page.click('.snapnote a');

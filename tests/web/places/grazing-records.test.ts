@@ -2,7 +2,7 @@ import { describe, expect, test } from 'vitest';
 import type { LogEvent } from '../../../web/core/log/event';
 import type { NewRecord } from '../../../web/core/log/new-record';
 import {
-  closeMoveOutChore, editGrazeEvents, moveInEvents, moveOutRecord, removeGrazeEvents, wholeDays, type MoveIn,
+  closeMoveOutChore, editGrazeEvents, moveInEvents, moveOutRecord, removeGrazeEvents, typedSize, wholeDays, type MoveIn,
 } from '../../../web/places/grazing/grazing-records';
 import { ev, stateOf } from '../core/support/events';
 
@@ -16,6 +16,13 @@ test.each([
   ['', null], ['0', null], [' 7 ', 7], ['-3', undefined], ['2.5', undefined], ['abc', undefined], ['1e3', undefined],
 ])('planned days / rest target %j read as %s (undefined: refused)', (typed, days) => {
   expect(wholeDays(typed)).toBe(days);
+});
+
+test.each([
+  ['', null], [' 2.5 ', 2.5], ['2,5', 2.5], ['12000', 12000], ['0.125', 0.125],
+  ['12,000', undefined], ['1,250,000', undefined], ['0', undefined], ['-3', undefined], ['abc', undefined], ['1e3', undefined],
+])('paddock size %j read as %s (undefined: refused)', (typed, size) => {
+  expect(typedSize(typed)).toBe(size);
 });
 
 describe('moving in', () => {

@@ -24,8 +24,8 @@ export function moneyByMonth(summary: MoneySummary, year: string): string {
   const body = rows.map((r) =>
     `<tr><td>${esc(r.label)}</td>${amountCell(r.income)}${amountCell(r.expense)}${amountCell(r.net, true)}` +
     `<td class="mbars"><i class="in" style="width:${pct(r.income)}"></i><i class="out" style="width:${pct(r.expense)}"></i></td></tr>`).join('');
-  return `<section class="card"><h3>By month</h3><table class="tbl"><thead><tr><th></th><th>In</th><th>Out</th><th>Net</th><th></th></tr></thead>` +
-    `<tbody>${body}</tbody></table></section>`;
+  return `<section class="card"><h3>By month</h3><div class="hscroll"><table class="tbl"><thead><tr><th></th><th>In</th><th>Out</th><th>Net</th><th></th></tr></thead>` +
+    `<tbody>${body}</tbody></table></div></section>`;
 }
 
 function categoryCard(summary: MoneySummary, kind: MoneyKind): string {

@@ -14,8 +14,8 @@ function bagsWords(feed: Feed, bags: readonly number[]): string {
   return `${which} (${bags.map((n) => numText(n)).join(', ')} ${measurePlural(feed.per!.name, 2)} reported)`;
 }
 
-function useButton(fid: string, x: number): string {
-  return `<button type="button" class="mini" data-fuse="${esc(fid)}" data-v="${esc(x)}">Use ${esc(numText(x))}</button>`;
+function useButton(feed: Feed, x: number): string {
+  return `<button type="button" class="mini" data-fuse="${esc(feed.fid)}" data-v="${esc(x)}">Use ${esc(numText(x))} ${esc(feed.unit)}</button>`;
 }
 
 function scoopLine(state: AppState, feed: Feed): string {
@@ -26,12 +26,12 @@ function scoopLine(state: AppState, feed: Feed): string {
   switch (check.state) {
     case 'ask':
       return `<div class="warn fscoop">One ${esc(m)} looks like <b>${esc(x)}</b>, not ${esc(s)} - going by ${esc(bagsWords(feed, check.bags))}.` +
-        `<br>${useButton(feed.fid, check.suggest!)} <button type="button" class="mini" data-fkeep="${esc(feed.fid)}" ` +
-        `data-v="${esc(check.suggest)}">Keep ${esc(numText(feed.per!.size))}</button></div>`;
+        `<br>${useButton(feed, check.suggest!)} <button type="button" class="mini" data-fkeep="${esc(feed.fid)}" ` +
+        `data-v="${esc(check.suggest)}">Keep ${esc(s)}</button></div>`;
     case 'agree':
       return `<p class="fscoop">One ${esc(m)} is about ${esc(s)} - checked against ${esc(bagsWords(feed, check.bags))}.</p>`;
     case 'kept':
-      return `<p class="fscoop">One ${esc(m)} is about ${esc(s)} (yours). The bags say ${esc(x)}. ${useButton(feed.fid, check.suggest!)}</p>`;
+      return `<p class="fscoop">One ${esc(m)} is about ${esc(s)} (yours). The bags say ${esc(x)}. ${useButton(feed, check.suggest!)}</p>`;
     case 'wait':
       return `<p class="fscoop">One ${esc(m)} is about ${esc(s)} (your guess). The first bag check comes when the next bag is opened.</p>`;
     case 'skipped':

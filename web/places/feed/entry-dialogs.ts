@@ -8,6 +8,7 @@ import { feedBuy, feedCount, feedLog } from '../../core/records/feed/feed-entrie
 import type { AppState } from '../../core/state/app-state';
 import type { Feed } from '../../core/state/types/feed';
 import { appendEvents } from '../../core/store/records';
+import { centsOf, fromCents } from '../../business/money/cents';
 import { numText, typedNumber } from '../numbers';
 
 const field = (label: string, input: string): string => `<label>${esc(label)}${input}</label>`;
@@ -45,12 +46,13 @@ export function boughtForm(state: AppState, feed: Feed): void {
         return false;
       }
       const priceText = cost ? val(box, '#fbPrice') : '';
-      const price = priceText === '' ? 0 : typedNumber(priceText);
-      if (!(price >= 0)) {
+      // Dollars as the money form reads them: "$" and thousands commas allowed, to the cent.
+      const cents = priceText === '' ? 0 : centsOf(priceText);
+      if (cents === null || cents < 0) {
         alert('Total paid: type a number, or leave it blank.');
         return false;
       }
-      await appendEvents(feedBuy({ fid: feed.fid, date, bags, size, price }));
+      await appendEvents(feedBuy({ fid: feed.fid, date, bags, size, price: fromCents(cents) }));
       toast(`+${numText(bags * size)} ${feed.unit}`);
       return true;
     },

@@ -9,7 +9,7 @@ import { fromSquareMetres, toSquareMetres } from '../pastures/measure';
 import { roundTo } from '../numbers';
 import { paddockAt } from '../pastures/queries';
 import type { GrazingContext } from './grazing-context';
-import { DAYS_REFUSAL, wholeDays } from './grazing-records';
+import { DAYS_REFUSAL, typedSize, wholeDays } from './grazing-records';
 
 export function pickPaddockPlace(ctx: GrazingContext, after?: () => void): void {
   const state = ctx.state();
@@ -49,9 +49,8 @@ export function paddockForm(ctx: GrazingContext, place: string, after?: () => vo
       `<p class="muted">Barnlow only counts the days rested and shows when your own target is reached. It doesn't suggest a number.</p>` +
       `<label>Notes (water source, fence, gate…) <textarea id="pdNotes">${esc(p?.notes ?? '')}</textarea></label>`,
     async (box) => {
-      const typed = ($<HTMLInputElement>('#pdSize', box)?.value ?? '').trim().replace(',', '.');
-      const value = Number(typed);
-      if (typed !== '' && !(Number.isFinite(value) && value > 0)) {
+      const value = typedSize($<HTMLInputElement>('#pdSize', box)?.value ?? '');
+      if (value === undefined) {
         await tell('Size', 'Type the size as a number, or leave it blank.');
         return false;
       }
@@ -65,7 +64,7 @@ export function paddockForm(ctx: GrazingContext, place: string, after?: () => vo
         paddockSet({
           loc: place,
           on: $<HTMLInputElement>('#pdOn', box)?.checked ?? true,
-          m2: typed === '' ? null : roundTo(toSquareMetres(value, chosen), 2),
+          m2: value === null ? null : roundTo(toSquareMetres(value, chosen), 2),
           unit: chosen,
           rest,
           notes: $<HTMLTextAreaElement>('#pdNotes', box)?.value ?? '',
