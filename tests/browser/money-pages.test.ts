@@ -157,9 +157,13 @@ test('the year-end records of 2025: every section, print without the bar, and th
   for (const heading of ['Profit & loss', 'Income by category', 'Expenses by category', 'Totals by your lines', 'Animals bought and sold',
     'Head count, start and end of the year', 'Entries without a receipt photo']) expect(text).toContain(heading);
   // The boarded horse is left out; the flock of 25 hatched with 20 left counts 25 born and 20 at the end.
-  const headRows = await page.locator('xpath=//h2[starts-with(., "Head count")]/following-sibling::table[1]//tbody/tr').evaluateAll(
+  const headRows = await page.locator('xpath=//h2[starts-with(., "Head count")]/following-sibling::*[1]//tbody/tr').evaluateAll(
     (rows) => rows.map((r) => [...r.querySelectorAll('td')].map((td) => td.textContent)));
   expect(headRows).toEqual([['Goats', '1', '1', '0', '0', '0', '2'], ['Poultry', '0', '25', '0', '0', '0', '20']]);
+  // On a phone the records' wide tables scroll inside their own boxes; the page stays as wide as the screen.
+  await page.setViewportSize({ width: 390, height: 844 });
+  expect(await page.evaluate(() => document.documentElement.scrollWidth)).toBeLessThanOrEqual(390);
+  await page.setViewportSize({ width: 1200, height: 900 });
 
   await page.emulateMedia({ media: 'print' });
   const pdf = join(dist.host!.dataFolder, 'yearend.pdf');

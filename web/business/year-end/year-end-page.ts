@@ -29,7 +29,7 @@ const FOOTER =
 const dated = (d: string): string => `${shortDate(d, '0000-00-00')}`;
 
 const table = (head: readonly string[], rows: string): string =>
-  `<table class="tbl"><thead><tr>${head.map((h) => `<th>${esc(h)}</th>`).join('')}</tr></thead><tbody>${rows}</tbody></table>`;
+  `<div class="hscroll"><table class="tbl"><thead><tr>${head.map((h) => `<th>${esc(h)}</th>`).join('')}</tr></thead><tbody>${rows}</tbody></table></div>`;
 
 function box(label: string, value: string, cls = ''): string {
   return `<div class="ffig card ${cls}"><small>${esc(label)}</small><b>${esc(value)}</b></div>`;
