@@ -170,3 +170,13 @@ test('hostile names, tags and places show as text and run nothing', async () => 
   await page.selectOption('#aLoc', HOSTILE[0]!);
   expect(await names(page)).toEqual([HOSTILE[0]]);
 });
+
+test('on a 390 px phone a long place name keeps the location choice inside the window', async () => {
+  const place = 'Farm › The long pasture down by the creek past the old red barn';
+  const goat = JSON.stringify({ id: 'long1', at: '2026-05-02T00:00:00.000Z', dev: 'pc-fixture', kind: 'unit.add', data: { uid: 'long1', species: 'goat', name: 'Clementine', location: place } });
+  const page = await open([...ANIMALS_FARM, goat], 390);
+  expect(await page.locator('#aLoc option').allTextContents()).toContain(`📍 ${place} (1)`);
+  const right = await page.evaluate(() => Math.round(document.querySelector('#aLoc')!.getBoundingClientRect().right));
+  expect(right).toBeLessThanOrEqual(390);
+  expect(await page.evaluate(() => document.documentElement.scrollWidth)).toBeLessThanOrEqual(390);
+});

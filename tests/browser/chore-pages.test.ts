@@ -365,3 +365,10 @@ test('a device that is not a parent keeps today\'s list and sees the notices', a
   await page.waitForSelector('#boardPg');
   expect(await page.textContent('#boardPg')).toContain('The chore board is for the PC and parent phones.');
 });
+
+test('on a phone the Last 7 days table of a child with a long name scrolls inside its card', async () => {
+  const page = await open([...FARM, line('person.set', { pid: 'long', name: 'Anastasia Wolfeschlegelstein', role: 'youth', active: true }),
+    line('chore.set', { cid: 'a', title: 'Water', start: '2026-06-01', assign: ['long'] })], '#/chores');
+  await page.waitForSelector('.cpweek');
+  expect(await overflowsAtPhoneWidth(page)).toBe(false);
+});

@@ -170,7 +170,6 @@ test('the year-end records of 2025: every section, print without the bar, and th
   const headRows = await page.locator('xpath=//h2[starts-with(., "Head count")]/following-sibling::div[1]//table//tbody/tr').evaluateAll(
     (rows) => rows.map((r) => [...r.querySelectorAll('td')].map((td) => td.textContent)));
   expect(headRows).toEqual([['Goats', '1', '1', '0', '0', '0', '2'], ['Poultry', '0', '25', '0', '0', '0', '20']]);
-
   // On a phone the wide tables scroll inside their own box: the page itself is no wider than the screen.
   await page.setViewportSize({ width: 390, height: 844 });
   expect(await page.evaluate(() => document.documentElement.scrollWidth)).toBe(390);

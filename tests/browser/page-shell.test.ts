@@ -150,6 +150,18 @@ describe('the frame and the style sheet', () => {
     expect(await shown(wide, '#menu')).toBe(false);
   });
 
+  test('a long farm name on a 390 px phone is cut short: the Today button and the burger stay on screen', async () => {
+    const name = 'Hillside Farm of the Very Long Name Supercalifragilisticexpialidocious Wonderbuckaroo';
+    const page = await open({ width: 390, log: [line('e1', 'farm.set', { name })] });
+    expect(await page.textContent('header.top .brand small')).toBe(name);
+    const edges = await page.evaluate(() => ({
+      burger: Math.round(document.querySelector('#burger')!.getBoundingClientRect().right),
+      page: document.documentElement.scrollWidth,
+    }));
+    expect(edges.burger).toBeLessThanOrEqual(390);
+    expect(edges.page).toBeLessThanOrEqual(390);
+  });
+
   test('the theme button switches to dark; dark with barn mode gives the barn panels and white text', async () => {
     const page = await open({ log: [line('e1', 'farm.set', { barn: true, name: 'Oak Hill' })] });
     expect(await page.evaluate(() => document.body.classList.contains('barn'))).toBe(true);

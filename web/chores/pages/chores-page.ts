@@ -64,8 +64,8 @@ function lastSevenDays(state: AppState, today: string): string {
     const s = choreStats(state, p.pid, today, 7);
     return `<tr><td>${personChip(p)}</td><td>${s.done}</td><td>${s.late}</td><td${s.missed > 0 ? ' class="bad"' : ''}>${s.missed}</td></tr>`;
   }).join('');
-  return `<section class="card cpweek"><h2>Last 7 days</h2><table class="tbl"><thead><tr><th></th><th>On time</th><th>Late</th><th>Missed</th></tr></thead>` +
-    `<tbody>${rows}</tbody></table></section>`;
+  return `<section class="card cpweek"><h2>Last 7 days</h2><div class="hscroll"><table class="tbl"><thead><tr><th></th><th>On time</th><th>Late</th><th>Missed</th></tr></thead>` +
+    `<tbody>${rows}</tbody></table></div></section>`;
 }
 
 function choreRow(state: AppState, parent: boolean, chore: Chore): string {
