@@ -11,6 +11,7 @@ export default defineConfig({
     environment: 'node',
     // Property and fuzz tests run thousands of cases; give them room on a small, busy machine.
     testTimeout: 60_000,
+    hookTimeout: 60_000,
     projects: [
       { extends: true, test: { name: 'unit', include: ['tests/web/**/*.test.ts'], env: { TZ: 'UTC' } } },
       // The page core, the chore schedule, places, money and the youth rules again in a zone with summer time.

@@ -117,7 +117,8 @@ describe('zipEntries', () => {
     const parts = [1, 2, 3].map((n) => ({ name: `xl/worksheets/sheet${n}.xml`, data: '', raw: sixty }));
     await expect(zipEntries(zip(parts.slice(0, 2)))).resolves.toHaveProperty('size', 2);
     await expect(zipEntries(zip(parts))).rejects.toThrow('Not an .xlsx file');
-  });
+    // Inflating 180 MiB takes a while on a busy machine.
+  }, 180_000);
 });
 
 describe('inflateRaw', () => {
