@@ -10,7 +10,8 @@ const dist = useDist({ host: true });
 const line = (id: string, kind: string, data: Record<string, unknown>) =>
   JSON.stringify({ id, at: '2026-05-01T10:00:00.000Z', dev: 'pc', kind, data });
 
-test('on a phone the ✎ sheet holds the entry\'s actions inside its box, and its Remove voids the entry', async () => {
+/** Daisy the goat with one weight, on this PC as the farm's parent device. */
+function plantDaisyOnTheParentPc(): void {
   dist.plantRecords([
     line('d1', 'device.set', { dev: 'pc', kind: 'pc' }),
     line('t1', 'terms.ok', { v: 1, by: 'Ann' }),
@@ -19,6 +20,10 @@ test('on a phone the ✎ sheet holds the entry\'s actions inside its box, and it
   ]);
   mkdirSync(dist.host!.dataFolder, { recursive: true });
   writeFileSync(join(dist.host!.dataFolder, 'device-id.txt'), 'pc');
+}
+
+test('on a phone the ✎ sheet holds the entry\'s actions inside its box, and its Remove voids the entry', async () => {
+  plantDaisyOnTheParentPc();
   const page = await dist.open('#/animal/u1', { width: 390, height: 760 });
   const menu = page.locator('[data-fixmenu="w1"]').first();
   expect(await page.locator('.fixfull').first().isVisible()).toBe(false);
@@ -44,14 +49,7 @@ test('on a phone the ✎ sheet holds the entry\'s actions inside its box, and it
 });
 
 test('a removal or an UNDO that the host refuses to store says so instead of closing quietly', async () => {
-  dist.plantRecords([
-    line('d1', 'device.set', { dev: 'pc', kind: 'pc' }),
-    line('t1', 'terms.ok', { v: 1, by: 'Ann' }),
-    line('u1', 'unit.add', { uid: 'u1', kind: 'animal', species: 'goat', name: 'Daisy', sex: 'F' }),
-    line('w1', 'weight', { uid: 'u1', date: '2026-04-01', kg: 20 }),
-  ]);
-  mkdirSync(dist.host!.dataFolder, { recursive: true });
-  writeFileSync(join(dist.host!.dataFolder, 'device-id.txt'), 'pc');
+  plantDaisyOnTheParentPc();
   const page = await dist.open('#/animal/u1', { width: 1100, height: 760 }, (p) => p.addInitScript(() => {
     const w = window as unknown as { hostBridge: { invoke: (n: string, a?: unknown) => Promise<unknown> }; __refuse?: boolean };
     const forward = w.hostBridge.invoke.bind(w.hostBridge);
