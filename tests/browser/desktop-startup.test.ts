@@ -36,10 +36,12 @@ desktopDescribe('the record file streamed to the page', true, () => {
   test('the page reads it, packed with gzip, from its own address; a wrong token reads nothing', async () => {
     const line = (id: string, name: string) =>
       JSON.stringify({ id, at: `2026-01-0${id.slice(1)}T00:00:00.000Z`, dev: 'd1', kind: 'farm.set', data: { name } });
-    program.plantRecords([line('e1', 'Old name'), 'stray {', line('e2', 'Brook Farm'), line('e2', 'Repeated')]);
+    // The family agreed to the terms, so the notice of the damaged lines is shown at once, not after the gate.
+    const agreed = JSON.stringify({ id: 't0', at: '2026-01-01T00:00:00.000Z', dev: 'd1', kind: 'terms.ok', data: { v: 1, by: 'Ann' } });
+    program.plantRecords([agreed, line('e1', 'Old name'), 'stray {', line('e2', 'Brook Farm'), line('e2', 'Repeated')]);
     const session = await program.start();
     try {
-      expect(await session.run(WAIT_FOR_PAGE)).toEqual({ farm: 'Brook Farm', failed: null, events: 2 });
+      expect(await session.run(WAIT_FOR_PAGE)).toEqual({ farm: 'Brook Farm', failed: null, events: 3 });
       const reads = await session.run<Record<string, unknown>>(`
         const address = window.hostBridge.recordsAddress;
         const read = async (url) => {
