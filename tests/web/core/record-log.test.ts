@@ -113,7 +113,9 @@ describe('damage left by a power failure', () => {
     ['zeroed bytes where a line was, then a later line', `${line('a')}\n${NUL}${line('c')}\n`, ['a', 'c'], 0],
     ['a cut line, zeroed bytes, then a later line', `${line('a')}\n${line('b').slice(0, 30)}${NUL}${line('c')}\n`, ['a', 'c'], 1],
     ['zeroed bytes at the end', `${line('a')}\n${NUL}`, ['a'], 0],
-    ['zeroed bytes inside a line', `${line('a').slice(0, 20)}${NUL}${line('a').slice(20)}\n${line('c')}\n`, ['c'], 2],
+    ['zeroed bytes inside a line', `${line('a').slice(0, 20)}${NUL}${line('a').slice(20)}\n${line('c')}\n`, ['c'], 1],
+    ['two zeroed runs inside one line', `${line('a').slice(0, 20)}${NUL}${line('a').slice(20, 40)}${NUL}${line('a').slice(40)}\n`, [], 1],
+    ['zeroed bytes inside a line and a damaged line after it', `${line('a').slice(0, 20)}${NUL}${line('a').slice(20)}\nnot json {\n`, [], 2],
   ])('%s loses only the damaged line', (_case, text, ids, unreadable) => {
     const parsed = parseLogText(text);
     expect(parsed.events.map((e) => e.id)).toEqual(ids);

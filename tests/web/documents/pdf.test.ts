@@ -126,6 +126,22 @@ describe('PdfDoc content lines', () => {
     expect(doc.pages[1]).toHaveLength(2);
   });
 
+  test.each<[string, (d: PdfDoc) => unknown]>([
+    ['a text at NaN', (d) => d.text(Number.NaN, 10, 'Daisy', 10)],
+    ['a text of infinite size', (d) => d.text(10, 10, 'Daisy', Number.POSITIVE_INFINITY)],
+    ['a rectangle below the page without end', (d) => d.rect(0, Number.NEGATIVE_INFINITY, 5, 5)],
+    ['a rectangle of NaN width', (d) => d.rect(0, 0, Number.NaN, 5)],
+    ['a line to NaN', (d) => d.line(0, 0, Number.NaN, 5)],
+    ['a line of NaN width', (d) => d.line(0, 0, 5, 5, { lw: Number.NaN })],
+    ['a picture in a box of NaN', (d) => d.jpeg(JPEG, 0, 0, Number.NaN, 10)],
+    ['a position written with an exponent', (d) => d.text(1e300, 10, 'Daisy', 10)],
+  ])('%s is refused with an error, and nothing is drawn', (_, draw) => {
+    const doc = new PdfDoc();
+    expect(() => draw(doc)).toThrow(/not a finite number/);
+    expect(doc.pages.flat()).toEqual([]);
+    expect(new TextDecoder('latin1').decode(doc.bytes())).not.toMatch(/NaN|Infinity|e\+/);
+  });
+
   test('an unreadable picture is not drawn', () => {
     const doc = new PdfDoc();
     expect(doc.jpeg(withByte(JPEG, COMPONENTS_AT, 4), 0, 0, 10, 10)).toBeNull();

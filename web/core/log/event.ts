@@ -55,20 +55,27 @@ function readLine(line: string): LogEvent | null | undefined {
 /**
  * Reads the record log's text line by line; blank lines are passed over. A run of NUL bytes (left
  * where a write was cut off by a power failure; never part of a well-formed line) ends a line, so
- * only the line it damaged is lost, never the line written after it.
+ * only the line it damaged is lost, never the line written after it. A line is counted as damaged
+ * once, however many NUL runs cut it into pieces.
  */
-export function parseLogText(logText: string): ParsedLog {
-  const text = logText.includes('\0') ? logText.replace(/\0+/g, '\n') : logText;
+export function parseLogText(text: string): ParsedLog {
   const events: LogEvent[] = [];
   let unreadable = 0;
   let start = 0;
+  const zeroed = text.includes('\0');
   while (start < text.length) {
     let end = text.indexOf('\n', start);
     if (end < 0) end = text.length;
     if (end > start) {
-      const ev = readLine(text.slice(start, end));
-      if (ev) events.push(ev);
-      else if (ev === null) unreadable++;
+      const line = text.slice(start, end);
+      const pieces = zeroed && line.includes('\0') ? line.split(/\0+/) : [line];
+      let damaged = false;
+      for (const piece of pieces) {
+        const ev = piece === '' ? undefined : readLine(piece);
+        if (ev) events.push(ev);
+        else if (ev === null) damaged = true;
+      }
+      if (damaged) unreadable++;
     }
     start = end + 1;
   }

@@ -1,9 +1,19 @@
 // How numbers and texts are written inside a PDF file.
 import { winAnsiCodes } from './winansi';
 
-/** Rounded to hundredths, in its shortest decimal form (12.5, 0.8, 100). */
+/** Past this a number's shortest form has an exponent, which a PDF file cannot hold. */
+const LARGEST_WRITTEN = 1e21;
+
+/**
+ * Rounded to hundredths, in its shortest decimal form (12.5, 0.8, 100). A position or size that
+ * is not a finite number (NaN, Infinity, or so large it would be written with an exponent) would
+ * damage the page, so it is refused with an error.
+ */
 export function pdfNumber(n: number): string {
   const r = Math.round(n * 100) / 100;
+  if (typeof r !== 'number' || !Number.isFinite(r) || Math.abs(r) >= LARGEST_WRITTEN) {
+    throw new RangeError(`The PDF writer was given a position or size that is not a finite number: ${String(n)}`);
+  }
   return String(Object.is(r, -0) ? 0 : r);
 }
 
