@@ -11,6 +11,21 @@ const dist = join(repoRoot, 'dist');
 rmSync(dist, { recursive: true, force: true });
 mkdirSync(join(dist, 'assets'), { recursive: true });
 
+// The sheet readers' worker: one classic script of its own, whose address the pages are given.
+const worker = await build({
+  absWorkingDir: repoRoot,
+  entryPoints: { 'sheet-worker': join(web, 'documents', 'sheets', 'sheet-worker.ts') },
+  bundle: true,
+  format: 'iife',
+  target: ['chrome110', 'safari16'],
+  outdir: join(dist, 'assets'),
+  entryNames: '[name]-[hash]',
+  minify: true,
+  metafile: true,
+  logLevel: 'warning',
+});
+const workerPath = '/' + Object.keys(worker.metafile.outputs)[0].slice('dist/'.length);
+
 const result = await build({
   absWorkingDir: repoRoot,
   entryPoints: { index: join(web, 'main.ts'), style: join(web, 'assets', 'style.css') },
@@ -25,7 +40,7 @@ const result = await build({
   minify: true,
   sourcemap: false,
   metafile: true,
-  define: { __APP_VERSION__: JSON.stringify(appVersion()) },
+  define: { __APP_VERSION__: JSON.stringify(appVersion()), __SHEET_WORKER__: JSON.stringify(workerPath) },
   logLevel: 'warning',
 });
 

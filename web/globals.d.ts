@@ -1,2 +1,4 @@
 // Replaced at build time with the program's version.
 declare const __APP_VERSION__: string;
+// Replaced at build time with the address of the sheet readers' worker script (left undefined where none is built).
+declare const __SHEET_WORKER__: string | undefined;

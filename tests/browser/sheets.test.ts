@@ -102,9 +102,13 @@ test.each<[string, () => Uint8Array]>([
     return whole.slice(0, whole.length >> 1);
   }],
   ['an entry count past the end', () => zip([{ name: 'xl/workbook.xml', data: '<workbook/>' }], { count: 500 })],
-  ['a sheet part that inflates to 200 MiB', () => zip([{ name: 'xl/worksheets/sheet1.xml', data: '', raw: deflateRawSync(Buffer.alloc(200 * 1024 * 1024)) }])],
 ])('%s fails with "Not an .xlsx file"', async (_, bytes) => {
   expect(await readInPage(bytes())).toBe('Not an .xlsx file');
+});
+
+test('a sheet part that inflates to 200 MiB fails with its size', async () => {
+  const bomb = zip([{ name: 'xl/worksheets/sheet1.xml', data: '', raw: deflateRawSync(Buffer.alloc(200 * 1024 * 1024)) }]);
+  expect(await readInPage(bomb)).toBe('The workbook unpacks to more than 128 MB');
 });
 
 test('prefixed element names and a workbook without relationships', async () => {

@@ -1,5 +1,5 @@
 // Writes ZIP archives for reader tests: stored or deflated parts, with fields that a test may spoil.
-import { deflateRawSync } from 'node:zlib';
+import { createDeflateRaw, deflateRawSync } from 'node:zlib';
 
 export interface ZipPart {
   name: string;
@@ -54,4 +54,35 @@ export function zip(parts: readonly ZipPart[], spoil: ZipSpoil = {}): Uint8Array
   end.writeUInt32LE(dir.length, 12);
   end.writeUInt32LE(spoil.directoryAt ?? offset, 16);
   return new Uint8Array(Buffer.concat([...out, dir, end]));
+}
+
+/**
+ * Raw deflate data of `head`, then `unit` `count` times, then `tail`, without the whole text ever
+ * being held: for zip bombs and huge parts that the readers must stop early.
+ */
+export async function deflateRepeated(head: string, unit: string, count: number, tail: string): Promise<Uint8Array> {
+  const deflate = createDeflateRaw({ level: 9 });
+  const out: Buffer[] = [];
+  deflate.on('data', (chunk: Buffer) => out.push(chunk));
+  const ended = new Promise<void>((resolve, reject) => {
+    deflate.on('end', resolve);
+    deflate.on('error', reject);
+  });
+  const write = (data: Buffer): Promise<void> =>
+    new Promise((resolve) => {
+      if (deflate.write(data)) resolve();
+      else deflate.once('drain', resolve);
+    });
+  await write(Buffer.from(head, 'utf8'));
+  const perWrite = Math.max(1, Math.floor((1024 * 1024) / Math.max(1, unit.length)));
+  const block = Buffer.from(unit.repeat(Math.min(perWrite, count)), 'utf8');
+  let left = count;
+  while (left >= perWrite) {
+    await write(block);
+    left -= perWrite;
+  }
+  if (left > 0) await write(Buffer.from(unit.repeat(left), 'utf8'));
+  deflate.end(Buffer.from(tail, 'utf8'));
+  await ended;
+  return new Uint8Array(Buffer.concat(out));
 }

@@ -27,7 +27,14 @@ export async function buildHarness(
     bundle: true,
     format: 'esm',
     outdir: dir,
-    define: { __APP_VERSION__: JSON.stringify(appVersion()) },
+    define: { __APP_VERSION__: JSON.stringify(appVersion()), __SHEET_WORKER__: JSON.stringify('/sheet-worker.js') },
+    logLevel: 'warning',
+  });
+  await build({
+    entryPoints: { 'sheet-worker': join(repoRoot, 'web', 'documents', 'sheets', 'sheet-worker.ts') },
+    bundle: true,
+    format: 'iife',
+    outdir: dir,
     logLevel: 'warning',
   });
   if (options.styles) {

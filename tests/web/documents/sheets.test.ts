@@ -107,16 +107,19 @@ describe('zipEntries', () => {
     ['a local header offset past the end', () => withEntryOffset(good, 0x7fff_ffff)],
     ['a local header offset at the wrong place', () => withEntryOffset(good, 3)],
     ['a part that is not deflate data', () => zip([{ name: 'xl/workbook.xml', data: '', raw: new Uint8Array([0xff, 0xff, 0xff, 0xff]) }])],
-    ['a deflate bomb of 200 MiB', bomb],
   ])('%s fails with "Not an .xlsx file"', async (_, bytes) => {
     await expect(zipEntries(bytes())).rejects.toThrow(/^Not an \.xlsx file$/);
+  });
+
+  test('a deflate bomb of 200 MiB fails with its size', async () => {
+    await expect(zipEntries(bomb())).rejects.toThrow(/^The workbook unpacks to more than 128 MB$/);
   });
 
   test('parts together may not pass 128 MiB inflated', async () => {
     const sixty = deflateRawSync(Buffer.alloc(60 * MIB));
     const parts = [1, 2, 3].map((n) => ({ name: `xl/worksheets/sheet${n}.xml`, data: '', raw: sixty }));
     await expect(zipEntries(zip(parts.slice(0, 2)))).resolves.toHaveProperty('size', 2);
-    await expect(zipEntries(zip(parts))).rejects.toThrow('Not an .xlsx file');
+    await expect(zipEntries(zip(parts))).rejects.toThrow('The workbook unpacks to more than 128 MB');
     // Inflating 180 MiB takes a while on a busy machine.
   }, 180_000);
 });

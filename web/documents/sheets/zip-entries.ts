@@ -1,12 +1,10 @@
 // The parts of an .xlsx file (a ZIP archive) that the workbook reader needs, read through
 // the central directory. Every offset and length is checked against the file, and inflating
 // stops at a size cap, so a damaged or hostile file fails with one message.
-import { inflateRaw } from './inflate';
+import { INFLATED_TOO_LARGE, inflateChunks } from './inflate';
+import { NOT_XLSX, PART_CAP, SheetLimitError, UNPACKS_TOO_LARGE, WORKBOOK_CAP } from './limits';
 
-export const NOT_XLSX = 'Not an .xlsx file';
-/** Inflated size caps: one part, and all kept parts together. */
-export const PART_CAP = 64 * 1024 * 1024;
-export const WORKBOOK_CAP = 128 * 1024 * 1024;
+export { NOT_XLSX, PART_CAP, WORKBOOK_CAP };
 
 const END_SIGNATURE = 0x06054b50;
 const ENTRY_SIGNATURE = 0x02014b50;
@@ -16,6 +14,8 @@ const MAX_COMMENT = 65_535;
 const ENTRY_SIZE = 46;
 const LOCAL_SIZE = 30;
 const DEFLATE = 8;
+/** A stored part is handed on in pieces of this size, like an inflated one. */
+const STORED_PIECE = 1024 * 1024;
 
 const KEPT = /^xl\/(?:workbook\.xml|sharedStrings\.xml|_rels\/workbook\.xml\.rels|worksheets\/sheet\d+\.xml)$/;
 
@@ -46,15 +46,23 @@ function findEnd(bytes: Uint8Array, read: Reader): number {
   throw new Error('no end record');
 }
 
-async function readEntries(bytes: Uint8Array): Promise<Map<string, string>> {
+/** A kept part, located but not yet unpacked. */
+export interface ZipPart {
+  name: string;
+  /** 8 for deflate; anything else is taken as stored. */
+  method: number;
+  /** The part's bytes as they lie in the file. */
+  data: Uint8Array;
+}
+
+/** The kept parts of the archive, in the central directory's order; throws on a damaged directory. */
+export function zipParts(bytes: Uint8Array): ZipPart[] {
   const read = new Reader(bytes);
   const end = findEnd(bytes, read);
   const count = read.u16(end + 10);
   let at = read.u32(end + 16);
   const names = new TextDecoder();
-  const utf8 = new TextDecoder();
-  const parts = new Map<string, string>();
-  let inflated = 0;
+  const parts: ZipPart[] = [];
   for (let i = 0; i < count; i++) {
     read.need(at, ENTRY_SIZE, end);
     if (read.u32(at) !== ENTRY_SIGNATURE) throw new Error('bad entry');
@@ -72,11 +80,56 @@ async function readEntries(bytes: Uint8Array): Promise<Map<string, string>> {
     if (read.u32(local) !== LOCAL_SIGNATURE) throw new Error('bad local header');
     const start = local + LOCAL_SIZE + read.u16(local + 26) + read.u16(local + 28);
     read.need(start, size);
-    let data = bytes.subarray(start, start + size);
-    if (method === DEFLATE) data = await inflateRaw(data, Math.min(PART_CAP, WORKBOOK_CAP - inflated));
-    inflated += data.length;
-    if (data.length > PART_CAP || inflated > WORKBOOK_CAP) throw new Error('too large');
-    parts.set(name, utf8.decode(data));
+    parts.push({ name, method, data: bytes.subarray(start, start + size) });
+  }
+  return parts;
+}
+
+/**
+ * Counts the unpacked bytes of every part read from one archive, so that one part stays under
+ * its cap and all of them under the workbook's.
+ */
+export class UnpackedSize {
+  private total = 0;
+  /** The most the next part may unpack to. */
+  nextLimit(): number {
+    return Math.min(PART_CAP, WORKBOOK_CAP - this.total);
+  }
+  add(n: number): void {
+    this.total += n;
+    if (n > PART_CAP || this.total > WORKBOOK_CAP) throw new SheetLimitError(UNPACKS_TOO_LARGE);
+  }
+}
+
+/** A part's bytes piece by piece as they come out; throws past the size's limit. */
+export async function* partBytes(part: ZipPart, size: UnpackedSize): AsyncGenerator<Uint8Array> {
+  if (part.method !== DEFLATE) {
+    size.add(part.data.length);
+    for (let at = 0; at < part.data.length; at += STORED_PIECE) yield part.data.subarray(at, at + STORED_PIECE);
+    return;
+  }
+  const limit = size.nextLimit();
+  let seen = 0;
+  try {
+    for await (const chunk of inflateChunks(part.data, limit)) {
+      seen += chunk.length;
+      yield chunk;
+    }
+  } catch (e) {
+    if (e instanceof Error && e.message === INFLATED_TOO_LARGE) throw new SheetLimitError(UNPACKS_TOO_LARGE);
+    throw e;
+  }
+  size.add(seen);
+}
+
+async function readEntries(bytes: Uint8Array): Promise<Map<string, string>> {
+  const parts = new Map<string, string>();
+  const size = new UnpackedSize();
+  for (const part of zipParts(bytes)) {
+    const decoder = new TextDecoder();
+    let text = '';
+    for await (const chunk of partBytes(part, size)) text += decoder.decode(chunk, { stream: true });
+    parts.set(part.name, text + decoder.decode());
   }
   return parts;
 }
@@ -85,7 +138,8 @@ async function readEntries(bytes: Uint8Array): Promise<Map<string, string>> {
 export async function zipEntries(bytes: Uint8Array): Promise<Map<string, string>> {
   try {
     return await readEntries(bytes);
-  } catch {
+  } catch (e) {
+    if (e instanceof SheetLimitError) throw e;
     throw new Error(NOT_XLSX);
   }
 }
