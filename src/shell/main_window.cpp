@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "diag/clock.h"
+#include "diag/diagnostic_log.h"
 #include "shell/asset_scheme.h"
 #include "shell/media_permission.h"
 
@@ -31,7 +33,7 @@ bool frame_address_allowed(std::string_view uri) {
 }  // namespace
 
 MainWindow::MainWindow(const AppContext& ctx, const WindowOptions& options)
-    : ctx_(ctx), config_(ctx.config.windows.front()) {
+    : ctx_(ctx), config_(ctx.config.windows.front()), restarts_(diag::Clock::system().mono_ms) {
   WebKitWebsiteDataManager* manager = data_manager(options);
   web_context_ = webkit_web_context_new_with_website_data_manager(manager);
   g_object_unref(manager);
@@ -58,6 +60,7 @@ MainWindow::MainWindow(const AppContext& ctx, const WindowOptions& options)
   g_signal_connect(view_, "create", G_CALLBACK(on_create), this);
   g_signal_connect(view_, "load-changed", G_CALLBACK(on_load_changed), this);
   g_signal_connect(view_, "close", G_CALLBACK(on_close), this);
+  g_signal_connect(view_, "web-process-terminated", G_CALLBACK(on_web_process_terminated), this);
   g_signal_connect(view_, "permission-request", G_CALLBACK(on_permission_request), this);
 
   window_ = GTK_WINDOW(gtk_window_new(GTK_WINDOW_TOPLEVEL));
@@ -149,6 +152,23 @@ void MainWindow::on_close(WebKitWebView* view, gpointer self) {
   if (webkit_web_view_is_controlled_by_automation(view)) {
     gtk_widget_destroy(GTK_WIDGET(static_cast<MainWindow*>(self)->window_));
   }
+}
+
+// The page's web process died (crashed or killed, or out of memory): say so in the diagnostic
+// log and load the page again, which tells the family; after three deaths in a minute the
+// page shows its failure page instead, so a page that keeps dying doesn't go round in a loop.
+void MainWindow::on_web_process_terminated(WebKitWebView*, WebKitWebProcessTerminationReason reason, gpointer self) {
+  auto* window = static_cast<MainWindow*>(self);
+  if (reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API) {
+    diag::process_log().post_line("The page's web process was ended by the program");
+    return;
+  }
+  const std::string why = reason == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT ? "ran out of memory" : "crashed";
+  const PageRestarts::Answer answer = window->restarts_.died();
+  const std::string line = page_death_line(why, window->restarts_.recent(), answer);
+  std::fprintf(stderr, "barnlow: %s\n", line.c_str());
+  diag::process_log().post_line(line);
+  webkit_web_view_load_uri(window->view_, page_after_death(page_address(window->config_.page), answer).c_str());
 }
 
 // Proof photos need the camera; the page gets it only on our own origin, and never a microphone.

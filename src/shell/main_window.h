@@ -8,6 +8,7 @@
 #include <string>
 
 #include "context/app_context.h"
+#include "shell/page_restarts.h"
 
 namespace barnlow {
 
@@ -41,6 +42,7 @@ class MainWindow {
   static GtkWidget* on_create(WebKitWebView*, WebKitNavigationAction*, gpointer);
   static void on_load_changed(WebKitWebView*, WebKitLoadEvent, gpointer);
   static void on_close(WebKitWebView*, gpointer);
+  static void on_web_process_terminated(WebKitWebView*, WebKitWebProcessTerminationReason, gpointer);
   static gboolean on_permission_request(WebKitWebView*, WebKitPermissionRequest*, gpointer);
   static WebKitWebView* on_automation_view(WebKitAutomationSession*, gpointer);
   static void on_automation_started(WebKitWebContext*, WebKitAutomationSession*, gpointer);
@@ -50,6 +52,7 @@ class MainWindow {
   WebKitWebContext* web_context_ = nullptr;
   GtkWindow* window_ = nullptr;
   WebKitWebView* view_ = nullptr;
+  PageRestarts restarts_;
 };
 
 }  // namespace barnlow

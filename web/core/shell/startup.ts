@@ -17,6 +17,7 @@ import { servicesStarted, startServices, stopServices } from './start-services';
 import { termsStep } from './terms-step';
 import { applySafeArea, applyTheme, installColourSchemeListener } from './theme';
 import { errorText } from '../error-text';
+import { RESTARTED_NOTE, STOPPED_TEXT, takePageRestart } from './page-restart';
 
 export const DAY_CHECK_EVERY_MS = 60_000;
 export const DAY_CHECK_ON_SHOW_MS = 300;
@@ -104,11 +105,15 @@ export function showLoading(): (records: number) => Promise<void> {
 }
 
 async function startChain(): Promise<void> {
+  const restart = takePageRestart();
   try {
+    // The page died again and again: the window stops reloading it, and nothing is read.
+    if (restart === 'stopped') throw new Error(STOPPED_TEXT);
     await loadRecords(showLoading());
     await termsStep();
     // Told once the terms gate is passed: under the gate the toast would go by unseen.
-    if (skippedLines > 0) toast(damagedLinesNote(skippedLines));
+    const notes = [restart === 'restarted' ? RESTARTED_NOTE : '', skippedLines > 0 ? damagedLinesNote(skippedLines) : ''];
+    if (notes.some(Boolean)) toast(notes.filter(Boolean).join('\n'));
     startServices();
   } catch (err) {
     showFailurePage(err);

@@ -1,0 +1,120 @@
+import { expect, test } from 'vitest';
+import { readdirSync, readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { desktopDescribe, useDesktopProgram, WAIT_FOR_PAGE } from './support/desktop-program';
+import type { DriverSession } from './support/webdriver';
+
+// The real program when its page's web process dies: the page comes back and says so, the
+// diagnostic log says why, and a page that keeps dying ends on the failure page.
+
+/** The WebKit web processes among the descendants of `root`. */
+function webProcesses(root: number): number[] {
+  const children = new Map<number, number[]>();
+  for (const name of readdirSync('/proc')) {
+    if (!/^\d+$/.test(name)) continue;
+    try {
+      const stat = readFileSync(`/proc/${name}/stat`, 'utf8');
+      const ppid = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
+      children.set(ppid, [...(children.get(ppid) ?? []), Number(name)]);
+    } catch {
+      // gone meanwhile
+    }
+  }
+  const found: number[] = [];
+  const queue = [root];
+  while (queue.length > 0) {
+    const pid = queue.shift()!;
+    for (const child of children.get(pid) ?? []) {
+      queue.push(child);
+      try {
+        if (readFileSync(`/proc/${child}/cmdline`, 'utf8').split('\0')[0]!.endsWith('WebKitWebProcess')) found.push(child);
+      } catch {
+        // gone meanwhile
+      }
+    }
+  }
+  return found;
+}
+
+/** Kills the one web process of the page and waits until a new one has taken its place. */
+async function killPage(session: DriverSession): Promise<void> {
+  const [pid, ...others] = webProcesses(session.driverPid!);
+  expect(pid, 'the page has a web process').toBeDefined();
+  expect(others).toEqual([]);
+  process.kill(pid!, 'SIGKILL');
+  for (let i = 0; i < 200; i++) {
+    const now = webProcesses(session.driverPid!);
+    if (now.length === 1 && now[0] !== pid) return;
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  throw new Error('no new web process');
+}
+
+interface Shown {
+  farm: string | null;
+  failed: string | null;
+  notice: string | null;
+  address: string;
+}
+
+/** What the page shows once it is drawn again (tried until the new page answers). */
+async function shownAfter(session: DriverSession): Promise<Shown> {
+  let last: unknown;
+  for (let i = 0; i < 100; i++) {
+    try {
+      const page = await session.run<{ farm: string | null; failed: string | null }>(WAIT_FOR_PAGE);
+      const rest = await session.run<{ notice: string | null; address: string }>(
+        `return { notice: document.querySelector('.toast')?.textContent ?? null, address: location.href };`,
+      );
+      return { farm: page.farm, failed: page.failed, ...rest };
+    } catch (e) {
+      last = e;
+      await new Promise((r) => setTimeout(r, 200));
+    }
+  }
+  throw last;
+}
+
+desktopDescribe('the page after its web process dies', true, () => {
+  const program = useDesktopProgram();
+
+  /** The diagnostic log once it holds `line` (its lines are written by a thread of their own), or as it stands. */
+  const logWith = async (line: string): Promise<string> => {
+    let text = '';
+    for (let i = 0; i < 50 && !text.includes(line); i++) {
+      const logs = join(program.dataFolder, 'logs');
+      text = readdirSync(logs).map((name) => readFileSync(join(logs, name), 'utf8')).join('');
+      if (!text.includes(line)) await new Promise((r) => setTimeout(r, 100));
+    }
+    return text;
+  };
+
+  test('killed, the page comes back with its notice and a diagnostic line; the third death in a minute shows the failure page', async () => {
+    const agreed = JSON.stringify({ id: 't0', at: '2026-01-01T00:00:00.000Z', dev: 'd1', kind: 'terms.ok', data: { v: 1, by: 'Ann' } });
+    const farm = JSON.stringify({ id: 'e1', at: '2026-01-02T00:00:00.000Z', dev: 'd1', kind: 'farm.set', data: { name: 'Brook Farm' } });
+    program.plantRecords([agreed, farm]);
+    const session = await program.start();
+    expect(await session.run(WAIT_FOR_PAGE)).toMatchObject({ farm: 'Brook Farm', failed: null });
+
+    for (const n of [1, 2]) {
+      await killPage(session);
+      expect(await shownAfter(session)).toEqual({
+        farm: 'Brook Farm',
+        failed: null,
+        notice: 'Barnlow had to restart its page. Nothing was lost.',
+        address: 'barnlow://app/index.html',
+      });
+      const line = `The page's web process crashed (${n} time${n === 1 ? '' : 's'} in the last minute); loading the page again`;
+      expect(await logWith(line)).toContain(line);
+    }
+
+    await killPage(session);
+    const third = await shownAfter(session);
+    expect(third.farm).toBeNull();
+    expect(third.failed).toContain("Barnlow couldn't open its records");
+    expect(third.failed).toContain('Its page stopped working three times within a minute.');
+    const gaveUp = "The page's web process crashed (3 times in the last minute); showing the failure page instead of loading it again";
+    expect(await logWith(gaveUp)).toContain(gaveUp);
+    await program.screenshot(session, join(program.dataHome, 'page-stopped.png'));
+  });
+});
