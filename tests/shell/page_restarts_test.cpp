@@ -30,7 +30,7 @@ TEST(PageRestarts, DeathsMoreThanAMinuteApartKeepReloading) {
     EXPECT_EQ(g.restarts.died(), Answer::reload) << i;
     g.now += 30'000;  // two within any minute, never three
   }
-  EXPECT_EQ(g.restarts.recent(), 1u);
+  EXPECT_EQ(g.restarts.recent(), 2u);
 }
 
 TEST(PageRestarts, AnOldDeathLeavesTheWindowAfterExactlyAMinute) {

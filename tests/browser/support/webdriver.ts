@@ -41,12 +41,10 @@ async function waitForDriver(base: string): Promise<void> {
   throw new Error('WebKitWebDriver did not start');
 }
 
-/** Starts WebKitWebDriver and the program (with `--automation` and any extra switches) under `env`. */
-export async function startDriverSession(binary: string, env: NodeJS.ProcessEnv, extraArgs: readonly string[] = []): Promise<DriverSession> {
-  const port = await freePort();
-  const driver: ChildProcess = spawn('WebKitWebDriver', [`--port=${port}`], { env, stdio: 'ignore' });
-  const base = `http://127.0.0.1:${port}`;
-  const call = async (method: string, path: string, body?: unknown): Promise<unknown> => {
+type DriverCall = (method: string, path: string, body?: unknown) => Promise<unknown>;
+
+function driverCalls(base: string): DriverCall {
+  return async (method, path, body) => {
     const res = await fetch(base + path, {
       method,
       headers: { 'content-type': 'application/json' },
@@ -56,40 +54,92 @@ export async function startDriverSession(binary: string, env: NodeJS.ProcessEnv,
     if (!res.ok) throw new Error(`${method} ${path}: ${JSON.stringify(out.value)}`);
     return out.value;
   };
+}
+
+/** The session `id` of the driver behind `call`; closing it deletes the session, then runs `after`. */
+function sessionOf(call: DriverCall, id: string, after: () => void, driverPid: number | undefined): DriverSession {
+  const session = `/session/${id}`;
+  return {
+    run: async <T>(body: string, ...args: unknown[]) => {
+      const script = `const done = arguments[arguments.length - 1];
+        (async (...args) => { ${body} })(...Array.prototype.slice.call(arguments, 0, -1))
+          .then((v) => done({ v }), (e) => done({ e: String(e && e.message ? e.message : e) }));`;
+      const out = (await call('POST', `${session}/execute/async`, { script, args })) as { v?: T; e?: string };
+      if (out.e !== undefined) throw new Error(out.e);
+      return out.v as T;
+    },
+    frame: async (index) => {
+      await call('POST', `${session}/frame`, { id: index });
+    },
+    url: async () => (await call('GET', `${session}/url`)) as string,
+    screenshot: async () => Buffer.from((await call('GET', `${session}/screenshot`)) as string, 'base64'),
+    resize: async (width, height) => {
+      await call('POST', `${session}/window/rect`, { width, height });
+    },
+    close: async () => {
+      try {
+        await call('DELETE', session);
+      } finally {
+        after();
+      }
+    },
+    driverPid,
+  };
+}
+
+/** Starts WebKitWebDriver and the program (with `--automation` and any extra switches) under `env`. */
+export async function startDriverSession(binary: string, env: NodeJS.ProcessEnv, extraArgs: readonly string[] = []): Promise<DriverSession> {
+  const port = await freePort();
+  const driver: ChildProcess = spawn('WebKitWebDriver', [`--port=${port}`], { env, stdio: 'ignore' });
+  const base = `http://127.0.0.1:${port}`;
+  const call = driverCalls(base);
   try {
     await waitForDriver(base);
     const created = (await call('POST', '/session', {
       capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': { binary, args: ['--automation', ...extraArgs] } } },
     })) as { sessionId: string };
-    const session = `/session/${created.sessionId}`;
-    return {
-      run: async <T>(body: string, ...args: unknown[]) => {
-        const script = `const done = arguments[arguments.length - 1];
-          (async (...args) => { ${body} })(...Array.prototype.slice.call(arguments, 0, -1))
-            .then((v) => done({ v }), (e) => done({ e: String(e && e.message ? e.message : e) }));`;
-        const out = (await call('POST', `${session}/execute/async`, { script, args })) as { v?: T; e?: string };
-        if (out.e !== undefined) throw new Error(out.e);
-        return out.v as T;
-      },
-      frame: async (index) => {
-        await call('POST', `${session}/frame`, { id: index });
-      },
-      url: async () => (await call('GET', `${session}/url`)) as string,
-      screenshot: async () => Buffer.from((await call('GET', `${session}/screenshot`)) as string, 'base64'),
-      resize: async (width, height) => {
-        await call('POST', `${session}/window/rect`, { width, height });
-      },
-      close: async () => {
-        try {
-          await call('DELETE', session);
-        } finally {
-          driver.kill();
-        }
-      },
-      driverPid: driver.pid,
-    };
+    return sessionOf(call, created.sessionId, () => driver.kill(), driver.pid);
   } catch (e) {
     driver.kill();
     throw e;
   }
+}
+
+/**
+ * WebKitWebDriver on a program already running with `--automation` and its inspector server at
+ * `target` ("127.0.0.1:<port>"). A new session replaces the last one: after the page's web process
+ * died, its session is gone, and the test goes on in a new one on the same window.
+ */
+export interface TargetDriver {
+  session: () => Promise<DriverSession>;
+  close: () => void;
+}
+
+export async function startTargetDriver(target: string): Promise<TargetDriver> {
+  const port = await freePort();
+  const driver: ChildProcess = spawn('WebKitWebDriver', [`--port=${port}`, `--target=${target}`, '--replace-on-new-session'], { stdio: 'ignore' });
+  const base = `http://127.0.0.1:${port}`;
+  const call = driverCalls(base);
+  try {
+    await waitForDriver(base);
+  } catch (e) {
+    driver.kill();
+    throw e;
+  }
+  return {
+    session: async () => {
+      let last: unknown;
+      for (let i = 0; i < 100; i++) {
+        try {
+          const created = (await call('POST', '/session', { capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': {} } } })) as { sessionId: string };
+          return sessionOf(call, created.sessionId, () => {}, driver.pid);
+        } catch (e) {
+          last = e; // the program's inspector server is not listening yet
+          await new Promise((r) => setTimeout(r, 100));
+        }
+      }
+      throw last;
+    },
+    close: () => driver.kill(),
+  };
 }
