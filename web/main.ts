@@ -42,3 +42,5 @@ export { todayChoreList, wireChoreList, cardContext } from './chores/checkoff/ch
 export { sentBackLog } from './chores/sendback/sent-back-log';
 export { registerService } from './core/shell/service-registry';
 export { mountAlarmCheck } from './chores/phone-alarms/alarm-check-panel';
+// The sheet readers (read in their worker), for automation of the running program until the import cards read files.
+export { readSheetFile } from './documents/sheets/read-sheet-file';

@@ -1,42 +1,13 @@
 import { expect, test } from 'vitest';
 import { spawn } from 'node:child_process';
 import { readdirSync, readFileSync, writeFileSync } from 'node:fs';
-import { createServer } from 'node:net';
 import { join } from 'node:path';
 import { desktopDescribe, PROGRAM, useDesktopProgram, WAIT_FOR_PAGE } from './support/desktop-program';
-import { startTargetDriver, type TargetDriver } from './support/webdriver';
+import { webProcesses } from './support/processes';
+import { freePort, startTargetDriver, type TargetDriver } from './support/webdriver';
 
 // The real program when its page's web process dies: the page comes back and says so, the
 // diagnostic log says why, and a page that keeps dying ends on the failure page.
-
-/** The WebKit web processes among the descendants of `root`. */
-function webProcesses(root: number): number[] {
-  const children = new Map<number, number[]>();
-  for (const name of readdirSync('/proc')) {
-    if (!/^\d+$/.test(name)) continue;
-    try {
-      const stat = readFileSync(`/proc/${name}/stat`, 'utf8');
-      const ppid = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
-      children.set(ppid, [...(children.get(ppid) ?? []), Number(name)]);
-    } catch {
-      // gone meanwhile
-    }
-  }
-  const found: number[] = [];
-  const queue = [root];
-  while (queue.length > 0) {
-    const pid = queue.shift()!;
-    for (const child of children.get(pid) ?? []) {
-      queue.push(child);
-      try {
-        if (readFileSync(`/proc/${child}/cmdline`, 'utf8').split('\0')[0]!.endsWith('WebKitWebProcess')) found.push(child);
-      } catch {
-        // gone meanwhile
-      }
-    }
-  }
-  return found;
-}
 
 /** Kills the one web process of the program's page and waits until a new one has taken its place. */
 async function killPage(program: number): Promise<void> {
@@ -79,16 +50,6 @@ async function shownAfter(driver: TargetDriver): Promise<Shown> {
   throw last;
 }
 
-async function freePort(): Promise<number> {
-  return new Promise((resolve, reject) => {
-    const server = createServer();
-    server.once('error', reject);
-    server.listen(0, '127.0.0.1', () => {
-      const { port } = server.address() as { port: number };
-      server.close(() => resolve(port));
-    });
-  });
-}
 
 desktopDescribe('the page after its web process dies', true, () => {
   const program = useDesktopProgram();

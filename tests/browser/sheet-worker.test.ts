@@ -73,14 +73,14 @@ test('a hostile file read in the worker answers its message, and the worker\'s e
     const read = (parts: BlobPart[], name: string) => documents.readSheetFile(new File(parts, name)).then(() => 'read', (e: Error) => e.message);
     return [
       await read([new Uint8Array(33 * 1024 * 1024)], 'big.csv'),
-      await read([','.repeat(2_100_000)], 'commas.csv'),
+      await read([','.repeat(1_100_000)], 'commas.csv'),
       await read(['not a zip'], 'herd.xlsx'),
       await read(['x'], 'herd.ods'),
     ];
   });
   expect(answers).toEqual([
     'The file is larger than 32 MB',
-    'The file has more than 2,000,000 cells',
+    'The file has more than 1,000,000 cells',
     'Not an .xlsx file',
     'This is an OpenDocument spreadsheet (.ods), which Barnlow can\'t read',
   ]);

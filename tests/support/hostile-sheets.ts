@@ -1,6 +1,6 @@
 // Spreadsheet files made to exhaust a reader's memory, each with the message it must be refused with.
 import {
-  FILE_TOO_LARGE, MAX_FILE_BYTES, NOT_XLSX, ODS_REFUSED, TOO_MANY_CELLS, TOO_MANY_ROWS, TOO_MUCH_TEXT, UNPACKS_TOO_LARGE,
+  FILE_TOO_LARGE, MAX_FILE_BYTES, NOT_XLSX, ODS_REFUSED, TOO_MANY_CELLS, TOO_MANY_ROWS, TOO_MANY_TEXTS, TOO_MUCH_TEXT, UNPACKS_TOO_LARGE,
 } from '../../web/documents/sheets/limits';
 import { entityBombWorkbook } from './entity-bomb';
 import { deflateRepeated, zip, type ZipPart } from './zip';
@@ -47,8 +47,10 @@ const far = farColumnUnit('XFD', 20_000);
 export const HOSTILE_SHEETS: readonly HostileSheet[] = [
   { label: 'a zip bomb: a sheet of blank rows unpacking to 300 MB', name: 'bomb.xlsx', message: UNPACKS_TOO_LARGE,
     bytes: once(() => repeatedWorkbook('sheet', '<row/>', 50_000_000)) },
-  { label: 'a zip bomb: three million shared strings', name: 'strings.xlsx', message: TOO_MANY_CELLS,
+  { label: 'a zip bomb: three million shared strings', name: 'strings.xlsx', message: TOO_MANY_TEXTS,
     bytes: once(() => repeatedWorkbook('shared', '<si><t>moo</t></si>', 3_000_000)) },
+  { label: 'a sheet of 1.2 million cells in 12 columns', name: 'cells.xlsx', message: TOO_MANY_CELLS,
+    bytes: once(() => repeatedWorkbook('sheet', `<row>${'<c><v>7</v></c>'.repeat(12)}</row>`, 100_000)) },
   { label: 'a sheet of 20,000 rows in column XFD', name: 'xfd.xlsx', message: TOO_MANY_CELLS,
     bytes: once(() => repeatedWorkbook('sheet', far.unit, far.count)) },
   { label: 'a sheet of 300,000 rows', name: 'rows.xlsx', message: TOO_MANY_ROWS,

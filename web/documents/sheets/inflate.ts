@@ -1,13 +1,27 @@
 // Raw deflate (RFC 1951) through the web view's decompression stream, stopped at a size limit.
-// The bytes are counted as they come out of the stream, so a zip bomb never gets past the limit.
+// The packed bytes go in a few kilobytes at a time and the unpacked bytes are counted as they
+// come out, so a zip bomb never gets far past the limit: one small piece of input is all that
+// is unpacked ahead of the count.
 
 /** Thrown when inflating would pass its limit. */
 export const INFLATED_TOO_LARGE = 'inflated data too large';
 
+/** Packed bytes handed to the decompressor at a time (deflate unpacks at most about 1,000 times its size). */
+const INPUT_PIECE = 4096;
+
 /** The inflated bytes piece by piece; throws (and stops the stream) when they would pass `limit` bytes. */
 export async function* inflateChunks(bytes: Uint8Array, limit = Number.POSITIVE_INFINITY): AsyncGenerator<Uint8Array> {
-  const stream = new Blob([bytes as Uint8Array<ArrayBuffer>]).stream().pipeThrough(new DecompressionStream('deflate-raw'));
-  const reader = stream.getReader();
+  const stream = new DecompressionStream('deflate-raw');
+  const writer = stream.writable.getWriter();
+  const reader = stream.readable.getReader();
+  // Each piece is written once the one before it has been taken in, which waits for its output to be read.
+  const feeding = (async () => {
+    for (let at = 0; at < bytes.length; at += INPUT_PIECE) {
+      await writer.write(bytes.slice(at, at + INPUT_PIECE) as Uint8Array<ArrayBuffer>);
+    }
+    await writer.close();
+  })();
+  feeding.catch(() => undefined);
   let total = 0;
   let finished = false;
   try {
@@ -15,6 +29,7 @@ export async function* inflateChunks(bytes: Uint8Array, limit = Number.POSITIVE_
       const { done, value } = await reader.read();
       if (done) {
         finished = true;
+        await feeding;
         return;
       }
       total += value.length;
@@ -22,7 +37,10 @@ export async function* inflateChunks(bytes: Uint8Array, limit = Number.POSITIVE_
       yield value;
     }
   } finally {
-    if (!finished) await reader.cancel().catch(() => undefined);
+    if (!finished) {
+      await reader.cancel().catch(() => undefined);
+      await writer.abort().catch(() => undefined);
+    }
   }
 }
 

@@ -9,7 +9,9 @@ export const WORKBOOK_CAP = 128 * 1024 * 1024;
 /** Rows kept, over all sheets of the file. */
 export const MAX_ROWS = 200_000;
 /** Cells kept, over all sheets, the empty ones between filled cells of a row included. */
-export const MAX_CELLS = 2_000_000;
+export const MAX_CELLS = 1_000_000;
+/** Entries of a workbook's lists kept: shared strings, relationships and sheets together. */
+export const MAX_LISTED = 500_000;
 /** Characters of cell text kept, the workbook's shared strings included. */
 export const MAX_TEXT = 32 * 1024 * 1024;
 
@@ -17,7 +19,8 @@ export const NOT_XLSX = 'Not an .xlsx file';
 export const FILE_TOO_LARGE = 'The file is larger than 32 MB';
 export const UNPACKS_TOO_LARGE = 'The workbook unpacks to more than 128 MB';
 export const TOO_MANY_ROWS = 'The file has more than 200,000 rows';
-export const TOO_MANY_CELLS = 'The file has more than 2,000,000 cells';
+export const TOO_MANY_CELLS = 'The file has more than 1,000,000 cells';
+export const TOO_MANY_TEXTS = 'The workbook lists more than 500,000 different texts';
 export const TOO_MUCH_TEXT = 'The file holds more than 32 MB of text';
 export const ODS_REFUSED = 'This is an OpenDocument spreadsheet (.ods), which Barnlow can\'t read';
 export const READ_CANCELLED = 'Reading the file was cancelled';

@@ -1,14 +1,17 @@
 // Counts what a reader keeps (rows, cells, characters) and refuses the file the moment it would
 // pass a limit, so a hostile file fails before it has filled the memory.
-import { MAX_CELLS, MAX_ROWS, MAX_TEXT, READ_CANCELLED, SheetLimitError, TOO_MANY_CELLS, TOO_MANY_ROWS, TOO_MUCH_TEXT } from './limits';
+import {
+  MAX_CELLS, MAX_LISTED, MAX_ROWS, MAX_TEXT, READ_CANCELLED, SheetLimitError, TOO_MANY_CELLS, TOO_MANY_ROWS, TOO_MANY_TEXTS, TOO_MUCH_TEXT,
+} from './limits';
 
 export interface BudgetLimits {
   rows: number;
   cells: number;
+  listed: number;
   text: number;
 }
 
-export const DEFAULT_LIMITS: BudgetLimits = { rows: MAX_ROWS, cells: MAX_CELLS, text: MAX_TEXT };
+export const DEFAULT_LIMITS: BudgetLimits = { rows: MAX_ROWS, cells: MAX_CELLS, listed: MAX_LISTED, text: MAX_TEXT };
 
 export class ReadBudget {
   private rows = 0;
@@ -35,7 +38,7 @@ export class ReadBudget {
   /** Before `n` entries of a workbook's lists (shared strings, relationships, sheets) are kept. */
   strings(n: number): void {
     this.listed += n;
-    if (this.listed > this.limits.cells) throw new SheetLimitError(TOO_MANY_CELLS);
+    if (this.listed > this.limits.listed) throw new SheetLimitError(TOO_MANY_TEXTS);
   }
 
   /** Before `n` characters of text are kept. */
