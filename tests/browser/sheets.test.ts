@@ -106,8 +106,12 @@ test.each<[string, () => Uint8Array]>([
   expect(await readInPage(bytes())).toBe('Not an .xlsx file');
 });
 
-test('a sheet part that inflates to 200 MiB fails with its size', async () => {
-  const bomb = zip([{ name: 'xl/worksheets/sheet1.xml', data: '', raw: deflateRawSync(Buffer.alloc(200 * 1024 * 1024)) }]);
+test('a sheet part that inflates to 240 MiB fails with its size', async () => {
+  const bomb = zip([
+    { name: 'xl/workbook.xml', data: '<workbook xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets><sheet name="A" r:id="r1"/></sheets></workbook>' },
+    { name: 'xl/_rels/workbook.xml.rels', data: '<Relationships><Relationship Id="r1" Target="worksheets/sheet1.xml"/></Relationships>' },
+    { name: 'xl/worksheets/sheet1.xml', data: '', raw: deflateRawSync(Buffer.from(`<worksheet><sheetData>${'<row/>'.repeat(40 * 1024 * 1024)}</sheetData></worksheet>`)) },
+  ]);
   expect(await readInPage(bomb)).toBe('The workbook unpacks to more than 128 MB');
 });
 
