@@ -92,6 +92,7 @@ desktopDescribe('the page after its web process dies', true, () => {
         notice: 'Barnlow had to restart its page. Nothing was lost.',
         address: 'barnlow://app/index.html',
       });
+      if (n === 1) writeFileSync(join(process.env.BARNLOW_SCREENSHOTS ?? program.dataHome, 'page-restarted.png'), await (await driver.session()).screenshot());
       const line = `The page's web process crashed (${n} time${n === 1 ? '' : 's'} in the last minute); loading the page again`;
       expect(await logWith(line)).toContain(line);
     }
