@@ -1,5 +1,5 @@
 // One animal's full record as a printed document: the chosen sections, in their fixed order.
-import { addDays, ageText, yearOf } from '../../core/dates';
+import { addDays, ageText, localDateOf, yearOf } from '../../core/dates';
 import { breedText, unitName, weightsOf } from '../../core/queries';
 import type { AppState } from '../../core/state/app-state';
 import { asText } from '../../core/state/event-data';
@@ -81,7 +81,7 @@ function health(unit: Unit): PrintSection {
   for (const h of Array.isArray(unit.health) ? unit.health : []) {
     const lines = (Array.isArray(h.log) ? h.log : []).map((l) => {
       const text = asText(l?.text);
-      return text ? `[${printDate(asText(l?.at).slice(0, 10))}] ${text}` : '';
+      return text ? `[${printDate(localDateOf(asText(l?.at)))}] ${text}` : '';
     });
     rows.push({ date: asText(h.date), order: 0, cells: [printDate(asText(h.date)), capitalised(asText(h.kind)), joinFilled([asText(h.text), ...lines], ' · ')] });
   }

@@ -1,7 +1,7 @@
 // The printed documents as a PDF: the same sections as on screen, tables carried over pages with
 // their header row, every page with its footer and number.
 import { PdfDoc } from '../pdf/pdf-doc';
-import { fitText, wrapText } from '../pdf/measure';
+import { fitText, textWidth, wrapText } from '../pdf/measure';
 import type { Rgb } from '../pdf/pdf-text';
 import type { PrintDoc, PrintSection, PrintTable } from './print-doc';
 import type { PrintFarm } from './records-html';
@@ -17,6 +17,29 @@ const CELL_LINE = 10.5;
 /** The few signs the two fonts lack, in words they have. */
 export function pdfSafeText(text: string): string {
   return text.replace(/≈/g, '~').replace(/\s*→\s*/g, ' to ').replace(/[✓✔]/g, 'OK');
+}
+
+/** A word wider than the width is split into pieces that fit, so that wrapping keeps all of it. */
+export function breakLongWords(text: string, width: number, size: number, bold = false): string {
+  return text.split(/(\s+)/).map((word) => {
+    if (word.trim() === '' || textWidth(word, size, bold) <= width) return word;
+    const pieces: string[] = [];
+    let piece = '';
+    for (const ch of Array.from(word)) {
+      if (piece !== '' && textWidth(piece + ch, size, bold) > width) {
+        pieces.push(piece);
+        piece = '';
+      }
+      piece += ch;
+    }
+    pieces.push(piece);
+    return pieces.join(' ');
+  }).join('');
+}
+
+/** The text in lines of the width, long words split rather than cut; "…" only past the last line. */
+function wrapWhole(text: string, width: number, size: number, maxLines: number, bold = false): string[] {
+  return wrapText(breakLongWords(pdfSafeText(text), width, size, bold), width, size, maxLines, bold);
 }
 
 class RecordsWriter {
@@ -54,8 +77,10 @@ class RecordsWriter {
     this.newPage();
     const { pdf } = this;
     const drawn = logo ? pdf.jpeg(logo, pdf.W - M - 60, M, 60, 44) : null;
-    pdf.text(M, this.y, fitText(pdfSafeText(doc.title), this.width - 200, 18, true), 18, { bold: true });
-    this.y += 24;
+    for (const line of wrapWhole(doc.title, this.width - 200, 18, 2, true)) {
+      pdf.text(M, this.y, line, 18, { bold: true });
+      this.y += 24;
+    }
     for (const line of doc.sub) {
       pdf.text(M, this.y, fitText(pdfSafeText(line), this.width - 200, 10), 10);
       this.y += 13;
@@ -86,7 +111,7 @@ class RecordsWriter {
       this.y += 14;
     }
     for (const [label, value] of kv) {
-      const lines = wrapText(pdfSafeText(value), this.width - LABEL_W, 9.5, 4);
+      const lines = wrapWhole(value, this.width - LABEL_W, 9.5, 4);
       const h = Math.max(1, lines.length) * 12 + 2;
       this.room(h);
       pdf.text(M, this.y, fitText(pdfSafeText(label), LABEL_W - 6, 9.5, true), 9.5, { bold: true });
@@ -117,7 +142,7 @@ class RecordsWriter {
     ws.reduce((x, w) => (xs.push(x), x + w), M);
     this.headRow(t, xs, ws);
     for (const row of t.rows) {
-      const cells = ws.map((w, i) => wrapText(pdfSafeText(row[i] ?? ''), w - 6, CELL, 6));
+      const cells = ws.map((w, i) => wrapWhole(row[i] ?? '', w - 6, CELL, 6));
       const h = Math.max(1, ...cells.map((c) => c.length)) * CELL_LINE + 4;
       if (this.room(h)) this.headRow(t, xs, ws);
       cells.forEach((lines, i) => lines.forEach((line, k) => pdf.text(xs[i]! + 3, this.y + 2.5 + k * CELL_LINE, line, CELL)));
