@@ -30,7 +30,8 @@ function farm(animals: number): AppState {
     events.push(event('unit.add', {
       uid: `a${u}`, kind: 'animal', species: u % 3 ? 'goat' : 'sheep', name: `Zoë ${u} “Belle” & <Co>`, tag: `T${u}`,
       sex: doe ? 'F' : 'M', breed: 'Nubian', birth: FIRST, location: `Barn › Pen ${u % 20}`,
-      ...(u > 1 ? { dam: `a${(u - 2) - ((u - 2) % 2)}`, sire: `a${(u - 1) - ((u - 1) % 2) + 1 > u - 1 ? u - 1 : (u - 1) - ((u - 1) % 2) + 1}` } : {}),
+      // Parents: the nearest doe (even number) and buck (odd number) before it.
+      ...(u > 2 ? { dam: `a${u % 2 ? u - 3 : u - 2}`, sire: `a${u % 2 ? u - 2 : u - 1}` } : {}),
     }));
     for (let y = 0; y < YEARS; y++) {
       const year = addDays(FIRST, y * 365);
@@ -48,7 +49,7 @@ function farm(animals: number): AppState {
   return rebuildState(events);
 }
 
-const SIZES = [500, 1000, 2000];
+const SIZES = (process.env.PRINT_BENCH_SIZES ?? "500,1000,2000").split(",").map(Number);
 const options = { ...defaultPrintOptions(TODAY), layout: 'full' as const };
 const farmText = { name: 'Hill & Dale', phone: '555-0100', email: '' };
 const times: number[] = [];
@@ -56,7 +57,7 @@ const sizes: number[] = [];
 const pages: number[] = [];
 for (const n of SIZES) {
   const state = farm(n);
-  let bytes = new Uint8Array();
+  let bytes: Uint8Array = new Uint8Array();
   times.push(best(() => {
     applyNewEvents(state, [event('bench.tick', {})]);
     const job = printJob(state, options, TODAY, null);

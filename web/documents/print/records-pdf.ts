@@ -39,6 +39,10 @@ export function breakLongWords(text: string, width: number, size: number, bold =
 
 /** The text in lines of the width, long words split rather than cut; "…" only past the last line. */
 function wrapWhole(text: string, width: number, size: number, maxLines: number, bold = false): string[] {
+  // Most cells are one short line: measured once.
+  const oneLine = pdfSafeText(text).split(/\s+/).filter((w) => w !== '').join(' ');
+  if (oneLine === '') return [];
+  if (textWidth(oneLine, size, bold) <= width) return [oneLine];
   return wrapText(breakLongWords(pdfSafeText(text), width, size, bold), width, size, maxLines, bold);
 }
 
