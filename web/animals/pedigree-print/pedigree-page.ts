@@ -6,23 +6,12 @@ import { appRoot, navigate, type PageShell } from '../../core/shell';
 import { devicePrefs, setDevicePrefs } from '../../core/store/device-prefs';
 import { readPictureData } from '../../core/store/pictures';
 import { appState } from '../../core/store/records';
-import {
-  base64ToBytes, emailPdf, fileBase, onShareFailure, savePdf, shareMode, sharePdf, type PdfHandOff,
-} from '../../documents';
+import { fileBase, onShareFailure, pictureBytes, shareMode, wirePdfButtons, type PdfHandOff } from '../../documents';
 import { deeperAncestors, pedigreePages } from '../pedigree';
 import { PEDIGREE_BOX_FIELDS, shownBoxFields } from '../pedigree-card/box-fields';
 import { pedigreePdf } from './pedigree-pdf';
 import { pedigreePageHtml } from './pedigree-sheet';
 import { farmName, nameOrTag, printedGenerations } from './pedigree-texts';
-
-function logoBytes(logo: string | null): Uint8Array | null {
-  if (!logo) return null;
-  try {
-    return base64ToBytes(logo);
-  } catch {
-    return null;
-  }
-}
 
 export async function pedigreePage(shell: PageShell, uid: string): Promise<void> {
   if (!appState.units.has(uid)) {
@@ -54,7 +43,7 @@ export async function pedigreePage(shell: PageShell, uid: string): Promise<void>
       base: fileBase(`Pedigree ${name}`), today,
       subject: `Pedigree - ${name} (${farm})`,
       body: `Attached is the pedigree for ${name}` + (unit.name && unit.tag ? ` (${unit.tag})` : '') + ` from ${farm}.`,
-      make: () => pedigreePdf({ state, unit, gens, showInbreeding, extraPages: extraPages && extra.length > 0, fields, logo: logoBytes(logo), today }),
+      make: () => pedigreePdf({ state, unit, gens, showInbreeding, extraPages: extraPages && extra.length > 0, fields, logo: pictureBytes(logo), today }),
     };
     const say = (text: string): void => {
       message = text;
@@ -91,16 +80,7 @@ export async function pedigreePage(shell: PageShell, uid: string): Promise<void>
     $('#pedFields', root)?.addEventListener('toggle', (e) => {
       fieldsOpen = (e.target as HTMLDetailsElement).open;
     });
-    for (const button of $$<HTMLButtonElement>('[data-out]', root)) {
-      button.addEventListener('click', async () => {
-        switch (button.dataset.out) {
-          case 'print': window.print(); return;
-          case 'save': say('Saving…'); say(await savePdf(out)); return;
-          case 'mail': say('Saving…'); say(await emailPdf(out)); return;
-          case 'share': say(sharePdf(out)); return;
-        }
-      });
-    }
+    wirePdfButtons(root, out, say);
   };
   draw();
 }

@@ -2,8 +2,9 @@
 // phone's share sheet. Every outcome is a line of words for the page's message line.
 import { callPhone, isPhoneAgent, phoneBridge } from '../../core/bridge';
 import { errorText } from '../../core/error-text';
+import { $$ } from '../../core/kit/dom';
 import { exportFiles, showAndMail } from '../../core/store/files';
-import { bytesToBase64 } from '../pdf/base64';
+import { base64ToBytes, bytesToBase64 } from '../pdf/base64';
 
 export interface PdfHandOff {
   /** The file's name without ".pdf"; the folder is "<base> <today>". */
@@ -74,4 +75,28 @@ export function onShareFailure(show: (message: string) => void): void {
       if (state === 'error') show(`Couldn't share: ${typeof message === 'string' ? message : ''}`);
     },
   });
+}
+
+/** A stored picture's base64 as bytes; null without one or when it can't be read. */
+export function pictureBytes(base64: string | null): Uint8Array | null {
+  if (!base64) return null;
+  try {
+    return base64ToBytes(base64);
+  } catch {
+    return null;
+  }
+}
+
+/** The output buttons under root ([data-out] print, save, mail, share), each outcome said in words. */
+export function wirePdfButtons(root: ParentNode, out: PdfHandOff, say: (text: string) => void): void {
+  for (const button of $$<HTMLButtonElement>('[data-out]', root)) {
+    button.addEventListener('click', async () => {
+      switch (button.dataset.out) {
+        case 'print': window.print(); return;
+        case 'save': say('Saving…'); say(await savePdf(out)); return;
+        case 'mail': say('Saving…'); say(await emailPdf(out)); return;
+        case 'share': say(sharePdf(out)); return;
+      }
+    });
+  }
 }

@@ -8,8 +8,7 @@ import type { AppState } from '../../core/state/app-state';
 import type { Unit } from '../../core/state/unit-types';
 import { SPECIES_IDS } from '../../animals/species';
 import { placeList } from '../../places/place-list';
-import { base64ToBytes } from '../pdf/base64';
-import { emailPdf, onShareFailure, savePdf, sharePdf, shareMode, type PdfHandOff } from './pdf-output';
+import { onShareFailure, pictureBytes, shareMode, wirePdfButtons, type PdfHandOff } from './pdf-output';
 import { printJob } from './print-docs';
 import { printOptions, storePrintOptions, type PrintLayout, type PrintOptions } from './print-options';
 import { printPageHtml, type PrintChoices } from './print-page';
@@ -43,15 +42,6 @@ async function farmLogo(state: AppState): Promise<string | null> {
   return typeof id === 'string' && id !== '' ? readPictureData(id) : null;
 }
 
-function logoBytes(logo: string | null): Uint8Array | null {
-  if (!logo) return null;
-  try {
-    return base64ToBytes(logo);
-  } catch {
-    return null;
-  }
-}
-
 export async function printPage(shell: PageShell): Promise<void> {
   const today = localToday();
   const hash = location.hash;
@@ -71,7 +61,7 @@ export async function printPage(shell: PageShell): Promise<void> {
     const out: PdfHandOff = {
       base: job.base, today, subject: `${job.base} (${farmName})`,
       body: `Attached: ${job.base} from ${farmName}'s Barnlow records.`,
-      make: () => recordsPdf(job.docs, logoBytes(logo), job.landscape, farm, today),
+      make: () => recordsPdf(job.docs, pictureBytes(logo), job.landscape, farm, today),
     };
     wireControls(root, options, () => {
       message = '';
@@ -83,16 +73,7 @@ export async function printPage(shell: PageShell): Promise<void> {
       if (line) line.textContent = text;
     };
     onShareFailure(say);
-    for (const button of $$<HTMLButtonElement>('[data-out]', root)) {
-      button.addEventListener('click', async () => {
-        switch (button.dataset.out) {
-          case 'print': window.print(); return;
-          case 'save': say('Saving…'); say(await savePdf(out)); return;
-          case 'mail': say('Saving…'); say(await emailPdf(out)); return;
-          case 'share': say(sharePdf(out)); return;
-        }
-      });
-    }
+    wirePdfButtons(root, out, say);
   };
   draw();
 }
