@@ -55,7 +55,7 @@ export async function printPage(shell: PageShell): Promise<void> {
     const job = printJob(state, options, today, one);
     const farm = printFarm(state.farm);
     const share = shareMode();
-    shell(printPageHtml({ options, one, choices: choices(state), job, logo, farm, today, share, message }), 'print');
+    shell(printPageHtml({ options, one, choices: choices(state), job, logo, farm, today, share, message }), 'animals');
     const root = appRoot();
     const farmName = farm.name || 'Barnlow';
     const out: PdfHandOff = {
