@@ -36,6 +36,7 @@ import { shownBoxFields } from './pedigree-card/box-fields';
 import { pedigreeCard, shownGenerations } from './pedigree-card/pedigree-card';
 import { wirePedigreeCard } from './pedigree-card/wire-pedigree-card';
 import { pairingPage } from './pairing/wire-pairing-page';
+import { pedigreePage } from './pedigree-print/pedigree-page';
 
 registerFixWording('headingCase', sentenceCase);
 
@@ -92,3 +93,4 @@ registerAnimalCard('pedigree', {
 });
 
 registerPage('pairingPage', (shell, arg, onPair) => pairingPage(() => appState, shell, arg, onPair));
+registerPage('pedigreePage', (shell, uid) => pedigreePage(shell, uid));

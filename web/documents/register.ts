@@ -1,10 +1,12 @@
 // The documents subsystem's services and hooks: the record export's files and folder name, the
 // camera, voice input and the phone's answers.
 import { setVoiceInput } from '../core/kit/voice-hook';
+import { registerPage } from '../core/shell/page-registry';
 import { registerService } from '../core/shell/service-registry';
 import { answerPhoto, pendingCameraPhoto } from './camera';
 import { exportFileSet, exportFolderName } from './export/export-set';
 import { answerVoice, canListen, voiceField, wireVoiceFields } from './voice';
+import { printPage } from './print/wire-print-page';
 
 registerService('exportFileSet', exportFileSet);
 registerService('exportFolderName', exportFolderName);
@@ -13,3 +15,5 @@ registerService('pendingCameraPhoto', pendingCameraPhoto);
 
 // The phone shell answers the camera and the speech recogniser through these page callbacks.
 Object.assign(globalThis, { __wbqPhoto: answerPhoto, __wbqVoice: answerVoice });
+
+registerPage('printPage', (shell) => printPage(shell));

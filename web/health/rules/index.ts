@@ -4,7 +4,7 @@ export type { ProhibitedGroup } from './prohibited-drugs';
 export { prohibitedMatches } from './prohibited';
 export { DOSE_PATTERN, TREATMENT_WORDS } from './treatment-words';
 export type { TreatmentWord } from './treatment-words';
-export { readsLikeTreatment, treatmentWordMatches, unrecordedTreatment } from './treatment-text';
+export { readsLikeTreatment, treatmentWordMatches, treatmentsOf, unrecordedTreatment } from './treatment-text';
 export type { TreatmentMatch } from './treatment-text';
 export { treatmentHint } from './treatment-hint';
 export { warnLine, whyLink } from './why';

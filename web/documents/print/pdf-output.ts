@@ -1,0 +1,102 @@
+// Handing a finished PDF on: into the export folder, to a new e-mail beside its folder, or to the
+// phone's share sheet. Every outcome is a line of words for the page's message line.
+import { callPhone, isPhoneAgent, phoneBridge } from '../../core/bridge';
+import { errorText } from '../../core/error-text';
+import { $$ } from '../../core/kit/dom';
+import { exportFiles, showAndMail } from '../../core/store/files';
+import { base64ToBytes, bytesToBase64 } from '../pdf/base64';
+
+export interface PdfHandOff {
+  /** The file's name without ".pdf"; the folder is "<base> <today>". */
+  base: string;
+  today: string;
+  subject: string;
+  body: string;
+  /** Makes the PDF; may throw. */
+  make: () => Uint8Array;
+}
+
+/** Letters, digits, "_", blanks and "-" kept (and "·" as "-" when asked), the rest removed, trimmed. */
+export function fileBase(text: string, keepDot = false): string {
+  const kept = keepDot ? text.replace(/[^\p{L}\p{N}_\s·-]+/gu, '').replace(/·/g, '-') : text.replace(/[^\p{L}\p{N}_\s-]+/gu, '');
+  return kept.trim();
+}
+
+/** On a phone whose shell shares files, the PDF goes to its share sheet. */
+export const shareMode = (): boolean => isPhoneAgent && typeof phoneBridge()?.shareFile === 'function';
+
+async function saveInto(out: PdfHandOff, pdf: Uint8Array): Promise<{ folder: string; file: string }> {
+  const folder = await exportFiles(`${out.base} ${out.today}`, { [`${out.base}.pdf`]: 'base64:' + bytesToBase64(pdf) }, false);
+  const file = folder + (folder.includes('\\') ? '\\' : '/') + `${out.base}.pdf`;
+  return { folder, file };
+}
+
+export async function savePdf(out: PdfHandOff): Promise<string> {
+  try {
+    const { folder } = await saveInto(out, out.make());
+    return `Saved to ${folder}`;
+  } catch (err) {
+    return `Couldn't save: ${errorText(err)}`;
+  }
+}
+
+/** Saves the PDF and opens a new e-mail with the file shown beside it. */
+export async function emailPdf(out: PdfHandOff): Promise<string> {
+  let saved;
+  try {
+    saved = await saveInto(out, out.make());
+  } catch (err) {
+    return `Couldn't make the PDF: ${errorText(err)}`;
+  }
+  const mailto = `mailto:?subject=${encodeURIComponent(out.subject)}&body=${encodeURIComponent(out.body)}`;
+  try {
+    await showAndMail(saved.file, mailto);
+    return `A new email is open - drag "${out.base}.pdf" from the Explorer window into it.`;
+  } catch {
+    return `Saved to ${saved.folder} - attach it to an email from there.`;
+  }
+}
+
+/** Hands the PDF to the phone's share sheet; "" when handed over (the shell reports a failure later). */
+export function sharePdf(out: PdfHandOff): string {
+  try {
+    const pdf = out.make();
+    const sent = callPhone('shareFile', `${out.base}.pdf`, bytesToBase64(pdf), 'application/pdf', out.subject, out.body);
+    return sent.ok ? '' : "Couldn't share: the phone didn't take the file";
+  } catch (err) {
+    return `Couldn't make the PDF: ${errorText(err)}`;
+  }
+}
+
+/** The phone shell reports a failed share through this page callback. */
+export function onShareFailure(show: (message: string) => void): void {
+  Object.assign(globalThis, {
+    __wbqShare: (state: unknown, message: unknown) => {
+      if (state === 'error') show(`Couldn't share: ${typeof message === 'string' ? message : ''}`);
+    },
+  });
+}
+
+/** A stored picture's base64 as bytes; null without one or when it can't be read. */
+export function pictureBytes(base64: string | null): Uint8Array | null {
+  if (!base64) return null;
+  try {
+    return base64ToBytes(base64);
+  } catch {
+    return null;
+  }
+}
+
+/** The output buttons under root ([data-out] print, save, mail, share), each outcome said in words. */
+export function wirePdfButtons(root: ParentNode, out: PdfHandOff, say: (text: string) => void): void {
+  for (const button of $$<HTMLButtonElement>('[data-out]', root)) {
+    button.addEventListener('click', async () => {
+      switch (button.dataset.out) {
+        case 'print': window.print(); return;
+        case 'save': say('Saving…'); say(await savePdf(out)); return;
+        case 'mail': say('Saving…'); say(await emailPdf(out)); return;
+        case 'share': say(sharePdf(out)); return;
+      }
+    });
+  }
+}
