@@ -21,6 +21,21 @@ export function cardTitle(card: Element): string {
   return text.trim();
 }
 
+const searchTexts = new WeakMap<Element, string>();
+
+/** A card's words for the filter: its text pieces joined by blanks, so that no two words run together. */
+function searchText(card: Element): string {
+  let text = searchTexts.get(card);
+  if (text === undefined) {
+    const parts: string[] = [];
+    const walker = document.createTreeWalker(card, NodeFilter.SHOW_TEXT);
+    for (let node = walker.nextNode(); node; node = walker.nextNode()) parts.push(node.textContent ?? '');
+    text = parts.join(' ');
+    searchTexts.set(card, text);
+  }
+  return text;
+}
+
 function storedOpen(): string[] {
   const open = devicePrefs().setOpen;
   return Array.isArray(open) ? open.filter((k): k is string => typeof k === 'string') : [];
@@ -42,7 +57,7 @@ function applyFilter(root: ParentNode, text: string): void {
     const groupTitle = section.dataset.title ?? '';
     let shown = 0;
     for (const card of $$<HTMLElement>('.setcards > *', section)) {
-      const show = filter === '' || matchesAtWordStart(card.textContent ?? '', filter) || matchesAtWordStart(groupTitle, filter);
+      const show = filter === '' || matchesAtWordStart(searchText(card), filter) || matchesAtWordStart(groupTitle, filter);
       card.hidden = !show;
       if (show) shown++;
     }
