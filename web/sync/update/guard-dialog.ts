@@ -3,31 +3,14 @@ import { $ } from '../../core/kit/dom';
 import { esc } from '../../core/kit/escape';
 import { closeModal, modal } from '../../core/kit/modal';
 import { toast } from '../../core/kit/toast';
-import { LAST_EXPORT_KEY } from '../../core/kit/export-window';
 import { isPhoneAgent } from '../../core/bridge';
 import { localDateOf, shortDate } from '../../core/dates';
-import { readKeyQuietly } from '../../core/store/local-storage';
+import { lastExport, type LastExport } from '../settings/last-export';
 import { appendEvents } from '../../core/store/records';
 import type { UpdateGuard } from '../../core/shell/service-registry';
 
 export const STALE_EXPORT_DAYS = 30;
 const DAY_MS = 86_400_000;
-
-export interface LastExport {
-  at: string;
-  to: string;
-}
-
-export function lastExport(): LastExport | null {
-  try {
-    const stored: unknown = JSON.parse(readKeyQuietly(LAST_EXPORT_KEY) ?? 'null');
-    if (!stored || typeof stored !== 'object') return null;
-    const { at, to } = stored as Record<string, unknown>;
-    return typeof at === 'string' && Number.isFinite(Date.parse(at)) ? { at, to: typeof to === 'string' ? to : '' } : null;
-  } catch {
-    return null;
-  }
-}
 
 /** The last-export line and whether it is shown as a warning. */
 export function lastExportLine(last: LastExport | null, now: number): { text: string; warn: boolean } {
