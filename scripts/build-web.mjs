@@ -25,7 +25,8 @@ const result = await build({
   minify: true,
   sourcemap: false,
   metafile: true,
-  define: { __APP_VERSION__: JSON.stringify(appVersion()) },
+  // The update feed's address: CMake's BARNLOW_UPDATE_FEED; empty means the maker's own.
+  define: { __APP_VERSION__: JSON.stringify(appVersion()), __UPDATE_FEED__: JSON.stringify(process.env.BARNLOW_UPDATE_FEED ?? '') },
   logLevel: 'warning',
 });
 
