@@ -31,12 +31,12 @@ function deviceRow(state: AppState, d: Device, me: string, parentMode: boolean, 
   else if (d.kind === 'pc') parentCell = 'Yes (PC)';
   else if (parentMode) {
     const full = !d.parent && liveParentPhones(state) >= MAX_PARENT_PHONES;
-    parentCell = `<label class="check"><input type="checkbox" data-dev-parent="${esc(d.dev)}"${d.parent ? ' checked' : ''}${full ? ' disabled' : ''}> Parent</label>`;
+    parentCell = `<label class="chk"><input type="checkbox" data-dev-parent="${esc(d.dev)}"${d.parent ? ' checked' : ''}${full ? ' disabled' : ''}> Parent</label>`;
   } else parentCell = d.parent ? 'Yes' : 'No';
   let treatCell: string;
   if (retired) treatCell = '';
   else if (d.kind === 'pc' || d.parent) treatCell = 'Yes';
-  else if (parentMode) treatCell = `<label class="check"><input type="checkbox" data-dev-treat="${esc(d.dev)}"${d.treat ? ' checked' : ''}> Can record</label>`;
+  else if (parentMode) treatCell = `<label class="chk"><input type="checkbox" data-dev-treat="${esc(d.dev)}"${d.treat ? ' checked' : ''}> Can record</label>`;
   else treatCell = d.treat ? 'Yes' : 'No';
   const buttons = parentMode
     ? `<td><button class="btn ghost small" type="button" data-dev-edit="${esc(d.dev)}">Edit</button>` +
@@ -61,7 +61,7 @@ export function devicesCard(state: AppState, me: string, parentMode: boolean): s
   return (
     `<div class="card" id="devicesCard"><h2>Devices</h2>` +
     `<label>${pc ? "This PC's name" : "This phone's name"}<input id="devName" value="${esc(own?.name ?? '')}" placeholder="${pc ? 'E.g. Office PC' : "E.g. Emma's phone"}"${mayName ? '' : ' disabled'}></label>` +
-    `<div class="tablewrap"><table class="devtable"><thead><tr><th>Device</th><th>Who</th><th>Barnlow</th><th>Last heard from</th><th>Parent device</th>` +
+    `<div class="tablewrap"><table class="tbl devtable"><thead><tr><th>Device</th><th>Who</th><th>Barnlow</th><th>Last heard from</th><th>Parent device</th>` +
     `<th title="Regular phones: may it record treatments? (Parent devices always can)">Treatments</th>${parentMode ? '<th></th>' : ''}</tr></thead>` +
     `<tbody>${rows}</tbody></table></div>` +
     `<p class="muted">The PC and up to ${MAX_PARENT_PHONES} parent phones can make, assign, edit and remove chores; other phones check chores off. Devices show up here after they sync. The Barnlow column exists from version 0.6.15 on ("Older" = not updated yet; an older phone can miss newer chore settings).</p></div>`

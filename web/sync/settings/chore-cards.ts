@@ -38,7 +38,7 @@ export function choreTimesCard(state: AppState): string {
     `<label>A chore can be checked off from <select id="sCheckEarly">` +
     CHECK_EARLY_CHOICES.map(([v, label]) => `<option value="${v}"${v === early ? ' selected' : ''}>${esc(label)}</option>`).join('') +
     `</select></label>` +
-    `<label class="check"><input type="checkbox" id="sSurprise"${state.farm.surprise === false ? '' : ' checked'}> 🎁 Surprise chore - each day one of each kid's chores secretly brings confetti when it's checked off. Nobody knows which one until it's done.</label>` +
+    `<label class="chk"><input type="checkbox" id="sSurprise"${state.farm.surprise === false ? '' : ' checked'}> 🎁 Surprise chore - each day one of each kid's chores secretly brings confetti when it's checked off. Nobody knows which one until it's done.</label>` +
     `<p class="muted">Kids see "🔒 Opens 4:00 PM" until then. A parent can still check one off early (it asks first). Chores with no time can be checked off any time.</p></div>`
   );
 }
@@ -59,7 +59,7 @@ export function phoneAlertsCard(state: AppState, parentMode: boolean): string {
     return (
       `<div class="leadrow"><span>${esc(label)} - up to 3:</span> ` +
       ALERT_LEADS.map(
-        (lead) => `<label class="check"><input type="checkbox" name="sLead-${kind}" value="${lead}"${ticked.has(lead) ? ' checked' : ''}> ${esc(ALERT_LEAD_LABELS[lead])}</label>`,
+        (lead) => `<label class="chk"><input type="checkbox" name="sLead-${kind}" value="${lead}"${ticked.has(lead) ? ' checked' : ''}> ${esc(ALERT_LEAD_LABELS[lead])}</label>`,
       ).join('') +
       `</div>`
     );
@@ -78,7 +78,7 @@ export function feedTrackingCard(state: AppState): string {
   return (
     `<div class="card" id="feedModesCard"><h2>Feed tracking</h2><p>Turn on the ways you want to use (Any mix):</p>` +
     FEED_MODE_BOXES.map(
-      ([key, label]) => `<label class="check"><input type="checkbox" name="sFeedMode" value="${key}"${modes?.[key] ? ' checked' : ''}> ${esc(label)}</label>`,
+      ([key, label]) => `<label class="chk"><input type="checkbox" name="sFeedMode" value="${key}"${modes?.[key] ? ' checked' : ''}> ${esc(label)}</label>`,
     ).join('') +
     `</div>`
   );

@@ -60,7 +60,7 @@ export function thisDeviceCard(state: AppState): string {
     `</select></label>` +
     (youths.length
       ? `<fieldset><legend>Also show chores for (Helper mode on this phone)</legend>` +
-        youths.map((p) => `<label class="check"><input type="checkbox" name="sAlso" value="${esc(p.pid)}"${also.has(p.pid) ? ' checked' : ''}> ${esc(p.name)}</label>`).join('') +
+        youths.map((p) => `<label class="chk"><input type="checkbox" name="sAlso" value="${esc(p.pid)}"${also.has(p.pid) ? ' checked' : ''}> ${esc(p.name)}</label>`).join('') +
         `<p class="muted">For a younger kid who helps: their chores show on this phone too.</p></fieldset>`
       : '') +
     `<button class="btn ghost" type="button" id="sHelperMode">Switch this device to helper mode</button>` +

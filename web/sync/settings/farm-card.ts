@@ -39,9 +39,9 @@ export function farmCard(state: AppState): string {
     `<div class="chips">${REBREED_QUICK.map((d) => `<button class="btn ghost small" type="button" data-rebreed="${d}">${d}</button>`).join('')}</div>` +
     `<h3 class="sub">Reminders that depend on where you are</h3>` +
     REGIONAL_SETTINGS.map(
-      (r) => `<label class="check"><input type="checkbox" name="sRegion" value="${esc(r.code)}"${regions.has(r.code) ? ' checked' : ''}> ${esc(r.label)}</label>`,
+      (r) => `<label class="chk"><input type="checkbox" name="sRegion" value="${esc(r.code)}"${regions.has(r.code) ? ' checked' : ''}> ${esc(r.label)}</label>`,
     ).join('') +
-    `<label class="check"><input type="checkbox" id="sBarn"${farm.barn ? ' checked' : ''}> <b>Barn mode</b> - big buttons, high contrast (Gloves, bright sun)</label>` +
+    `<label class="chk"><input type="checkbox" id="sBarn"${farm.barn ? ' checked' : ''}> <b>Barn mode</b> - big buttons, high contrast (Gloves, bright sun)</label>` +
     `<button class="btn" type="button" data-save-settings>Save settings</button></div>`
   );
 }

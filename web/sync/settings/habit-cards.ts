@@ -26,7 +26,7 @@ export function cheersCard(): string {
   const on = devicePrefs().cheers !== 'off';
   return (
     `<div class="card" id="cheersCard"><h2>Cheers on this device</h2>` +
-    `<label class="check"><input type="checkbox" id="sCheers"${on ? ' checked' : ''}> 🎉 Cheer when a chore is checked off here - a "Nice work!" line, confetti for ⭐ chores, the last chore of the day and streaks, and when a parent sends a 👍</label></div>`
+    `<label class="chk"><input type="checkbox" id="sCheers"${on ? ' checked' : ''}> 🎉 Cheer when a chore is checked off here - a "Nice work!" line, confetti for ⭐ chores, the last chore of the day and streaks, and when a parent sends a 👍</label></div>`
   );
 }
 

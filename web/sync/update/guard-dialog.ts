@@ -30,7 +30,7 @@ export function updateGuardDialog(running: string, exportAll: () => Promise<stri
         `<p><b>Make sure you have your own copy of the farm's records.</b> Barnlow keeps a copy on this ${isPhoneAgent ? 'phone' : 'PC'} before each new version runs, and the synced devices hold them too - but your own export, on a USB stick or cloud drive, is the copy you control.</p>` +
           `<p class="${line.warn ? 'warn' : 'muted'}">${esc(line.text)}</p>` +
           `<button class="btn ghost" type="button" id="updExport">📦 Export everything now</button>` +
-          `<label class="check"><input type="checkbox" id="updOwnCopy"> I have my own copy of my records, or I choose to update without one. Keeping a copy is my responsibility.</label>`,
+          `<label class="chk"><input type="checkbox" id="updOwnCopy"> I have my own copy of my records, or I choose to update without one. Keeping a copy is my responsibility.</label>`,
         async () => {
           settled = true;
           await appendEvents({ kind: 'update.ok', data: { from: running, to: version, lastExport: lastExport()?.at ?? null, confirmed: true } });
