@@ -1,23 +1,11 @@
-import { afterEach, beforeEach, expect, test } from 'vitest';
+import { expect, test } from 'vitest';
 import type { Page } from 'playwright-core';
-import { existsSync, rmSync } from 'node:fs';
-import { join } from 'node:path';
-import { useDist } from './support/dist';
-import { lineMaker, recordsIn } from './support/record-file';
-import type { LogEvent } from '../../web/core/log/event';
+import { lineMaker } from './support/record-file';
+import { useSettingsRun } from './support/settings-run';
 
 // The cards of this device and About on the built pages: the look, the edges, cheers, timers,
 // the update check against a feed served by the test, and the trouble log.
-const dist = useDist({ host: true });
-const recordFile = (): string => join(dist.host!.dataFolder, 'barnlow-log.jsonl');
-const onDisk = (): LogEvent[] => (existsSync(recordFile()) ? recordsIn(dist.host!.dataFolder) : []);
-
-let pageErrors: string[] = [];
-beforeEach(() => {
-  rmSync(recordFile(), { force: true });
-  pageErrors = [];
-});
-afterEach(() => expect(pageErrors).toEqual([]));
+const { dist, onDisk, pageErrors } = useSettingsRun();
 
 const line = lineMaker('sd', '2026-05-01T08:00:00.000Z');
 const FARM = [

@@ -1,24 +1,12 @@
-import { afterEach, beforeEach, expect, test } from 'vitest';
+import { expect, test } from 'vitest';
 import type { Page } from 'playwright-core';
-import { existsSync, rmSync } from 'node:fs';
-import { join } from 'node:path';
-import { useDist } from './support/dist';
-import { lineMaker, recordsIn } from './support/record-file';
+import { lineMaker } from './support/record-file';
+import { useSettingsRun } from './support/settings-run';
 import { hashPin } from '../../web/core/store/pin';
-import type { LogEvent } from '../../web/core/log/event';
 
 // The Settings page's groups and filter, a child's phone (locked cards, helper mode and the PIN),
 // and the Devices card, on the built pages with the real command layer.
-const dist = useDist({ host: true });
-const recordFile = (): string => join(dist.host!.dataFolder, 'barnlow-log.jsonl');
-const onDisk = (): LogEvent[] => (existsSync(recordFile()) ? recordsIn(dist.host!.dataFolder) : []);
-
-let pageErrors: string[] = [];
-beforeEach(() => {
-  rmSync(recordFile(), { force: true });
-  pageErrors = [];
-});
-afterEach(() => expect(pageErrors).toEqual([]));
+const { dist, onDisk, pageErrors } = useSettingsRun();
 
 const line = lineMaker('sg', '2026-05-01T08:00:00.000Z');
 const cara = line('person.set', { pid: 'kCara', name: 'Cara', role: 'youth', color: '#c33', active: true });

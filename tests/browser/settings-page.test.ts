@@ -1,34 +1,20 @@
-import { afterEach, beforeEach, expect, test } from 'vitest';
+import { beforeEach, expect, test } from 'vitest';
 import type { Page } from 'playwright-core';
-import { existsSync, readFileSync, rmSync } from 'node:fs';
-import { join } from 'node:path';
-import { useDist } from './support/dist';
-import { lineMaker, recordsIn } from './support/record-file';
-import { openModals } from './support/dialogs';
+import { agreeToTerms, useSettingsRun } from './support/settings-run';
 import { rebuildState } from '../../web/core/log/rebuild-state';
 import type { LogEvent } from '../../web/core/log/event';
 
 // The Settings page on the built pages in Chromium, every save going through the real command
 // layer and read back from the record file.
-const dist = useDist({ host: true });
-const recordFile = (): string => join(dist.host!.dataFolder, 'barnlow-log.jsonl');
-const onDisk = (): LogEvent[] => (existsSync(recordFile()) ? recordsIn(dist.host!.dataFolder) : []);
-
-let pageErrors: string[] = [];
+const { dist, onDisk, pageErrors } = useSettingsRun();
 let alerts: string[] = [];
 beforeEach(() => {
-  rmSync(recordFile(), { force: true });
-  pageErrors = [];
   alerts = [];
 });
-afterEach(() => expect(pageErrors).toEqual([]));
 
-const line = lineMaker('st', '2026-05-01T08:00:00.000Z');
-const AGREED = [line('terms.ok', { v: 1, by: 'Ann' })];
-
-async function open(lines: readonly string[] | null, route = '#/settings', width = 1100): Promise<Page> {
-  if (lines) dist.plantRecords(lines);
-  const page = await dist.open(route, { width, height: 900 }, async (p) => {
+/** Opens Settings on a farm without a record file: the new family's first start. */
+async function openNewFarm(): Promise<Page> {
+  const page = await dist.open('#/settings', { width: 1100, height: 900 }, async (p) => {
     p.on('pageerror', (e) => pageErrors.push(String(e)));
     p.on('dialog', (d) => {
       alerts.push(d.message());
@@ -36,15 +22,6 @@ async function open(lines: readonly string[] | null, route = '#/settings', width
     });
   });
   return page;
-}
-
-async function agreeToTerms(page: Page): Promise<void> {
-  await page.waitForSelector('.termsgate #tgName');
-  await page.click('#tgName');
-  await page.keyboard.type('Ann');
-  await page.click('#tgOk');
-  await page.click('#tgGo');
-  await page.waitForSelector('html[data-ready="1"]', { state: 'attached' });
 }
 
 async function settingsShown(page: Page): Promise<void> {
@@ -86,8 +63,8 @@ async function addPerson(page: Page, name: string, role: 'parent' | 'youth'): Pr
 }
 
 test('a new family sets up the farm through Settings alone, each save one batch', async () => {
-  const page = await open(null);
-  await agreeToTerms(page);
+  const page = await openNewFarm();
+  await agreeToTerms(page, 'Ann');
   await settingsShown(page);
   // The device entered itself in the farm's device list with its version.
   const start = onDisk();

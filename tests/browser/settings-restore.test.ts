@@ -1,9 +1,9 @@
-import { afterEach, beforeEach, expect, test } from 'vitest';
+import { expect, test } from 'vitest';
 import type { Page } from 'playwright-core';
 import { appendFileSync, existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { useDist } from './support/dist';
+import { agreeToTerms, useSettingsRun } from './support/settings-run';
 import { openModals } from './support/dialogs';
 import { eventLine, type LogEvent } from '../../web/core/log/event';
 import { rebuildState } from '../../web/core/log/rebuild-state';
@@ -14,18 +14,10 @@ import { repoRoot } from '../../scripts/version.mjs';
 
 // "Your records are yours": Export everything, then that folder restored into an empty farm, with
 // Keep and Undo, on the built pages and the real command layer.
-const dist = useDist({ host: true });
-const recordFile = (): string => join(dist.host!.dataFolder, 'barnlow-log.jsonl');
+const { dist, recordFile, pageErrors } = useSettingsRun({ wholeFolder: true });
 const fileText = (): string => (existsSync(recordFile()) ? readFileSync(recordFile(), 'utf8') : '');
 const linesOf = (text: string): LogEvent[] => text.split('\n').filter((l) => l.trim() !== '').map((l) => JSON.parse(l) as LogEvent);
 const JPEG = readFileSync(join(repoRoot, 'tests', 'fixtures', 'barn-48x32.jpg')).toString('base64');
-
-let pageErrors: string[] = [];
-beforeEach(() => {
-  rmSync(dist.host!.dataFolder, { recursive: true, force: true });
-  pageErrors = [];
-});
-afterEach(() => expect(pageErrors).toEqual([]));
 
 const TERMS = eventLine({ id: 'farm-terms', at: '2026-05-01T09:00:00.000Z', dev: 'pc', kind: 'terms.ok', data: { v: 1, by: 'Mom' } });
 
@@ -33,15 +25,6 @@ async function open(route = '#/settings/backup'): Promise<Page> {
   return dist.open(route, { width: 1100, height: 900 }, async (p) => {
     p.on('pageerror', (e) => pageErrors.push(String(e)));
   });
-}
-
-async function agreeToTerms(page: Page): Promise<void> {
-  await page.waitForSelector('.termsgate #tgName');
-  await page.click('#tgName');
-  await page.keyboard.type('Mom');
-  await page.click('#tgOk');
-  await page.click('#tgGo');
-  await page.waitForSelector('#recordsCard');
 }
 
 /** The farm state without its log, which holds the restore's mark. */
@@ -82,7 +65,8 @@ test('Export everything, restore into an empty farm: the same farm; Undo exact, 
   // An empty farm on this computer: a new start.
   rmSync(dist.host!.dataFolder, { recursive: true, force: true });
   page = await open();
-  await agreeToTerms(page);
+  await agreeToTerms(page, 'Mom');
+  await page.waitForSelector('#recordsCard');
   const fresh = fileText();
   expect(linesOf(fresh).map((e) => e.kind)).toEqual(['terms.ok', 'device.set']);
 
