@@ -40,7 +40,12 @@ const result = await build({
   minify: true,
   sourcemap: false,
   metafile: true,
-  define: { __APP_VERSION__: JSON.stringify(appVersion()), __SHEET_WORKER__: JSON.stringify(workerPath) },
+  // The update feed's address: CMake's BARNLOW_UPDATE_FEED; empty means the maker's own.
+  define: {
+    __APP_VERSION__: JSON.stringify(appVersion()),
+    __SHEET_WORKER__: JSON.stringify(workerPath),
+    __UPDATE_FEED__: JSON.stringify(process.env.BARNLOW_UPDATE_FEED ?? ''),
+  },
   logLevel: 'warning',
 });
 

@@ -2,6 +2,7 @@ import { expect, test } from 'vitest';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { desktopDescribe, useDesktopProgram } from './support/desktop-program';
+import { appVersion } from '../../scripts/version.mjs';
 
 // The terms gate and the rules page in the real program on a new data folder. Pictures of both
 // are kept in BARNLOW_SHOT_DIR when it is set, so a person can look at them.
@@ -38,7 +39,11 @@ desktopDescribe('terms and rules in the desktop program', true, () => {
       await program.screenshot(session, shot('health-terms-gate.png'));
       expect(await session.run(AGREE)).toEqual({ ready: '1', gates: 0 });
       const lines = readFileSync(join(program.dataFolder, 'barnlow-log.jsonl'), 'utf8').trim().split('\n');
-      expect(lines.map((l) => JSON.parse(l)).map((e: { kind: string; data: unknown }) => [e.kind, e.data])).toEqual([['terms.ok', { v: 1, by: 'Ann' }]]);
+      // The agreement, then this PC entering itself in the farm's device list once the start is done.
+      expect(lines.map((l) => JSON.parse(l)).map((e: { kind: string; data: unknown }) => [e.kind, e.data])).toEqual([
+        ['terms.ok', { v: 1, by: 'Ann' }],
+        ['device.set', { dev: expect.any(String), kind: 'pc', name: '', pid: null, ver: appVersion() }],
+      ]);
       expect(await session.run(OPEN_RULES)).toEqual(['r-holds', 'r-fda', 'r-extra', 'r-terms']);
       await program.screenshot(session, shot('health-rules.png'));
     } finally {

@@ -25,6 +25,8 @@ const goat = (uid: string, name: string, sex: string, purpose = '') =>
   line('unit.add', { uid, kind: 'animal', species: 'goat', sex, name, purpose, status: 'active', birth: '2023-03-01' });
 
 const FARM = [
+  // The farm's records were made on its listed PC, a parent device beside this one.
+  line('device.set', { dev: 'pc-fixture', kind: 'pc' }),
   line('terms.ok', { v: 1, by: 'Ann' }),
   line('farm.set', { name: 'Hillside Farm', units: 'imperial' }),
   goat('doe', 'Daisy', 'F', 'Dairy'),
@@ -33,7 +35,9 @@ const FARM = [
 ];
 
 const onDisk = (): LogLine[] => recordsIn(dist.host!.dataFolder) as LogLine[];
-const written = (from: number): LogLine[] => onDisk().slice(from);
+// What a test's actions wrote: this device's own entry in the farm's device list, made when the
+// program starts, is left out.
+const written = (from: number): LogLine[] => onDisk().slice(from).filter((e) => e.kind !== 'device.set');
 
 async function open(lines: readonly string[], route: string): Promise<{ page: Page; dialogs: SeenDialog[] }> {
   dist.plantRecords(lines);

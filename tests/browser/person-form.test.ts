@@ -83,7 +83,13 @@ test('a new youth: no name and a bad birth date refused, then one person.set; th
 });
 
 test('a device that is not a parent editor gets the notice and no editor', async () => {
-  const page = await open([...FARM, line('device.set', { dev: 'pc-fixture', kind: 'pc', parent: true })]);
+  // This device is a helper's phone in the farm's list; the farm's PC is its parent device.
+  const me = String(await dist.host!.invoke('device_id'));
+  const page = await open([
+    ...FARM,
+    line('device.set', { dev: 'pc-fixture', kind: 'pc', parent: true }),
+    line('device.set', { dev: me, kind: 'phone', name: '' }, me),
+  ]);
   await page.waitForSelector('html[data-ready="1"]');
   await openEditor(page);
   await page.waitForSelector('.modal h2');

@@ -17,7 +17,8 @@ const TYPES: Record<string, string> = {
 /** The pages' policy as the shell sends it, without the script hashes. */
 export const TEST_POLICY =
   "default-src 'self'; script-src 'self'; style-src 'self' 'unsafe-inline'; img-src 'self' blob: data:; " +
-  "font-src 'self' data:; object-src 'none'; base-uri 'self'; form-action 'self'";
+  "font-src 'self' data:; object-src 'none'; base-uri 'self'; form-action 'self'; " +
+  "connect-src 'self' https://barnlow.com https://www.barnlow.com; frame-src 'self' https://barnlow.com https://www.barnlow.com";
 
 export interface StaticServer {
   url: string;

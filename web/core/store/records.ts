@@ -235,3 +235,53 @@ export function setAsideRecords(): Promise<void> {
     notifyChange();
   });
 }
+
+/** How many lines one append of a rewrite carries. */
+export const REWRITE_SLICE = 2000;
+
+/** The record file's text as stored: the host's file, or the browser copy's stored log. */
+export async function readRecordText(): Promise<string> {
+  if (inHost) return callHost<string>('load_log');
+  return readKey(LOG_KEY) ?? '';
+}
+
+/** What a rewrite of the record file did: where the old file went, and how far the new one got. */
+export interface RewriteResult {
+  setAside: string;
+  written: number;
+}
+
+/**
+ * Replaces the record file by these lines, one at a time with every other writer: the current
+ * file is set aside into the backups first (the browser copy keeps it under its own key), then
+ * the lines are written back. A failure part-way throws an error that says how many lines were
+ * written and where the former file is; the records are loaded afresh either way.
+ */
+export function rewriteRecordLog(lines: readonly string[]): Promise<RewriteResult> {
+  return serialised(async () => {
+    let setAside = '';
+    let written = 0;
+    try {
+      if (inHost) {
+        setAside = await callHost<string>('set_aside_log');
+        for (let i = 0; i < lines.length; i += REWRITE_SLICE) {
+          const slice = lines.slice(i, i + REWRITE_SLICE);
+          await callHost('append_events', { lines: slice });
+          written += slice.length;
+        }
+      } else {
+        const key = SET_ASIDE_PREFIX + Date.now();
+        writeKey(key, readKey(LOG_KEY) ?? '');
+        // One write: the stored log is either the old one or the new one, never a part.
+        writeKey(LOG_KEY, lines.map((l) => l + '\n').join(''));
+        setAside = key;
+        written = lines.length;
+      }
+    } catch (err) {
+      const where = setAside ? ` The record file as it was before is kept in ${setAside}.` : ' Nothing was changed.';
+      const done = setAside ? ` Only ${written} of ${lines.length} lines were written back.` : '';
+      throw new Error(`${err instanceof Error ? err.message : String(err)}.${done}${where}`);
+    }
+    return { setAside, written };
+  });
+}

@@ -13,7 +13,7 @@ export function restoreWaitingLine(parent: boolean, kids: boolean): string {
   const hold = service('restoreHold')?.();
   if (!parent || kids || !hold || hold.n <= 0) return '';
   const one = hold.n === 1;
-  return `<p class="warnline"><b>📦 A restore is waiting</b> <a href="#/settings">${esc(
+  return `<p class="warnline"><b>📦 A restore is waiting</b> <a href="#/settings/backup">${esc(
     `${hold.n} restored record${one ? '' : 's'} ${one ? 'is' : 'are'} on this device only and sync is paused - Settings › Backup: Keep or Undo`)}</a></p>`;
 }
 

@@ -1,0 +1,47 @@
+import { afterEach, beforeEach, expect } from 'vitest';
+import type { Page } from 'playwright-core';
+import { existsSync, rmSync } from 'node:fs';
+import { join } from 'node:path';
+import { useDist, type DistRun } from './dist';
+import { recordsIn } from './record-file';
+import type { LogEvent } from '../../../web/core/log/event';
+
+export interface SettingsRun {
+  dist: DistRun;
+  recordFile: () => string;
+  /** The record file's records, in file order (none while there is no file). */
+  onDisk: () => LogEvent[];
+  /** The page errors of the current test; a test ends with none. */
+  pageErrors: string[];
+}
+
+/**
+ * For one test file of the Settings page: the built pages with the real command layer, a record
+ * file removed before each test (or the whole data folder, with `wholeFolder`), and no page errors.
+ */
+export function useSettingsRun(options: { wholeFolder?: boolean } = {}): SettingsRun {
+  const dist = useDist({ host: true });
+  const recordFile = (): string => join(dist.host!.dataFolder, 'barnlow-log.jsonl');
+  const run: SettingsRun = {
+    dist,
+    recordFile,
+    onDisk: () => (existsSync(recordFile()) ? recordsIn(dist.host!.dataFolder) : []),
+    pageErrors: [],
+  };
+  beforeEach(() => {
+    rmSync(options.wholeFolder ? dist.host!.dataFolder : recordFile(), { recursive: true, force: true });
+    run.pageErrors.length = 0;
+  });
+  afterEach(() => expect(run.pageErrors).toEqual([]));
+  return run;
+}
+
+/** Agrees to the terms on a new farm's gate, by key presses, and waits for the start to finish. */
+export async function agreeToTerms(page: Page, name: string): Promise<void> {
+  await page.waitForSelector('.termsgate #tgName');
+  await page.click('#tgName');
+  await page.keyboard.type(name);
+  await page.click('#tgOk');
+  await page.click('#tgGo');
+  await page.waitForSelector('html[data-ready="1"]', { state: 'attached' });
+}

@@ -1,0 +1,39 @@
+// Each copy of the farm enters itself in the farm's device list and keeps its version there current.
+import { appendEvents, appState, deviceId } from '../../core/store/records';
+import { devicePrefs } from '../../core/store/device-prefs';
+import { troubleLog } from '../../core/kit/trouble-log';
+import { errorText } from '../../core/error-text';
+
+/** A device counts as a PC when its user agent names no phone or tablet. */
+export function looksLikePC(userAgent: string = navigator.userAgent): boolean {
+  return !/android|iphone|ipad/i.test(userAgent);
+}
+
+let appending = false;
+
+/** The device.set this device should append, or null when the list already holds it with this version. */
+export function ownDeviceEntry(version: string): Record<string, unknown> | null {
+  const dev = deviceId();
+  if (!dev) return null;
+  const entry = appState.devices.get(dev);
+  if (entry && (version === '' || entry.ver === version)) return null;
+  if (entry) return { dev, ver: version };
+  const data: Record<string, unknown> = { dev, kind: looksLikePC() ? 'pc' : 'phone', name: '', pid: devicePrefs().person ?? null };
+  if (version !== '') data.ver = version;
+  return data;
+}
+
+/** Makes sure this device is in the list with its version; a call while one is appending is ignored. */
+export async function recordThisDevice(version = ''): Promise<void> {
+  if (appending) return;
+  const data = ownDeviceEntry(version);
+  if (!data) return;
+  appending = true;
+  try {
+    await appendEvents({ kind: 'device.set', data });
+  } catch (err) {
+    troubleLog(`device list: ${errorText(err)}`);
+  } finally {
+    appending = false;
+  }
+}

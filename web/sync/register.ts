@@ -1,0 +1,64 @@
+// The sync subsystem's registrations: the Settings page and its own cards, the device list entry,
+// the update check and the restore of an export.
+import { isParentMode } from '../core/authority/parent-mode';
+import { registerCard } from '../core/shell/card-registry';
+import { registerPage } from '../core/shell/page-registry';
+import { registerService } from '../core/shell/service-registry';
+import { deviceId } from '../core/store/records';
+import { settingsPage } from './settings/settings-page';
+import { farmCard } from './settings/farm-card';
+import { choreTimesCard, feedTrackingCard, phoneAlertsCard } from './settings/chore-cards';
+import { peopleCard, themeCard, thisDeviceCard } from './settings/device-cards';
+import { wirePeopleCard, wireThemeCard, wireThisDeviceCard } from './settings/device-wiring';
+import { cheersCard, timersCard, wireCheersCard, wireTimersCard } from './settings/habit-cards';
+import { aboutCard, datesCard, rulesCard, typedBreedsCard } from './settings/info-cards';
+import { wireAboutCard } from './settings/about-wiring';
+import { recordsCard, wireRecordsCard } from './settings/records-card';
+import { devicesCard } from './devices/devices-card';
+import { wireDevicesCard } from './devices/devices-wiring';
+import { recordThisDevice } from './devices/record-device';
+import { checkForUpdates, dailyUpdateCheck } from './update/check-for-updates';
+import { phoneUpdateCallback, setUpdateGuard } from './update/start-update';
+import { updateGuardDialog } from './update/guard-dialog';
+import { restoreHold } from './restore/restore-hold';
+
+registerPage('settingsPage', settingsPage);
+
+// The page's own cards, at their places among the cards of the other subsystems.
+registerCard('settings', { key: 'theme', order: 1, html: () => themeCard(), wire: (root, redraw) => wireThemeCard(root, () => redraw('device')) });
+registerCard('settings', { key: 'farm', order: 10, html: farmCard });
+registerCard('settings', { key: 'choreTimes', order: 11, html: choreTimesCard });
+registerCard('settings', { key: 'cheers', order: 12, html: () => cheersCard(), wire: (root) => wireCheersCard(root) });
+registerCard('settings', { key: 'alerts', order: 13, html: (state) => phoneAlertsCard(state, isParentMode(state)) });
+registerCard('settings', { key: 'timers', order: 14, html: () => timersCard(), wire: (root) => wireTimersCard(root) });
+registerCard('settings', { key: 'feedModes', order: 15, html: feedTrackingCard });
+registerCard('settings', {
+  key: 'devices',
+  order: 16,
+  html: (state) => devicesCard(state, deviceId(), isParentMode(state)),
+  wire: (root, redraw) => wireDevicesCard(root, () => redraw('people')),
+});
+registerCard('settings', { key: 'people', order: 21, html: peopleCard, wire: (root) => wirePeopleCard(root) });
+registerCard('settings', { key: 'thisDevice', order: 22, html: thisDeviceCard, wire: (root) => wireThisDeviceCard(root) });
+registerCard('settings', { key: 'breeds', order: 23, html: typedBreedsCard });
+registerCard('settings', {
+  key: 'records',
+  order: 24,
+  html: (state) => recordsCard(isParentMode(state)),
+  wire: (root, redraw) => wireRecordsCard(root, () => redraw('backup')),
+});
+registerCard('settings', { key: 'rules', order: 26, html: () => rulesCard() });
+registerCard('settings', { key: 'dates', order: 27, html: () => datesCard() });
+registerCard('settings', { key: 'about', order: 28, html: aboutCard, wire: (root) => wireAboutCard(root) });
+
+registerService('recordThisDevice', (version) => void recordThisDevice(version));
+registerService('checkForUpdates', (version, out) => void checkForUpdates(version, out));
+registerService('dailyUpdateCheck', (version) => dailyUpdateCheck(version));
+registerService('setUpdateGuard', setUpdateGuard);
+registerService('updateGuardDialog', updateGuardDialog);
+registerService('restoreHold', () => {
+  const hold = restoreHold();
+  return hold ? { n: hold.n } : null;
+});
+
+(window as unknown as { __wbqUpdate?: (event: string, value: unknown) => void }).__wbqUpdate = phoneUpdateCallback;

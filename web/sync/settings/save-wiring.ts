@@ -1,0 +1,64 @@
+// The page's "Save settings" (card and save bar), the save bar itself and the rebreed quick buttons.
+import { $, $$ } from '../../core/kit/dom';
+import { toast } from '../../core/kit/toast';
+import { errorText } from '../../core/error-text';
+import { appendEvents, appState } from '../../core/store/records';
+import { setDevicePrefs } from '../../core/store/device-prefs';
+import { hashPin } from '../../core/store/pin';
+import { readSettingsForm } from './read-form';
+import { checkSettings } from './save-model';
+
+/** Fields whose change shows the save bar. */
+const WATCHED =
+  '#sFarmName, #sHerdPrefix, #sAddress, #sPhone, #sEmail, #sWebsite, #sUnits, #sHemisphere, #sRebreed, ' +
+  'input[name="sRegion"], #sBarn, #sAlertTime, #sSlot-am, #sSlot-mid, #sSlot-pm, #sCheckEarly, #sSurprise, ' +
+  'input[name^="sLead-"], input[name="sFeedMode"], #sPin';
+
+function showSaveBar(root: ParentNode): void {
+  const bar = $<HTMLElement>('#saveBar', root);
+  if (bar) bar.hidden = false;
+}
+
+/** Reads, checks and saves the farm-wide settings as one farm.set; false when a check stopped it. */
+export async function saveSettings(root: ParentNode): Promise<boolean> {
+  const checked = checkSettings(readSettingsForm(root, appState));
+  if ('alert' in checked) {
+    alert(checked.alert);
+    return false;
+  }
+  const data: Record<string, unknown> = { ...checked.data };
+  if (checked.pin !== null) data.pinHash = await hashPin(checked.pin);
+  try {
+    await appendEvents({ kind: 'farm.set', data });
+  } catch (err) {
+    alert("Couldn't save: " + errorText(err));
+    return false;
+  }
+  const person = $<HTMLSelectElement>('#sPerson', root);
+  if (person) setDevicePrefs({ person: person.value || null });
+  toast('Settings saved');
+  return true;
+}
+
+export function wireSaving(root: HTMLElement, redraw: () => void): void {
+  for (const field of $$<HTMLInputElement>(WATCHED, root)) {
+    field.addEventListener('input', () => showSaveBar(root));
+    field.addEventListener('change', () => showSaveBar(root));
+  }
+  for (const quick of $$<HTMLButtonElement>('[data-rebreed]', root)) {
+    quick.addEventListener('click', () => {
+      const days = $<HTMLInputElement>('#sRebreed', root);
+      if (days) days.value = quick.dataset.rebreed ?? '';
+      showSaveBar(root);
+    });
+  }
+  $('#saveBarUndo', root)?.addEventListener('click', redraw);
+  for (const button of $$<HTMLButtonElement>('[data-save-settings]', root)) {
+    button.addEventListener('click', async () => {
+      button.disabled = true;
+      const saved = await saveSettings(root);
+      button.disabled = false;
+      if (saved) redraw();
+    });
+  }
+}
