@@ -6,6 +6,8 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh || exit 1
+# Builds for testing never reach outside this machine: the update feed is a closed loopback port.
+export BARNLOW_UPDATE_FEED=${BARNLOW_TEST_UPDATE_FEED:-http://127.0.0.1:9/barnlow-update.json}
 scripts/build.sh || exit 1
 
 results=$(mktemp -d)
