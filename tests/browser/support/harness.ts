@@ -27,7 +27,12 @@ export async function buildHarness(
     bundle: true,
     format: 'esm',
     outdir: dir,
-    define: { __APP_VERSION__: JSON.stringify(appVersion()), __SHEET_WORKER__: JSON.stringify('/sheet-worker.js') },
+    define: {
+      __APP_VERSION__: JSON.stringify(appVersion()),
+      __SHEET_WORKER__: JSON.stringify('/sheet-worker.js'),
+      // A closed loopback port: a page under test never reaches the maker's update feed.
+      __UPDATE_FEED__: JSON.stringify('http://127.0.0.1:9/barnlow-update.json'),
+    },
     logLevel: 'warning',
   });
   await build({
