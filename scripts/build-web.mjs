@@ -4,6 +4,7 @@ import { build } from 'esbuild';
 import { cpSync, existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { appVersion, repoRoot } from './version.mjs';
+import { syncDefines } from './sync-endpoint.mjs';
 
 const web = join(repoRoot, 'web');
 const dist = join(repoRoot, 'dist');
@@ -25,7 +26,7 @@ const result = await build({
   minify: true,
   sourcemap: false,
   metafile: true,
-  define: { __APP_VERSION__: JSON.stringify(appVersion()) },
+  define: { __APP_VERSION__: JSON.stringify(appVersion()), ...syncDefines() },
   logLevel: 'warning',
 });
 

@@ -1,2 +1,5 @@
 // Replaced at build time with the program's version.
 declare const __APP_VERSION__: string;
+// Replaced at build time with the sync relay's endpoint and its retired former host.
+declare const __SYNC_DEFAULT_URL__: string;
+declare const __SYNC_FORMER_HOST__: string;

@@ -8,6 +8,7 @@ import './youth/register';
 import './chores/register';
 import './documents/register';
 import './business/register';
+import './sync/register';
 import { startPages } from './core/shell/startup';
 
 // Only as the window's own page: inside a frame (a page address that isn't there, a link
@@ -42,3 +43,5 @@ export { todayChoreList, wireChoreList, cardContext } from './chores/checkoff/ch
 export { sentBackLog } from './chores/sendback/sent-back-log';
 export { registerService } from './core/shell/service-registry';
 export { mountAlarmCheck } from './chores/phone-alarms/alarm-check-panel';
+// Turning sync on and off, for automation of the running program until the sync card draws it.
+export { startFarm, makeInvite, joinFarm, recoveryKit, restoreFromKit, stopSync, syncConfig, lock, unlock } from './sync';

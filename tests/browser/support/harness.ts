@@ -8,6 +8,7 @@ import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { appVersion, repoRoot } from '../../../scripts/version.mjs';
+import { syncDefines } from '../../../scripts/sync-endpoint.mjs';
 
 /**
  * Bundles a test entry module into a temporary folder with an index.html that
@@ -16,7 +17,7 @@ import { appVersion, repoRoot } from '../../../scripts/version.mjs';
 export async function buildHarness(
   entry: string,
   bodyHtml = '<div id="app"></div>',
-  options: { styles?: boolean } = {},
+  options: { styles?: boolean; syncUrl?: string } = {},
 ): Promise<{
   dir: string;
   remove: () => void;
@@ -27,7 +28,7 @@ export async function buildHarness(
     bundle: true,
     format: 'esm',
     outdir: dir,
-    define: { __APP_VERSION__: JSON.stringify(appVersion()) },
+    define: { __APP_VERSION__: JSON.stringify(appVersion()), ...syncDefines(options.syncUrl) },
     logLevel: 'warning',
   });
   if (options.styles) {

@@ -1,0 +1,12 @@
+// What other subsystems use of sync: the relay's wire and this device's sync settings, the farm key
+// and its envelope, invite codes and the recovery key.
+export { DEFAULT_URL } from './relay/endpoints';
+export { syncConfig, saveSyncConfig, type SyncConfig } from './relay/config';
+export { syncRequest, sitCall, setSyncVersion, type RelayReply, type RelayTarget } from './relay/request';
+export { sha256Hex, tokenDigest, deviceDigest, relayId, eventRelayId } from './relay/digests';
+export { syncStatus, setSyncStatus, onSync, type SyncStatus } from './relay/sync-status';
+export { CODE_ALPHABET, base32Encode, base32Decode } from './keys/base32';
+export { lock, unlock, importFarmKey, type Sealed } from './keys/seal';
+export { prettyCode } from './keys/invite-code';
+export { prettyKit, parseKit } from './keys/recovery-kit';
+export { startFarm, makeInvite, joinFarm, recoveryKit, restoreFromKit, stopSync } from './keys/farm-setup';
