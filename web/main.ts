@@ -44,4 +44,4 @@ export { sentBackLog } from './chores/sendback/sent-back-log';
 export { registerService } from './core/shell/service-registry';
 export { mountAlarmCheck } from './chores/phone-alarms/alarm-check-panel';
 // Turning sync on and off, for automation of the running program until the sync card draws it.
-export { startFarm, makeInvite, joinFarm, recoveryKit, restoreFromKit, stopSync, syncConfig, lock, unlock } from './sync';
+export { startFarm, makeInvite, joinFarm, recoveryKit, restoreFromKit, stopSync, syncConfig, syncRequest, eventRelayId, lock, unlock } from './sync';
