@@ -346,22 +346,23 @@ class Call {
     return {{"iv", st.text(0)}, {"data", st.text(1)}};
   }
 
-  json ack() {
+  // Notes the body's `ids` for its device `dev` in a table of picture ids per device.
+  void note_device_ids(const std::string& table, size_t cap) {
     const std::string dev = device_digest(body_);
-    for (const std::string& id : id_list(body_, "ids", kAckIds)) {
-      db_.prepare("INSERT OR IGNORE INTO photo_acks (farm, id, dev) VALUES (?, ?, ?)")
+    for (const std::string& id : id_list(body_, "ids", cap)) {
+      db_.prepare("INSERT OR IGNORE INTO " + table + " (farm, id, dev) VALUES (?, ?, ?)")
           .bind(1, farm_).bind(2, id).bind(3, dev).run();
     }
+  }
+
+  json ack() {
+    note_device_ids("photo_acks", kAckIds);
     settle_pictures();
     return json::object();
   }
 
   json want() {
-    const std::string dev = device_digest(body_);
-    for (const std::string& id : id_list(body_, "ids", kWantIds)) {
-      db_.prepare("INSERT OR IGNORE INTO photo_wants (farm, id, dev) VALUES (?, ?, ?)")
-          .bind(1, farm_).bind(2, id).bind(3, dev).run();
-    }
+    note_device_ids("photo_wants", kWantIds);
     return json::object();
   }
 

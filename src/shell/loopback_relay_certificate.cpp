@@ -1,6 +1,7 @@
 #include "shell/loopback_relay_certificate.h"
 
 #include <cstdio>
+#include <initializer_list>
 
 namespace barnlow {
 
