@@ -35,11 +35,11 @@ function makeCertificate(folder: string): { certificate: string; key: string; sp
   return { certificate, key, spkiHash };
 }
 
-export async function startRelay(options: { deviceLimit?: number } = {}): Promise<LoopbackRelay> {
+export async function startRelay(options: { deviceLimit?: number; port?: number } = {}): Promise<LoopbackRelay> {
   const folder = mkdtempSync(join(tmpdir(), 'barnlow-relay-'));
   const { certificate, key, spkiHash } = makeCertificate(folder);
   const database = join(folder, 'relay.db');
-  const args = ['--host', '127.0.0.1', '--port', '0', '--db', database, '--cert', certificate, '--key', key];
+  const args = ['--host', '127.0.0.1', '--port', String(options.port ?? 0), '--db', database, '--cert', certificate, '--key', key];
   if (options.deviceLimit) args.push('--device-limit', String(options.deviceLimit));
   const child: ChildProcess = spawn(BINARY, args, { stdio: ['ignore', 'pipe', 'inherit'] });
   const port = await new Promise<number>((resolve, reject) => {
