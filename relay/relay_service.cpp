@@ -407,7 +407,9 @@ class Call {
   json sit_put() {
     const std::string sid = sitter_id();
     const auto until = body_.find("until");
-    if (until == body_.end() || !until->is_number()) refuse(400, "Missing until");
+    if (until == body_.end() || !until->is_number() || until->get<double>() < 0 || until->get<double>() > 1e11) {
+      refuse(400, "Bad until");
+    }
     const auto ph = body_.find("ph");
     if (ph == body_.end() || !ph->is_string() || !is_hex(ph->get<std::string>(), 64)) refuse(400, "Bad ph");
     const auto np = body_.find("np");
