@@ -320,11 +320,14 @@ class Call {
             {"wanted", id_column("SELECT DISTINCT id FROM photo_wants WHERE farm = ? ORDER BY id LIMIT ?")}};
   }
 
-  std::string photo_id() {
-    const std::string id = query("id");
-    if (id.empty() || id.size() > kIdChars || !all_of_chars(id, id_char)) refuse(400, "Bad id");
+  // An id in the query, in the characters ids travel in.
+  std::string query_id(const char* key, const char* refusal) const {
+    const std::string id = query(key);
+    if (id.empty() || id.size() > kIdChars || !all_of_chars(id, id_char)) refuse(400, refusal);
     return id;
   }
+
+  std::string photo_id() const { return query_id("id", "Bad id"); }
 
   json store_photo() {
     const std::string id = photo_id();
@@ -398,11 +401,7 @@ class Call {
         .bind(1, farm_).bind(2, cutoff).run();
   }
 
-  std::string sitter_id() {
-    const std::string sid = query("sid");
-    if (sid.empty() || sid.size() > kIdChars || !all_of_chars(sid, id_char)) refuse(400, "Bad link id");
-    return sid;
-  }
+  std::string sitter_id() const { return query_id("sid", "Bad link id"); }
 
   json sit_put() {
     const std::string sid = sitter_id();
