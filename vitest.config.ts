@@ -1,12 +1,13 @@
 import { defineConfig } from 'vitest/config';
 import { usePrivateHome } from './tests/support/private-home.mjs';
 import { appVersion } from './scripts/version.mjs';
+import { syncDefines } from './scripts/sync-endpoint.mjs';
 
 // Set before the test workers start, so they and every program they run inherit it.
 usePrivateHome();
 
 export default defineConfig({
-  define: { __APP_VERSION__: JSON.stringify(appVersion()) },
+  define: { __APP_VERSION__: JSON.stringify(appVersion()), ...syncDefines() },
   test: {
     environment: 'node',
     // Property and fuzz tests run thousands of cases; give them room on a small, busy machine.

@@ -4,14 +4,29 @@
 
 namespace barnlow {
 
+std::string sync_relay_url() { return BARNLOW_SYNC_URL; }
+
+std::string origin_of(std::string_view url) {
+  const size_t host = url.find("://");
+  if (host == std::string_view::npos) return std::string(url);
+  const size_t end = url.find_first_of("/?#", host + 3);
+  return std::string(url.substr(0, end));
+}
+
 SecurityPolicy default_security_policy() {
   const std::string maker = std::string("https://") + kMakerWebHost + " https://www." + kMakerWebHost;
+  // The pages reach the sync relay they were built for, wherever it is.
+  std::string connect = "'self' " + maker;
+  const std::string relay = origin_of(sync_relay_url());
+  if (relay != std::string("https://") + kMakerWebHost && relay != std::string("https://www.") + kMakerWebHost) {
+    connect += " " + relay;
+  }
   SecurityPolicy policy;
   // The shell has no separate command, asset or custom-protocol channels: the
   // pages talk to it through an injected bridge object, so 'self' covers them.
   policy.directives = {
       {"base-uri", "'self'"},
-      {"connect-src", "'self' " + maker},
+      {"connect-src", connect},
       {"default-src", "'self'"},
       {"font-src", "'self' data:"},
       {"form-action", "'self'"},

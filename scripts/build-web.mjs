@@ -2,14 +2,18 @@
 // /assets/, index.html with their tags, the manual and the logo as they are.
 import { build } from 'esbuild';
 import { cpSync, existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { join } from 'node:path';
+import { join, relative } from 'node:path';
 import { appVersion, repoRoot } from './version.mjs';
+import { syncDefines } from './sync-endpoint.mjs';
 
 const web = join(repoRoot, 'web');
-const dist = join(repoRoot, 'dist');
+// A build for another relay (a test's loopback relay) puts its pages apart from dist/.
+const dist = process.env.BARNLOW_DIST_DIR || join(repoRoot, 'dist');
 
 rmSync(dist, { recursive: true, force: true });
 mkdirSync(join(dist, 'assets'), { recursive: true });
+/** An output's path as the pages are served (from the root of the pages' folder). */
+const servedPath = (output) => relative(dist, join(repoRoot, output)).split('\\').join('/');
 
 // The sheet readers' worker: one classic script of its own, whose address the pages are given.
 const worker = await build({
@@ -24,7 +28,7 @@ const worker = await build({
   metafile: true,
   logLevel: 'warning',
 });
-const workerPath = '/' + Object.keys(worker.metafile.outputs)[0].slice('dist/'.length);
+const workerPath = '/' + servedPath(Object.keys(worker.metafile.outputs)[0]);
 
 const result = await build({
   absWorkingDir: repoRoot,
@@ -45,6 +49,7 @@ const result = await build({
     __APP_VERSION__: JSON.stringify(appVersion()),
     __SHEET_WORKER__: JSON.stringify(workerPath),
     __UPDATE_FEED__: JSON.stringify(process.env.BARNLOW_UPDATE_FEED ?? ''),
+    ...syncDefines(),
   },
   logLevel: 'warning',
 });
@@ -53,14 +58,14 @@ const outputs = Object.entries(result.metafile.outputs);
 const entryOf = (name) => {
   const hit = outputs.find(([, o]) => o.entryPoint && o.entryPoint.endsWith(name));
   if (!hit) throw new Error(`no output for ${name}`);
-  return '/' + hit[0].slice('dist/'.length);
+  return '/' + servedPath(hit[0]);
 };
 const script = entryOf('web/main.ts');
 const style = outputs.find(([p]) => p.endsWith('.css'));
 
 let html = readFileSync(join(web, 'index.html'), 'utf8');
 html = html.replace('<!--SCRIPTS-->', `<script type="module" src="${script}"></script>`);
-html = html.replace('<!--STYLES-->', style ? `<link rel="stylesheet" href="/${style[0].slice('dist/'.length)}">` : '');
+html = html.replace('<!--STYLES-->', style ? `<link rel="stylesheet" href="/${servedPath(style[0])}">` : '');
 writeFileSync(join(dist, 'index.html'), html);
 
 const manual = join(web, 'manual');

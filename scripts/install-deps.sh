@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 APT_PACKAGES=(
   build-essential cmake pkg-config clang
-  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev nlohmann-json3-dev libicu-dev libbrotli-dev libglib2.0-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev libsqlite3-dev nlohmann-json3-dev libicu-dev libbrotli-dev libglib2.0-dev
   libgtk-3-dev libwebkit2gtk-4.1-dev webkit2gtk-driver
   chromium xvfb xauth dbus dbus-x11 fonts-noto-color-emoji openssl python3 desktop-file-utils
   poppler-utils qpdf libreoffice-calc-nogui

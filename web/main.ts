@@ -45,3 +45,5 @@ export { registerService } from './core/shell/service-registry';
 export { mountAlarmCheck } from './chores/phone-alarms/alarm-check-panel';
 // The sheet readers (read in their worker), for automation of the running program until the import cards read files.
 export { readSheetFile } from './documents/sheets/read-sheet-file';
+// Turning sync on and off, for automation of the running program until the sync card draws it.
+export { startFarm, makeInvite, joinFarm, recoveryKit, restoreFromKit, stopSync, syncConfig, syncRequest, eventRelayId, lock, unlock } from './sync';

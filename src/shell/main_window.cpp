@@ -5,6 +5,7 @@
 #include "diag/clock.h"
 #include "diag/diagnostic_log.h"
 #include "shell/asset_scheme.h"
+#include "shell/loopback_relay_certificate.h"
 #include "shell/media_permission.h"
 
 namespace barnlow {
@@ -38,6 +39,7 @@ MainWindow::MainWindow(const AppContext& ctx, const WindowOptions& options)
   web_context_ = webkit_web_context_new_with_website_data_manager(manager);
   g_object_unref(manager);
   register_page_scheme(web_context_, ctx_, options.records);
+  allow_loopback_relay_certificate(web_context_);
   g_signal_connect(web_context_, "download-started", G_CALLBACK(on_download), this);
   if (options.automation) {
     webkit_web_context_set_automation_allowed(web_context_, TRUE);

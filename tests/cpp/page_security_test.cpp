@@ -27,6 +27,13 @@ TEST(SecurityPolicy, HeaderAddsHashesToScriptSrcOnly) {
   EXPECT_NE(compose_policy_header(policy, {h1}).find("script-src 'self'; "), std::string::npos);
 }
 
+TEST(SecurityPolicy, PagesReachTheSyncRelayTheyWereBuiltFor) {
+  EXPECT_EQ(origin_of("https://relay.example.org:8443/api/barnlow-sync.php"), "https://relay.example.org:8443");
+  EXPECT_EQ(origin_of("https://barnlow.com/api/barnlow-sync.php"), "https://barnlow.com");
+  const std::string connect = default_security_policy().directives.at("connect-src");
+  EXPECT_NE((connect + " ").find(" " + origin_of(sync_relay_url()) + " "), std::string::npos) << connect;
+}
+
 TEST(AssetLookup, FallsBackToHtmlThenIndexThenStartPage) {
   AssetSet set;
   for (const char* key : {"/index.html", "/manual/index.html", "/manual/kids.html", "/logo.png"}) {

@@ -1,4 +1,6 @@
-// What other subsystems use of sync, devices and settings.
+// What other subsystems use of sync, devices and settings: the Settings page's groups, restore,
+// the device entry, the update check, the relay's wire and this device's sync settings, the farm key
+// and its envelope, invite codes and the recovery key.
 export { SETTINGS_GROUPS } from './settings/groups';
 export { settingsGroupOf } from './settings/group-of';
 export { groupSettings } from './settings/group-settings';
@@ -7,3 +9,13 @@ export { restoreRecords, keepRestore, undoRestore, pushRestored } from './restor
 export { recordThisDevice, looksLikePC } from './devices/record-device';
 export { isNewerVersion, fetchUpdateInfo } from './update/update-info';
 export { checkForUpdates } from './update/check-for-updates';
+export { DEFAULT_URL } from './relay/endpoints';
+export { syncConfig, saveSyncConfig, type SyncConfig } from './relay/config';
+export { syncRequest, sitCall, setSyncVersion, type RelayReply, type RelayTarget } from './relay/request';
+export { sha256Hex, tokenDigest, deviceDigest, relayId, eventRelayId } from './relay/digests';
+export { syncStatus, setSyncStatus, onSync, type SyncStatus } from './relay/sync-status';
+export { CODE_ALPHABET, base32Encode, base32Decode } from './keys/base32';
+export { lock, unlock, importFarmKey, type Sealed } from './keys/seal';
+export { prettyCode } from './keys/invite-code';
+export { prettyKit, parseKit } from './keys/recovery-kit';
+export { startFarm, makeInvite, joinFarm, recoveryKit, restoreFromKit, stopSync } from './keys/farm-setup';

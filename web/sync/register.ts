@@ -1,5 +1,5 @@
 // The sync subsystem's registrations: the Settings page and its own cards, the device list entry,
-// the update check and the restore of an export.
+// the update check, the restore of an export, and this device's sync settings, status and version header.
 import { isParentMode } from '../core/authority/parent-mode';
 import { registerCard } from '../core/shell/card-registry';
 import { registerPage } from '../core/shell/page-registry';
@@ -21,6 +21,9 @@ import { checkForUpdates, dailyUpdateCheck } from './update/check-for-updates';
 import { phoneUpdateCallback, setUpdateGuard } from './update/start-update';
 import { updateGuardDialog } from './update/guard-dialog';
 import { restoreHold } from './restore/restore-hold';
+import { syncConfig } from './relay/config';
+import { setSyncVersion } from './relay/request';
+import { syncStatus } from './relay/sync-status';
 
 registerPage('settingsPage', settingsPage);
 
@@ -51,6 +54,9 @@ registerCard('settings', { key: 'rules', order: 26, html: () => rulesCard() });
 registerCard('settings', { key: 'dates', order: 27, html: () => datesCard() });
 registerCard('settings', { key: 'about', order: 28, html: aboutCard, wire: (root) => wireAboutCard(root) });
 
+registerService('syncConfig', syncConfig);
+registerService('syncStatus', syncStatus);
+registerService('setSyncVersion', setSyncVersion);
 registerService('recordThisDevice', (version) => void recordThisDevice(version));
 registerService('checkForUpdates', (version, out) => void checkForUpdates(version, out));
 registerService('dailyUpdateCheck', (version) => dailyUpdateCheck(version));

@@ -8,6 +8,7 @@ import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { appVersion, repoRoot } from '../../../scripts/version.mjs';
+import { syncDefines } from '../../../scripts/sync-endpoint.mjs';
 
 /**
  * Bundles a test entry module into a temporary folder with an index.html that
@@ -16,7 +17,7 @@ import { appVersion, repoRoot } from '../../../scripts/version.mjs';
 export async function buildHarness(
   entry: string,
   bodyHtml = '<div id="app"></div>',
-  options: { styles?: boolean } = {},
+  options: { styles?: boolean; syncUrl?: string } = {},
 ): Promise<{
   dir: string;
   remove: () => void;
@@ -32,6 +33,7 @@ export async function buildHarness(
       __SHEET_WORKER__: JSON.stringify('/sheet-worker.js'),
       // A closed loopback port: a page under test never reaches the maker's update feed.
       __UPDATE_FEED__: JSON.stringify('http://127.0.0.1:9/barnlow-update.json'),
+      ...syncDefines(options.syncUrl),
     },
     logLevel: 'warning',
   });
