@@ -53,6 +53,13 @@ export default [
     files: ['web/**/*.ts'],
     rules: {
       'barnlow/layering': 'error',
+      'no-restricted-syntax': [
+        'error',
+        {
+          selector: "UnaryExpression[operator='void'] > CallExpression[callee.name='appendEvents']",
+          message: 'a failed write is shown ("Couldn\'t save: …"), never dropped: handle appendEvents\' failure',
+        },
+      ],
       'no-restricted-globals': ['warn', ...nativeDialogs.map((name) => ({ name, message: nativeDialogMessage }))],
       'no-restricted-properties': [
         'warn',
