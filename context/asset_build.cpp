@@ -1,12 +1,11 @@
 #include "context/asset_build.h"
 
-#include <glib.h>
-
 #include <algorithm>
 #include <cctype>
 #include <stdexcept>
 
 #include "lib/platform/file_io.h"
+#include "lib/platform/system_text.h"
 
 namespace barnlow {
 namespace {
@@ -23,8 +22,8 @@ bool ends_with(std::string_view text, std::string_view end) {
 
 std::string read_file(const std::filesystem::path& file) {
   std::string bytes;
-  if (auto ec = platform::read_whole_file(file, bytes)) {
-    throw std::runtime_error("cannot read " + file.string() + ": " + ec.message());
+  if (auto read = platform::read_whole_file(file, bytes); !read.ok()) {
+    throw std::runtime_error("cannot read " + file.string() + ": " + read.message());
   }
   return bytes;
 }
@@ -47,16 +46,7 @@ std::string parsed_newlines(std::string_view text) {
 }  // namespace
 
 std::string csp_sha256(std::string_view bytes) {
-  GChecksum* sum = g_checksum_new(G_CHECKSUM_SHA256);
-  g_checksum_update(sum, reinterpret_cast<const guchar*>(bytes.data()), static_cast<gssize>(bytes.size()));
-  guint8 digest[32];
-  gsize length = sizeof digest;
-  g_checksum_get_digest(sum, digest, &length);
-  g_checksum_free(sum);
-  gchar* b64 = g_base64_encode(digest, length);
-  std::string out = std::string("'sha256-") + b64 + "'";
-  g_free(b64);
-  return out;
+  return "'sha256-" + platform::sha256_base64(bytes) + "'";
 }
 
 std::vector<std::string> inline_scripts(std::string_view html) {

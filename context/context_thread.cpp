@@ -24,7 +24,7 @@ AppContext context_thread_main(AssetSet assets) { return build_app_context(std::
 AppContext create_app_context(AssetSet assets, const ContextThreadMain& body) {
   std::optional<AppContext> result;
   std::string failure;
-  const auto ec = platform::run_on_own_thread(kContextStackBytes, "gen-app-context", [&] {
+  const auto started = platform::run_on_own_thread(kContextStackBytes, "gen-app-context", [&] {
     try {
       result = body(std::move(assets));
     } catch (const std::exception& e) {
@@ -33,7 +33,7 @@ AppContext create_app_context(AssetSet assets, const ContextThreadMain& body) {
       failure = "unknown failure";
     }
   });
-  if (ec) stop("unable to create thread with 8MiB stack: " + os_error_text(ec));
+  if (!started.ok()) stop("unable to create thread with 8MiB stack: " + os_error_text(started));
   if (!result) stop("the generated application context panicked during creation: " + failure);
   return std::move(*result);
 }

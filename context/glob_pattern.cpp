@@ -1,6 +1,6 @@
 #include "context/glob_pattern.h"
 
-#include <fnmatch.h>
+#include "lib/platform/system_text.h"
 
 namespace barnlow {
 
@@ -25,8 +25,7 @@ std::optional<GlobPattern> GlobPattern::compile(std::string_view pattern) {
 }
 
 bool GlobPattern::matches(std::string_view text) const {
-  std::string subject(text);
-  return fnmatch(pattern_.c_str(), subject.c_str(), 0) == 0;
+  return platform::matches_glob(pattern_, std::string(text));
 }
 
 }  // namespace barnlow

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test suite:
-# the host's GoogleTest suites (ctest), the pages' type check and unit tests
+# the host's GoogleTest suites (ctest), the pages' type check, lint and unit tests
 # (Vitest), and the browser tests (Chromium). Ends with "N passed, N failed, N skipped".
 # A suite whose tools are missing skips its tests; with CI set that fails the run.
 set -uo pipefail
@@ -63,6 +63,9 @@ fi
 
 echo "== pages (tsc --noEmit)"
 if npx tsc --noEmit; then passed=$((passed + 1)); else failed=$((failed + 1)); status=1; fi
+
+echo "== pages (lint: eslint, prettier --check)"
+if npm run --silent lint; then passed=$((passed + 1)); else failed=$((failed + 1)); status=1; fi
 
 count_vitest() {  # $1 = json report; prints passed, failed, skipped (skipped and to-do tests)
   node -e '

@@ -73,8 +73,8 @@ void DiagnosticLog::write_line_at(std::uint64_t wall_ms, std::string_view messag
   const std::string line = format_log_line(wall_ms, message);
   try {
     std::lock_guard lock(log_lock_);
-    platform::AppendFile out(file);
-    if (out.open_error()) return;
+    platform::File out(file, platform::FileMode::append);
+    if (!out.is_open()) return;
     out.write_all(line);
   } catch (...) {
     // A line that cannot be written is lost; the next one tries again.

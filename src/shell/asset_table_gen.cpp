@@ -32,9 +32,9 @@ std::string literal(std::string_view text) {
 // Writes only when the content changed, so an unchanged table is not rebuilt.
 void write_if_changed(const std::filesystem::path& path, const std::string& content) {
   std::string old;
-  if (!barnlow::platform::read_whole_file(path, old) && old == content) return;
-  if (auto ec = barnlow::platform::write_whole_file(path, content)) {
-    throw std::runtime_error("cannot write " + path.string() + ": " + ec.message());
+  if (barnlow::platform::read_whole_file(path, old).ok() && old == content) return;
+  if (auto written = barnlow::platform::write_whole_file(path, content); !written.ok()) {
+    throw std::runtime_error("cannot write " + path.string() + ": " + written.message());
   }
 }
 

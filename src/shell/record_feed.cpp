@@ -40,7 +40,7 @@ void RecordFeed::serve(WebKitURISchemeRequest* request, std::string_view path) c
     send_page_response(request, 500, "text/plain; charset=utf-8", reader.error);
     return;
   }
-  if (reader.fd < 0) {
+  if (!reader.file.is_open()) {
     send_page_response(request, 200, "text/plain; charset=utf-8", "");
     return;
   }
@@ -48,7 +48,7 @@ void RecordFeed::serve(WebKitURISchemeRequest* request, std::string_view path) c
   // changes meanwhile is read to its end rather than cut. Packed with gzip on the way
   // (a record file shrinks about sevenfold): WebKit carries a scheme's answer in small
   // pieces, slowly, and the page unpacks it natively as it arrives.
-  GInputStream* file = g_unix_input_stream_new(reader.fd, TRUE);
+  GInputStream* file = g_unix_input_stream_new(reader.file.release(), TRUE);
   GZlibCompressor* packer = g_zlib_compressor_new(G_ZLIB_COMPRESSOR_FORMAT_GZIP, 1);
   GInputStream* stream = g_converter_input_stream_new(file, G_CONVERTER(packer));
   g_object_unref(packer);

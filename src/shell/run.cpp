@@ -12,7 +12,7 @@
 #include "context/context_thread.h"
 #include "diag/diagnostic_log.h"
 #include "lib/data_folder.h"
-#include "lib/setup_step.h"
+#include "lib/setup/setup_step.h"
 #include "lib/task_runner.h"
 #include "shell/command_bridge.h"
 #include "shell/desktop_notifications.h"

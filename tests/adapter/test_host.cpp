@@ -15,7 +15,7 @@
 #include <thread>
 
 #include "lib/commands/handle_invoke.h"
-#include "lib/setup_step.h"
+#include "lib/setup/setup_step.h"
 #include "lib/task_runner.h"
 
 using nlohmann::json;

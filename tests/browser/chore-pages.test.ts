@@ -258,6 +258,33 @@ test('bulk assign, pause, turn on and remove on the ticked chores', async () => 
   await page.waitForSelector('text=All chores (0)');
 });
 
+test('a write the host refuses on the board and in the bulk actions is shown, the tick put back, nothing written', async () => {
+  dist.plantRecords([...FARM, line('chore.set', { cid: 'a', title: 'Water', start: '2026-06-01', assign: ['amy'] })]);
+  const page = await dist.open('#/board', { width: 1200, height: 900 }, async (p) => {
+    p.on('pageerror', (e) => pageErrors.push(String(e)));
+    await p.clock.install({ time: new Date(`${TODAY}T15:00:00Z`) });
+    await p.addInitScript(() => {
+      const w = window as unknown as { hostBridge: { invoke: (n: string, a?: unknown) => Promise<unknown> } };
+      const forward = w.hostBridge.invoke.bind(w.hostBridge);
+      w.hostBridge.invoke = (name, args) => (name === 'append_events' ? Promise.reject('disk full') : forward(name, args));
+    });
+  });
+  const before = onDisk().length;
+  await page.click('[data-bdview="grid"]');
+  await page.waitForSelector('[data-bdassign="a"][data-bdpid="bo"]');
+  // A plain click: the page puts the tick back when the write fails.
+  await page.click('[data-bdassign="a"][data-bdpid="bo"]');
+  await expect.poll(() => page.textContent('.toast').catch(() => null)).toBe("Couldn't save: disk full");
+  expect(await page.isChecked('[data-bdassign="a"][data-bdpid="bo"]')).toBe(false);
+
+  await page.evaluate(() => document.querySelectorAll('.toast').forEach((t) => t.remove()));
+  await page.check('[data-bdtick="a"]');
+  await page.click('[data-bdb="pause"]');
+  await expect.poll(() => page.locator('.toast').allTextContents()).toContain("Couldn't save: disk full");
+  expect(await page.locator('text=Paused').count()).toBe(0);
+  expect(onDisk()).toHaveLength(before);
+});
+
 test('the board: both views, filters, grid ticks; view and person kept after a reload, group and frequency not', async () => {
   const page = await open([...FARM,
     line('chore.set', { cid: 'a', title: 'Water', start: '2026-06-01', assign: ['amy', 'bo'], cat: 'goats' }),

@@ -5,14 +5,16 @@
 #include <vector>
 
 #include "diag/diagnostic_log.h"
-#include "diag/log_folder_opener.h"
 #include "diag/log_line.h"
 #include "diag/recent_log.h"
+#include "lib/commands/log_folder_opener.h"
 #include "lib/text/utf8_text.h"
 #include "support/host_support.h"
 
 using namespace barnlow;
 using namespace barnlow::diag;
+using barnlow::commands::open_log_folder;
+using barnlow::commands::ShowFolder;
 using namespace barnlow::testing;
 
 TEST(DiagLogLine, CleaningTable) {

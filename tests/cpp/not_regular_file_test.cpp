@@ -9,7 +9,7 @@
 #include <future>
 
 #include "lib/record/record_file_reader.h"
-#include "lib/setup_step.h"
+#include "lib/setup/setup_step.h"
 #include "support/host_support.h"
 
 using namespace barnlow;
@@ -87,20 +87,21 @@ TEST(NotARegularFile, TheRecordFeedRefusesItAsLoadLogDoes) {
     plant(what, record_file);
     const RecordFileReader reader =
         answered_at_once(record_file, std::async(std::launch::async, open_record_file_reader));
-    EXPECT_EQ(reader.fd, -1);
+    EXPECT_FALSE(reader.file.is_open());
     EXPECT_EQ(reader.error, refusal(record_file));
   }
   TempHome home;
   const RecordFileReader none = open_record_file_reader();
   EXPECT_TRUE(none.ok());
-  EXPECT_EQ(none.fd, -1);
+  EXPECT_FALSE(none.file.is_open());
   write_file(home.data_folder() / "barnlow-log.jsonl", "{}\n");
-  const RecordFileReader some = open_record_file_reader();
+  RecordFileReader some = open_record_file_reader();
   ASSERT_TRUE(some.ok());
+  const int fd = some.file.release();
   char first = 0;
-  EXPECT_EQ(::read(some.fd, &first, 1), 1);
+  EXPECT_EQ(::read(fd, &first, 1), 1);
   EXPECT_EQ(first, '{');
-  ::close(some.fd);
+  ::close(fd);
 }
 
 TEST(NotARegularFile, BackupsAndTheLogFolderPassItBy) {

@@ -10,7 +10,7 @@
 #include "lib/commands/handle_invoke.h"
 #include "lib/setup/copy_via_temporary.h"
 #include "lib/setup/daily_copy_pruning.h"
-#include "lib/setup_step.h"
+#include "lib/setup/setup_step.h"
 #include "support/host_support.h"
 
 using namespace barnlow;
@@ -243,7 +243,7 @@ TEST(SetupStep, AnInterruptedCopyLeavesNoTruncatedDailyCopy) {
   small.rlim_cur = 4096;
   ::setrlimit(RLIMIT_FSIZE, &small);
   start(clock);
-  EXPECT_TRUE(setup::copy_via_temporary(data / "barnlow-log.jsonl", data / "backups" / "other.jsonl"));
+  EXPECT_FALSE(setup::copy_via_temporary(data / "barnlow-log.jsonl", data / "backups" / "other.jsonl").ok());
   ::setrlimit(RLIMIT_FSIZE, &old_limit);
   std::signal(SIGXFSZ, old_handler);
 

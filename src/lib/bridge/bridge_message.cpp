@@ -15,7 +15,9 @@ bool same_token(std::string_view a, std::string_view b) {
 
 std::string new_bridge_token() {
   unsigned char bytes[16];
-  if (auto ec = platform::fill_random(bytes)) throw std::system_error(ec, "no random bytes for the bridge token");
+  if (auto filled = platform::fill_random(bytes); !filled.ok()) {
+    throw std::system_error(filled.code(), "no random bytes for the bridge token");
+  }
   std::string token;
   char hex[3];
   for (unsigned char b : bytes) {

@@ -36,12 +36,14 @@ Reply device_id(const AppHandle&, const DecodedArgs&) {
   const auto file = folder.path / kDeviceIdFile;
 
   std::string stored;
-  if (!platform::read_whole_file(file, stored) && is_valid_utf8(stored)) {
+  if (platform::read_whole_file(file, stored).ok() && is_valid_utf8(stored)) {
     auto id = trim_white_space(stored);
     if (!id.empty()) return Reply::success(std::string(id));
   }
   std::string id = new_device_id();
-  if (auto ec = platform::write_whole_file(file, id)) return Reply::failure(file_error_text(ec, file));
+  if (auto written = platform::write_whole_file(file, id); !written.ok()) {
+    return Reply::failure(file_error_text(written, file));
+  }
   return Reply::success(id);
 }
 

@@ -1,7 +1,7 @@
 #include "diag/diagnostic_log.h"
-#include "diag/log_folder_opener.h"
 #include "diag/recent_log.h"
 #include "lib/commands/commands.h"
+#include "lib/commands/log_folder_opener.h"
 
 namespace barnlow::commands {
 
@@ -16,7 +16,7 @@ Reply diag_read(const AppHandle&, const DecodedArgs&) {
 }
 
 Reply diag_open(const AppHandle&, const DecodedArgs&) {
-  return diag::open_log_folder(diag::process_log(), diag::show_folder_in_file_manager);
+  return open_log_folder(diag::process_log(), show_folder_in_file_manager);
 }
 
 }  // namespace barnlow::commands

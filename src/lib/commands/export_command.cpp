@@ -24,15 +24,15 @@ Reply write_export(const DecodedArgs& args) {
 
   for (const auto& [name, content] : args.map("files")) {
     const fs::path target = folder.path / sanitize_file_name(name);
-    std::error_code ec;
+    platform::Result written;
     if (content.starts_with(kBase64Prefix)) {
       auto bytes = decode_base64(std::string_view(content).substr(kBase64Prefix.size()));
       if (!bytes) return Reply::failure("bad photo data");
-      ec = platform::write_whole_file(target, *bytes);
+      written = platform::write_whole_file(target, *bytes);
     } else {
-      ec = platform::write_whole_file(target, content);
+      written = platform::write_whole_file(target, content);
     }
-    if (ec) return Reply::failure(os_error_text(ec));
+    if (!written.ok()) return Reply::failure(os_error_text(written));
   }
   if (args.flag("photos") != false) copy_photos(folder.path);
   return Reply::success(folder.path.string());

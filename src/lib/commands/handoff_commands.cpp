@@ -10,8 +10,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-Reply answer(const std::string& failure) {
-  return failure.empty() ? Reply::success() : Reply::failure(failure);
+Reply answer(const platform::Result& result) {
+  return result.ok() ? Reply::success() : Reply::failure(result.message());
 }
 
 }  // namespace
@@ -40,19 +40,12 @@ Reply show_and_mail(const AppHandle&, const DecodedArgs& args) {
   std::error_code ec;
   const auto status = fs::status(path, ec);
   if (ec || !fs::exists(status) || fs::is_directory(status)) return Reply::failure("the file isn't there");
-  if (auto failure = platform::show_file_selected(path); !failure.empty()) return Reply::failure(failure);
+  if (auto shown = platform::show_file_selected(path); !shown.ok()) return answer(shown);
   const std::string& mailto = args.text("mailto");
   if (!is_mail_link(mailto)) return Reply::success();
   return answer(platform::launch_uri(mailto));
 }
 
-Reply voice_typing(const AppHandle&, const DecodedArgs&) {
-  switch (platform::press_voice_typing_keys()) {
-    case platform::VoiceTypingKeys::Sent: return Reply::success();
-    case platform::VoiceTypingKeys::Refused: return Reply::failure("Windows didn't take the key press");
-    case platform::VoiceTypingKeys::Unsupported: break;
-  }
-  return Reply::failure("voice typing isn't available on this system");
-}
+Reply voice_typing(const AppHandle&, const DecodedArgs&) { return answer(platform::press_voice_typing_keys()); }
 
 }  // namespace barnlow::commands

@@ -25,11 +25,11 @@ Reply save_photo(const AppHandle&, const DecodedArgs& args) {
   if (!path.ok()) return Reply::failure(path.error);
   // A failed write leaves the earlier picture as it was.
   fs::path written = path.path;
-  auto ec = platform::replace_via_temporary(path.path, [&](const fs::path& temporary) {
+  auto saved = platform::replace_via_temporary(path.path, [&](const fs::path& temporary) {
     written = temporary;
     return platform::write_whole_file(temporary, *bytes);
   });
-  if (ec) return Reply::failure(file_error_text(ec, written));
+  if (!saved.ok()) return Reply::failure(file_error_text(saved, written));
   return Reply::success();
 }
 
@@ -37,7 +37,9 @@ Reply read_photo(const AppHandle&, const DecodedArgs& args) {
   auto path = photo_path(args.text("id"));
   if (!path.ok()) return Reply::failure(path.error);
   std::string bytes;
-  if (auto ec = platform::read_whole_file(path.path, bytes)) return Reply::failure(file_error_text(ec, path.path));
+  if (auto read = platform::read_whole_file(path.path, bytes); !read.ok()) {
+    return Reply::failure(file_error_text(read, path.path));
+  }
   return Reply::success(encode_base64(bytes));
 }
 
@@ -56,7 +58,7 @@ Reply delete_photo(const AppHandle&, const DecodedArgs& args) {
   if (!path.ok()) return Reply::failure(path.error);
   std::error_code ec;
   if (!fs::exists(fs::status(path.path, ec))) return Reply::success();
-  if (auto removed = platform::remove_file(path.path)) return Reply::failure(os_error_text(removed));
+  if (auto removed = platform::remove_file(path.path); !removed.ok()) return Reply::failure(os_error_text(removed));
   return Reply::success();
 }
 

@@ -34,13 +34,13 @@ Reply append_events(const AppHandle&, const DecodedArgs& args) {
   auto last = platform::last_byte(file);
   const bool lead_line_feed = last.has_value() && *last != '\n';
 
-  platform::AppendFile out(file);
-  if (out.open_error()) return Reply::failure(file_error_text(out.open_error(), file));
+  platform::File out(file, platform::FileMode::append);
+  if (!out.is_open()) return Reply::failure(file_error_text(out.open_result(), file));
 
   auto batch = build_record_batch(args.list("lines"), lead_line_feed);
   if (!batch) return Reply::failure("bad record");
-  if (auto ec = out.write_all(*batch)) return Reply::failure(os_error_text(ec));
-  if (auto ec = out.flush_to_disk()) return Reply::failure(os_error_text(ec));
+  if (auto wrote = out.write_all(*batch); !wrote.ok()) return Reply::failure(os_error_text(wrote));
+  if (auto flushed = out.flush_to_disk(); !flushed.ok()) return Reply::failure(os_error_text(flushed));
   return Reply::success();
 }
 
@@ -49,10 +49,10 @@ Reply load_log(const AppHandle&, const DecodedArgs&) {
   if (!folder.ok()) return Reply::failure(folder.error);
   const fs::path file = folder.path / kRecordFileName;
   std::string text;
-  if (auto ec = platform::read_whole_file(file, text)) {
+  if (auto read = platform::read_whole_file(file, text); !read.ok()) {
     // Only a missing file is an empty log; anything else must not pass for one.
-    if (ec == std::errc::no_such_file_or_directory) return Reply::success("");
-    return Reply::failure(file_error_text(ec, file));
+    if (read.code() == std::errc::no_such_file_or_directory) return Reply::success("");
+    return Reply::failure(file_error_text(read, file));
   }
   // Damaged bytes become U+FFFD, so only the lines holding them are lost.
   if (is_valid_utf8(text)) return Reply::success(std::move(text));
@@ -66,7 +66,7 @@ Reply set_aside_log(const AppHandle&, const DecodedArgs&) {
   std::error_code ec;
   const fs::file_status status = fs::status(file, ec);
   if (!fs::exists(status)) return Reply::success("");
-  if (!fs::is_regular_file(status)) return Reply::failure(file_error_text(platform::not_regular_file(), file));
+  if (!fs::is_regular_file(status)) return Reply::failure(file_error_text(platform::Result::failure(platform::Failure::not_regular_file), file));
 
   const fs::path backups = folder.path / kBackupsFolderName;
   fs::create_directories(backups, ec);
@@ -74,13 +74,14 @@ Reply set_aside_log(const AppHandle&, const DecodedArgs&) {
 
   const auto since_epoch = platform::now().time_since_epoch();
   const long long seconds = std::max<long long>(0, std::chrono::duration_cast<std::chrono::seconds>(since_epoch).count());
+  platform::Result moved;
   for (int attempt = 1; attempt <= kSetAsideNameTries; ++attempt) {
     const fs::path target = backups / set_aside_name(seconds, attempt);
-    ec = platform::move_no_replace(file, target);
-    if (!ec) return Reply::success(lossy_utf8(target.native()));
-    if (ec != std::errc::file_exists) break;
+    moved = platform::move_no_replace(file, target);
+    if (moved.ok()) return Reply::success(lossy_utf8(target.native()));
+    if (moved.code() != std::errc::file_exists) break;
   }
-  return Reply::failure(os_error_text(ec));
+  return Reply::failure(os_error_text(moved));
 }
 
 }  // namespace barnlow::commands

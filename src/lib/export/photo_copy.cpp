@@ -19,7 +19,7 @@ int copy_photos(const fs::path& export_folder) {
   int copied = 0;
   for (const fs::directory_iterator end; it != end; it.increment(ec)) {
     if (ec) break;
-    if (!platform::copy_regular_file(it->path(), target / it->path().filename())) ++copied;
+    if (platform::copy_regular_file(it->path(), target / it->path().filename()).ok()) ++copied;
   }
   return copied;
 }

@@ -1,9 +1,9 @@
 #include "lib/photos/base64.h"
 
-#include <glib.h>
-
 #include <array>
 #include <cstdint>
+
+#include "lib/platform/system_text.h"
 
 namespace barnlow {
 namespace {
@@ -49,11 +49,7 @@ std::optional<std::string> decode_base64(std::string_view text) {
 }
 
 std::string encode_base64(std::string_view bytes) {
-  if (bytes.empty()) return {};
-  gchar* encoded = g_base64_encode(reinterpret_cast<const guchar*>(bytes.data()), bytes.size());
-  std::string text(encoded);
-  g_free(encoded);
-  return text;
+  return platform::base64_encode(bytes);
 }
 
 }  // namespace barnlow

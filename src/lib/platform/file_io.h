@@ -1,25 +1,57 @@
 #pragma once
-// Whole-file reads and writes, durable appends, copies and no-replace moves. Failures
-// come back as error codes for os_error_text (file_error_text where a path is known).
-// Only regular files are ever opened: a folder, a FIFO or a device is refused at once
-// with not_regular_file, never waited on.
+// Files: whole-file reads and writes, durable appends, copies and no-replace moves.
+// Every failure comes back as a Result (for os_error_text, or file_error_text where a
+// path is known). Only regular files are ever opened: a folder, a FIFO or a device is
+// refused at once with Failure::not_regular_file, never waited on.
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <system_error>
+
+#include "lib/platform/result.h"
 
 namespace barnlow::platform {
 
-// The error of a path that names something other than a regular file.
-std::error_code not_regular_file();
-bool is_not_regular_file(const std::error_code& ec);
+// How a file is opened.
+enum class FileMode {
+  read,    // for reading; it must exist
+  write,   // for writing, created or truncated
+  append,  // for writing at its end, created when missing
+};
 
-// Opens a regular file with the system's open flags (O_CLOEXEC is added) and answers its
-// descriptor in `fd`, which the caller closes. Anything else at the path is refused without
-// waiting on it: checked before the open, opened non-blocking and checked again.
-std::error_code open_regular_file(const std::filesystem::path& file, int flags, int& fd);
+// The system's own handle of an open file (a descriptor here), for a stream that takes it over.
+using NativeFileHandle = int;
+
+// A regular file opened in one mode, closed on destruction. Opening never waits on
+// something that is not a regular file: it is checked before the open, opened without
+// blocking and checked again.
+class File {
+ public:
+  // Nothing open.
+  File() = default;
+  // Opens `file`; open_result() tells whether that worked.
+  File(const std::filesystem::path& file, FileMode mode);
+  ~File();
+  File(File&& other) noexcept;
+  File& operator=(File&& other) noexcept;
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+
+  bool is_open() const { return handle_ >= 0; }
+  const Result& open_result() const { return open_result_; }
+
+  // Writes every byte, repeating short writes.
+  Result write_all(std::string_view bytes);
+  // Forces what was written to the disk.
+  Result flush_to_disk();
+  // Hands the open handle to the caller, who closes it; the File is then closed.
+  NativeFileHandle release();
+
+ private:
+  NativeFileHandle handle_ = -1;
+  Result open_result_;
+};
 
 // True when the path's attributes can be read.
 bool path_exists(const std::filesystem::path& path);
@@ -28,41 +60,24 @@ bool path_exists(const std::filesystem::path& path);
 std::optional<char> last_byte(const std::filesystem::path& file);
 
 // Reads the whole file into `out`.
-std::error_code read_whole_file(const std::filesystem::path& file, std::string& out);
+Result read_whole_file(const std::filesystem::path& file, std::string& out);
 
 // Creates or truncates the file and writes `bytes`.
-std::error_code write_whole_file(const std::filesystem::path& file, std::string_view bytes);
-
-// A file opened for appending (created when missing), closed on destruction.
-class AppendFile {
- public:
-  explicit AppendFile(const std::filesystem::path& file);
-  ~AppendFile();
-  AppendFile(const AppendFile&) = delete;
-  AppendFile& operator=(const AppendFile&) = delete;
-
-  const std::error_code& open_error() const { return open_error_; }
-  std::error_code write_all(std::string_view bytes);  // repeated until every byte is written
-  std::error_code flush_to_disk();
-
- private:
-  int fd_ = -1;
-  std::error_code open_error_;
-};
+Result write_whole_file(const std::filesystem::path& file, std::string_view bytes);
 
 // Copies the regular file `from` to `to`, created or truncated.
-std::error_code copy_regular_file(const std::filesystem::path& from, const std::filesystem::path& to);
+Result copy_regular_file(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // Replaces `target` so that it is either its old self or whole new contents: `fill` writes
 // a hidden temporary beside it (one name per process), which reaches the disk and then
 // takes the target's name. On failure the temporary is removed and the target untouched.
-std::error_code replace_via_temporary(const std::filesystem::path& target,
-                                      const std::function<std::error_code(const std::filesystem::path&)>& fill);
+Result replace_via_temporary(const std::filesystem::path& target,
+                             const std::function<Result(const std::filesystem::path&)>& fill);
 
 // Removes a file; a folder is never removed (the system's error instead).
-std::error_code remove_file(const std::filesystem::path& file);
+Result remove_file(const std::filesystem::path& file);
 
 // Moves `from` to `to` unless `to` exists (then std::errc::file_exists).
-std::error_code move_no_replace(const std::filesystem::path& from, const std::filesystem::path& to);
+Result move_no_replace(const std::filesystem::path& from, const std::filesystem::path& to);
 
 }  // namespace barnlow::platform

@@ -7,15 +7,16 @@
 
 #include <cerrno>
 #include <string>
+#include <utility>
 
 #include "lib/platform/platform.h"
 
 namespace barnlow::platform {
 namespace {
 
-std::error_code last_error() { return {errno, std::system_category()}; }
+Result last_error() { return Result::system_error(errno); }
 
-std::error_code write_fd(int fd, std::string_view bytes) {
+Result write_fd(int fd, std::string_view bytes) {
   const char* p = bytes.data();
   size_t left = bytes.size();
   while (left > 0) {
@@ -28,17 +29,6 @@ std::error_code write_fd(int fd, std::string_view bytes) {
     left -= static_cast<size_t>(n);
   }
   return {};
-}
-
-class FileCategory : public std::error_category {
- public:
-  const char* name() const noexcept override { return "barnlow.file"; }
-  std::string message(int) const override { return "is not a regular file"; }
-};
-
-const FileCategory& file_category() {
-  static const FileCategory category;
-  return category;
 }
 
 class Fd {
@@ -61,23 +51,29 @@ bool is_regular(int fd) {
   return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
 }
 
-}  // namespace
+int open_flags(FileMode mode) {
+  switch (mode) {
+    case FileMode::read: return O_RDONLY;
+    case FileMode::write: return O_WRONLY | O_CREAT | O_TRUNC;
+    case FileMode::append: return O_WRONLY | O_APPEND | O_CREAT;
+  }
+  return O_RDONLY;
+}
 
-std::error_code not_regular_file() { return {1, file_category()}; }
-
-bool is_not_regular_file(const std::error_code& ec) { return ec == not_regular_file(); }
-
-std::error_code open_regular_file(const std::filesystem::path& file, int flags, int& fd) {
+// Opens a regular file (O_CLOEXEC added) and answers its descriptor in `fd`. Anything else
+// at the path is refused without waiting on it: checked before the open, opened
+// non-blocking and checked again.
+Result open_regular_file(const std::filesystem::path& file, int flags, int& fd) {
   fd = -1;
   struct stat st {};
-  if (::stat(file.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return not_regular_file();
+  if (::stat(file.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return Result::failure(Failure::not_regular_file);
   // Something put there since the check still can't make the open wait: a FIFO opens at
   // once (or refuses a writer), and the check below turns it away.
   const int opened = ::open(file.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
-  if (opened < 0) return errno == ENXIO ? not_regular_file() : last_error();
+  if (opened < 0) return errno == ENXIO ? Result::failure(Failure::not_regular_file) : last_error();
   if (!is_regular(opened)) {
     ::close(opened);
-    return not_regular_file();
+    return Result::failure(Failure::not_regular_file);
   }
   // Regular files ignore O_NONBLOCK; it is cleared all the same so the descriptor behaves as usual.
   const int status = ::fcntl(opened, F_GETFL);
@@ -86,6 +82,56 @@ std::error_code open_regular_file(const std::filesystem::path& file, int flags, 
   return {};
 }
 
+Result from_error_code(const std::error_code& ec) {
+  if (!ec) return {};
+  if (ec.category() == std::system_category() || ec.category() == std::generic_category()) {
+    return Result::system_error(ec.value());
+  }
+  return Result::failure(ec, ec.message());
+}
+
+Result flush_file_to_disk(const std::filesystem::path& file) {
+  Fd fd(-1);
+  if (auto opened = open_regular_file(file, O_RDONLY, *fd.out()); !opened.ok()) return opened;
+  if (::fsync(fd.get()) != 0) return last_error();
+  return {};
+}
+
+}  // namespace
+
+File::File(const std::filesystem::path& file, FileMode mode) {
+  open_result_ = open_regular_file(file, open_flags(mode), handle_);
+}
+
+File::~File() {
+  if (handle_ >= 0) ::close(handle_);
+}
+
+File::File(File&& other) noexcept
+    : handle_(std::exchange(other.handle_, -1)), open_result_(std::move(other.open_result_)) {}
+
+File& File::operator=(File&& other) noexcept {
+  if (this != &other) {
+    if (handle_ >= 0) ::close(handle_);
+    handle_ = std::exchange(other.handle_, -1);
+    open_result_ = std::move(other.open_result_);
+  }
+  return *this;
+}
+
+Result File::write_all(std::string_view bytes) {
+  if (!is_open()) return Result::system_error(EBADF);
+  return write_fd(handle_, bytes);
+}
+
+Result File::flush_to_disk() {
+  if (!is_open()) return Result::system_error(EBADF);
+  if (::fsync(handle_) != 0) return last_error();
+  return {};
+}
+
+NativeFileHandle File::release() { return std::exchange(handle_, -1); }
+
 bool path_exists(const std::filesystem::path& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0;
@@ -93,7 +139,7 @@ bool path_exists(const std::filesystem::path& path) {
 
 std::optional<char> last_byte(const std::filesystem::path& file) {
   Fd fd(-1);
-  if (open_regular_file(file, O_RDONLY, *fd.out())) return std::nullopt;
+  if (!open_regular_file(file, O_RDONLY, *fd.out()).ok()) return std::nullopt;
   struct stat st {};
   if (::fstat(fd.get(), &st) != 0 || st.st_size <= 0) return std::nullopt;
   char byte = 0;
@@ -105,10 +151,10 @@ std::optional<char> last_byte(const std::filesystem::path& file) {
   }
 }
 
-std::error_code read_whole_file(const std::filesystem::path& file, std::string& out) {
+Result read_whole_file(const std::filesystem::path& file, std::string& out) {
   out.clear();
   Fd fd(-1);
-  if (auto ec = open_regular_file(file, O_RDONLY, *fd.out())) return ec;
+  if (auto opened = open_regular_file(file, O_RDONLY, *fd.out()); !opened.ok()) return opened;
   struct stat st {};
   if (::fstat(fd.get(), &st) != 0) return last_error();
   // Sized from fstat, but read to the end in case the file grew.
@@ -120,9 +166,9 @@ std::error_code read_whole_file(const std::filesystem::path& file, std::string& 
     ssize_t n = ::read(fd.get(), out.data() + used, out.size() - used);
     if (n < 0) {
       if (errno == EINTR) continue;
-      auto ec = last_error();
+      auto failed = last_error();
       out.clear();
-      return ec;
+      return failed;
     }
     if (n == 0) break;
     used += static_cast<size_t>(n);
@@ -131,17 +177,17 @@ std::error_code read_whole_file(const std::filesystem::path& file, std::string& 
   return {};
 }
 
-std::error_code write_whole_file(const std::filesystem::path& file, std::string_view bytes) {
+Result write_whole_file(const std::filesystem::path& file, std::string_view bytes) {
   Fd fd(-1);
-  if (auto ec = open_regular_file(file, O_WRONLY | O_CREAT | O_TRUNC, *fd.out())) return ec;
+  if (auto opened = open_regular_file(file, O_WRONLY | O_CREAT | O_TRUNC, *fd.out()); !opened.ok()) return opened;
   return write_fd(fd.get(), bytes);
 }
 
-std::error_code copy_regular_file(const std::filesystem::path& from, const std::filesystem::path& to) {
+Result copy_regular_file(const std::filesystem::path& from, const std::filesystem::path& to) {
   Fd in(-1);
-  if (auto ec = open_regular_file(from, O_RDONLY, *in.out())) return ec;
+  if (auto opened = open_regular_file(from, O_RDONLY, *in.out()); !opened.ok()) return opened;
   Fd out(-1);
-  if (auto ec = open_regular_file(to, O_WRONLY | O_CREAT | O_TRUNC, *out.out())) return ec;
+  if (auto opened = open_regular_file(to, O_WRONLY | O_CREAT | O_TRUNC, *out.out()); !opened.ok()) return opened;
   std::string buffer(1 << 16, '\0');
   for (;;) {
     const ssize_t n = ::read(in.get(), buffer.data(), buffer.size());
@@ -150,53 +196,44 @@ std::error_code copy_regular_file(const std::filesystem::path& from, const std::
       return last_error();
     }
     if (n == 0) return {};
-    if (auto ec = write_fd(out.get(), std::string_view(buffer.data(), static_cast<size_t>(n)))) return ec;
+    if (auto wrote = write_fd(out.get(), std::string_view(buffer.data(), static_cast<size_t>(n))); !wrote.ok()) {
+      return wrote;
+    }
   }
 }
 
-AppendFile::AppendFile(const std::filesystem::path& file) {
-  open_error_ = open_regular_file(file, O_WRONLY | O_APPEND | O_CREAT, fd_);
-}
-
-AppendFile::~AppendFile() {
-  if (fd_ >= 0) ::close(fd_);
-}
-
-std::error_code AppendFile::write_all(std::string_view bytes) { return write_fd(fd_, bytes); }
-
-std::error_code AppendFile::flush_to_disk() {
-  if (::fsync(fd_) != 0) return last_error();
-  return {};
-}
-
-std::error_code replace_via_temporary(const std::filesystem::path& target,
-                                      const std::function<std::error_code(const std::filesystem::path&)>& fill) {
+Result replace_via_temporary(const std::filesystem::path& target,
+                             const std::function<Result(const std::filesystem::path&)>& fill) {
   const std::filesystem::path temporary =
       target.parent_path() / ("." + target.filename().native() + "." + std::to_string(process_id()) + ".tmp");
-  std::error_code ec = fill(temporary);
-  if (!ec) ec = flush_file_to_disk(temporary);
-  if (!ec) std::filesystem::rename(temporary, target, ec);
-  if (ec) {
+  Result result = fill(temporary);
+  if (result.ok()) result = flush_file_to_disk(temporary);
+  if (result.ok()) {
+    std::error_code ec;
+    std::filesystem::rename(temporary, target, ec);
+    result = from_error_code(ec);
+  }
+  if (!result.ok()) {
     std::error_code ignored;
     std::filesystem::remove(temporary, ignored);
   }
-  return ec;
+  return result;
 }
 
-std::error_code remove_file(const std::filesystem::path& file) {
+Result remove_file(const std::filesystem::path& file) {
   if (::unlink(file.c_str()) != 0) return last_error();
   return {};
 }
 
-std::error_code move_no_replace(const std::filesystem::path& from, const std::filesystem::path& to) {
+Result move_no_replace(const std::filesystem::path& from, const std::filesystem::path& to) {
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return {};
   if (errno != EINVAL && errno != ENOSYS) return last_error();
   // File systems without RENAME_NOREPLACE: a hard link fails on an existing target.
   if (::link(from.c_str(), to.c_str()) != 0) return last_error();
   if (::unlink(from.c_str()) != 0) {
-    auto ec = last_error();
+    auto failed = last_error();
     ::unlink(to.c_str());
-    return ec;
+    return failed;
   }
   return {};
 }

@@ -41,13 +41,13 @@ bool ask_file_manager_to_show(const std::string& uri) {
 
 }  // namespace
 
-std::string show_folder(const fs::path& folder) {
+Result show_folder(const fs::path& folder) {
   std::string uri = file_uri(folder);
-  if (uri.empty()) return "the folder's path can't be made into a link";
+  if (uri.empty()) return Result::failure(Failure::refused, "the folder's path can't be made into a link");
   return launch_uri(uri);
 }
 
-std::string show_file_selected(const fs::path& file) {
+Result show_file_selected(const fs::path& file) {
   std::string uri = file_uri(file);
   if (!uri.empty() && ask_file_manager_to_show(uri)) return {};
   std::error_code ec;

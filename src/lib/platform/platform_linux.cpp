@@ -1,8 +1,5 @@
 #include "lib/platform/platform.h"
 
-#include "lib/platform/file_io.h"
-
-#include <fcntl.h>
 #include <gio/gio.h>
 #include <sys/random.h>
 #include <unistd.h>
@@ -23,10 +20,11 @@ std::optional<fs::path> env_path(const char* name) {
   return p;
 }
 
-std::string gerror_text(GError* err) {
+// The desktop's refusal, in GLib's words.
+Result gerror_failure(GError* err) {
   std::string text = err != nullptr && err->message != nullptr ? err->message : "unknown error";
   if (err != nullptr) g_error_free(err);
-  return text;
+  return Result::failure(Failure::refused, std::move(text));
 }
 
 // Reads XDG_DOCUMENTS_DIR from user-dirs.dirs without going through a shell.
@@ -80,33 +78,10 @@ std::chrono::system_clock::time_point now() { return std::chrono::system_clock::
 
 std::uint32_t process_id() { return static_cast<std::uint32_t>(::getpid()); }
 
-std::string launch_uri(const std::string& uri) {
+Result launch_uri(const std::string& uri) {
   GError* err = nullptr;
-  if (!g_app_info_launch_default_for_uri(uri.c_str(), nullptr, &err)) return gerror_text(err);
+  if (!g_app_info_launch_default_for_uri(uri.c_str(), nullptr, &err)) return gerror_failure(err);
   return {};
-}
-
-std::string spawn_detached(const std::vector<std::string>& argv) {
-  if (argv.empty()) return "nothing to run";
-  std::vector<gchar*> args;
-  args.reserve(argv.size() + 1);
-  for (const auto& a : argv) args.push_back(const_cast<gchar*>(a.c_str()));
-  args.push_back(nullptr);
-  GError* err = nullptr;
-  if (!g_spawn_async(nullptr, args.data(), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, nullptr,
-                     &err)) {
-    return gerror_text(err);
-  }
-  return {};
-}
-
-std::error_code flush_file_to_disk(const fs::path& file) {
-  int fd = -1;
-  if (auto ec = open_regular_file(file, O_RDONLY, fd)) return ec;
-  std::error_code ec;
-  if (::fsync(fd) != 0) ec = {errno, std::system_category()};
-  ::close(fd);
-  return ec;
 }
 
 std::string system_error_message(int code) {
@@ -118,14 +93,14 @@ std::string system_error_message(int code) {
   return text;
 }
 
-std::error_code fill_random(std::span<unsigned char> bytes) {
+Result fill_random(std::span<unsigned char> bytes) {
   size_t got = 0;
   while (got < bytes.size()) {
     const ssize_t n = ::getrandom(bytes.data() + got, bytes.size() - got, 0);
     if (n > 0) {
       got += static_cast<size_t>(n);
     } else if (n < 0 && errno != EINTR) {
-      return {errno, std::system_category()};
+      return Result::system_error(errno);
     }
   }
   return {};

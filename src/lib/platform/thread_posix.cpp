@@ -24,16 +24,16 @@ void* thread_entry(void* raw) {
 
 }  // namespace
 
-std::error_code run_on_own_thread(std::size_t stack_bytes, const char* name, const std::function<void()>& body) {
+Result run_on_own_thread(std::size_t stack_bytes, const char* name, const std::function<void()>& body) {
   ThreadStart start{&body, std::string(name).substr(0, kLongestThreadName)};
   pthread_attr_t attr;
   int rc = ::pthread_attr_init(&attr);
-  if (rc != 0) return {rc, std::system_category()};
+  if (rc != 0) return Result::system_error(rc);
   rc = ::pthread_attr_setstacksize(&attr, stack_bytes);
   pthread_t thread{};
   if (rc == 0) rc = ::pthread_create(&thread, &attr, thread_entry, &start);
   ::pthread_attr_destroy(&attr);
-  if (rc != 0) return {rc, std::system_category()};
+  if (rc != 0) return Result::system_error(rc);
   ::pthread_join(thread, nullptr);
   return {};
 }

@@ -3,6 +3,8 @@
 namespace barnlow::platform {
 
 // The Linux desktops have no voice typing that a key press starts.
-VoiceTypingKeys press_voice_typing_keys() { return VoiceTypingKeys::Unsupported; }
+Result press_voice_typing_keys() {
+  return Result::failure(Failure::unsupported, "voice typing isn't available on this system");
+}
 
 }  // namespace barnlow::platform

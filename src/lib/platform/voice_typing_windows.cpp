@@ -5,7 +5,7 @@
 
 namespace barnlow::platform {
 
-VoiceTypingKeys press_voice_typing_keys() {
+Result press_voice_typing_keys() {
   INPUT inputs[kVoiceTypingKeys.size()] = {};
   for (size_t i = 0; i < kVoiceTypingKeys.size(); ++i) {
     const auto& key = kVoiceTypingKeys[i];
@@ -17,7 +17,8 @@ VoiceTypingKeys press_voice_typing_keys() {
     inputs[i].ki.dwFlags = (key.extended ? KEYEVENTF_EXTENDEDKEY : 0) | (key.key_up ? KEYEVENTF_KEYUP : 0);
   }
   const UINT sent = SendInput(static_cast<UINT>(kVoiceTypingKeys.size()), inputs, sizeof(INPUT));
-  return sent == kVoiceTypingKeys.size() ? VoiceTypingKeys::Sent : VoiceTypingKeys::Refused;
+  if (sent != kVoiceTypingKeys.size()) return Result::failure(Failure::refused, "Windows didn't take the key press");
+  return {};
 }
 
 }  // namespace barnlow::platform

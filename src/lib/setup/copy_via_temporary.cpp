@@ -7,7 +7,7 @@
 namespace barnlow::setup {
 namespace fs = std::filesystem;
 
-std::error_code copy_via_temporary(const fs::path& from, const fs::path& to) {
+platform::Result copy_via_temporary(const fs::path& from, const fs::path& to) {
   // The temporary's hidden name is one that no pruning rule looks at.
   return platform::replace_via_temporary(
       to, [&](const fs::path& temporary) { return platform::copy_regular_file(from, temporary); });

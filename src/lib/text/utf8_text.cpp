@@ -1,11 +1,11 @@
 #include "lib/text/utf8_text.h"
 
-#include <glib.h>
 #include <unicode/utf8.h>
 
 #include <cstring>
 
 #include "lib/platform/file_io.h"
+#include "lib/platform/system_text.h"
 
 namespace barnlow {
 
@@ -32,10 +32,7 @@ bool is_valid_utf8(std::string_view bytes) {
 }
 
 std::string lossy_utf8(std::string_view bytes) {
-  gchar* valid = g_utf8_make_valid(bytes.data(), static_cast<gssize>(bytes.size()));
-  std::string text(valid);
-  g_free(valid);
-  return text;
+  return platform::make_valid_utf8(bytes);
 }
 
 std::string file_name_of(const std::filesystem::path& path) {
@@ -45,7 +42,7 @@ std::string file_name_of(const std::filesystem::path& path) {
 
 std::string read_utf8_file_or_empty(const std::filesystem::path& file) {
   std::string bytes;
-  if (platform::read_whole_file(file, bytes) || !is_valid_utf8(bytes)) return {};
+  if (!platform::read_whole_file(file, bytes).ok() || !is_valid_utf8(bytes)) return {};
   return bytes;
 }
 

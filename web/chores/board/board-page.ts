@@ -1,8 +1,10 @@
 // The chore board: every person's chores today as cards, or the assignment grid of chores against people.
 import { isParentMode } from '../../core/authority/parent-mode';
 import { localToday } from '../../core/dates';
+import { errorText } from '../../core/error-text';
 import { $, $$ } from '../../core/kit/dom';
 import { esc } from '../../core/kit/escape';
+import { toast } from '../../core/kit/toast';
 import { unitName } from '../../core/queries/units';
 import { choreSet } from '../../core/records/chores/chore-set';
 import type { AppState } from '../../core/state/app-state';
@@ -143,7 +145,10 @@ export function wireBoard(root: HTMLElement, redraw: () => void): void {
       const chore = appState.chores.get(cid);
       if (!chore) return;
       const assign = box.checked ? [...new Set([...chore.assign, pid])] : chore.assign.filter((p) => p !== pid);
-      void appendEvents(choreSet({ cid, assign }));
+      appendEvents(choreSet({ cid, assign })).catch((err: unknown) => {
+        box.checked = !box.checked;
+        toast("Couldn't save: " + errorText(err));
+      });
     });
   }
   for (const b of $$<HTMLButtonElement>('[data-bdb]', root)) {

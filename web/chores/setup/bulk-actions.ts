@@ -1,9 +1,11 @@
 // Actions on many ticked chores at once: assign, remove, pause and turn on, each one append.
 import { isParentMode } from '../../core/authority/parent-mode';
+import { errorText } from '../../core/error-text';
 import { $$ } from '../../core/kit/dom';
 import { esc } from '../../core/kit/escape';
 import { ask, modal, tell } from '../../core/kit/modal';
 import { toast } from '../../core/kit/toast';
+import type { NewRecord } from '../../core/log/new-record';
 import { choreSet } from '../../core/records/chores/chore-set';
 import type { AppState } from '../../core/state/app-state';
 import { appendEvents, appState } from '../../core/store/records';
@@ -18,6 +20,17 @@ export function assignedAfter(current: readonly string[], picked: readonly strin
   if (way === 'only') return [...picked];
   if (way === 'add') return [...new Set([...current, ...picked])];
   return current.filter((pid) => !picked.includes(pid));
+}
+
+/** Writes the batch; a failed write is shown, and answers false. */
+async function savedOrShown(records: NewRecord[]): Promise<boolean> {
+  try {
+    await appendEvents(...records);
+    return true;
+  } catch (err) {
+    toast("Couldn't save: " + errorText(err));
+    return false;
+  }
 }
 
 function liveIds(state: AppState, ids: readonly string[]): string[] {
@@ -60,8 +73,7 @@ export async function bulkRemove(ids: readonly string[]): Promise<void> {
   if (cids.length === 0) return;
   const n = cids.length;
   if (!(await ask('Remove chores?', `Remove ${n} chore${plural(n)}? Check-offs already made stay in the history.`, 'Remove'))) return;
-  await appendEvents(...cids.map((cid) => choreSet({ cid, gone: true, active: false })));
-  toast('Removed');
+  if (await savedOrShown(cids.map((cid) => choreSet({ cid, gone: true, active: false })))) toast('Removed');
 }
 
 export async function setChoresActive(ids: readonly string[], active: boolean): Promise<void> {
@@ -71,6 +83,5 @@ export async function setChoresActive(ids: readonly string[], active: boolean): 
   }
   const cids = liveIds(appState, ids);
   if (cids.length === 0) return;
-  await appendEvents(...cids.map((cid) => choreSet({ cid, active })));
-  toast(active ? 'Turned on' : 'Paused');
+  if (await savedOrShown(cids.map((cid) => choreSet({ cid, active })))) toast(active ? 'Turned on' : 'Paused');
 }

@@ -1,11 +1,11 @@
-#include "diag/log_folder_opener.h"
+#include "lib/commands/log_folder_opener.h"
 
-#include "lib/text/utf8_text.h"
 #include "lib/platform/platform.h"
+#include "lib/text/utf8_text.h"
 
-namespace barnlow::diag {
+namespace barnlow::commands {
 
-Reply open_log_folder(const DiagnosticLog& log, const ShowFolder& show) {
+Reply open_log_folder(const diag::DiagnosticLog& log, const ShowFolder& show) {
   const auto folder = log.folder();
   if (!folder) return Reply::failure("no log folder");
   try {
@@ -18,4 +18,4 @@ Reply open_log_folder(const DiagnosticLog& log, const ShowFolder& show) {
 
 void show_folder_in_file_manager(const std::filesystem::path& folder) { platform::show_folder(folder); }
 
-}  // namespace barnlow::diag
+}  // namespace barnlow::commands

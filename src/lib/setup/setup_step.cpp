@@ -1,4 +1,4 @@
-#include "lib/setup_step.h"
+#include "lib/setup/setup_step.h"
 
 #include <system_error>
 
