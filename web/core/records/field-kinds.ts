@@ -9,19 +9,24 @@
 // numeric   a finite number or text (the case reads the number out of it)
 // numeric?  numeric, or null
 // flag      true or false
+// text or flag, flag or number: either
+// number or blank  a finite number, null or "" (a box left empty)
 // texts     a list of texts
 // numbers   a list of finite numbers
 // list      a list (the case checks each item itself)
 // record    a record (the case checks its fields itself)
 // lists     a record of lists of texts
 // plain     a record of texts, numbers, flags and null (stored as it is)
+// counts    a record of finite numbers
+// names     a record of texts
 // any       anything
 // A nested table: a record (or null) whose fields are checked the same way.
 // { each: table }: a list (or null) of records, each checked by the table.
 
 export type FieldKind =
   | 'text' | 'text?' | 'scalar' | 'number' | 'number?' | 'numeric' | 'numeric?' | 'flag'
-  | 'texts' | 'numbers' | 'list' | 'record' | 'lists' | 'plain' | 'any'
+  | 'text or flag' | 'flag or number' | 'number or blank'
+  | 'texts' | 'numbers' | 'list' | 'record' | 'lists' | 'plain' | 'counts' | 'names' | 'any'
   | FieldTable | ListOfRecords;
 
 export interface FieldTable {
@@ -62,10 +67,10 @@ const UNIT_FIELDS: FieldTable = {
 
 /** The details of a dated record, an inspection or a hatch: every type's fields. */
 const DETAILS: FieldTable = {
-  removed: 'numeric?', note: 'scalar', kind: 'text', queen: 'scalar', who: 'text', work: 'text', vid: 'text',
+  removed: 'number?', note: 'text', kind: 'text', queen: 'text or flag', who: 'text', work: 'text', vid: 'text',
   mid: 'text', rid: 'text', mins: 'number?', signs: 'texts', epg: 'number?', lab: 'text', after: 'flag',
-  drop: 'number?', frames: 'scalar', amount: 'scalar', unit: 'text', moisture: 'number?', eggs: 'text',
-  brood: 'scalar', temper: 'scalar', honey: 'scalar', qcells: 'scalar', capped: 'flag',
+  drop: 'number?', frames: 'text', amount: 'text', unit: 'text', moisture: 'number?', eggs: 'text',
+  brood: 'text', temper: 'text', honey: 'text', qcells: 'text', capped: 'flag',
 };
 
 const NOTE_THREAD: FieldTable = { note: 'scalar', text: 'scalar', by: 'text?', edit: 'scalar', removed: 'scalar' };
@@ -80,14 +85,14 @@ const WORDS_PAIR: FieldTable = { one: 'text', many: 'text' };
 /** The farm settings, each stored whole as it is. */
 const FARM_SETTINGS: FieldTable = {
   name: 'text', units: 'text', barn: 'flag', herdPrefix: 'text', rebreedDays: 'number', regions: 'texts',
-  species: 'texts', nextSeq: 'plain', customBreeds: 'lists', alertTime: 'text',
+  species: 'texts', nextSeq: 'counts', customBreeds: 'lists', alertTime: 'text',
   alertDefaults: { big: 'texts', timed: 'texts', other: 'texts' },
   feedModes: { ration: 'flag', log: 'flag', recount: 'flag', cost: 'flag' }, pinHash: 'text', logo: 'text?',
   photoKeep: { fun: 'number', otherDays: 'number', otherCount: 'number', choreDays: 'number' }, medAck: 'flag',
   words: { parent: WORDS_PAIR, helper: WORDS_PAIR }, hemisphere: 'text',
   choreTimes: { am: 'text', mid: 'text', pm: 'text' }, checkEarly: 'number', surprise: 'flag', pedName: 'text',
-  namePrefix: 'text', address: 'text', phone: 'text', email: 'text', website: 'text', trimDays: 'plain',
-  doseCalc: 'flag', recordLink: 'text', locations: 'texts', locOff: 'texts', locTypes: 'plain', mapPhoto: 'text?',
+  namePrefix: 'text', address: 'text', phone: 'text', email: 'text', website: 'text', trimDays: 'counts',
+  doseCalc: 'flag', recordLink: 'text', locations: 'texts', locOff: 'texts', locTypes: 'names', mapPhoto: 'text?',
   mapAreas: { each: { loc: 'text', pts: 'list' } }, grassWords: 'texts', procLists: 'record', taxLines: 'record',
 };
 
@@ -151,8 +156,8 @@ export const FIELD_KINDS: Readonly<Record<string, FieldTable>> = {
   treat: {
     tid: 'scalar', uids: 'list', date: 'scalar', product: 'scalar', active: 'scalar', reason: 'scalar',
     dose: 'scalar', route: 'scalar', vet: 'scalar', overrideReason: 'scalar', note: 'scalar',
-    meat_days: 'numeric?', milk_hours: 'numeric?', egg_days: 'numeric?',
-    honey: { supers: 'scalar', days: 'numeric?', max_days: 'numeric?', wait_after: 'numeric?' }, not_lactating: 'scalar',
+    meat_days: 'number or blank', milk_hours: 'number or blank', egg_days: 'number or blank',
+    honey: { supers: 'flag or number', days: 'number?', max_days: 'number?', wait_after: 'number?' }, not_lactating: 'scalar',
     extraLabel: 'scalar', notMilk: 'scalar', notLay: 'scalar',
   },
   'treat.dryok': { tid: 'scalar' },
@@ -299,7 +304,7 @@ export const FIELD_KINDS: Readonly<Record<string, FieldTable>> = {
   // People, youth projects, care tasks and alerts
   'person.set': {
     pid: 'scalar', name: 'scalar', role: 'scalar', color: 'scalar', active: 'scalar', program: 'scalar',
-    club: 'scalar', birth: 'text?', grade: 'scalar', county: 'scalar', state: 'scalar', startYear: 'scalar',
+    club: 'scalar', birth: 'text?', grade: 'numeric?', county: 'scalar', state: 'scalar', startYear: 'numeric?',
     yqca: 'text?',
   },
   'task.done': { key: 'scalar', date: 'scalar', due: 'text?', note: 'scalar' },
