@@ -1,6 +1,7 @@
 // How many head of each species the farm had at the start and the end of a period, and how they came and went.
 import { localDateOf } from '../../core/dates';
 import type { AppState } from '../../core/state/app-state';
+import { readNumber } from '../../core/state/event-data';
 import { perState } from '../../core/state/per-state';
 import type { Unit } from '../../core/state/unit-types';
 
@@ -20,8 +21,9 @@ const countChanges = perState((state: AppState): Map<string, number> => {
   for (const ev of state.log) {
     if (ev.kind !== 'group.count' || state.voided.has(ev.id)) continue;
     const uid = typeof ev.data.uid === 'string' ? ev.data.uid : '';
-    const delta = Number(ev.data.delta);
-    if (uid && Number.isFinite(delta)) sums.set(uid, (sums.get(uid) ?? 0) + delta);
+    // The log holds the lines as written: read the change only when it is a number.
+    const delta = readNumber(ev.data.delta);
+    if (uid && delta !== null) sums.set(uid, (sums.get(uid) ?? 0) + delta);
   }
   return sums;
 });

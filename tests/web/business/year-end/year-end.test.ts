@@ -113,4 +113,15 @@ describe('head count', () => {
     expect(html).not.toMatch(/<(img|form|a href=x)/);
     expect(html).toContain('&lt;a href=x&gt;');
   });
+
+  test('a head-count change whose delta is a record that cannot be made a number is passed over', () => {
+    const state = stateOf(
+      unit('flock', { kind: 'group', species: 'poultry', count: 4, birth: '2025-03-01' }),
+      pc('group.count', { uid: 'flock', delta: { toString: 'x', valueOf: 2 }, date: '2026-05-01', reason: '' }),
+      pc('group.count', { uid: 'flock', delta: -1, date: '2026-05-02', reason: 'lost' }),
+    );
+    expect(headCounts(state, '2026-01-01', '2026-12-31')).toEqual([
+      { species: 'poultry', start: 4, born: 0, bought: 0, out: 0, died: 0, end: 3 },
+    ]);
+  });
 });
