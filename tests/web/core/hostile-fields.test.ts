@@ -7,10 +7,11 @@ import { FIELD_KINDS } from '../../../web/core/records/field-kinds';
 import type { AppState } from '../../../web/core/state/app-state';
 import { HOSTILE_VALUES, VALID_LINES, hostileCases, recordLine, validFarmLines } from '../../support/hostile-lines';
 
-// Records a reducer keeps whole as the other device wrote them; their own readers check each field.
+// Records a reducer keeps whole as the other device wrote them, or whose fields take words, counts
+// and ticks alike; their own readers check each field.
 const FREE_FORM = [
   /^log\b/, /^voided\b/, /^changeReqs\.\*\.data\b/, /^snapshots\b/, /^births\.\*\.extra\b/, /^notes\.\*\.(extra|goals)\b/,
-  /^farm\.(procLists|taxLines)\b/, /^units\.\*\.source\b/,
+  /^farm\.(procLists|taxLines)\b/, /^units\.\*\.source\b/, /^inspections\.\*\.d\b/,
 ];
 
 function typeOf(value: unknown): string {

@@ -35,7 +35,6 @@ const TESTS: Readonly<Record<Exclude<FieldKind, FieldTable | ListOfRecords>, (v:
   numeric: (v) => isText(v) || isFiniteNumber(v),
   'numeric?': (v) => v === null || isText(v) || isFiniteNumber(v),
   flag: (v) => typeof v === 'boolean',
-  'text or flag': (v) => isText(v) || typeof v === 'boolean',
   'flag or number': (v) => typeof v === 'boolean' || isFiniteNumber(v),
   'number or blank': (v) => v === null || v === '' || isFiniteNumber(v),
   texts: (v) => everyItem(v, isText),

@@ -9,7 +9,7 @@
 // numeric   a finite number or text (the case reads the number out of it)
 // numeric?  numeric, or null
 // flag      true or false
-// text or flag, flag or number: either
+// flag or number: either
 // number or blank  a finite number, null or "" (a box left empty)
 // texts     a list of texts
 // numbers   a list of finite numbers
@@ -25,7 +25,7 @@
 
 export type FieldKind =
   | 'text' | 'text?' | 'scalar' | 'number' | 'number?' | 'numeric' | 'numeric?' | 'flag'
-  | 'text or flag' | 'flag or number' | 'number or blank'
+  | 'flag or number' | 'number or blank'
   | 'texts' | 'numbers' | 'list' | 'record' | 'lists' | 'plain' | 'counts' | 'names' | 'any'
   | FieldTable | ListOfRecords;
 
@@ -65,12 +65,17 @@ const UNIT_FIELDS: FieldTable = {
   projEnd: 'text?', owner: 'text?', breeder: 'text', tag2: 'text',
 };
 
-/** The details of a dated record, an inspection or a hatch: every type's fields. */
+/** The details of a dated record: the fields of every type (farrier, ride, heat, egg count, harvest, candling...). */
 const DETAILS: FieldTable = {
-  removed: 'number?', note: 'text', kind: 'text', queen: 'text or flag', who: 'text', work: 'text', vid: 'text',
+  removed: 'number?', note: 'text', kind: 'text', queen: 'text', who: 'text', work: 'text', vid: 'text',
   mid: 'text', rid: 'text', mins: 'number?', signs: 'texts', epg: 'number?', lab: 'text', after: 'flag',
-  drop: 'number?', frames: 'text', amount: 'text', unit: 'text', moisture: 'number?', eggs: 'text',
-  brood: 'text', temper: 'text', honey: 'text', qcells: 'text', capped: 'flag',
+  drop: 'number?', frames: 'text', amount: 'text', unit: 'text', moisture: 'number?',
+};
+
+/** A hive inspection's answers: words, counts or ticks, each read back as text or yes / no. */
+const INSPECTION: FieldTable = {
+  queen: 'scalar', eggs: 'scalar', brood: 'scalar', temper: 'scalar', frames: 'scalar', honey: 'scalar',
+  qcells: 'scalar', capped: 'scalar', note: 'scalar',
 };
 
 const NOTE_THREAD: FieldTable = { note: 'scalar', text: 'scalar', by: 'text?', edit: 'scalar', removed: 'scalar' };
@@ -167,7 +172,7 @@ export const FIELD_KINDS: Readonly<Record<string, FieldTable>> = {
   milk: {
     ...DATED, lb: 'numeric?', amount: 'numeric?', unit: 'scalar', slot: 'scalar', by: 'text?', cid: 'text?',
   },
-  inspect: { ...DATED, d: DETAILS },
+  inspect: { ...DATED, d: INSPECTION },
   mite: { ...DATED, method: 'scalar', sampled: 'numeric?', mites: 'numeric?' },
   dated: { ...DATED, type: 'scalar', d: DETAILS },
   hatch: {
