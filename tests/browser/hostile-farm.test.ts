@@ -7,7 +7,7 @@ import { HOST_BRIDGE_SHIM, type HostAdapter } from './support/host-adapter';
 import { parseLogText } from '../../web/core/log/event';
 import { rebuildState } from '../../web/core/log/rebuild-state';
 import { DRAW_FAILED_TEXT } from '../../web/core/shell/draw-failed';
-import { HOSTILE_TODAY, hostileFarmLines } from '../support/hostile-lines';
+import { HOSTILE_TODAY, hostileCases, hostileFarmLines } from '../support/hostile-lines';
 
 // Every route and every animal's page of a farm that holds, for every record kind, one line per
 // hostile value in each field: the header and the navigation always draw, no page fails or
@@ -26,10 +26,16 @@ const FIXED_ROUTES = [
 
 const enc = (value: string): string => encodeURIComponent(value);
 
+/** The animals whose sire or dam a hostile line changed: their pedigrees draw those values. */
+const PARENTS_CHANGED = hostileCases()
+  .filter((c) => c.kind === 'unit.edit' && (c.path.includes('sire') || c.path.includes('dam')))
+  .map((c) => String(c.data.uid));
+
 /** Every route of the farm: the fixed pages, then each record's own page. */
 function routes(): string[] {
   const own = [
-    ...[...STATE.units.keys()].flatMap((uid) => [`animal/${enc(uid)}`, `pedigree/${enc(uid)}`]),
+    ...[...STATE.units.keys()].map((uid) => `animal/${enc(uid)}`),
+    ...['u-doe', 'u-buck', 'u-flock', 'u-kid', ...PARENTS_CHANGED].map((uid) => `pedigree/${enc(uid)}`),
     ...['u-horse'].flatMap((uid) => [`horsecard/${uid}`, `stallcard/${uid}`, `boardstmt/${uid}`]),
     ...[...STATE.equip.keys()].map((eid) => `equipment/${enc(eid)}`),
     ...[...STATE.procDays.keys()].map((id) => `procday/${enc(id)}`),

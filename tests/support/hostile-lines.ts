@@ -15,11 +15,15 @@ export const HOSTILE_VALUES: readonly unknown[] = [
   'x'.repeat(10_000), HOSTILE[0], HOSTILE[1],
 ];
 
-/** One kind's valid line; `fresh` names the id fields that make a record of its own. */
+/**
+ * One kind's valid line; `fresh` names the id fields that make a record of its own; `ownUnit`
+ * gives each hostile line a copy of the unit it changes, so that no later line overwrites what it stored.
+ */
 interface KindLine {
   kind: string;
   data: Data;
   fresh?: readonly string[];
+  ownUnit?: true;
 }
 
 const D = '2026-06-01';
@@ -86,7 +90,7 @@ export const VALID_LINES: readonly KindLine[] = [
     },
   },
   {
-    kind: 'unit.edit',
+    kind: 'unit.edit', ownUnit: true,
     data: {
       uid: 'u-flock', moveDate: D,
       fields: {
@@ -280,12 +284,19 @@ export const VALID_LINES: readonly KindLine[] = [
   { kind: 'photo.cleanup', data: { remove: [{ uid: 'u-doe', id: 'ph-none' }], thin: ['ph-none2'] } },
 ];
 
-/** Where a hostile value goes: a field of the data, or a field of a record inside it. */
+/** Where a hostile value goes: a field of the data, or a field of a record inside it; `first`, the lines it needs before it. */
 export interface HostileCase {
   kind: string;
   path: readonly string[];
   value: unknown;
   data: Data;
+  first: readonly KindLine[];
+}
+
+/** A copy of the base unit the data names, under a uid of its own. */
+function unitCopy(data: Data, uid: string): KindLine {
+  const base = BASE.find((l) => l.kind === 'unit.add' && l.data.uid === data.uid)!;
+  return { kind: 'unit.add', data: { ...base.data, uid } };
 }
 
 function isRecordValue(value: unknown): value is Data {
@@ -314,13 +325,15 @@ function withValue(data: Data, path: readonly string[], value: unknown): Data {
 export function hostileCases(): HostileCase[] {
   const cases: HostileCase[] = [];
   let n = 0;
-  for (const { kind, data, fresh = [] } of VALID_LINES) {
+  for (const { kind, data, fresh = [], ownUnit } of VALID_LINES) {
     for (const path of fieldPaths(data)) {
       for (const value of HOSTILE_VALUES) {
         n += 1;
         const own = Object.fromEntries(fresh.map((key) => [key, `${String(data[key])}-${n}`]));
+        const first = ownUnit ? [unitCopy(data, `${String(data.uid)}-${n}`)] : [];
+        if (ownUnit) own.uid = `${String(data.uid)}-${n}`;
         const base = { ...data, ...own };
-        cases.push({ kind, path, value, data: withValue(base, path, value) });
+        cases.push({ kind, path, value, data: withValue(base, path, value), first });
       }
     }
   }
@@ -342,5 +355,5 @@ export function validFarmLines(): string[] {
 
 /** The valid farm, then every hostile line. */
 export function hostileFarmLines(): string[] {
-  return [...validFarmLines(), ...hostileCases().map((c) => recordLine(c.kind, c.data))];
+  return [...validFarmLines(), ...hostileCases().flatMap((c) => [...c.first, c].map((l) => recordLine(l.kind, l.data)))];
 }

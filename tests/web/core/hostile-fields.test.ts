@@ -87,7 +87,7 @@ describe('one hostile value in one field of one line stores nothing of the wrong
   test.each(KINDS)('%s', (kind) => {
     const problems: string[] = [];
     for (const c of CASES.filter((x) => x.kind === kind)) {
-      const state = rebuildState([...validEvents, ...eventsOf([recordLine(c.kind, c.data)])]);
+      const state = rebuildState([...validEvents, ...eventsOf([...c.first, c].map((l) => recordLine(l.kind, l.data)))]);
       const stray = strayTypes(state);
       if (stray.length > 0) problems.push(`${c.path.join('.')} = ${JSON.stringify(c.value)?.slice(0, 40)}: ${stray.join(', ')}`);
     }
