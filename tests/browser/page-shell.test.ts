@@ -244,10 +244,10 @@ describe('start-up', () => {
     expect(await page.evaluate(() => document.documentElement.scrollWidth)).toBe(390);
   });
 
-  test('a farm name that is not text starts the program and shows as text', async () => {
+  test('a farm name that is not text starts the program and is left out: the farm keeps its name', async () => {
     const page = await open({ log: [line('e1', 'farm.set', { name: { toString: 1 } }), line('e2', 'unit.add', { uid: 'u1', name: { valueOf: 2, toString: 'x' } })] });
     expect(await page.textContent('main .empty h2')).toBe('Today');
-    expect(await page.textContent('header.top .brand small')).toBe('[object Object]');
+    expect(await page.textContent('header.top .brand small')).toBe('My farm');
   });
 
   test('damaged lines at start are told once, with their count', async () => {
@@ -263,11 +263,12 @@ describe('start-up', () => {
   test('a page that fails to draw says so in its own frame and logs it; the program goes on', async () => {
     const page = await open({ setup: { brokenPages: true }, hash: '#/animals' });
     expect(await page.textContent('main .empty h2')).toBe('Animals');
-    expect(await page.textContent('main .empty p')).toBe("This page couldn't be drawn - the list <b>broke</b>");
+    expect(await page.textContent('main .empty p')).toBe("Part of this page couldn't be drawn. Your records are safe.");
+    expect(await page.content()).not.toContain('the list');
     expect(await page.locator('header.top nav.wide a').count()).toBeGreaterThan(0);
     await page.evaluate(() => (location.hash = '#/money'));
-    await page.waitForFunction(() => document.querySelector('main .empty p')?.textContent?.includes('totals broke'));
-    expect(await page.textContent('main .empty h2')).toBe('Money');
+    await page.waitForFunction(() => document.querySelector('main .empty h2')?.textContent === 'Money');
+    expect(await page.textContent('main .empty p')).toBe("Part of this page couldn't be drawn. Your records are safe.");
     const diag = await page.evaluate(() => (window as unknown as { __diag: string[] }).__diag);
     expect(diag.some((l) => l.includes("page animals couldn't be drawn: the list <b>broke</b>"))).toBe(true);
     expect(diag.some((l) => l.includes("page money couldn't be drawn: totals broke"))).toBe(true);

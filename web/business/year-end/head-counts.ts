@@ -1,6 +1,7 @@
 // How many head of each species the farm had at the start and the end of a period, and how they came and went.
 import { localDateOf } from '../../core/dates';
 import type { AppState } from '../../core/state/app-state';
+import { readNumber } from '../../core/state/event-data';
 import { perState } from '../../core/state/per-state';
 import type { Unit } from '../../core/state/unit-types';
 
@@ -20,8 +21,9 @@ const countChanges = perState((state: AppState): Map<string, number> => {
   for (const ev of state.log) {
     if (ev.kind !== 'group.count' || state.voided.has(ev.id)) continue;
     const uid = typeof ev.data.uid === 'string' ? ev.data.uid : '';
-    const delta = Number(ev.data.delta);
-    if (uid && Number.isFinite(delta)) sums.set(uid, (sums.get(uid) ?? 0) + delta);
+    // The log holds the lines as written: read the change only when it is a number.
+    const delta = readNumber(ev.data.delta);
+    if (uid && delta !== null) sums.set(uid, (sums.get(uid) ?? 0) + delta);
   }
   return sums;
 });
@@ -33,15 +35,21 @@ export function fromOutside(unit: Unit): boolean {
 
 const isBoarded = (unit: Unit): boolean => Boolean(unit.horse?.board && (unit.horse.board.on || unit.horse.board.end));
 
+/** The unit's stored head count as a number: 0 when another device wrote something else. */
+function countOf(unit: Unit): number {
+  const count: unknown = unit.count;
+  return typeof count === 'number' && Number.isFinite(count) ? count : 0;
+}
+
 /** A group's head count when it started: its batch's, else its count before its recorded changes. */
 function startingCount(state: AppState, unit: Unit): number {
   if (unit.batch) return unit.batch.started;
-  return unit.count - (countChanges(state).get(unit.uid) ?? 0);
+  return countOf(unit) - (countChanges(state).get(unit.uid) ?? 0);
 }
 
 /** The head a unit counts for: a group the larger of its count now and at its start. */
 export function unitSize(state: AppState, unit: Unit): number {
-  return unit.kind === 'group' ? Math.max(unit.count, startingCount(state, unit)) : 1;
+  return unit.kind === 'group' ? Math.max(countOf(unit), startingCount(state, unit)) : 1;
 }
 
 export function headCounts(state: AppState, from: string, to: string): HeadCountRow[] {
@@ -63,7 +71,7 @@ export function headCounts(state: AppState, from: string, to: string): HeadCount
       if (unit.status === 'died') row.died += size;
       else row.out += size;
     }
-    if (came <= to && !(left && left <= to)) row.end += unit.kind === 'group' ? unit.count : 1;
+    if (came <= to && !(left && left <= to)) row.end += unit.kind === 'group' ? countOf(unit) : 1;
   }
   return [...rows.values()]
     .filter((r) => r.start || r.born || r.bought || r.out || r.died || r.end)

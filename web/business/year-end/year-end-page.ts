@@ -49,10 +49,10 @@ function categories(s: YearEndSummary, kind: MoneyKind): string {
   if (cats.length === 0) return `${heading}<p>${esc(`No ${income ? 'income' : 'expenses'} recorded in ${s.year}.`)}</p>`;
   const rows = cats.map((c) => {
     const qty = c.qty !== null && c.per ? ` <small class="muted">${esc(`(${Math.round(c.qty * 10) / 10} ${c.per})`)}</small>` : '';
-    return `<tr><td>${esc(sentenceCase(c.category))}${qty}</td><td>${c.n}</td><td>${esc(c.line === LEFT_OFF ? 'Left off' : c.line)}</td><td>${esc(dollars(c.amount))}</td></tr>`;
+    return `<tr><td>${esc(sentenceCase(c.category))}${qty}</td><td>${esc(c.n)}</td><td>${esc(c.line === LEFT_OFF ? 'Left off' : c.line)}</td><td>${esc(dollars(c.amount))}</td></tr>`;
   }).join('');
   const n = cats.reduce((sum, c) => sum + c.n, 0);
-  const total = `<tr><td><b>${income ? 'Income' : 'Expenses'}</b></td><td>${n}</td><td></td><td><b>${esc(dollars(income ? s.income : s.expense))}</b></td></tr>`;
+  const total = `<tr><td><b>${income ? 'Income' : 'Expenses'}</b></td><td>${esc(n)}</td><td></td><td><b>${esc(dollars(income ? s.income : s.expense))}</b></td></tr>`;
   return heading + table(['Category', 'Entries', 'Your line', 'Amount'], rows + total);
 }
 
@@ -75,7 +75,7 @@ function heads(s: YearEndSummary): string {
   const heading = '<h2>Head count, start and end of the year</h2>';
   if (s.heads.length === 0) return `${heading}<p>No animals.</p>`;
   const rows = s.heads.map((h) =>
-    `<tr><td>${esc(moneySpeciesLabel(h.species))}</td><td>${h.start}</td><td>${h.born}</td><td>${h.bought}</td><td>${h.out}</td><td>${h.died}</td><td>${h.end}</td></tr>`).join('');
+    `<tr><td>${esc(moneySpeciesLabel(h.species))}</td>${[h.start, h.born, h.bought, h.out, h.died, h.end].map((n) => `<td>${esc(n)}</td>`).join('')}</tr>`).join('');
   return heading + table(['Species', 'Jan 1', 'Born / Hatched', 'Bought', 'Sold / Processed', 'Died', 'Dec 31'], rows) +
     '<p class="muted">Single animals are exact. Flocks, litters and batches count as their head count; losses inside a group during the year show on its own page, not here.</p>';
 }

@@ -1,6 +1,7 @@
 import { isParentDevice, isRestricted } from '../authority/device-authority';
 import { KIND_RULES, type KindRule } from '../authority/kind-rules';
 import { KIND_HANDLERS } from '../records';
+import { checkedData } from '../records/checked-data';
 import type { KindHandler } from '../records/kind-table';
 import type { AppState } from '../state/app-state';
 import type { LogEvent } from './event';
@@ -36,9 +37,10 @@ export function applyEvent(state: AppState, ev: LogEvent): void {
   const kindCase = KIND_CASES.get(ev.kind);
   if (!kindCase || !passesGuards(state, ev, kindCase.rule)) return;
   try {
-    kindCase.handler(state, ev.data ?? {}, ev);
+    kindCase.handler(state, checkedData(ev.kind, ev.data ?? {}), ev);
   } catch {
-    // Replay never stops on one event: handlers coerce or ignore bad fields,
-    // and whatever still slips through is passed over like an unknown kind.
+    // Replay never stops on one event: fields of the wrong type are left out before the case
+    // runs, handlers coerce or ignore the rest, and whatever still slips through is passed
+    // over like an unknown kind.
   }
 }

@@ -3,6 +3,7 @@ import type { AppState } from '../state/app-state';
 import { errorText } from '../error-text';
 import { esc } from '../kit/escape';
 import { troubleLog } from '../kit/trouble-log';
+import { DRAW_FAILED_TEXT } from './draw-failed';
 
 export type CardPlace = 'settings' | 'home' | 'kids';
 
@@ -35,12 +36,12 @@ export function cardsAt(place: CardPlace): ShellCard[] {
   return [...(places.get(place)?.values() ?? [])].sort((a, b) => a.order - b.order);
 }
 
-/** A card's markup; a card whose drawing fails shows a short note in its own frame, and the page goes on. */
+/** A card's markup; a card whose drawing fails shows a plain note in its own frame, and the page goes on. */
 export function drawCard(card: ShellCard, state: AppState): string {
   try {
     return card.html(state);
   } catch (err) {
     troubleLog(`card ${card.key} couldn't be drawn: ${errorText(err)}`);
-    return `<div class="card"><p class="muted">This card couldn't be drawn - ${esc(errorText(err))}</p></div>`;
+    return `<div class="card"><p class="muted">${esc(DRAW_FAILED_TEXT)}</p></div>`;
   }
 }

@@ -9,6 +9,7 @@ import { appRoot, pageShell } from './page-shell';
 import { troubleLog } from '../kit/trouble-log';
 import { errorText } from '../error-text';
 import { service } from './service-registry';
+import { DRAW_FAILED_TEXT } from './draw-failed';
 
 /** The manual in a frame, at a section when one is given. */
 export function helpPage(section?: string): void {
@@ -22,10 +23,10 @@ export function helpPage(section?: string): void {
   }
 }
 
-/** A page whose drawing failed: a short note in its own frame and a trouble line; the program goes on. */
+/** A page whose drawing failed: a plain note in its own frame and a trouble line; the program goes on. */
 export function pageFailed(label: string, key: string, err: unknown): void {
   troubleLog(`page ${key} couldn't be drawn: ${errorText(err)}`);
-  const note = `<div class="empty"><h2>${esc(label)}</h2><p>This page couldn't be drawn - ${esc(errorText(err))}</p></div>`;
+  const note = `<div class="empty"><h2>${esc(label)}</h2><p>${esc(DRAW_FAILED_TEXT)}</p></div>`;
   try {
     pageShell(note, key);
   } catch {

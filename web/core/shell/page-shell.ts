@@ -3,6 +3,8 @@ import { esc } from '../kit/escape';
 import { $, $$ } from '../kit/dom';
 import { wireFields } from '../kit/date-fields';
 import { rerender } from '../kit/render-hook';
+import { troubleLog } from '../kit/trouble-log';
+import { errorText } from '../error-text';
 import { appState } from '../store/records';
 import { setDevicePrefs } from '../store/device-prefs';
 import { HELP_SECTIONS, NAV_ITEMS, WIDE_PAGES, type NavItem } from './nav-items';
@@ -18,9 +20,28 @@ export function appRoot(): HTMLElement {
   return root;
 }
 
+/**
+ * A part of the frame worked out from the records: the frame draws without it (fallback) when
+ * the records make it fail, so the header and the navigation always draw.
+ */
+function framePart<T>(what: string, work: () => T, fallback: T): T {
+  try {
+    return work();
+  } catch (err) {
+    troubleLog(`${what} couldn't be worked out: ${errorText(err)}`);
+    return fallback;
+  }
+}
+
 function hasPaddocks(): boolean {
   const paddockList = service('paddockList');
-  return paddockList ? paddockList(appState).length > 0 : false;
+  return paddockList ? framePart('the paddock list', () => paddockList(appState).length > 0, false) : false;
+}
+
+/** The farm's name as stored; nothing when it is not text. */
+function farmName(): string {
+  const name: unknown = appState.farm.name;
+  return typeof name === 'string' ? name : '';
 }
 
 /** The entries shown for a page: Pastures only on its own page or when the farm has paddocks. */
@@ -47,10 +68,10 @@ function frameHtml(content: string, key: string): string {
   const entry = NAV_ITEMS.find((item) => item.key === key);
   const title = !youth && entry && entry.key !== 'today' ? entry.label : 'Barnlow';
   const dark = isDarkTheme();
-  const badge = youth ? '' : todayBadge();
+  const badge = youth ? '' : framePart("today's badge", todayBadge, '');
   let html =
     `<header class="top"><a class="brand" href="#/today" title="Home"><span class="logo"><img src="logo.png" alt=""></span>` +
-    `<span><b>${esc(title)}</b><small>${esc(appState.farm.name)}</small></span></a>`;
+    `<span><b>${esc(title)}</b><small>${esc(farmName())}</small></span></a>`;
   if (!youth) {
     html +=
       `<nav class="wide">${navLinks(key, badge)}</nav>` +

@@ -1,5 +1,7 @@
 // Draws the current route: kids mode, the shell's own pages, the route table, placeholders.
 import { closeModal } from '../kit/modal';
+import { troubleLog } from '../kit/trouble-log';
+import { errorText } from '../error-text';
 import { devicePrefs } from '../store/device-prefs';
 import type { Unit } from '../state/unit-types';
 import { helpPage, pageFailed, placeholderPage, rulesRoute } from './extra-pages';
@@ -61,7 +63,11 @@ export function render(): void {
   if (halted) return;
   const { page, arg } = currentRoute();
   closeModal();
-  service('refreshPlaceList')?.();
+  try {
+    service('refreshPlaceList')?.();
+  } catch (err) {
+    troubleLog(`the place list couldn't be refreshed: ${errorText(err)}`);
+  }
   if (devicePrefs().youth) {
     renderKids(page, arg);
     return;
@@ -71,7 +77,11 @@ export function render(): void {
     return;
   }
   if (page === 'rules') {
-    rulesRoute(arg);
+    try {
+      rulesRoute(arg);
+    } catch (err) {
+      pageFailed('Rules & sources', 'settings', err);
+    }
     return;
   }
   const route = routeFor(page, arg);

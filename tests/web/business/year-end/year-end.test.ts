@@ -2,6 +2,7 @@ import { describe, expect, test } from 'vitest';
 import { headCounts } from '../../../../web/business/year-end/head-counts';
 import { ownedFor } from '../../../../web/business/year-end/owned-for';
 import { yearEndFiles } from '../../../../web/business/year-end/year-end-files';
+import { yearEndMarkup } from '../../../../web/business/year-end/year-end-page';
 import { yearEndShownYear, yearEndSummary } from '../../../../web/business/year-end/year-end-summary';
 import { buy, feed, money, pc, stateOf, unit } from '../money/support';
 
@@ -98,6 +99,29 @@ describe('head count', () => {
       { species: 'goat', start: 1, born: 0, bought: 1, out: 0, died: 1, end: 1 },
       { species: 'poultry', start: 0, born: 25, bought: 0, out: 0, died: 0, end: 20 },
       { species: 'swine', start: 30, born: 0, bought: 0, out: 0, died: 0, end: 20 },
+    ]);
+  });
+
+  test('a head count stored as text (by a copy that did not check it) counts 0 and never shows as markup', () => {
+    const state = stateOf(unit('flock', { kind: 'group', species: 'poultry', count: 4, birth: '2026-03-01' }));
+    const flock = state.units.get('flock')! as unknown as Record<string, unknown>;
+    flock.count = '<img src=x onerror=alert(1)><form action=x>';
+    expect(headCounts(state, '2026-01-01', '2026-12-31')).toEqual([]);
+    flock.count = 3;
+    state.units.get('flock')!.species = '<a href=x>poultry</a>';
+    const html = yearEndMarkup(state, '2026', true, '2026-12-31');
+    expect(html).not.toMatch(/<(img|form|a href=x)/);
+    expect(html).toContain('&lt;a href=x&gt;');
+  });
+
+  test('a head-count change whose delta is a record that cannot be made a number is passed over', () => {
+    const state = stateOf(
+      unit('flock', { kind: 'group', species: 'poultry', count: 4, birth: '2025-03-01' }),
+      pc('group.count', { uid: 'flock', delta: { toString: 'x', valueOf: 2 }, date: '2026-05-01', reason: '' }),
+      pc('group.count', { uid: 'flock', delta: -1, date: '2026-05-02', reason: 'lost' }),
+    );
+    expect(headCounts(state, '2026-01-01', '2026-12-31')).toEqual([
+      { species: 'poultry', start: 4, born: 0, bought: 0, out: 0, died: 0, end: 3 },
     ]);
   });
 });

@@ -3,7 +3,7 @@ import { isRestricted, ownWithin24h } from '../../authority/device-authority';
 import { localDateOf } from '../../dates';
 import type { EventData, LogEvent } from '../../log/event';
 import type { AppState } from '../../state/app-state';
-import { asText, copyData, idOf, textOrNull } from '../../state/event-data';
+import { asText, idOf, textOrNull } from '../../state/event-data';
 import type { Breeding } from '../../state/types/breeding';
 import { recordMaker } from '../../log/new-record';
 import type { KindTable } from '../kind-table';
@@ -45,9 +45,9 @@ function editBreeding(state: AppState, data: EventData, ev: LogEvent): void {
 
 function checkBreeding(state: AppState, data: EventData): void {
   breedingOf(state, data)?.checks.push({
-    date: copyData(data.date),
-    method: data.method === undefined || data.method === null ? 'palpation' : copyData(data.method),
-    result: copyData(data.result),
+    date: asText(data.date),
+    method: textOrNull(data.method) ?? 'palpation',
+    result: textOrNull(data.result),
   });
 }
 

@@ -58,7 +58,9 @@ function addInspection(state: AppState, data: EventData, ev: LogEvent): void {
 function addMiteCheck(state: AppState, data: EventData, ev: LogEvent): void {
   const given = readNumber(data.sampled);
   const sampled = given !== null && given > 0 ? given : DEFAULT_MITE_SAMPLE;
-  const mites = Math.max(0, readNumber(data.mites) ?? 0);
+  const counted = Math.max(0, readNumber(data.mites) ?? 0);
+  // A count too large to give a finite share per 100 bees is not a count: 0, as for one that is not a number.
+  const mites = Number.isFinite((counted / sampled) * 1000) ? counted : 0;
   state.mites.push({
     uid: asText(data.uid),
     date: asText(data.date),
