@@ -5,7 +5,7 @@ import { rebuildState } from '../web/core/log/rebuild-state';
 import { choreStats } from '../web/chores/engine';
 import { doneIndex } from '../web/chores/engine/done-index';
 import { weekReport } from '../web/chores/report/week-report';
-import { weekStart } from '../web/places/pastures/calendar';
+import { weekStart } from '../web/shared/calendar/seasons-weeks';
 import { choreFarm, KIDS, TODAY } from './chores-workload';
 
 export interface ReportFigure {

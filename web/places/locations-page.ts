@@ -1,7 +1,7 @@
 // The Locations page (#/locations, #/map): a tile per top-level place with who is there, open
 // problems, late chores and today's chores, and the tile of units with no place.
 import { choresForDay, type ChoreDue } from '../chores/engine';
-import { speciesIcon } from '../chores/icons';
+import { speciesIcon } from '../shared/icons';
 import { $$ } from '../core/kit/dom';
 import { esc } from '../core/kit/escape';
 import { isActive, unitName } from '../core/queries/units';

@@ -6,7 +6,7 @@ import type { AppState } from '../core/state/app-state';
 import { textItems } from '../core/state/event-data';
 import { perState } from '../core/state/per-state';
 import type { Unit } from '../core/state/unit-types';
-import { speciesIcon } from '../chores/icons';
+import { speciesIcon } from '../shared/icons';
 
 /** Between the levels of a place path: "Barn › Aisle A › Stall 1". */
 export const PATH_SEP = ' › ';

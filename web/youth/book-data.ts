@@ -1,5 +1,5 @@
 // One member's records of a period, gathered for a record book.
-import { centsOf, fromCents } from '../business/money/cents';
+import { centsOf, fromCents } from '../shared/money/cents';
 import { periodMoney, type MoneyViewRow } from '../business/money/period-money';
 import { daysBetween } from '../core/dates';
 import type { AppState } from '../core/state/app-state';

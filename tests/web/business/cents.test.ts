@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { centsOf, centsText, dollars, roundMoney, sumCents } from '../../../web/business/money/cents';
+import { centsOf, centsText, dollars, roundMoney, sumCents } from '../../../web/shared/money/cents';
 
 describe('money to the cent', () => {
   it.each([

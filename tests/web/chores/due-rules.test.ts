@@ -1,8 +1,7 @@
 import { describe, expect, test } from 'vitest';
 import { addDays, monthDays } from '../../../web/core/dates';
-import {
-  choreDueDates, daysInMonth, hasChoreWindow, inChoreWindow, isChoreDue, seasonOf, weekdayOf,
-} from '../../../web/chores/engine';
+import { choreDueDates, hasChoreWindow, inChoreWindow, isChoreDue, seasonOf } from '../../../web/chores/engine';
+import { daysInMonth, weekdayOf } from '../../../web/shared/calendar/day-calendar';
 import { oneChore } from './support';
 
 function dueIn(fields: Record<string, unknown>, from: string, to: string, hemisphere: 'N' | 'S' = 'N'): string[] {

@@ -5,7 +5,7 @@ import { esc } from '../../core/kit';
 import { weightUnit, LB_PER_KG } from '../../core/queries/weight-units';
 import type { AppState } from '../../core/state/app-state';
 import type { Unit } from '../../core/state/unit-types';
-import { dollars } from '../money/cents';
+import { dollars } from '../../shared/money/cents';
 import { FEED_LEAD_DAYS, batchWeightText, countWord } from './meat-terms';
 import type { MeatEconomics } from './meat-economics';
 

@@ -4,7 +4,7 @@ import { esc } from '../../core/kit/escape';
 import { LB_PER_KG } from '../../core/queries/weight-units';
 import { unitName } from '../../core/queries/units';
 import type { AppState } from '../../core/state/app-state';
-import { dollars } from '../money/cents';
+import { dollars } from '../../shared/money/cents';
 import type { AnimalRow } from './animal-rows';
 import { moneySpeciesLabel } from './page-filter';
 

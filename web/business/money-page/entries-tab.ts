@@ -5,7 +5,7 @@ import { esc } from '../../core/kit/escape';
 import { unitName } from '../../core/queries/units';
 import type { AppState } from '../../core/state/app-state';
 import { perState } from '../../core/state/per-state';
-import { dollars } from '../money/cents';
+import { dollars } from '../../shared/money/cents';
 import type { MoneyViewRow } from '../money/period-money';
 import { moneySpeciesLabel } from './page-filter';
 

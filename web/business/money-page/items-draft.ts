@@ -6,7 +6,7 @@ import type { AppState } from '../../core/state/app-state';
 import type { MoneyKind } from '../../core/state/types/money';
 import { CATALOGUE } from '../money/catalogue-data';
 import { itemList, ownItemCategory, type ItemEntry } from '../money/catalogue';
-import { centsOf } from '../money/cents';
+import { centsOf } from '../../shared/money/cents';
 
 export const OWN_TITLE_MAX = 80;
 

@@ -3,7 +3,7 @@ import { csvText } from '../../documents/csv/csv-text';
 import type { AppState } from '../../core/state/app-state';
 import { unitName } from '../../core/queries/units';
 import { LB_PER_KG } from '../../core/queries/weight-units';
-import { centsOf, centsText } from '../money/cents';
+import { centsOf, centsText } from '../../shared/money/cents';
 import { moneySummary } from '../money/money-summary';
 import type { MoneyViewRow } from '../money/period-money';
 import { taxCsv } from '../money/tax-csv';

@@ -18,7 +18,7 @@ import { loadPhotos } from '../../animals/pictures/load-photos';
 import { cameraScreen } from '../../documents/camera';
 import type { MoneyKind } from '../../core/state/types/money';
 import { itemById } from '../money/catalogue';
-import { dollars } from '../money/cents';
+import { dollars } from '../../shared/money/cents';
 import { moneySummary, type MoneySummary } from '../money/money-summary';
 import type { MoneyViewRow } from '../money/period-money';
 import { productReport } from '../money/product-report';

@@ -6,7 +6,7 @@ import { perState } from '../../core/state/per-state';
 import type { Ration } from '../../core/state/types/feed';
 import type { MoneyRow } from '../../core/state/types/money';
 import { weightSummary } from '../../animals/growth';
-import { centsOf, fromCents } from './cents';
+import { centsOf, fromCents } from '../../shared/money/cents';
 
 export interface AnimalCosts {
   uid: string;

@@ -10,7 +10,7 @@ import type { MoneyKind } from '../../core/state/types/money';
 import type { Person } from '../../core/state/types/people';
 import { projectsOf } from '../../youth/projects';
 import { itemGroupName, itemById, itemsByGroup, itemsOn, type ItemEntry } from './catalogue';
-import { dollars } from './cents';
+import { dollars } from '../../shared/money/cents';
 import { NEW_PROJECT } from './money-save';
 import { LEFT_OFF } from './tax-line-data';
 import { moneyCategories, taxLine } from './tax-lines';

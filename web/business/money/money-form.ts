@@ -17,7 +17,7 @@ import { appendEvents, appState, newId } from '../../core/store/records';
 import { cameraScreen } from '../../documents/camera';
 import { bookCategory } from '../../youth/book-categories';
 import { itemById } from './catalogue';
-import { centsOf, centsText, dollars, fromCents } from './cents';
+import { centsOf, centsText, dollars, fromCents } from '../../shared/money/cents';
 import {
   categoryOptions, itemOptions, moneyFormHtml, projectOptions, speciesLabel, splitBoxHtml, taxLineText, type FormView, type ShareRow,
 } from './money-form-markup';

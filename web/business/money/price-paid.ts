@@ -4,7 +4,7 @@ import type { NewRecord } from '../../core/log/new-record';
 import { moneySet } from '../../core/records/money/money-entries';
 import type { AppState } from '../../core/state/app-state';
 import { isDate } from '../../core/dates';
-import { centsOf, fromCents } from './cents';
+import { centsOf, fromCents } from '../../shared/money/cents';
 
 const purchaseId = (uid: string): string => `buy-${uid}`;
 

@@ -1,7 +1,7 @@
 // What the Production page shows: the view, the week or month, and the flock and milk filters.
 import { addDays } from '../../core/dates';
-import { weekStart } from '../../places/pastures/calendar';
-import { monthLabel, monthOf, monthRange, prevMonth } from './months';
+import { weekStart } from '../../shared/calendar/seasons-weeks';
+import { monthLabel, monthOf, monthRange, prevMonth } from '../../shared/calendar/months';
 import { shortDate } from '../../core/dates';
 
 export interface ProductionPageState {

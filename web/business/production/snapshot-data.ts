@@ -7,7 +7,7 @@ import { moneySummary } from '../money/money-summary';
 import { periodMoney } from '../money/period-money';
 import { eggRecords, eggsByDay, sumEggs, sumMilk, milkByAnimal, milkByDay, round1, round2, type MilkSourceRow } from './by-day';
 import { milkUnit } from './milk';
-import { daysInMonth, monthRange, prevMonth } from './months';
+import { daysInMonth, monthRange, prevMonth } from '../../shared/calendar/months';
 
 export interface SnapshotFlock {
   uid: string;

@@ -4,7 +4,7 @@ import type { AppState } from '../../core/state/app-state';
 import { perState } from '../../core/state/per-state';
 import type { Chore } from '../../core/state/types/chores';
 import { countsEggs, countsMilk, milkText } from '../counts';
-import { CATEGORY_ICONS, speciesIcon } from '../icons';
+import { CATEGORY_ICONS, speciesIcon } from '../../shared/icons';
 
 const capitalised = (s: string): string => (s ? s[0]!.toUpperCase() + s.slice(1) : s);
 

@@ -9,5 +9,3 @@ export type ChoreSlot = SlotName | 'any';
 export const DEFAULT_CHORE_TIMES: Readonly<Record<SlotName, string>> = { am: '07:00', mid: '13:00', pm: '18:00' };
 
 export const SLOT_NAMES: Readonly<Record<SlotName, string>> = { am: 'Morning', mid: 'Afternoon', pm: 'Evening' };
-
-export const WEEKDAY_ABBR = ['Sun', 'Mon', 'Tue', 'Wed', 'Thu', 'Fri', 'Sat'] as const;

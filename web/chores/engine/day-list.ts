@@ -6,7 +6,7 @@ import { doneIndex } from './done-index';
 import { assignedTo, dueDayNumbers } from './due';
 import { choreStart, everyDays, everyWeeks, isLive } from './fields';
 import { learnedTimes } from './learned-times';
-import { dayNumberOf } from './calendar';
+import { dayNumberOf } from '../../shared/calendar/day-calendar';
 import { farmHemisphere, inChoreWindow, hasChoreWindow } from './seasons';
 import { choreTime, doneByFor, effectiveChoreTime, hasSlotDeadlines } from './times';
 

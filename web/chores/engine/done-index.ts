@@ -1,5 +1,6 @@
 // The farm's chore completions, indexed once per state: per chore in ascending due day, each
 // with the local calendar day and minute at which it was checked off.
+import { firstIndex } from '../../shared/sorted/first-index';
 import { DAY_MS, dayNumber, isDate, localDateOf } from '../../core/dates';
 import type { AppState } from '../../core/state/app-state';
 import type { ChoreDone } from '../../core/state/types/chores';
@@ -78,14 +79,7 @@ export const doneIndex = perState(buildDoneIndex);
 
 /** The first position in a day-sorted list whose due day is at least `day`. */
 export function firstFrom(list: readonly CheckOff[], day: number): number {
-  let lo = 0;
-  let hi = list.length;
-  while (lo < hi) {
-    const mid = (lo + hi) >> 1;
-    if (list[mid]!.day < day) lo = mid + 1;
-    else hi = mid;
-  }
-  return lo;
+  return firstIndex(list, (entry) => entry.day < day);
 }
 
 /** The chore's completion of a due day, from the index. */

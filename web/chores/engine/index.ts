@@ -1,7 +1,6 @@
 // The chore schedule: pure reads of the farm state that every chore screen, alert and count shares.
-export { SEASONS, DEFAULT_CHORE_TIMES, SLOT_NAMES, WEEKDAY_ABBR, type Season, type SlotName, type ChoreSlot } from './constants';
+export { SEASONS, DEFAULT_CHORE_TIMES, SLOT_NAMES, type Season, type SlotName, type ChoreSlot } from './constants';
 export { seasonOf, inChoreWindow, hasChoreWindow, farmHemisphere, type Hemisphere } from './seasons';
-export { weekdayOf, daysInMonth } from './calendar';
 export { isChoreDue, choreDueDates, assignedTo } from './due';
 export {
   slotTimes, choreTime, choreTimeText, choreSlot, clock12, doneByFor, hasSlotDeadlines, doneByText, doneByAppliesTo,

@@ -5,7 +5,7 @@ import { esc } from '../../core/kit/escape';
 import type { AppState } from '../../core/state/app-state';
 import { appRoot, pageShell } from '../../core/shell/page-shell';
 import { appState } from '../../core/store/records';
-import { weekStart } from '../../places/pastures/calendar';
+import { weekStart } from '../../shared/calendar/seasons-weeks';
 import { problemKind } from '../../places/problems/problem-kinds';
 import { milkText } from '../counts';
 import { safeColor } from '../pages/person-chip';

@@ -1,5 +1,5 @@
 // Board for a month and the owner's monthly statement, summed in whole cents.
-import { centsOf, fromCents, sumCents } from '../../business/money/cents';
+import { centsOf, fromCents, sumCents } from '../../shared/money/cents';
 import { daysBetween, isDate, monthDays } from '../../core/dates';
 import type { AppState } from '../../core/state/app-state';
 import { perState } from '../../core/state/per-state';

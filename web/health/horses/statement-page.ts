@@ -1,6 +1,6 @@
 // The owner's printable boarding statement (#/boardstmt/<uid>|<month>) with its month list.
-import { dollars } from '../../business/money/cents';
-import { MONTH_ABBR } from '../../core/dates';
+import { dollars } from '../../shared/money/cents';
+import { MONTH_ABBR } from '../../shared/calendar/names';
 import { esc } from '../../core/kit/escape';
 import type { AppState } from '../../core/state/app-state';
 import type { Unit } from '../../core/state/unit-types';

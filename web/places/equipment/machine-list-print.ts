@@ -3,7 +3,7 @@ import { shortDate } from '../../core/dates';
 import { esc } from '../../core/kit/escape';
 import { routeHref } from '../../core/shell/location';
 import type { AppState } from '../../core/state/app-state';
-import { dollars, fromCents, sumCents } from '../../business/money/cents';
+import { dollars, fromCents, sumCents } from '../../shared/money/cents';
 import { machineSpend } from './machine-costs';
 import { machineKindName } from './machine-kinds';
 import { currentMeter } from './meter';

@@ -4,7 +4,7 @@ import { esc } from '../../core/kit/escape';
 import { routeHref } from '../../core/shell/location';
 import type { AppState } from '../../core/state/app-state';
 import type { Equipment } from '../../core/state/types/equipment';
-import { dollars } from '../../business/money/cents';
+import { dollars } from '../../shared/money/cents';
 import { openProblems } from '../problems/open-problems';
 import { problemKind } from '../problems/problem-kinds';
 import { jobStates } from './job-states';

@@ -2,7 +2,7 @@
 // others miles and gallons; the numbers are kept as typed.
 import type { AppState } from '../../core/state/app-state';
 import type { Equipment } from '../../core/state/types/equipment';
-import { centsOf, fromCents } from '../../business/money/cents';
+import { centsOf, fromCents } from '../../shared/money/cents';
 
 const metric = (state: AppState): boolean => state.farm.units === 'metric';
 

@@ -4,7 +4,7 @@ import { ask, closeModalRender, dIn, modal, tell, toast } from '../../core/kit';
 import { $ } from '../../core/kit/dom';
 import { esc } from '../../core/kit/escape';
 import { appendEvents } from '../../core/store/records';
-import { speciesIcon } from '../../chores/icons';
+import { speciesIcon } from '../../shared/icons';
 import { speciesLabel } from '../../animals/unit-words';
 import { leafName } from '../place-list';
 import { grazeLabel, headCountsBySpecies } from '../pastures/queries';

@@ -8,7 +8,7 @@ import { isActive, unitName } from '../../core/queries/units';
 import type { AppState } from '../../core/state/app-state';
 import type { Unit } from '../../core/state/unit-types';
 import { appendEvents } from '../../core/store/records';
-import { speciesIcon } from '../../chores/icons';
+import { speciesIcon } from '../../shared/icons';
 import { speciesLabel } from '../../animals/unit-words';
 import { comparePlaces, leafName } from '../place-list';
 import { grazeLabel, headCountsBySpecies, paddockList } from '../pastures/queries';

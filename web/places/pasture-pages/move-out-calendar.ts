@@ -2,7 +2,7 @@
 import { shortDate } from '../../core/dates';
 import { esc } from '../../core/kit/escape';
 import { leafName } from '../place-list';
-import { weekStart } from '../pastures/calendar';
+import { weekStart } from '../../shared/calendar/seasons-weeks';
 import { daysOn, grazeLabel, plannedMoveOuts, type PlannedMoveOut } from '../pastures/queries';
 import type { PastureView } from './pasture-view';
 

@@ -4,7 +4,7 @@ import { loadPhotos } from '../../animals/pictures/load-photos';
 import { $$ } from '../../core/kit/dom';
 import { rerender } from '../../core/kit/render-hook';
 import type { PageShell } from '../../core/shell/page-registry';
-import type { Period } from '../pastures/calendar';
+import type { Period } from '../../shared/calendar/seasons-weeks';
 import { grazing } from '../places-wiring';
 import { editGrazeForm } from '../grazing/edit-graze-form';
 import { grassCheckForm } from '../grazing/grass-check-form';

@@ -1,11 +1,11 @@
 // The season report card of a paddock: days grazed and animal-days by species, the rests and the
 // grass heights of the chosen year and period.
 import { speciesLabel } from '../../animals/unit-words';
-import { speciesIcon } from '../../chores/icons';
+import { speciesIcon } from '../../shared/icons';
 import { farmHemisphere } from '../../chores/engine/seasons';
 import { shortDate } from '../../core/dates';
 import { esc } from '../../core/kit/escape';
-import { seasonRange, type Period } from '../pastures/calendar';
+import { seasonRange, type Period } from '../../shared/calendar/seasons-weeks';
 import { heightValue, isMetric, paddockSizeText } from '../pastures/measure';
 import { paddockAt } from '../pastures/queries';
 import { paddockReport, reportYears } from '../pastures/report';

@@ -1,6 +1,7 @@
 // "New meat batch": a batch of broilers from the Add page.
 import { $, dIn, esc, modal, val } from '../../../core/kit';
-import { addDays, MONTH_ABBR } from '../../../core/dates';
+import { addDays } from '../../../core/dates';
+import { MONTH_ABBR } from '../../../shared/calendar/names';
 import type { AppState } from '../../../core/state/app-state';
 import { appState, newId } from '../../../core/store/records';
 import { PLACE_LIST_ID } from '../../../places/place-suggestions';

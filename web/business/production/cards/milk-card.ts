@@ -3,7 +3,7 @@ import { daysBetween } from '../../../core/dates';
 import { esc } from '../../../core/kit';
 import type { AppState } from '../../../core/state/app-state';
 import type { Unit } from '../../../core/state/unit-types';
-import { weekStart } from '../../../places/pastures/calendar';
+import { weekStart } from '../../../shared/calendar/seasons-weeks';
 import { milkByDay, nthLatestDate } from '../by-day';
 import { milkAmountText, milkUnit } from '../milk';
 import { productionIndex } from '../production-index';

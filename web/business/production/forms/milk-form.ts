@@ -7,7 +7,7 @@ import { milkEntry } from '../../../core/records/production/dated-entries';
 import type { AppState } from '../../../core/state/app-state';
 import type { Unit } from '../../../core/state/unit-types';
 import { appendEvents, appState } from '../../../core/store/records';
-import { dialogPastDate } from '../../../health/dialog-past-date';
+import { readPastDate } from '../../../core/kit/date-fields';
 import { warnLine } from '../../../health/rules';
 import { activeWithdrawals } from '../../../health/withdrawal';
 import { MILK_UNITS, milkToLb, milkUnit, quickMilkAmounts, readMilkAmount, slotForHour } from '../milk';
@@ -36,7 +36,7 @@ export function milkForm(unit: Unit): HTMLElement {
   const name = unitName(unit);
   const hour = new Date(clockNow()).getHours();
   const box = modal(`🥛 Milk - ${name}`, milkFormBody(appState, unit, today, hour), async (root) => {
-    const date = dialogPastDate(root);
+    const date = readPastDate(root);
     if (!date) return false;
     const amount = readMilkAmount(val(root, '#fAmt'));
     if (amount === null) return refuse('How much milk?');

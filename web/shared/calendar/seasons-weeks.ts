@@ -1,6 +1,5 @@
 // Weeks and seasons of the calendar, and the days of a stay inside a period.
 import { addDays, dayNumber } from '../../core/dates';
-import type { Graze } from '../../core/state/types/pastures';
 
 /** The Monday of the date's week, the weekday taken from the calendar date itself. */
 export function weekStart(date: string): string {
@@ -24,8 +23,14 @@ export function seasonRange(year: number, period: Period, hemisphere: unknown): 
   return { from, to: addDays(next, -1) };
 }
 
+/** A stay from its first day to the day out, or still open. */
+export interface Stay {
+  date: string;
+  out?: string | null;
+}
+
 /** Days of the stay within from..to: the day out and today are not counted. */
-export function daysInRange(graze: Pick<Graze, 'date' | 'out'>, from: string, to: string, today: string): number {
+export function daysInRange(graze: Stay, from: string, to: string, today: string): number {
   const start = Math.max(dayNumber(graze.date), dayNumber(from));
   let end = graze.out ? dayNumber(graze.out) : Math.max(dayNumber(today), dayNumber(graze.date));
   end = Math.min(end, dayNumber(to) + 1);

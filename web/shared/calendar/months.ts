@@ -1,10 +1,7 @@
 // Calendar months as "YYYY-MM".
 import { monthDays } from '../../core/dates';
+import { MONTH_NAMES } from './names';
 
-export const MONTH_NAMES = [
-  'January', 'February', 'March', 'April', 'May', 'June',
-  'July', 'August', 'September', 'October', 'November', 'December',
-] as const;
 
 /** The month of a date. */
 export function monthOf(date: string): string {
