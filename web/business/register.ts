@@ -1,7 +1,7 @@
 // The business subsystem's pages, cards, services and hooks: production, money, the year-end records
 // and the monthly snapshot.
-import { registerAddForm } from '../animals/add/add-forms';
-import { registerAnimalAction, registerAnimalCard } from '../animals/page/slots';
+import { registerAddForm } from '../animals';
+import { registerAnimalAction, registerAnimalCard } from '../animals';
 import { localToday } from '../core/dates';
 import { navigate } from '../core/shell/location';
 import { isParentMode } from '../core/authority/parent-mode';

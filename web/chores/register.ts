@@ -3,13 +3,13 @@
 import { readAlarmStatus } from './phone-alarms/alarm-bridge';
 import { mountAlarmCheck } from './phone-alarms/alarm-check-panel';
 import { alarmProblem } from './phone-alarms/alarm-checklist';
-import { registerAnimalCard } from '../animals/page/slots';
+import { registerAnimalCard } from '../animals';
 import { localToday } from '../core/dates';
 import { registerCard } from '../core/shell/card-registry';
 import { registerPage } from '../core/shell/page-registry';
 import { registerService, service } from '../core/shell/service-registry';
 import { appState } from '../core/store/records';
-import { animalReminders } from '../health/care';
+import { animalReminders } from '../health';
 import { boardPage } from './board/board-page';
 import { choresPage } from './pages/chores-page';
 import { registerChorePiece } from './pieces';

@@ -10,3 +10,6 @@ export { readDelimited } from './sheets/delimited';
 export { sheetRows, type Sheet } from './sheets/sheet-rows';
 export { readSheetDate } from './sheets/sheet-date';
 export { readSheetFile } from './sheets/read-sheet-file';
+export { cameraScreen } from './camera';
+export { deletePictureForGood } from './pictures/delete-for-good';
+export { voiceField, wireVoiceFields } from './voice';

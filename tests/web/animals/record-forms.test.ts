@@ -1,5 +1,5 @@
 import { describe, expect, test } from 'vitest';
-import { saleEvent } from '../../../web/business/money/auto-entries';
+import { saleEvent } from '../../../web/animals/money/auto-entries';
 import { openBreeding } from '../../../web/core/queries/breeding';
 import type { LogEvent } from '../../../web/core/log/event';
 import type { NewRecord } from '../../../web/core/log/new-record';

@@ -1,7 +1,7 @@
 import { describe, expect, test } from 'vitest';
 import { choreCard, type CardContext } from '../../../web/chores/checkoff/chore-card';
 import { categoryName, choreCountsText, choreTarget } from '../../../web/chores/checkoff/target';
-import { choresForDay } from '../../../web/chores/engine';
+import { choresForDay } from '../../../web/core/queries/chore-schedule';
 import { redoneNotes, sentBackNote } from '../../../web/chores/sendback/back-notes';
 import { logName, sentBackLogHtml } from '../../../web/chores/sendback/sent-back-log';
 import { stepsLine } from '../../../web/chores/steps/steps-line';

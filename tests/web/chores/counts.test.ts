@@ -2,7 +2,7 @@ import { afterEach, describe, expect, test } from 'vitest';
 import {
   choreDoneEvent, choreFeed, countsEggs, countsMilk, eggsOnDay, guessAmPm, lastMilkUnit, milkFromLb, milkOnDay, milkText,
   milkToLb, CHECK_WORDS, FEED_WORDS,
-} from '../../../web/chores/counts';
+} from '../../../web/core/queries/chore-counts';
 import { createAppClock, useAppClock } from '../../../web/core/clock';
 import { ev } from '../core/support/events';
 import { choreSet, farm, farmWith, oneChore, only } from './support';

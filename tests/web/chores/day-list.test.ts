@@ -1,5 +1,5 @@
 import { describe, expect, test } from 'vitest';
-import { choresForDay, occasionalChores, lastDone } from '../../../web/chores/engine';
+import { choresForDay, occasionalChores, lastDone } from '../../../web/core/queries/chore-schedule';
 import type { LogEvent } from '../../../web/core/log/event';
 import { choreSet, done, doneAt, doneBy, farmWith, person, skip } from './support';
 

@@ -1,6 +1,6 @@
 import { describe, expect, test } from 'vitest';
 import { addDays, monthDays } from '../../../web/core/dates';
-import { choreDueDates, hasChoreWindow, inChoreWindow, isChoreDue, seasonOf } from '../../../web/chores/engine';
+import { choreDueDates, hasChoreWindow, inChoreWindow, isChoreDue, seasonOf } from '../../../web/core/queries/chore-schedule';
 import { daysInMonth, weekdayOf } from '../../../web/shared/calendar/day-calendar';
 import { oneChore } from './support';
 

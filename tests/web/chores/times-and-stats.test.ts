@@ -2,7 +2,7 @@ import { describe, expect, test } from 'vitest';
 import {
   checkEarlyMinutes, choreScheduleText, choreSlot, choreStats, choreTime, choreTimeText, clock12, doneByAppliesTo, doneByText,
   effectiveChoreTime, learnedTimes, opensAt, slotTimes, splitByOpening, choresForDay,
-} from '../../../web/chores/engine';
+} from '../../../web/core/queries/chore-schedule';
 import { ev } from '../core/support/events';
 import { choreSet, done, doneAt, doneBy, farm, farmWith, oneChore, only, person, skip } from './support';
 

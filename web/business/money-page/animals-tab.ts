@@ -1,5 +1,5 @@
 // The animals and groups tab: what each one cost, brought in and made.
-import { statusLabel } from '../../animals/species/words';
+import { statusLabel } from '../../animals';
 import { esc } from '../../core/kit/escape';
 import { LB_PER_KG } from '../../core/queries/weight-units';
 import { unitName } from '../../core/queries/units';

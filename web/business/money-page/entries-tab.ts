@@ -1,5 +1,5 @@
 // The entries tab: the first 1000 rows of the filter, newest first, each opening its entry.
-import { sentenceCase } from '../../animals/species/words';
+import { sentenceCase } from '../../animals';
 import { shortDate } from '../../core/dates';
 import { esc } from '../../core/kit/escape';
 import { unitName } from '../../core/queries/units';

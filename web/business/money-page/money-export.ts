@@ -1,5 +1,5 @@
 // The four money files for the tax preparer, and the folder they go in.
-import { csvText } from '../../documents/csv/csv-text';
+import { csvText } from '../../documents';
 import type { AppState } from '../../core/state/app-state';
 import { unitName } from '../../core/queries/units';
 import { LB_PER_KG } from '../../core/queries/weight-units';

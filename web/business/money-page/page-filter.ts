@@ -1,9 +1,9 @@
 // The money page's filter (year, whose, species, tab, category), kept while the pages run, and
 // the rows and lists it picks.
-import { sentenceCase } from '../../animals/species/words';
-import { speciesLabel } from '../../animals/unit-words';
+import { sentenceCase } from '../../animals';
+import { speciesLabel } from '../../animals';
 import type { AppState } from '../../core/state/app-state';
-import { projectsOf } from '../../youth/projects';
+import { projectsOf } from '../../core/queries/projects';
 import { periodMoney, type MoneyViewRow } from '../money/period-money';
 
 export const MONEY_TABS = ['summary', 'entries', 'animals', 'products'] as const;

@@ -10,5 +10,3 @@ export { animalCostLines, type CostLine } from './animal-cost-lines';
 export { productReport, type ProductRow } from './product-report';
 export { TAX_CSV_HEADER, taxCsv } from './tax-csv';
 export { unitsInPeriod } from './units-in-period';
-export { pricePaid, pricePaidEvent, typedDollars } from './price-paid';
-export { recordSale, saleEvent, saleFieldsHtml, treatmentCostEvent } from './auto-entries';

@@ -1,14 +1,14 @@
 // The money form's markup: the fields in order, the item and category lists, the split box and the
 // tax line. Every value goes through `esc`.
-import { sentenceCase } from '../../animals/species/words';
-import { speciesPack } from '../../animals/species/species-rules';
+import { sentenceCase } from '../../animals';
+import { speciesPack } from '../../animals';
 import { dIn } from '../../core/kit/date-fields';
 import { esc } from '../../core/kit/escape';
 import { unitName } from '../../core/queries/units';
 import type { AppState } from '../../core/state/app-state';
 import type { MoneyKind } from '../../core/state/types/money';
 import type { Person } from '../../core/state/types/people';
-import { projectsOf } from '../../youth/projects';
+import { projectsOf } from '../../core/queries/projects';
 import { itemGroupName, itemById, itemsByGroup, itemsOn, type ItemEntry } from './catalogue';
 import { dollars } from '../../shared/money/cents';
 import { NEW_PROJECT } from './money-save';

@@ -1,6 +1,6 @@
 // The money dialog: type, change or remove one entry, split a bill between children's projects,
 // or ask a parent to approve an expense. The checks and records are in `moneySave`.
-import { sentenceCase } from '../../animals/species/words';
+import { sentenceCase } from '../../animals';
 import { isParentMode } from '../../core/authority/parent-mode';
 import { localToday, parseDate, usDate } from '../../core/dates';
 import { errorText } from '../../core/error-text';
@@ -14,8 +14,8 @@ import type { MoneyKind, MoneyRow } from '../../core/state/types/money';
 import { shrinkPicture } from '../../core/store/picture-images';
 import { pictureUrl, savePicture } from '../../core/store/pictures';
 import { appendEvents, appState, newId } from '../../core/store/records';
-import { cameraScreen } from '../../documents/camera';
-import { bookCategory } from '../../youth/book-categories';
+import { cameraScreen } from '../../documents';
+import { bookCategory } from './book-categories';
 import { itemById } from './catalogue';
 import { centsOf, centsText, dollars, fromCents } from '../../shared/money/cents';
 import {

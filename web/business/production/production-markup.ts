@@ -6,7 +6,8 @@ import { unitName } from '../../core/queries/units';
 import type { AppState } from '../../core/state/app-state';
 import { weekStart } from '../../shared/calendar/seasons-weeks';
 import { eggsByDay, sumEggs, sumMilk, HERD_SOURCE, milkByAnimal, milkByDay, round1, type EggDayRow, type MilkDayRow } from './by-day';
-import { milkAmountText, milkUnit } from './milk';
+import { milkAmountText } from './milk';
+import { lastMilkUnit } from '../../core/queries/chore-counts/milk';
 import { monthLabel, monthOf } from '../../shared/calendar/months';
 import { eggBuckets, milkBuckets, type Buckets } from './production-buckets';
 import { productionIndex } from './production-index';
@@ -59,7 +60,7 @@ function topBar(state: AppState, ps: ProductionPageState, p: Period, today: stri
 }
 
 function milkBoxes(state: AppState, ps: ProductionPageState, p: Period): string {
-  const unit = milkUnit(state);
+  const unit = lastMilkUnit(state);
   const shown = (lb: number): string => milkAmountText(lb, unit) || '0';
   const now = sumMilk(milkByDay(state, p.from, p.to, milkUid(ps)));
   const before = sumMilk(milkByDay(state, p.prevFrom, p.prevTo, milkUid(ps)));
@@ -160,7 +161,7 @@ function milkSourceSelect(state: AppState, ps: ProductionPageState): string {
 }
 
 function milkCardOf(state: AppState, ps: ProductionPageState, p: Period, today: string): string {
-  const unit = milkUnit(state);
+  const unit = lastMilkUnit(state);
   const shown = (lb: number): string => milkAmountText(lb, unit);
   const rows = milkByDay(state, p.from, p.to, milkUid(ps));
   let html = `<section class="card"><h2>${esc(`🥛 Milk - ${p.label} (${unit})`)}</h2>${milkSourceSelect(state, ps)}`;

@@ -1,5 +1,5 @@
 // The six year-end files, written with the one CSV writer.
-import { csvText } from '../../documents/csv/csv-text';
+import { csvText } from '../../documents';
 import type { AppState } from '../../core/state/app-state';
 import { centsOf, centsText } from '../../shared/money/cents';
 import { LEFT_OFF } from '../money/tax-line-data';

@@ -1,5 +1,5 @@
 // The year-end records: a printable summary of one calendar year of the farm's money, and its six files.
-import { sentenceCase } from '../../animals/species/words';
+import { sentenceCase } from '../../animals';
 import { isParentMode } from '../../core/authority/parent-mode';
 import { localToday, shortDate } from '../../core/dates';
 import { $, $$ } from '../../core/kit/dom';

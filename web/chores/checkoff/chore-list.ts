@@ -14,7 +14,7 @@ import type { AppState } from '../../core/state/app-state';
 import type { Chore } from '../../core/state/types/chores';
 import { appendEvents, appState, deviceId } from '../../core/store/records';
 import { fillPictures } from '../../core/store/fill-pictures';
-import { choresForDay, clock12, splitByOpening, type ChoreDue } from '../engine';
+import { choresForDay, clock12, splitByOpening, type ChoreDue } from '../../core/queries/chore-schedule';
 import { donePhotoViewer } from '../sendback/photo-viewer';
 import { choreNoteDialog } from '../sendback/note-dialog';
 import { sendBackDialog } from '../sendback/send-back-dialog';

@@ -7,7 +7,7 @@ import { cheerButton, cheerLine, lastCheerLine } from '../cheers/cheer-markup';
 import { doneFeedLine, type CardContext } from '../checkoff/chore-card';
 import { choreTarget } from '../checkoff/target';
 import { localTime } from '../checkoff/when';
-import { choreTimeText, clock12, opensAt, type ChoreDue } from '../engine';
+import { choreTimeText, clock12, opensAt, type ChoreDue } from '../../core/queries/chore-schedule';
 import { redoneNotes, sentBackNote } from '../sendback/back-notes';
 import { stepsLine } from '../steps/steps-line';
 import { ANYONE_COLOR } from './tables';

@@ -3,7 +3,7 @@ import { esc } from '../../core/kit/escape';
 import type { AppState } from '../../core/state/app-state';
 import type { CardContext } from '../checkoff/chore-card';
 import { localTime } from '../checkoff/when';
-import { effectiveChoreTime, type ChoreDue } from '../engine';
+import { effectiveChoreTime, type ChoreDue } from '../../core/queries/chore-schedule';
 import { timeBand } from './day-parts';
 import { homeChoreCard } from './home-card';
 import { onTimeShare, type Lane } from './lanes';

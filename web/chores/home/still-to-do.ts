@@ -5,7 +5,7 @@ import { modal } from '../../core/kit/modal';
 import type { AppState } from '../../core/state/app-state';
 import { onChange } from '../../core/store/records';
 import type { CardContext } from '../checkoff/chore-card';
-import { choreSlot, effectiveChoreTime, type ChoreDue } from '../engine';
+import { choreSlot, effectiveChoreTime, type ChoreDue } from '../../core/queries/chore-schedule';
 import { homeChoreCard, whoText } from './home-card';
 import { DAY_PARTS, type DayPartKey } from './tables';
 

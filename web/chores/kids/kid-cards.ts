@@ -3,7 +3,7 @@ import { addDays } from '../../core/dates';
 import { esc } from '../../core/kit/escape';
 import type { AppState } from '../../core/state/app-state';
 import { weekStart } from '../../shared/calendar/seasons-weeks';
-import { eggsOnDay, milkOnDay, milkText } from '../counts';
+import { eggsOnDay, milkOnDay, milkText } from '../../core/queries/chore-counts';
 import { hasEggs } from '../home/cards/production-charts';
 
 function weekDates(today: string): string[] {

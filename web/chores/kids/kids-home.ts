@@ -1,6 +1,6 @@
 // The kids' home: the one page of a device in kids mode, for the device's person.
 import { dayPlanTop, wireDayPlanTop } from '../done-by/day-plan-top';
-import { kidYqcaLine } from '../../youth/yqca-lines';
+import { kidYqcaLine } from '../../youth';
 import { clockNow } from '../../core/clock';
 import { localToday } from '../../core/dates';
 import { $ } from '../../core/kit/dom';
@@ -16,12 +16,12 @@ import type { AppState } from '../../core/state/app-state';
 import { devicePrefs, setDevicePrefs } from '../../core/store/device-prefs';
 import { pinMatches } from '../../core/store/pin';
 import { appState, deviceId } from '../../core/store/records';
-import { isFeedingChore } from '../../places/feed/feeding-chores';
-import { problemButton, wireProblemButton } from '../../places/problems/problem-button';
-import { problemList, wireProblemList } from '../../places/problems/problem-list';
+import { isFeedingChore } from '../../places';
+import { problemButton, wireProblemButton } from '../../places';
+import { problemList, wireProblemList } from '../../places';
 import { cardContext, listItems, todayChoreList, wireChoreList } from '../checkoff/chore-list';
-import { assignedTo, choreStats } from '../engine';
-import { isLive } from '../engine/fields';
+import { assignedTo, choreStats } from '../../core/queries/chore-schedule';
+import { isLive } from '../../core/queries/chore-schedule/fields';
 import { activityForm } from './activity-form';
 import { choreCard } from '../checkoff/chore-card';
 import { occasionalCard } from '../done-by/occasional-card';

@@ -9,7 +9,7 @@ import type { Chore } from '../../core/state/types/chores';
 import type { PageShell } from '../../core/shell/page-registry';
 import { appRoot } from '../../core/shell/page-shell';
 import { appState } from '../../core/store/records';
-import { choreScheduleText, choreStats, choreTimeText } from '../engine';
+import { choreScheduleText, choreStats, choreTimeText } from '../../core/queries/chore-schedule';
 import { choreLibraryDialog } from '../library/library-dialog';
 import { chorePiece, type DrawnPiece } from '../pieces';
 import { bulkAssign, bulkRemove, setChoresActive } from '../setup/bulk-actions';

@@ -1,7 +1,5 @@
 // Every care reminder of one animal as of a date: its pack's milestones, then the extras.
-import {
-  gestationFor, incubationFor, speciesPack, type IncubationKind, type Milestone, type SpeciesPack,
-} from '../../animals/species';
+import { gestationFor, incubationFor, speciesPack, type IncubationKind, type Milestone, type SpeciesPack } from '../../animals';
 import { yearOf } from '../../core/dates';
 import { isActive } from '../../core/queries';
 import type { AppState } from '../../core/state/app-state';

@@ -1,7 +1,7 @@
 // Reminders that come from the farm's records rather than a pack milestone: hive treatments to
 // take out, expiring horse papers, a mare's next heat, appointments, processing days, overdue
 // pregnancies and the fecal recheck after deworming.
-import { overdueAfterDays, type SpeciesPack } from '../../animals/species';
+import { overdueAfterDays, type SpeciesPack } from '../../animals';
 import { localDateOf, shortDate } from '../../core/dates';
 import { dayNumber, isDate, addDays } from '../../core/dates';
 import type { AppState } from '../../core/state/app-state';

@@ -1,7 +1,7 @@
 // One milestone's current reminder, given its anchor date: the single item, or for a repeating
 // milestone the latest overdue item not done, else the next one not done. Repeats are found by
 // arithmetic from the date, walking only across items already marked done.
-import type { Milestone, MilestoneKind, SpeciesPack } from '../../animals/species';
+import type { Milestone, MilestoneKind, SpeciesPack } from '../../animals';
 import { shortDate } from '../../core/dates';
 import type { AppState } from '../../core/state/app-state';
 import { dayNumber, dayString } from '../../core/dates';

@@ -1,5 +1,5 @@
 // Whether a milestone applies to an animal on a farm.
-import { conditionHolds, type Milestone, type SpeciesPack } from '../../animals/species';
+import { conditionHolds, type Milestone, type SpeciesPack } from '../../animals';
 import type { AppState } from '../../core/state/app-state';
 import type { Unit } from '../../core/state/unit-types';
 import { careIndex } from './care-index';

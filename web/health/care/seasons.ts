@@ -1,5 +1,5 @@
 // Bee seasons, mite thresholds and the season anchors, north or south.
-import type { BeeSeason, SpeciesPack } from '../../animals/species';
+import type { BeeSeason, SpeciesPack } from '../../animals';
 import { daysBetween } from '../../core/dates';
 import type { AppState } from '../../core/state/app-state';
 import { DEFAULT_MITE_THRESHOLD, SEASON_ANCHORS } from './care-words';

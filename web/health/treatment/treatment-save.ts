@@ -8,7 +8,7 @@ import { canGiveMilk, isFemaleDairy, laysEggs } from '../dairy';
 import { isFoodSpecies } from '../food-species';
 import { prohibitedMatches } from '../rules/prohibited';
 import { labeledPick, type Pick } from './product-picker';
-import { treatmentCostEvent } from '../../business/money/auto-entries';
+import { treatmentCostEvent } from '../../animals';
 import { boxNumber, costAmount } from './typed-values';
 
 export const NO_PRODUCT = 'Pick a product or type its name.';

@@ -2,9 +2,9 @@
 // per place, the zoom buttons, and on editing devices the outline tools.
 import { esc } from '../../core/kit/escape';
 import type { AppState } from '../../core/state/app-state';
-import { choresForDay, type ChoreDue } from '../../chores/engine';
+import { choresForDay, type ChoreDue } from '../../core/queries/chore-schedule';
 import { lateAmong, problemsAt } from '../place-facts';
-import { animalsAt, samePlace, speciesCounts } from '../place-list';
+import { animalsAt, samePlace, speciesCounts } from '../../core/queries/place-list';
 import { colourAreas } from './colour-areas';
 import { mapAreas, type ShownArea } from './map-areas';
 import { HATCHES, MAP_COLOURS } from './map-palette';

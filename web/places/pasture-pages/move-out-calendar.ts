@@ -1,7 +1,7 @@
 // The planned move-out days: the stays past their planned day first, then the others week by week.
 import { shortDate } from '../../core/dates';
 import { esc } from '../../core/kit/escape';
-import { leafName } from '../place-list';
+import { leafName } from '../../core/queries/place-list';
 import { weekStart } from '../../shared/calendar/seasons-weeks';
 import { daysOn, grazeLabel, plannedMoveOuts, type PlannedMoveOut } from '../pastures/queries';
 import type { PastureView } from './pasture-view';

@@ -1,6 +1,6 @@
 // The Pastures pages joined to the running program: the tab and report choice kept while the pages
 // run, and the buttons that open the grazing dialogs.
-import { loadPhotos } from '../../animals/pictures/load-photos';
+import { loadPhotos } from '../../animals';
 import { $$ } from '../../core/kit/dom';
 import { rerender } from '../../core/kit/render-hook';
 import type { PageShell } from '../../core/shell/page-registry';

@@ -1,8 +1,8 @@
 // The season report card of a paddock: days grazed and animal-days by species, the rests and the
 // grass heights of the chosen year and period.
-import { speciesLabel } from '../../animals/unit-words';
+import { speciesLabel } from '../../animals';
 import { speciesIcon } from '../../shared/icons';
-import { farmHemisphere } from '../../chores/engine/seasons';
+import { farmHemisphere } from '../../core/queries/chore-schedule/seasons';
 import { shortDate } from '../../core/dates';
 import { esc } from '../../core/kit/escape';
 import { seasonRange, type Period } from '../../shared/calendar/seasons-weeks';

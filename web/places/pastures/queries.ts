@@ -4,7 +4,7 @@ import { unitName } from '../../core/queries/units';
 import type { AppState } from '../../core/state/app-state';
 import { isSafeKey } from '../../core/state/event-data';
 import type { GrassCheck, Graze, Paddock } from '../../core/state/types/pastures';
-import { comparePlaces } from '../place-list';
+import { comparePlaces } from '../../core/queries/place-list';
 import { paddockKey } from './measure';
 import { checksByPaddock, grazesByPaddock } from './paddock-index';
 

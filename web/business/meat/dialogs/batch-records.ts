@@ -9,7 +9,7 @@ import { weightUnit } from '../../../core/queries/weight-units';
 import type { AppState } from '../../../core/state/app-state';
 import type { Batch, Unit } from '../../../core/state/unit-types';
 import { centsOf, dollars, fromCents } from '../../../shared/money/cents';
-import { pricePaidEvent } from '../../money/price-paid';
+import { pricePaidEvent } from '../../../animals';
 import { countWord, saleKindsOf, toKg } from '../meat-terms';
 import { DATE_REFUSAL, nonNegative, typedNumber, type OrderFields, type Refusal } from './batch-fields';
 

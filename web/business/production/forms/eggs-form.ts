@@ -7,8 +7,8 @@ import type { AppState } from '../../../core/state/app-state';
 import type { Unit } from '../../../core/state/unit-types';
 import { appendEvents, appState } from '../../../core/store/records';
 import { readPastDate } from '../../../core/kit/date-fields';
-import { warnLine } from '../../../health/rules';
-import { activeWithdrawals } from '../../../health/withdrawal';
+import { warnLine } from '../../../health';
+import { activeWithdrawals } from '../../../health';
 import { readEggCounts } from '../entry-reads';
 import { dateField, refuse } from './fields';
 

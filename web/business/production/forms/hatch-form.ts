@@ -5,9 +5,9 @@ import { unitName } from '../../../core/queries/units';
 import { hatchEntry } from '../../../core/records/production/hatch-and-snapshot';
 import type { Unit } from '../../../core/state/unit-types';
 import { appendEvents, newId } from '../../../core/store/records';
-import { speciesPack } from '../../../animals/species';
+import { speciesPack } from '../../../animals';
 import { readPastDate } from '../../../core/kit/date-fields';
-import { eggKindLabel } from '../../egg-kinds';
+import { eggKindLabel } from '../../../animals';
 import { hatchFigures, hatchToast } from '../entry-reads';
 import { dateField, textField } from './fields';
 

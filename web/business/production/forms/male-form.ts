@@ -5,7 +5,7 @@ import { unitName } from '../../../core/queries/units';
 import { dated } from '../../../core/records/production/dated-entries';
 import type { Unit } from '../../../core/state/unit-types';
 import { appendEvents } from '../../../core/store/records';
-import { sentenceCase, speciesPack } from '../../../animals/species';
+import { sentenceCase, speciesPack } from '../../../animals';
 import { readPastDate } from '../../../core/kit/date-fields';
 import { dateField, textField } from './fields';
 

@@ -8,15 +8,16 @@ import type { AppState } from '../../../core/state/app-state';
 import type { Unit } from '../../../core/state/unit-types';
 import { appendEvents, appState } from '../../../core/store/records';
 import { readPastDate } from '../../../core/kit/date-fields';
-import { warnLine } from '../../../health/rules';
-import { activeWithdrawals } from '../../../health/withdrawal';
-import { MILK_UNITS, milkToLb, milkUnit, quickMilkAmounts, readMilkAmount, slotForHour } from '../milk';
+import { warnLine } from '../../../health';
+import { activeWithdrawals } from '../../../health';
+import { quickMilkAmounts, readMilkAmount, slotForHour } from '../milk';
+import { MILK_UNITS, milkToLb, lastMilkUnit } from '../../../core/queries/chore-counts/milk';
 import { round2 } from '../by-day';
 import { dateField, refuse, selectField } from './fields';
 
 export function milkFormBody(state: AppState, unit: Unit, today: string, hour: number): string {
   const name = unitName(unit);
-  const unitNow = milkUnit(state);
+  const unitNow = lastMilkUnit(state);
   const hold = activeWithdrawals(state, unit.uid, today).find((h) => h.kind === 'milk');
   const warn = hold ? warnLine(esc(`${name} is on a milk withdrawal until ${shortDate(hold.until, today)} (${hold.product}). ` +
     'The milk is still logged - Your call what happens to it.'), 'holds') : '';

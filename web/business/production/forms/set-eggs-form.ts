@@ -6,9 +6,9 @@ import { unitAdd } from '../../../core/records/animals/unit-records';
 import type { AppState } from '../../../core/state/app-state';
 import type { Unit } from '../../../core/state/unit-types';
 import { appendEvents, appState, newId } from '../../../core/store/records';
-import { incubationFor, speciesPack } from '../../../animals/species';
+import { incubationFor, speciesPack } from '../../../animals';
 import { readPastDate } from '../../../core/kit/date-fields';
-import { eggKindLabel, eggKindSelect } from '../../egg-kinds';
+import { eggKindLabel, eggKindSelect } from '../../../animals';
 import { wholeTyped } from '../entry-reads';
 import { dateField, refuse, selectField, textField } from './fields';
 

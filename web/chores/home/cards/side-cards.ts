@@ -3,9 +3,9 @@ import { MONTH_NAMES, WEEKDAY_ABBR } from '../../../shared/calendar/names';
 import { shortDate } from '../../../core/dates';
 import { esc } from '../../../core/kit/escape';
 import type { AppState } from '../../../core/state/app-state';
-import { moneySummary, periodMoney } from '../../../business/money';
-import { farmTasks, taskState, type CareTask } from '../../../health/care';
-import { feedOnHand, type FeedEstimate } from '../../../places/feed/on-hand';
+import { moneySummary, periodMoney } from '../../../business';
+import { farmTasks, taskState, type CareTask } from '../../../health';
+import { feedOnHand, type FeedEstimate } from '../../../places';
 
 const MAX_FEEDS = 7;
 

@@ -1,7 +1,7 @@
 // Eggs and milk of a day, by part of the day; indexed once per state.
-import type { AppState } from '../../core/state/app-state';
-import type { DaySlot } from '../../core/state/types/production';
-import { perState } from '../../core/state/per-state';
+import type { AppState } from '../../state/app-state';
+import type { DaySlot } from '../../state/types/production';
+import { perState } from '../../state/per-state';
 
 export interface EggDay {
   total: number;

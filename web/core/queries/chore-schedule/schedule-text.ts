@@ -1,8 +1,8 @@
 // A chore's rule in words: "Every Mon-Fri at 7:00 AM · Spring, Summer".
-import { MONTH_ABBR } from '../../shared/calendar/names';
-import type { Chore } from '../../core/state/types/chores';
-import { weekdayOf } from '../../shared/calendar/day-calendar';
-import { WEEKDAY_ABBR } from '../../shared/calendar/names';
+import { MONTH_ABBR } from '../../../shared/calendar/names';
+import type { Chore } from '../../state/types/chores';
+import { weekdayOf } from '../../../shared/calendar/day-calendar';
+import { WEEKDAY_ABBR } from '../../../shared/calendar/names';
 import { choreMonthDay, choreStart, choreWeekdays, everyDays, everyWeeks, ownTime } from './fields';
 import { clock12 } from './times';
 

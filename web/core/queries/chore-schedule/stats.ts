@@ -1,6 +1,6 @@
 // How a person's chores went over the days before a date.
-import { dayNumber, dayString } from '../../core/dates';
-import type { AppState } from '../../core/state/app-state';
+import { dayNumber, dayString } from '../../dates';
+import type { AppState } from '../../state/app-state';
 import { checkOffOn, doneIndex } from './done-index';
 import { assignedTo, dueDayNumbers } from './due';
 import { farmHemisphere } from './seasons';

@@ -1,12 +1,12 @@
 // The farm's places: the path rules, the one list every place field picks from, and which animals
 // stand at a place or inside it. A place has no id: it is its path, compared ignoring case.
-import { isActive } from '../core/queries/units';
-import { cleanPlacePath } from '../core/records/pastures/place-path';
-import type { AppState } from '../core/state/app-state';
-import { textItems } from '../core/state/event-data';
-import { perState } from '../core/state/per-state';
-import type { Unit } from '../core/state/unit-types';
-import { speciesIcon } from '../shared/icons';
+import { isActive } from './units';
+import { cleanPlacePath } from '../records/pastures/place-path';
+import type { AppState } from '../state/app-state';
+import { textItems } from '../state/event-data';
+import { perState } from '../state/per-state';
+import type { Unit } from '../state/unit-types';
+import { speciesIcon } from '../../shared/icons';
 
 /** Between the levels of a place path: "Barn › Aisle A › Stall 1". */
 export const PATH_SEP = ' › ';

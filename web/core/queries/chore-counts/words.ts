@@ -1,5 +1,5 @@
 // Which chores ask for a count, from their own setting or the words of their title.
-import type { Chore } from '../../core/state/types/chores';
+import type { Chore } from '../../state/types/chores';
 
 /** A collecting word and then egg(s) in one sentence, or egg(s) and then collect or gather. */
 export const EGG_WORDS = /\b(collect|gather|pick up|check)\b[^.]*\beggs?\b|\beggs?\b[^.]*\b(collect|gather)/i;

@@ -1,10 +1,10 @@
 // The farm's chore completions, indexed once per state: per chore in ascending due day, each
 // with the local calendar day and minute at which it was checked off.
-import { firstIndex } from '../../shared/sorted/first-index';
-import { DAY_MS, dayNumber, isDate, localDateOf } from '../../core/dates';
-import type { AppState } from '../../core/state/app-state';
-import type { ChoreDone } from '../../core/state/types/chores';
-import { perState } from '../../core/state/per-state';
+import { firstIndex } from '../../../shared/sorted/first-index';
+import { DAY_MS, dayNumber, isDate, localDateOf } from '../../dates';
+import type { AppState } from '../../state/app-state';
+import type { ChoreDone } from '../../state/types/chores';
+import { perState } from '../../state/per-state';
 
 export interface CheckOff {
   /** The due day it completes. */

@@ -1,12 +1,12 @@
 // A person's chores of one day: today's items, one carried-forward missed item per chore, in order.
-import { dayNumber, dayString } from '../../core/dates';
-import type { AppState } from '../../core/state/app-state';
-import type { Chore, ChoreDone } from '../../core/state/types/chores';
+import { dayNumber, dayString } from '../../dates';
+import type { AppState } from '../../state/app-state';
+import type { Chore, ChoreDone } from '../../state/types/chores';
 import { doneIndex } from './done-index';
 import { assignedTo, dueDayNumbers } from './due';
 import { choreStart, everyDays, everyWeeks, isLive } from './fields';
 import { learnedTimes } from './learned-times';
-import { dayNumberOf } from '../../shared/calendar/day-calendar';
+import { dayNumberOf } from '../../../shared/calendar/day-calendar';
 import { farmHemisphere, inChoreWindow, hasChoreWindow } from './seasons';
 import { choreTime, doneByFor, effectiveChoreTime, hasSlotDeadlines } from './times';
 

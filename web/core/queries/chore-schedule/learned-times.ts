@@ -1,6 +1,6 @@
 // The usual time of a chore, learned from check-offs of the last 30 days.
-import { dayNumber } from '../../core/dates';
-import type { AppState } from '../../core/state/app-state';
+import { dayNumber } from '../../dates';
+import type { AppState } from '../../state/app-state';
 import { doneIndex, firstFrom } from './done-index';
 import { minutesTime } from './fields';
 

@@ -1,7 +1,7 @@
 // On which days a chore is due.
-import { dayNumber, dayString, monthDays } from '../../core/dates';
-import type { Chore } from '../../core/state/types/chores';
-import { calendarOf, dayNumberOf } from '../../shared/calendar/day-calendar';
+import { dayNumber, dayString, monthDays } from '../../dates';
+import type { Chore } from '../../state/types/chores';
+import { calendarOf, dayNumberOf } from '../../../shared/calendar/day-calendar';
 import { choreMonthDay, choreStart, choreWeekdays, everyDays, everyWeeks, isLive } from './fields';
 import { hasChoreWindow, inWindowOn, type Hemisphere } from './seasons';
 

@@ -1,8 +1,8 @@
 // The completion record of a check-off.
-import { clockIso } from '../../core/clock';
-import type { NewRecord } from '../../core/log/new-record';
-import { choreDone } from '../../core/records/chores/check-off';
-import type { Chore } from '../../core/state/types/chores';
+import { clockIso } from '../../clock';
+import type { NewRecord } from '../../log/new-record';
+import { choreDone } from '../../records/chores/check-off';
+import type { Chore } from '../../state/types/chores';
 
 export const PHOTO_NEEDED = 'This chore needs a photo to check it off';
 

@@ -1,7 +1,7 @@
 // From when a timed chore may be checked off on its day.
-import { clockNow } from '../../core/clock';
-import type { AppState } from '../../core/state/app-state';
-import type { Chore } from '../../core/state/types/chores';
+import { clockNow } from '../../clock';
+import type { AppState } from '../../state/app-state';
+import type { Chore } from '../../state/types/chores';
 import type { ChoreDue } from './day-list';
 import { minutesTime, timeMinutes } from './fields';
 import { effectiveChoreTime } from './times';

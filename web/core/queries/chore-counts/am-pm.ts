@@ -1,7 +1,7 @@
 // Whether a check-off's eggs or milk belong to the morning or the evening.
-import { clockNow } from '../../core/clock';
-import type { Chore } from '../../core/state/types/chores';
-import { validTime } from '../engine/fields';
+import { clockNow } from '../../clock';
+import type { Chore } from '../../state/types/chores';
+import { validTime } from '../chore-schedule/fields';
 
 const MORNING = /morning|\bam\b|sunrise/i;
 const EVENING = /afternoon|evening|night|\bpm\b|sunset|dusk/i;

@@ -1,6 +1,6 @@
 // The feed a chore gives, and how much of it a day.
-import type { AppState } from '../../core/state/app-state';
-import type { Chore } from '../../core/state/types/chores';
+import type { AppState } from '../../state/app-state';
+import type { Chore } from '../../state/types/chores';
 import { FEED_WORDS } from './words';
 
 export interface ChoreFeed {

@@ -1,6 +1,6 @@
 // A person's 4-H / FFA projects.
-import type { AppState } from '../core/state/app-state';
-import type { Project } from '../core/state/types/people';
+import type { AppState } from '../state/app-state';
+import type { Project } from '../state/types/people';
 
 const byName = new Intl.Collator(undefined, { numeric: true });
 

@@ -1,6 +1,6 @@
 // Seasons and a chore's window (a range of month-days, seasons, or both).
-import type { AppState } from '../../core/state/app-state';
-import type { Chore } from '../../core/state/types/chores';
+import type { AppState } from '../../state/app-state';
+import type { Chore } from '../../state/types/chores';
 import type { Season } from './constants';
 
 export type Hemisphere = 'N' | 'S';

@@ -1,6 +1,6 @@
 // The one reader of a chore's stored fields: what the schedule sees, whatever a device stored.
-import { isDate } from '../../core/dates';
-import type { Chore } from '../../core/state/types/chores';
+import { isDate } from '../../dates';
+import type { Chore } from '../../state/types/chores';
 
 const TIME_RE = /^([01]\d|2[0-3]):[0-5]\d$/;
 

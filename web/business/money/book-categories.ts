@@ -1,5 +1,5 @@
 // The money categories of a youth's project record book, and how the farm's categories map to them.
-import type { MoneyKind } from '../core/state/types/money';
+import type { MoneyKind } from '../../core/state/types/money';
 
 export const BOOK_MONEY_CATEGORIES: Readonly<Record<MoneyKind, readonly string[]>> = {
   expense: [

@@ -3,9 +3,8 @@ import type { NewRecord } from '../../core/log/new-record';
 import { moneySet } from '../../core/records/money/money-entries';
 import { newId } from '../../core/store/records';
 import type { Unit } from '../../core/state/unit-types';
-import { typedDollars } from './price-paid';
+import { typedDollars } from '../../animals/money/price-paid';
 
-export { pricePaid, pricePaidEvent } from './price-paid';
 
 /** The "Sold for" and "Buyer" fields of the status form. */
 export function saleFieldsHtml(unit: Pick<Unit, 'kind'>): string {

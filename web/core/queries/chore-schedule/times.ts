@@ -1,6 +1,6 @@
 // Clock times of chores: slot times, own times, the day's done-by deadlines.
-import type { AppState } from '../../core/state/app-state';
-import type { Chore, DoneBy } from '../../core/state/types/chores';
+import type { AppState } from '../../state/app-state';
+import type { Chore, DoneBy } from '../../state/types/chores';
 import { DEFAULT_CHORE_TIMES, SLOT_NAMES, type ChoreSlot, type SlotName } from './constants';
 import { ownTime, validTime } from './fields';
 

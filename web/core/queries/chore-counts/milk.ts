@@ -1,7 +1,5 @@
 // Milk amounts: units, pounds and the farm's usual unit.
-import type { AppState } from '../../core/state/app-state';
-
-export { MILK_SPECIES } from '../../business/milk-species';
+import type { AppState } from '../../state/app-state';
 
 /** Units in the order offered, with pounds per unit. */
 export const MILK_UNITS: readonly { unit: string; lb: number }[] = [
