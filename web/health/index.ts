@@ -1,5 +1,5 @@
 // The health subsystem's face to the other subsystems: everything they may use, and nothing else.
-export { animalReminders, beeSeason, farmHemisphere, groupTasks, miteThreshold, type TaskState } from './care';
+export { animalReminders, beeSeason, groupTasks, miteThreshold, type TaskState } from './care';
 export { type CareTask } from './care/care-task';
 export { farmTasks } from './care/farm-tasks';
 export { taskState } from './care/task-state';

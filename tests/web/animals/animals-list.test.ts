@@ -4,14 +4,12 @@ import { correctFilter, listedUnits, type AnimalFilter } from '../../../web/anim
 import { sortByName } from '../../../web/animals/list/order';
 import { statusChips } from '../../../web/animals/status-chips';
 import { esc } from '../../../web/core/kit/escape';
-import { registerService } from '../../../web/core/shell/service-registry';
-import { holdBadges } from '../../../web/health/withdrawal/displays';
 import type { LogEvent } from '../../../web/core/log/event';
 import { HOSTILE } from '../../support/hostile';
+import { registerHealthServices } from './support/health-services';
 import { atMin, ev, stateOf } from '../core/support/events';
 
-// The hold chips of the status line come from the health records, as the program registers them.
-beforeAll(() => registerService('holdBadges', holdBadges));
+beforeAll(registerHealthServices);
 
 const AT = '2026-05-01T10:00:00.000Z';
 const TODAY = '2026-06-15';

@@ -1,7 +1,7 @@
 import { describe, expect, test } from 'vitest';
 import { addDays, monthDays } from '../../../web/core/dates';
 import { choreDueDates, hasChoreWindow, inChoreWindow, isChoreDue, seasonOf } from '../../../web/core/queries/chore-schedule';
-import { daysInMonth, weekdayOf } from '../../../web/shared/calendar/day-calendar';
+import { daysInMonthOf, weekdayOf } from '../../../web/shared/calendar/day-calendar';
 import { oneChore } from './support';
 
 function dueIn(fields: Record<string, unknown>, from: string, to: string, hemisphere: 'N' | 'S' = 'N'): string[] {
@@ -36,7 +36,7 @@ describe('due days by kind', () => {
   test.each([29, 30, 31])('monthly on day %i falls once a month, on the day or the month\'s last, over 2024-25', (monthDay) => {
     const due = dueIn({ every: 'monthly', monthDay }, '2024-01-01', '2025-12-31');
     expect(due).toHaveLength(24);
-    for (const date of due) expect(Number(date.slice(8))).toBe(Math.min(monthDay, daysInMonth(date)));
+    for (const date of due) expect(Number(date.slice(8))).toBe(Math.min(monthDay, daysInMonthOf(date)));
   });
 
   test('a chore is due on a day exactly when that day is among its due dates', () => {
@@ -81,6 +81,6 @@ test.each([
 });
 
 test.each([['2024-02-10', 29], ['2025-02-10', 28], ['2100-02-01', 28], ['2000-02-01', 29], ['2024-04-30', 30]])('days in the month of %s: %i', (date, n) => {
-  expect(daysInMonth(date)).toBe(n);
+  expect(daysInMonthOf(date)).toBe(n);
   expect(monthDays(Number(date.slice(0, 4)), Number(date.slice(5, 7)))).toBe(n);
 });

@@ -88,7 +88,7 @@ export function draftEvents(draft: ItemsDraft): NewRecord[] {
 }
 
 /** "<n> <kind> item(s) on the Money page". */
-export function savedToast(draft: ItemsDraft): string {
+export function itemsSavedToast(draft: ItemsDraft): string {
   const n = draft.items.filter((i) => i.on).length;
   return `${n} ${draft.kind} item${n === 1 ? '' : 's'} on the Money page`;
 }

@@ -48,7 +48,8 @@ export interface FormView {
 const option = (value: string, label: string, on: boolean): string =>
   `<option value="${esc(value)}"${on ? ' selected' : ''}>${esc(label)}</option>`;
 
-export function speciesLabel(species: string): string {
+/** A species' pack label ("Goats"), else its id in sentence case. */
+export function speciesTitle(species: string): string {
   return speciesPack(species)?.label ?? sentenceCase(species);
 }
 
@@ -121,7 +122,7 @@ function speciesOptions(state: AppState, current: string): string {
     if (!u.removedAt && u.status !== 'reference' && u.kind !== 'eggs' && u.species) all.add(u.species);
   }
   if (current) all.add(current);
-  return option('', 'Whole farm', !current) + [...all].map((sp) => option(sp, speciesLabel(sp), sp === current)).join('');
+  return option('', 'Whole farm', !current) + [...all].map((sp) => option(sp, speciesTitle(sp), sp === current)).join('');
 }
 
 export function moneyFormHtml(state: AppState, v: FormView): string {

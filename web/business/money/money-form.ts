@@ -18,9 +18,7 @@ import { cameraScreen } from '../../documents';
 import { bookCategory } from './book-categories';
 import { itemById } from './catalogue';
 import { centsOf, centsText, dollars, fromCents } from '../../shared/money/cents';
-import {
-  categoryOptions, itemOptions, moneyFormHtml, projectOptions, speciesLabel, splitBoxHtml, taxLineText, type FormView, type ShareRow,
-} from './money-form-markup';
+import { categoryOptions, itemOptions, moneyFormHtml, projectOptions, speciesTitle, splitBoxHtml, taxLineText, type FormView, type ShareRow } from './money-form-markup';
 import { moneySave, NEW_PROJECT, type MoneyInput, type SaveIds } from './money-save';
 import { evenShares, typedCents } from './split';
 import { moneyCategories, productUnit } from './tax-lines';
@@ -245,7 +243,7 @@ export function moneyForm(options: MoneyFormOptions = {}, state: AppState = appS
     if (![...select.options].some((o) => o.value === sp)) {
       const last = select.options[select.options.length - 1]!;
       last.value = sp;
-      last.textContent = speciesLabel(sp);
+      last.textContent = speciesTitle(sp);
     }
     select.value = sp;
   };

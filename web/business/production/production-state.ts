@@ -27,7 +27,7 @@ export function settlePageState(ps: ProductionPageState, today: string): Product
   return ps;
 }
 
-export interface Period {
+export interface ProductionPeriod {
   from: string;
   to: string;
   prevFrom: string;
@@ -39,7 +39,7 @@ export interface Period {
   word: string;
 }
 
-export function periodOf(ps: ProductionPageState, today: string): Period {
+export function periodOf(ps: ProductionPageState, today: string): ProductionPeriod {
   if (ps.view === 'month') {
     const { from, to } = monthRange(ps.month);
     const prev = monthRange(prevMonth(ps.month));

@@ -12,7 +12,8 @@ import { anchorWord } from './care-words';
 import { careExtras, hasCogginsExpiry, latestCogginsIssue } from './extras';
 import { lastLateDay, milestoneItem, type KeepTask, type MilestoneAnchor } from './milestone-item';
 import { milestoneApplies, regionApplies } from './milestone-tests';
-import { farmHemisphere, seasonAnchorDate } from './seasons';
+import { farmHemisphere } from '../../core/queries/chore-schedule/seasons';
+import { seasonAnchorDate } from './seasons';
 
 /** Anchors read from the latest dated record of a type. */
 const RECORD_ANCHORS: Readonly<Record<string, string>> = {

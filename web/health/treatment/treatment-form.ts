@@ -167,7 +167,7 @@ function readDraft(box: HTMLElement, form: FormState, tid: string, date: string)
 }
 
 /** "Saved - meat hold until Dec 20, …" or "Treatment saved". */
-export function savedToast(uid: string, today: string): string {
+export function treatmentSavedToast(uid: string, today: string): string {
   const holds = activeWithdrawals(appState, uid, today);
   return holds.length ? 'Saved - ' + holds.map((h) => `${h.kind} hold until ${shortDate(h.until, today)}`).join(', ') : 'Treatment saved';
 }
@@ -262,7 +262,7 @@ export function treatmentForm(unit: Unit, fromNote?: FromNote): HTMLElement {
         await appendEvents(recVoid({ id: fromNote.fromEvent }));
       }
     }
-    toast(savedToast(unit.uid, today));
+    toast(treatmentSavedToast(unit.uid, today));
     afterSave(draft, unit, today);
     return true;
   });

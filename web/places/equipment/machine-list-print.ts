@@ -7,7 +7,8 @@ import { dollars, fromCents, sumCents } from '../../shared/money/cents';
 import { machineSpend } from './machine-costs';
 import { machineKindName } from './machine-kinds';
 import { currentMeter } from './meter';
-import { machineList, meterUnitShort, oneDecimal } from './units';
+import { machineList, meterUnitShort } from './units';
+import { oneDecimal } from '../../shared/number-text';
 
 export const PRINT_ROOT = 'machinePrint';
 export const MACHINE_FILES_NOTE =

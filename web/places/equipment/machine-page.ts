@@ -13,7 +13,8 @@ import { fuelRate, lowPartsOf, machineSpend } from './machine-costs';
 import { machinePicture } from './machine-card';
 import { DEFAULT_JOBS, machineIcon, machineKindName } from './machine-kinds';
 import { currentMeter } from './meter';
-import { fuelUnit, meterUnitShort, meterUnitWord, oneDecimal } from './units';
+import { fuelUnit, meterUnitShort, meterUnitWord } from './units';
+import { oneDecimal } from '../../shared/number-text';
 
 export const MACHINE_ROOT = 'machinePg';
 

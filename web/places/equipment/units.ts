@@ -42,7 +42,3 @@ export function machineList(machines: Iterable<Equipment>): Equipment[] {
   return [...machines].sort((a, b) => collator.compare(a.name, b.name) || (a.eid < b.eid ? -1 : a.eid > b.eid ? 1 : 0));
 }
 
-/** A number with at most one decimal (12.0 -> "12", 12.34 -> "12.3"). */
-export function oneDecimal(n: number): string {
-  return String(Math.round(n * 10) / 10);
-}

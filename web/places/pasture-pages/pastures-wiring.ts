@@ -4,7 +4,7 @@ import { loadPhotos } from '../../animals';
 import { $$ } from '../../core/kit/dom';
 import { rerender } from '../../core/kit/render-hook';
 import type { PageShell } from '../../core/shell/page-registry';
-import type { Period } from '../../shared/calendar/seasons-weeks';
+import type { CalendarPeriod } from '../../shared/calendar/seasons-weeks';
 import { grazing } from '../places-wiring';
 import { editGrazeForm } from '../grazing/edit-graze-form';
 import { grassCheckForm } from '../grazing/grass-check-form';
@@ -61,7 +61,7 @@ export function pasturesPage(shell: PageShell, place?: string): void {
   }
   for (const b of $$<HTMLElement>('[data-period]', root)) {
     b.addEventListener('click', () => {
-      choice.period = (b.dataset.period ?? 'year') as Period;
+      choice.period = (b.dataset.period ?? 'year') as CalendarPeriod;
       draw();
     });
   }

@@ -20,7 +20,7 @@ export function weekdayOf(date: string): number {
 }
 
 /** 28 to 31. */
-export function daysInMonth(date: string): number {
+export function daysInMonthOf(date: string): number {
   return monthDays(Number(date.slice(0, 4)), Number(date.slice(5, 7)));
 }
 

@@ -7,12 +7,12 @@ export function weekStart(date: string): string {
   return addDays(date, -((weekday + 6) % 7));
 }
 
-export type Period = 'year' | 'spring' | 'summer' | 'fall' | 'winter';
+export type CalendarPeriod = 'year' | 'spring' | 'summer' | 'fall' | 'winter';
 
-const FIRST_MONTH_NORTH: Readonly<Record<Exclude<Period, 'year'>, number>> = { spring: 3, summer: 6, fall: 9, winter: 12 };
+const FIRST_MONTH_NORTH: Readonly<Record<Exclude<CalendarPeriod, 'year'>, number>> = { spring: 3, summer: 6, fall: 9, winter: 12 };
 
 /** The period's first and last day; a season is three months and may run into the next year. */
-export function seasonRange(year: number, period: Period, hemisphere: unknown): { from: string; to: string } {
+export function seasonRange(year: number, period: CalendarPeriod, hemisphere: unknown): { from: string; to: string } {
   if (period === 'year') return { from: `${year}-01-01`, to: `${year}-12-31` };
   const north = FIRST_MONTH_NORTH[period];
   const first = hemisphere === 'S' ? ((north + 5) % 12) + 1 : north;

@@ -78,12 +78,12 @@ export function makeBatchRecords(unit: Unit, i: MakeBatchInput): Result {
   return [batchStart({ uid: unit.uid, arrived: i.from, started: head, procDue: i.procDue || null, feedMode: i.feedMode, feeds: i.feeds })];
 }
 
-export const LOSS_REASONS: Readonly<Record<'poultry' | 'rabbit', readonly string[]>> = {
+export const MEAT_LOSS_REASONS: Readonly<Record<'poultry' | 'rabbit', readonly string[]>> = {
   poultry: ['Died', 'Heart / Flip-over', 'Leg problems (Culled)', 'Piled / Smothered', 'Predator', 'Culled', 'Unknown'],
   rabbit: ['Died', 'Bloat / GI stasis', 'Heat', 'Predator', 'Culled', 'Unknown'],
 };
 
-export const lossReasonsOf = (species: string): readonly string[] => (species === 'rabbit' ? LOSS_REASONS.rabbit : LOSS_REASONS.poultry);
+export const lossReasonsOf = (species: string): readonly string[] => (species === 'rabbit' ? MEAT_LOSS_REASONS.rabbit : MEAT_LOSS_REASONS.poultry);
 
 /** The reason as stored: a cull or "Died" as chosen, else "Died: " and the reason; then the note. */
 export function storedLossReason(reason: string, note: string): string {

@@ -9,7 +9,7 @@ import { feedOnHand, type FeedEstimate } from '../../../places';
 
 const MAX_FEEDS = 7;
 
-export function feedCard(state: AppState, today: string): string {
+export function homeFeedCard(state: AppState, today: string): string {
   const feeds: FeedEstimate[] = [];
   for (const feed of state.feeds.values()) {
     const est = feed.active ? feedOnHand(state, feed.fid, today) : null;
