@@ -84,7 +84,7 @@ registerPage('moneyPage', moneyPage);
 registerPage('yearEndPage', yearEndPage);
 
 // The money form, the tax-line card of Settings and the cost lines of an animal's details.
-registerService('moneyForm', (options) => moneyForm(options as MoneyFormOptions));
+registerService('moneyForm', moneyForm);
 registerCard('settings', {
   key: 'taxLines',
   order: 19,

@@ -45,7 +45,7 @@ registerService('blankWithdrawalChecks', blankWithdrawalChecks);
 registerService('termsGate', termsGate);
 registerService('rulesPage', rulesPage);
 registerService('farmTasks', farmTasks);
-registerService('taskState', (task, date) => taskState(task as CareTask, date));
+registerService('taskState', taskState);
 registerCard('settings', trimsSettingsCard);
 registerCard('settings', medicineSettingsCard);
 

@@ -48,5 +48,5 @@ registerService('logFeedingForm', (options, after) => logFeedingForm(() => appSt
 
 // Equipment pages, and the problem reports with the parents' pop-up.
 registerPage('equipmentPage', equipmentPage);
-registerService('reportProblemForm', (draft) => reportProblemForm(appState, draft as ProblemDraft));
+registerService('reportProblemForm', (draft) => reportProblemForm(appState, draft));
 registerService('nextProblemPopup', nextProblemPopup);

@@ -11,7 +11,7 @@ import type { AppState } from '../../core/state/app-state';
 import type { PageShell } from '../../core/shell/page-registry';
 import { appRoot } from '../../core/shell/page-shell';
 import { navigate } from '../../core/shell/location';
-import { service } from '../../core/shell/service-registry';
+import { moneyForm, type MoneyFormOptions } from '../money/money-form';
 import { appState, deviceId } from '../../core/store/records';
 import { savePicture } from '../../core/store/pictures';
 import { loadPhotos } from '../../animals';
@@ -102,8 +102,8 @@ export function moneyPageMarkup(state: AppState, filter: MoneyFilter, today: str
     `<p class="muted">${esc(TAX_DISCLAIMER)}</p></section>`;
 }
 
-function openMoneyForm(options: Record<string, unknown>): void {
-  service('moneyForm')?.(options);
+function openMoneyForm(options: MoneyFormOptions): void {
+  moneyForm(options);
 }
 
 async function receipt(state: AppState): Promise<void> {

@@ -37,13 +37,12 @@ export function showsHome(state: AppState): boolean {
 }
 
 function drawHome(state: AppState, today: string): void {
-  const alerts = service('taskAlertsDialog') !== undefined;
   const sections = reminderSections(state, today);
-  const rows = (st: TaskState) => (sections.get(st) ?? []).map((group) => taskRow(state, group, today, { alerts }));
+  const rows = (st: TaskState) => (sections.get(st) ?? []).map((group) => taskRow(state, group, today, { alerts: true }));
   homeScreen({
     tasks: [{ label: 'Late', rows: rows('late') }, { label: 'Today', rows: rows('due') }],
     boards: dueDatesBoard(state, today) + incubatingBoard(state, today) + holdsBoard(state, today) +
-      section(state, 'This week', sections.get('soon') ?? [], today, alerts),
+      section(state, 'This week', sections.get('soon') ?? [], today, true),
     wire: (root) => wireTaskRows(root, taskRowContext),
   }, drawToday);
 }
@@ -67,7 +66,7 @@ export function drawToday(): void {
     layout: isWide() ? layoutChips('list', false) : layoutChips('list', true),
     snapshot: cardsAt('home').filter((card) => card.key === 'snapshotNotice').map((card) => drawCard(card, state)).join(''),
   };
-  pageShell(todayMarkup(state, today, slots, service('taskAlertsDialog') !== undefined), 'today');
+  pageShell(todayMarkup(state, today, slots, true), 'today');
   const root = appRoot();
   wireProblemButton(root);
   wireDayPlanTop(root, drawToday);
