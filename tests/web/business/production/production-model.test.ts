@@ -8,7 +8,6 @@ import { incubationCard } from '../../../../web/business/production/cards/incuba
 import { milkCard } from '../../../../web/business/production/cards/milk-card';
 import { snapshotRecord } from '../../../../web/business/production/make-snapshot';
 import { monthLabel, monthOf, monthRange, prevMonth } from '../../../../web/shared/calendar/months';
-import { MONTH_NAMES } from '../../../../web/shared/calendar/names';
 import { snapshotData } from '../../../../web/business/production/snapshot-data';
 import { snapshotDue } from '../../../../web/business/production/snapshot-due';
 import { snapshotNotice } from '../../../../web/business/production/snapshot-notice';
@@ -41,7 +40,7 @@ describe('months', () => {
 
   test('a date\'s month and the names', () => {
     expect(monthOf('2026-03-01')).toBe('2026-03');
-    expect(MONTH_NAMES).toHaveLength(12);
+    expect(monthLabel('2026-03')).toBe('March 2026');
   });
 });
 
