@@ -16,8 +16,10 @@ export interface FarmPage {
 }
 
 export interface OpenOptions {
-  /** The day the page's clock starts on, at noon UTC. */
+  /** The day the page's clock starts on, at `time` (noon UTC unless given). */
   today: string;
+  /** The time of day, as an ISO time: "12:00:00Z", or "10:00:00" for the machine's own zone. */
+  time?: string;
   width?: number;
   height?: number;
   /** Extra set-up of the page before it loads (after the clock is installed). */
@@ -45,13 +47,13 @@ export function useBrowserFarm(dist: DistRun, alsoEmpty: () => readonly string[]
   });
   afterEach(() => expect(errors).toEqual([]));
   return {
-    async open(lines, route, { today, width = 1100, height = 900, before }) {
+    async open(lines, route, { today, time = '12:00:00Z', width = 1100, height = 900, before }) {
       dist.plantRecords(lines);
       let dialogs: SeenDialog[] = [];
       const page = await dist.open(route, { width, height }, async (p) => {
         p.on('pageerror', (e) => errors.push(String(e)));
         dialogs = recordDialogs(p);
-        await p.clock.install({ time: new Date(`${today}T12:00:00Z`) });
+        await p.clock.install({ time: new Date(`${today}T${time}`) });
         await before?.(p);
       });
       return { page, dialogs };
