@@ -16,7 +16,9 @@ export default defineConfig({
     projects: [
       { extends: true, test: { name: 'unit', include: ['tests/web/**/*.test.ts'], env: { TZ: 'UTC' } } },
       // The page core, the chore schedule, places, money and the youth rules again in a zone with summer time.
-      { extends: true, test: { name: 'core-new-york', include: ['tests/web/core/**/*.test.ts', 'tests/web/chores/**/*.test.ts', 'tests/web/places/**/*.test.ts', 'tests/web/business/**/*.test.ts', 'tests/web/youth/**/*.test.ts'], env: { TZ: 'America/New_York' } } },
+      { extends: true, test: { name: 'core-new-york', include: ['tests/web/core/**/*.test.ts', 'tests/web/shared/**/*.test.ts', 'tests/web/chores/**/*.test.ts', 'tests/web/places/**/*.test.ts', 'tests/web/business/**/*.test.ts', 'tests/web/youth/**/*.test.ts'],
+        // The reducer tests ran in UTC only before they moved under core/ (some expect UTC days).
+        exclude: ['tests/web/core/records/**'], env: { TZ: 'America/New_York' } } },
     ],
   },
 });

@@ -2,10 +2,10 @@
 // both read the completion index once built, so neither should grow with the years.
 import { addDays } from '../web/core/dates';
 import { rebuildState } from '../web/core/log/rebuild-state';
-import { choreStats } from '../web/chores/engine';
-import { doneIndex } from '../web/chores/engine/done-index';
+import { choreStats } from '../web/core/queries/chore-schedule';
+import { doneIndex } from '../web/core/queries/chore-schedule/done-index';
 import { weekReport } from '../web/chores/report/week-report';
-import { weekStart } from '../web/places/pastures/calendar';
+import { weekStart } from '../web/shared/calendar/seasons-weeks';
 import { choreFarm, KIDS, TODAY } from './chores-workload';
 
 export interface ReportFigure {

@@ -1,7 +1,7 @@
 // Times the chore index build and the day lists (everyone's and five children's) over 1, 2 and 4 years of check-offs.
 import { rebuildState } from '../web/core/log/rebuild-state';
-import { buildDoneIndex } from '../web/chores/engine/done-index';
-import { choresForDay } from '../web/chores/engine';
+import { buildDoneIndex } from '../web/core/queries/chore-schedule/done-index';
+import { choresForDay } from '../web/core/queries/chore-schedule';
 import { choreFarm, KIDS, TODAY } from './chores-workload';
 
 export interface ChoreFigure {

@@ -1,7 +1,7 @@
 // A farm of 200 chores of every kind (40 one-time chores up to nine years old) and years of check-offs.
 import { addDays, dayNumber } from '../web/core/dates';
 import type { LogEvent } from '../web/core/log/event';
-import { choreDueDates } from '../web/chores/engine';
+import { choreDueDates } from '../web/core/queries/chore-schedule';
 import { rebuildState } from '../web/core/log/rebuild-state';
 import { seeded } from './replay-workload';
 

@@ -10,7 +10,7 @@ import type { AppState } from '../web/core/state/app-state';
 import { productionMarkup } from '../web/business/production/production-markup';
 import { settlePageState, type ProductionPageState } from '../web/business/production/production-state';
 import { snapshotData } from '../web/business/production/snapshot-data';
-import { monthOf, prevMonth } from '../web/business/production/months';
+import { monthOf, prevMonth } from '../web/shared/calendar/months';
 
 const START = Date.parse('1980-01-01T08:00:00.000Z');
 const FLOCKS = 6;

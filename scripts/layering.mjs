@@ -1,42 +1,49 @@
-// The pages' layering as data: the subsystem folders under web/ and the subsystem →
-// subsystem imports allowed between them. Read by the linter (eslint.config.mjs).
-// web/core imports no subsystem; everything may import web/core.
+// The layers of the pages (web/) and the subsystem -> subsystem imports the program allows. Read by
+// the layering test (tests/web/layering.test.ts) and the linter's import-boundary rule.
+//
+// - web/shared: helpers every part of the program uses (money in cents, calendars, halving search,
+//   icons). It imports nothing from the subsystems, and from core only the leaf modules listed in
+//   SHARED_MAY_IMPORT.
+// - web/core: the record log, replay, store, page kit, queries and shell. It imports web/shared and
+//   nothing from the subsystems: a subsystem reaches it through its registries.
+// - The subsystems: one folder each. One imports another only where ALLOWED_EDGES lists the pair,
+//   and only through the other folder's index.ts.
 
-/** The subsystem folders under web/. */
-export const SUBSYSTEMS = ['animals', 'business', 'chores', 'documents', 'health', 'manual', 'places', 'youth'];
+/** Folders under web/ that are subsystems. */
+export const SUBSYSTEMS = ['animals', 'business', 'chores', 'documents', 'health', 'places', 'sync', 'youth'];
 
-/** [from, to]: files under web/<from> may import web/<to>, through its index.ts. */
+/** The subsystems with pages of their own: the import graph among them has no cycle. */
+export const PAGE_SUBSYSTEMS = ['animals', 'health', 'business', 'places', 'chores', 'youth'];
+
+/** Folders under web/ below every subsystem. */
+export const LAYERS = ['core', 'shared'];
+
+/** The only modules of core that web/shared may import (each imports nothing else of core). */
+export const SHARED_MAY_IMPORT = ['core/clock.ts', 'core/dates.ts'];
+
+/** The file through which a subsystem is imported by another. */
+export const ENTRY = 'index.ts';
+
+/** [from, to]: `from` may import `to` (through `to`'s index.ts). */
 export const ALLOWED_EDGES = [
-  ['animals', 'business'],
   ['animals', 'documents'],
-  ['animals', 'health'],
-  ['animals', 'places'],
+  ['health', 'animals'],
+  ['places', 'animals'],
+  ['places', 'documents'],
   ['business', 'animals'],
-  ['business', 'chores'],
   ['business', 'documents'],
   ['business', 'health'],
   ['business', 'places'],
-  ['business', 'youth'],
+  ['youth', 'animals'],
+  ['youth', 'business'],
+  ['youth', 'health'],
+  ['youth', 'places'],
   ['chores', 'animals'],
   ['chores', 'business'],
   ['chores', 'documents'],
   ['chores', 'health'],
   ['chores', 'places'],
   ['chores', 'youth'],
-  ['health', 'animals'],
-  ['health', 'business'],
-  ['places', 'animals'],
-  ['places', 'business'],
-  ['places', 'chores'],
-  ['places', 'documents'],
-  ['youth', 'animals'],
-  ['youth', 'business'],
-  ['youth', 'health'],
-  ['youth', 'places'],
+  ['sync', 'animals'],
+  ['sync', 'chores'],
 ];
-
-/**
- * [from, to]: allowed edges whose imports still reach past the other folder's index.ts into
- * its files. Each one is a seam to close; the linter holds every other edge to the index.
- */
-export const EDGES_PAST_INDEX = ALLOWED_EDGES;

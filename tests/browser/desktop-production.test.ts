@@ -1,6 +1,6 @@
 import { expect, test } from 'vitest';
 import { addDays, localToday } from '../../web/core/dates';
-import { weekStart } from '../../web/places/pastures/calendar';
+import { weekStart } from '../../web/shared/calendar/seasons-weeks';
 import { desktopDescribe, useDesktopProgram } from './support/desktop-program';
 import { lineMaker } from './support/record-file';
 

@@ -1,12 +1,11 @@
-import { afterEach, beforeEach, expect, test } from 'vitest';
+import { expect, test } from 'vitest';
 import type { Page } from 'playwright-core';
 import { execFileSync } from 'node:child_process';
-import { readFileSync, rmSync, writeFileSync, mkdirSync } from 'node:fs';
+import { readFileSync, writeFileSync, mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { useDist } from './support/dist';
-import { lineMaker, recordsIn } from './support/record-file';
-import { recordDialogs, type SeenDialog } from './support/dialogs';
-import type { LogEvent } from '../../web/core/log/event';
+import { useBrowserFarm, type FarmPage } from '../support/browser-farm';
+import { lineMaker } from './support/record-file';
 import { readFolderWithPython } from '../web/documents/python-csv';
 
 // The Equipment pages and problem reports of the built pages in Chromium, their records going
@@ -15,28 +14,14 @@ const dist = useDist({ host: true, chromiumArgs: ['--use-fake-device-for-media-s
 const TODAY = '2026-06-15';
 const JPEG = join(import.meta.dirname, '..', 'fixtures', 'barn-48x32.jpg');
 
-let pageErrors: string[] = [];
-beforeEach(() => {
-  rmSync(dist.host!.dataFolder, { recursive: true, force: true });
-  pageErrors = [];
-});
-afterEach(() => expect(pageErrors).toEqual([]));
+const farm = useBrowserFarm(dist);
 
 const line = lineMaker('eq', '2026-05-01T08:00:00.000Z');
 const FARM = [line('farm.set', { name: 'Hillside Farm', units: 'imperial' }), line('terms.ok', { v: 1, by: 'Ann' })];
 
-const onDisk = (): LogEvent[] => recordsIn(dist.host!.dataFolder);
+const onDisk = farm.onDisk;
 
-async function open(lines: readonly string[], route: string): Promise<{ page: Page; dialogs: SeenDialog[] }> {
-  dist.plantRecords(lines);
-  let dialogs: SeenDialog[] = [];
-  const page = await dist.open(route, { width: 1100, height: 900 }, async (p) => {
-    p.on('pageerror', (e) => pageErrors.push(String(e)));
-    dialogs = recordDialogs(p);
-    await p.clock.install({ time: new Date(`${TODAY}T12:00:00Z`) });
-  });
-  return { page, dialogs };
-}
+const open = (lines: readonly string[], route: string): Promise<FarmPage> => farm.open(lines, route, { today: TODAY });
 
 async function typeInto(page: Page, selector: string, text: string): Promise<void> {
   await page.click(selector);

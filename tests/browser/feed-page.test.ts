@@ -1,43 +1,25 @@
-import { afterEach, beforeEach, expect, test } from 'vitest';
+import { expect, test } from 'vitest';
 import type { Page } from 'playwright-core';
-import { rmSync } from 'node:fs';
 import { join } from 'node:path';
-import { recordsIn } from './support/record-file';
 import { useDist } from './support/dist';
-import { openModals, recordDialogs, type SeenDialog } from './support/dialogs';
+import { useBrowserFarm, type FarmPage } from '../support/browser-farm';
+import { openModals } from './support/dialogs';
 import { FEED_TODAY, GOAT_FARM, TWO_FEEDS, line } from './fixtures/feed-farm';
-import type { LogEvent } from '../../web/core/log/event';
 import { rebuildState } from '../../web/core/log/rebuild-state';
 import { feedOnHand } from '../../web/places/feed/on-hand';
 
 // The Feed page of the built pages in Chromium, its records going through the real command layer.
 const dist = useDist({ host: true });
 
-let pageErrors: string[] = [];
-beforeEach(() => {
-  rmSync(dist.host!.dataFolder, { recursive: true, force: true });
-  pageErrors = [];
-});
-afterEach(() => expect(pageErrors).toEqual([]));
+const farm = useBrowserFarm(dist);
 
-interface Opened {
-  page: Page;
-  dialogs: SeenDialog[];
+async function open(lines: readonly string[], width = 1100): Promise<FarmPage> {
+  const opened = await farm.open(lines, '#/feed', { today: FEED_TODAY, width });
+  await opened.page.waitForSelector('#feedPg');
+  return opened;
 }
 
-async function open(lines: readonly string[], width = 1100): Promise<Opened> {
-  dist.plantRecords(lines);
-  let dialogs: SeenDialog[] = [];
-  const page = await dist.open('#/feed', { width, height: 900 }, async (p) => {
-    p.on('pageerror', (e) => pageErrors.push(String(e)));
-    dialogs = recordDialogs(p);
-    await p.clock.install({ time: new Date(`${FEED_TODAY}T12:00:00Z`) });
-  });
-  await page.waitForSelector('#feedPg');
-  return { page, dialogs };
-}
-
-const onDisk = (): LogEvent[] => recordsIn(dist.host!.dataFolder);
+const onDisk = farm.onDisk;
 
 /** Switches the ways of tracking through the pages' own record road, as the settings screen does. */
 async function setModes(page: Page, feedModes: Record<string, boolean>): Promise<void> {

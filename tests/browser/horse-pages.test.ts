@@ -1,12 +1,12 @@
-import { afterEach, beforeEach, expect, test } from 'vitest';
+import { expect, test } from 'vitest';
 import type { Page } from 'playwright-core';
 import { execFileSync } from 'node:child_process';
-import { rmSync, writeFileSync } from 'node:fs';
+import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { useDist } from './support/dist';
-import { lineMaker, recordsIn } from './support/record-file';
-import { openModals, recordDialogs } from './support/dialogs';
-import type { LogEvent } from '../../web/core/log/event';
+import { useBrowserFarm } from '../support/browser-farm';
+import { lineMaker } from './support/record-file';
+import { openModals } from './support/dialogs';
 
 // A horse's care card, its boarding statement and the printed horse pages of the built pages in
 // Chromium, typed with real key presses, their records going through the real command layer.
@@ -14,27 +14,17 @@ const dist = useDist({ host: true });
 const TODAY = '2026-06-15';
 const JPEG = join(import.meta.dirname, '..', 'fixtures', 'barn-48x32.jpg');
 
-let pageErrors: string[] = [];
-beforeEach(() => {
-  rmSync(dist.host!.dataFolder, { recursive: true, force: true });
-  pageErrors = [];
-});
-afterEach(() => expect(pageErrors).toEqual([]));
+const farm = useBrowserFarm(dist);
 
 const line = lineMaker('hp', '2026-05-01T08:00:00.000Z');
 const FARM = [line('farm.set', { name: 'Hillside Farm', units: 'imperial', address: '12 Creek Road' }), line('terms.ok', { v: 1, by: 'Ann' })];
 const DUSTY = line('unit.add', { uid: 'dusty', kind: 'animal', species: 'equine', status: 'active', name: 'Dusty', sex: 'W', breed: 'Quarter Horse', color: 'Bay', birth: '2013-12-10', tag: '44' });
 
-const onDisk = (): LogEvent[] => recordsIn(dist.host!.dataFolder);
+const onDisk = farm.onDisk;
 const lastOf = (kind: string) => onDisk().filter((e) => e.kind === kind).at(-1)!;
 
 async function open(lines: readonly string[], route: string): Promise<Page> {
-  dist.plantRecords(lines);
-  return dist.open(route, { width: 1100, height: 900 }, async (p) => {
-    p.on('pageerror', (e) => pageErrors.push(String(e)));
-    recordDialogs(p);
-    await p.clock.install({ time: new Date(`${TODAY}T12:00:00Z`) });
-  });
+  return (await farm.open(lines, route, { today: TODAY })).page;
 }
 
 async function typeInto(page: Page, selector: string, text: string): Promise<void> {

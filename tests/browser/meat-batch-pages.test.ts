@@ -1,10 +1,9 @@
-import { afterEach, beforeEach, expect, test } from 'vitest';
+import { expect, test } from 'vitest';
 import type { Page } from 'playwright-core';
-import { rmSync } from 'node:fs';
 import { useDist } from './support/dist';
-import { lineMaker, recordsIn } from './support/record-file';
-import { openModals, recordDialogs } from './support/dialogs';
-import type { LogEvent } from '../../web/core/log/event';
+import { useBrowserFarm } from '../support/browser-farm';
+import { lineMaker } from './support/record-file';
+import { openModals } from './support/dialogs';
 
 // A meat batch from the Add page to the freezer, the processing-day checklist handing over to the
 // batch dialog, a single pig processed inside a meat hold, the processor dialog and the checklist
@@ -12,12 +11,7 @@ import type { LogEvent } from '../../web/core/log/event';
 const dist = useDist({ host: true });
 const TODAY = '2026-03-11';
 
-let pageErrors: string[] = [];
-beforeEach(() => {
-  rmSync(dist.host!.dataFolder, { recursive: true, force: true });
-  pageErrors = [];
-});
-afterEach(() => expect(pageErrors).toEqual([]));
+const farm = useBrowserFarm(dist);
 
 const line = lineMaker('mb', '2026-03-01T00:10:00.000Z');
 const FARM = [line('farm.set', { name: 'Hillside Farm', units: 'imperial' }), line('terms.ok', { v: 1, by: 'Ann' })];
@@ -27,18 +21,12 @@ const HOLD = line('treat', { tid: 't1', uids: ['pig'], date: '2026-02-01', produ
 const VALLEY = line('processor.set', { id: 'valley', name: 'Valley Meats', instr: { swine: 'No feed 12 hours before' } });
 const BOOKED = line('unit.toproc', { uid: 'pig', pid: 'valley', dropoff: '2026-03-20T07:30' });
 
-const onDisk = (): LogEvent[] => recordsIn(dist.host!.dataFolder);
+const onDisk = farm.onDisk;
 const written = (from: number): Array<{ kind: string; data: Record<string, unknown> }> =>
   onDisk().slice(from).map((e) => ({ kind: e.kind, data: e.data }));
 
 async function open(lines: readonly string[], route: string): Promise<Page> {
-  dist.plantRecords(lines);
-  const page = await dist.open(route, { width: 1100, height: 900 }, async (p) => {
-    p.on('pageerror', (e) => pageErrors.push(String(e)));
-    recordDialogs(p);
-    await p.clock.install({ time: new Date(`${TODAY}T10:00:00`) });
-  });
-  return page;
+  return (await farm.open(lines, route, { today: TODAY, time: '10:00:00' })).page;
 }
 
 async function typeInto(page: Page, selector: string, text: string): Promise<void> {

@@ -1,12 +1,10 @@
-import { afterEach, beforeEach, expect, test } from 'vitest';
+import { expect, test } from 'vitest';
 import type { Page } from 'playwright-core';
 import { execFileSync } from 'node:child_process';
-import { readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { recordsIn } from './support/record-file';
 import { useDist } from './support/dist';
-import { recordDialogs } from './support/dialogs';
-import type { LogEvent } from '../../web/core/log/event';
+import { useBrowserFarm } from '../support/browser-farm';
 import { readFolderWithPython } from '../web/documents/python-csv';
 import { line, MONEY_TODAY, moneyFarm } from './fixtures/money-farm';
 
@@ -14,23 +12,11 @@ import { line, MONEY_TODAY, moneyFarm } from './fixtures/money-farm';
 // Chromium, over ten years of records going through the real command layer.
 const dist = useDist({ host: true });
 
-let pageErrors: string[] = [];
-beforeEach(() => {
-  rmSync(dist.host!.dataFolder, { recursive: true, force: true });
-  rmSync(join(dist.host!.documents, 'Barnlow Exports'), { recursive: true, force: true });
-  pageErrors = [];
-});
-afterEach(() => expect(pageErrors).toEqual([]));
-
-const onDisk = (): LogEvent[] => recordsIn(dist.host!.dataFolder);
+const farm = useBrowserFarm(dist, () => [join(dist.host!.documents, 'Barnlow Exports')]);
+const onDisk = farm.onDisk;
 
 async function open(lines: readonly string[], route: string): Promise<Page> {
-  dist.plantRecords(lines);
-  return dist.open(route, { width: 1200, height: 900 }, async (p) => {
-    p.on('pageerror', (e) => pageErrors.push(String(e)));
-    recordDialogs(p);
-    await p.clock.install({ time: new Date(`${MONEY_TODAY}T12:00:00Z`) });
-  });
+  return (await farm.open(lines, route, { today: MONEY_TODAY, width: 1200 })).page;
 }
 
 const figure = async (page: Page, label: string): Promise<string> =>

@@ -6,7 +6,7 @@ import { openBreeding } from '../core/queries/breeding';
 import type { AppState } from '../core/state/app-state';
 import { asText } from '../core/state/event-data';
 import type { Unit } from '../core/state/unit-types';
-import { holdBadges } from '../health/withdrawal/displays';
+import { service } from '../core/shell/service-registry';
 import { gestationFor, incubationFor, speciesPack, statusLabel } from './species';
 
 /** The status codes the style sheet knows; any other status (a device may write anything) gets no class. */
@@ -40,7 +40,7 @@ function hatchChip(unit: Unit, today: string): string {
 /** The chips of a record as HTML, joined by blanks; "" when it has none. */
 export function statusChips(state: AppState, unit: Unit, today: string): string {
   if (unit.status !== 'active') return statusChip(unit, today);
-  return [dueChip(state, unit, today), hatchChip(unit, today), holdBadges(unit, state, today)]
+  return [dueChip(state, unit, today), hatchChip(unit, today), service('holdBadges')?.(unit, state, today) ?? '']
     .filter((chip) => chip !== '')
     .join(' ');
 }

@@ -1,7 +1,7 @@
 // The business subsystem's pages, cards, services and hooks: production, money, the year-end records
 // and the monthly snapshot.
-import { registerAddForm } from '../animals/add/add-forms';
-import { registerAnimalAction, registerAnimalCard } from '../animals/page/slots';
+import { registerAddForm } from '../animals';
+import { registerAnimalAction, registerAnimalCard } from '../animals';
 import { localToday } from '../core/dates';
 import { navigate } from '../core/shell/location';
 import { isParentMode } from '../core/authority/parent-mode';
@@ -84,7 +84,7 @@ registerPage('moneyPage', moneyPage);
 registerPage('yearEndPage', yearEndPage);
 
 // The money form, the tax-line card of Settings and the cost lines of an animal's details.
-registerService('moneyForm', (options) => moneyForm(options as MoneyFormOptions));
+registerService('moneyForm', moneyForm);
 registerCard('settings', {
   key: 'taxLines',
   order: 19,

@@ -1,15 +1,12 @@
 // The chores subsystem's pages, cards and services. The schedule and the counts are pure reads
 // of the farm state, imported where they are used.
-import { readAlarmStatus } from './phone-alarms/alarm-bridge';
-import { mountAlarmCheck } from './phone-alarms/alarm-check-panel';
-import { alarmProblem } from './phone-alarms/alarm-checklist';
-import { registerAnimalCard } from '../animals/page/slots';
+import { registerAnimalCard } from '../animals';
 import { localToday } from '../core/dates';
 import { registerCard } from '../core/shell/card-registry';
 import { registerPage } from '../core/shell/page-registry';
-import { registerService, service } from '../core/shell/service-registry';
+import { registerService } from '../core/shell/service-registry';
 import { appState } from '../core/store/records';
-import { animalReminders } from '../health/care';
+import { animalReminders } from '../health';
 import { boardPage } from './board/board-page';
 import { choresPage } from './pages/chores-page';
 import { registerChorePiece } from './pieces';
@@ -44,15 +41,10 @@ registerService('isWide', isWide);
 registerAnimalCard('reminders', {
   html: (unit) => {
     const today = localToday();
-    const alerts = service('taskAlertsDialog') !== undefined;
-    return animalReminders(appState, unit, today).map((task) => taskRow(appState, [task], today, { alerts })).join('');
+    return animalReminders(appState, unit, today).map((task) => taskRow(appState, [task], today, { alerts: true })).join('');
   },
   wire: (root) => wireTaskRows(root, taskRowContext),
 });
-
-// A reminder's 🔔: the farm's big defaults for critical items and alerts, else its other defaults.
-registerService('taskAlertsDialog', (key, title, big) =>
-  alertsDialog(key, title, big ? appState.farm.alertDefaults.big : appState.farm.alertDefaults.other));
 
 // The Chores page, the board and the weekly report card with its announcement on the home screen.
 registerPage('choresPage', choresPage);
@@ -108,5 +100,3 @@ registerCard('home', {
 });
 
 // The phone's alarm problem and the alarm check, for the kids' home's "Fix it".
-registerService('alarmProblem', () => alarmProblem(readAlarmStatus()));
-registerService('alarmCheckPanel', (box) => mountAlarmCheck(box));

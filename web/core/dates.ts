@@ -1,10 +1,10 @@
 // Calendar dates ("YYYY-MM-DD", the device's local calendar). All arithmetic
 // runs on whole UTC day numbers, so summer-time changes never move a day.
+import { MONTH_ABBR } from '../shared/calendar/names';
 import { clockNow } from './clock';
 
 export const DAY_MS = 86_400_000;
 
-export const MONTH_ABBR = ['Jan', 'Feb', 'Mar', 'Apr', 'May', 'Jun', 'Jul', 'Aug', 'Sep', 'Oct', 'Nov', 'Dec'] as const;
 
 const DATE_RE = /^(\d{4})-(\d{2})-(\d{2})$/;
 
@@ -38,16 +38,32 @@ export function isDate(value: unknown): value is string {
   return month >= 1 && month <= 12 && day >= 1 && day <= monthDays(Number(m[1]), month);
 }
 
+// Day numbers and their texts are remembered: reminders and schedules meet the same few thousand
+// dates again on every redraw.
+const DAY_MEMO_LIMIT = 200_000;
+const dayNumbers = new Map<string, number>();
+const dayStrings = new Map<number, string>();
+
+function remember<K, V>(map: Map<K, V>, key: K, value: V): V {
+  if (map.size > DAY_MEMO_LIMIT) map.clear();
+  map.set(key, value);
+  return value;
+}
+
 export function dayNumber(d: string): number {
+  const known = dayNumbers.get(d);
+  if (known !== undefined) return known;
   const year = Number(d.slice(0, 4));
   const month = Number(d.slice(5, 7));
   const day = Number(d.slice(8, 10));
-  return Math.round(utcMidnight(year, month, day) / DAY_MS);
+  return remember(dayNumbers, d, Math.round(utcMidnight(year, month, day) / DAY_MS));
 }
 
 export function dayString(dayNum: number): string {
+  const known = dayStrings.get(dayNum);
+  if (known !== undefined) return known;
   const d = new Date(dayNum * DAY_MS);
-  return `${String(d.getUTCFullYear()).padStart(4, '0')}-${pad2(d.getUTCMonth() + 1)}-${pad2(d.getUTCDate())}`;
+  return remember(dayStrings, dayNum, `${String(d.getUTCFullYear()).padStart(4, '0')}-${pad2(d.getUTCMonth() + 1)}-${pad2(d.getUTCDate())}`);
 }
 
 export function addDays(d: string, n: number): string {

@@ -11,3 +11,6 @@ export { sheetRows, type Sheet } from './sheets/sheet-rows';
 export { readSheetDate } from './sheets/sheet-date';
 export { readSheetFile } from './sheets/read-sheet-file';
 export { shareMode, onShareFailure, fileBase, pictureBytes, wirePdfButtons, type PdfHandOff } from './print/pdf-output';
+export { cameraScreen } from './camera';
+export { deletePictureForGood } from './pictures/delete-for-good';
+export { voiceField, wireVoiceFields } from './voice';

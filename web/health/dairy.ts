@@ -1,6 +1,6 @@
 // Whether an animal is marked dairy and whether it can give milk: one answer for the label box,
 // the treatment form's milk question and the prohibited-drug test.
-import { MILK_SPECIES } from '../business/milk-species';
+import { MILK_SPECIES } from '../animals';
 
 export interface DairyFacts {
   kind?: string;

@@ -1,5 +1,5 @@
 // The health subsystem's pages, cards, services and hooks.
-import { registerAnimalAction, registerAnimalCard } from '../animals/page/slots';
+import { registerAnimalAction, registerAnimalCard } from '../animals';
 import { localToday } from '../core/dates';
 import { registerFixHooks } from '../core/fixes/fix-hooks';
 import { esc } from '../core/kit/escape';
@@ -7,6 +7,9 @@ import { appState } from '../core/store/records';
 import { registerCard } from '../core/shell/card-registry';
 import { registerService } from '../core/shell/service-registry';
 import { farmTasks, taskState, type CareTask } from './care';
+import { blankWithdrawalChecks } from './withdrawal/checks';
+import { holdBadges } from './withdrawal/displays';
+import { activeWithdrawals } from './withdrawal/holds';
 import { isParentMode } from '../core/authority/parent-mode';
 import { isHorse } from './horses/horse-list';
 import { horsePapersSection } from './horses/papers-section';
@@ -36,10 +39,13 @@ registerFixHooks('treat', {
 });
 
 registerService('TERMS_VERSION', TERMS_VERSION);
+registerService('holdBadges', holdBadges);
+registerService('activeWithdrawals', activeWithdrawals);
+registerService('blankWithdrawalChecks', blankWithdrawalChecks);
 registerService('termsGate', termsGate);
 registerService('rulesPage', rulesPage);
 registerService('farmTasks', farmTasks);
-registerService('taskState', (task, date) => taskState(task as CareTask, date));
+registerService('taskState', taskState);
 registerCard('settings', trimsSettingsCard);
 registerCard('settings', medicineSettingsCard);
 

@@ -7,7 +7,7 @@ import type { AppState } from '../core/state/app-state';
 import { textItems } from '../core/state/event-data';
 import { appendEvents } from '../core/store/records';
 import { addInside, addPlace, bringBack, innerPlaces, removePlace, removeQuestion, renamePlace, type PlaceEdit, type Refusal } from './place-edits';
-import { animalsAt, headCount, leafName, MAX_DEPTH, normPath, pathDepth, PLACE_TYPES, placeList, placeType, typeWord } from './place-list';
+import { animalsAt, headCount, leafName, MAX_DEPTH, normPath, pathDepth, PLACE_TYPES, placeList, placeType, typeWord } from '../core/queries/place-list';
 
 export function placeHref(path: string): string {
   return `#/loc/${encodeURIComponent(normPath(path))}`;

@@ -1,7 +1,7 @@
 // The Locations page (#/locations, #/map): a tile per top-level place with who is there, open
 // problems, late chores and today's chores, and the tile of units with no place.
-import { choresForDay, type ChoreDue } from '../chores/engine';
-import { speciesIcon } from '../chores/icons';
+import { choresForDay, type ChoreDue } from '../core/queries/chore-schedule';
+import { speciesIcon } from '../shared/icons';
 import { $$ } from '../core/kit/dom';
 import { esc } from '../core/kit/escape';
 import { isActive, unitName } from '../core/queries/units';
@@ -10,7 +10,7 @@ import type { Unit } from '../core/state/unit-types';
 import { placeHref } from './locations-card';
 import { farmMapView } from './map/map-view';
 import { daysHere, lateAmong, problemsAt } from './place-facts';
-import { animalsAt, comparePlaces, headCount, isInside, normPath, PATH_SEP, speciesCounts, topPlaces } from './place-list';
+import { animalsAt, comparePlaces, headCount, isInside, normPath, PATH_SEP, speciesCounts, topPlaces } from '../core/queries/place-list';
 
 export const LOCATIONS_ROOT = 'locPg';
 

@@ -6,7 +6,7 @@ import { farmSet } from '../core/records/farm-settings';
 import type { AppState } from '../core/state/app-state';
 import { textItems } from '../core/state/event-data';
 import type { Unit } from '../core/state/unit-types';
-import { placeList, samePlace } from './place-list';
+import { placeList, samePlace } from '../core/queries/place-list';
 
 export function moveEvents(state: AppState, units: readonly Unit[], target: string, date: string): NewRecord[] {
   const evs: NewRecord[] = units

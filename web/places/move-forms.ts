@@ -7,9 +7,9 @@ import { isActive, unitName } from '../core/queries/units';
 import type { AppState } from '../core/state/app-state';
 import type { Unit } from '../core/state/unit-types';
 import { appendEvents } from '../core/store/records';
-import { speciesLabel } from '../animals/unit-words';
+import { speciesLabel } from '../animals';
 import { isKnownPlace, moveEvents } from './move-edits';
-import { normPath, samePlace } from './place-list';
+import { normPath, samePlace } from '../core/queries/place-list';
 import { PLACE_LIST_ID, refreshPlaceList } from './place-suggestions';
 
 const byName = new Intl.Collator(undefined, { numeric: true });

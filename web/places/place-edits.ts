@@ -10,7 +10,7 @@ import type { AppState } from '../core/state/app-state';
 import type { MapArea } from '../core/state/farm-settings';
 import { textItems } from '../core/state/event-data';
 import { pathRenamer } from '../core/records/pastures/place-path';
-import { animalsAt, isInside, isRemovedPlace, leafName, MAX_DEPTH, normPath, parentPath, PATH_SEP, pathDepth, placeList, samePlace } from './place-list';
+import { animalsAt, isInside, isRemovedPlace, leafName, MAX_DEPTH, normPath, parentPath, PATH_SEP, pathDepth, placeList, samePlace } from '../core/queries/place-list';
 
 export interface Refusal {
   title: string;

@@ -1,11 +1,11 @@
 // What a place's page and tile tell beside its animals: open problems, late chores, how long an
 // animal has stood here and the moves in and out of the place.
-import { choresForDay, type ChoreDue } from '../chores/engine';
+import { choresForDay, type ChoreDue } from '../core/queries/chore-schedule';
 import { daysBetween } from '../core/dates';
 import type { AppState } from '../core/state/app-state';
 import type { Problem } from '../core/state/types/problems';
 import type { Unit } from '../core/state/unit-types';
-import { isInside, samePlace } from './place-list';
+import { isInside, samePlace } from '../core/queries/place-list';
 
 /** Open problems reported at or inside the place, or about an animal that stands there. */
 export function problemsAt(state: AppState, place: string): Problem[] {

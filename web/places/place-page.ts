@@ -5,10 +5,10 @@ import { esc } from '../core/kit/escape';
 import { toast } from '../core/kit/toast';
 import { unitName } from '../core/queries/units';
 import type { AppState } from '../core/state/app-state';
-import { speciesLabel } from '../animals/unit-words';
+import { speciesLabel } from '../animals';
 import { placeHref } from './locations-card';
 import { moveHistory } from './place-facts';
-import { animalsAt, comparePlaces, headCount, leafName, normPath, parentPath, PATH_SEP, placeList, placeType, samePlace, speciesCounts, typeWord } from './place-list';
+import { animalsAt, comparePlaces, headCount, leafName, normPath, parentPath, PATH_SEP, placeList, placeType, samePlace, speciesCounts, typeWord } from '../core/queries/place-list';
 import { paddockAt } from './pastures/queries';
 
 export const PLACE_ROOT = 'placePg';

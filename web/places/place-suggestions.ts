@@ -1,6 +1,6 @@
 // The page-wide list of place suggestions that every place field is tied to.
 import type { AppState } from '../core/state/app-state';
-import { placeList } from './place-list';
+import { placeList } from '../core/queries/place-list';
 
 export const PLACE_LIST_ID = 'locList';
 

@@ -10,7 +10,7 @@ import { paddockList } from './pastures/queries';
 import { refreshPlaceList } from './place-suggestions';
 import { drawLocations, drawPlace, locationsSettingsCard, moves } from './places-wiring';
 import { moveForm } from './move-forms';
-import { registerAnimalAction } from '../animals/page/slots';
+import { registerAnimalAction } from '../animals';
 import { grassWordsSettingsCard } from './pasture-pages/grass-words-settings';
 import { pasturesPage } from './pasture-pages/pastures-wiring';
 import { isParentMode } from '../core/authority/parent-mode';
@@ -48,5 +48,5 @@ registerService('logFeedingForm', (options, after) => logFeedingForm(() => appSt
 
 // Equipment pages, and the problem reports with the parents' pop-up.
 registerPage('equipmentPage', equipmentPage);
-registerService('reportProblemForm', (draft) => reportProblemForm(appState, draft as ProblemDraft));
+registerService('reportProblemForm', (draft) => reportProblemForm(appState, draft));
 registerService('nextProblemPopup', nextProblemPopup);

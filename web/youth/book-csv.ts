@@ -1,9 +1,9 @@
 // The three tables of a saved record book: the journal, the money and the animals.
-import { weightSummary } from '../animals/growth';
-import { centsOf, centsText } from '../business/money/cents';
+import { weightSummary } from '../animals';
+import { centsOf, centsText } from '../shared/money/cents';
 import { unitName } from '../core/queries/units';
 import type { AppState } from '../core/state/app-state';
-import { activeWithdrawals } from '../health/withdrawal/holds';
+import { activeWithdrawals } from '../health';
 import { activityLabel } from './activity-categories';
 import type { RecordBookData } from './book-data';
 

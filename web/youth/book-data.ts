@@ -1,12 +1,12 @@
 // One member's records of a period, gathered for a record book.
-import { centsOf, fromCents } from '../business/money/cents';
-import { periodMoney, type MoneyViewRow } from '../business/money/period-money';
+import { centsOf, fromCents } from '../shared/money/cents';
+import { periodMoney, type MoneyViewRow } from '../business';
 import { daysBetween } from '../core/dates';
 import type { AppState } from '../core/state/app-state';
 import type { Ration } from '../core/state/types/feed';
 import type { Activity, Person } from '../core/state/types/people';
 import type { Unit } from '../core/state/unit-types';
-import { feedOnHand } from '../places/feed/on-hand';
+import { feedOnHand } from '../places';
 
 export interface AnimalFeed {
   uid: string;

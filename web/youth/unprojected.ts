@@ -1,7 +1,7 @@
 // A member's own animals that are in none of the member's projects, grouped by species.
 import { notRemoved } from '../core/queries/units';
 import type { AppState } from '../core/state/app-state';
-import { projectsOf } from './projects';
+import { projectsOf } from '../core/queries/projects';
 
 export interface UnprojectedGroup {
   name: string;

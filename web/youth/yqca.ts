@@ -3,7 +3,7 @@ import { addDays, isDate } from '../core/dates';
 import { isActive } from '../core/queries/units';
 import type { AppState } from '../core/state/app-state';
 import { isMarketPurpose, MARKET_SPECIES } from './project-rules';
-import { projectsOf } from './projects';
+import { projectsOf } from '../core/queries/projects';
 
 export const YQCA_VALID_DAYS = 365;
 export const YQCA_WARN_DAYS = 30;

@@ -8,7 +8,7 @@ import { addRecords, editRecords, type FormOutcome } from '../../../web/animals/
 import { breedChoice, NEW_BREED_VALUE, type BreedValues } from '../../../web/animals/breed-picker/breed-choice';
 import { breedOptions } from '../../../web/animals/breed-picker/breed-picker';
 import { nextTag } from '../../../web/animals/tags';
-import { pricePaidEvent } from '../../../web/business/money/price-paid';
+import { pricePaidEvent } from '../../../web/animals/money/price-paid';
 import type { LogEvent } from '../../../web/core/log/event';
 import type { NewRecord } from '../../../web/core/log/new-record';
 import { rebuildState } from '../../../web/core/log/rebuild-state';

@@ -1,4 +1,4 @@
-import { describe, expect, test } from 'vitest';
+import { beforeAll, describe, expect, test } from 'vitest';
 import { animalsMarkup } from '../../../web/animals/list/animals-page';
 import { correctFilter, listedUnits, type AnimalFilter } from '../../../web/animals/list/filter';
 import { sortByName } from '../../../web/animals/list/order';
@@ -6,7 +6,10 @@ import { statusChips } from '../../../web/animals/status-chips';
 import { esc } from '../../../web/core/kit/escape';
 import type { LogEvent } from '../../../web/core/log/event';
 import { HOSTILE } from '../../support/hostile';
+import { registerHealthServices } from './support/health-services';
 import { atMin, ev, stateOf } from '../core/support/events';
+
+beforeAll(registerHealthServices);
 
 const AT = '2026-05-01T10:00:00.000Z';
 const TODAY = '2026-06-15';

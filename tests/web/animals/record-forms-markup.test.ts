@@ -1,5 +1,5 @@
 import { describe, expect, test } from 'vitest';
-import { saleFieldsHtml } from '../../../web/business/money/auto-entries';
+import { saleFieldsHtml } from '../../../web/animals/money/auto-entries';
 import { birthFormHtml } from '../../../web/animals/forms/birth-form';
 import { birthRowsHtml, rowDrafts } from '../../../web/animals/forms/birth-rows';
 import { breedingFormHtml } from '../../../web/animals/forms/breeding-form';

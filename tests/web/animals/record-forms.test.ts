@@ -1,5 +1,5 @@
-import { describe, expect, test } from 'vitest';
-import { saleEvent } from '../../../web/business/money/auto-entries';
+import { beforeAll, describe, expect, test } from 'vitest';
+import { saleEvent } from '../../../web/animals/money/auto-entries';
 import { openBreeding } from '../../../web/core/queries/breeding';
 import type { LogEvent } from '../../../web/core/log/event';
 import type { NewRecord } from '../../../web/core/log/new-record';
@@ -13,6 +13,9 @@ import { statusChoices, statusRecords, type StatusInput } from '../../../web/ani
 import { weighRecords, type WeighInput } from '../../../web/animals/forms/weigh-records';
 import { youngBreed } from '../../../web/animals/forms/young-breed';
 import { atMin, ev, stateOf } from '../core/support/events';
+import { registerHealthServices } from './support/health-services';
+
+beforeAll(registerHealthServices);
 
 const AT = '2026-05-01T10:00:00.000Z';
 const TODAY = '2026-06-15';

@@ -1,7 +1,7 @@
 import { describe, expect, test } from 'vitest';
-import { choreCard, type CardContext } from '../../../web/chores/checkoff/chore-card';
+import { choreCard, type ChoreCardContext } from '../../../web/chores/checkoff/chore-card';
 import { categoryName, choreCountsText, choreTarget } from '../../../web/chores/checkoff/target';
-import { choresForDay } from '../../../web/chores/engine';
+import { choresForDay } from '../../../web/core/queries/chore-schedule';
 import { redoneNotes, sentBackNote } from '../../../web/chores/sendback/back-notes';
 import { logName, sentBackLogHtml } from '../../../web/chores/sendback/sent-back-log';
 import { stepsLine } from '../../../web/chores/steps/steps-line';
@@ -11,7 +11,7 @@ import { choreSet, farmWith, only, person } from './support';
 const DATE = '2026-03-02';
 const EVIL = '<img src=x onerror=alert(1)>';
 const at = (hhmm: string) => new Date(`${DATE}T${hhmm}`).toISOString();
-const ctx = (over: Partial<CardContext> = {}): CardContext => ({ parent: true, person: 'mom', deviceId: 'pc', today: DATE, now: Date.parse(at('12:00')), compact: false, ...over });
+const ctx = (over: Partial<ChoreCardContext> = {}): ChoreCardContext => ({ parent: true, person: 'mom', deviceId: 'pc', today: DATE, now: Date.parse(at('12:00')), compact: false, ...over });
 
 const done = (by: string | null, hhmm: string, extra: Record<string, unknown> = {}, dev = 'phoneA') =>
   ev('chore.done', { cid: 'c', date: DATE, at: at(hhmm), by, photo: null, note: '', ...extra }, dev, at(hhmm));

@@ -2,7 +2,7 @@ import { describe, expect, test } from 'vitest';
 import { doneByBar, doneByDialogBody, leavingEarlyButton } from '../../../web/chores/done-by/done-by-markup';
 import { readDoneByChoice } from '../../../web/chores/done-by/done-by-read';
 import { occasionalCard } from '../../../web/chores/done-by/occasional-card';
-import { ageText, phonesHeard } from '../../../web/chores/done-by/phones-heard';
+import { heardAgoText, phonesHeard } from '../../../web/chores/done-by/phones-heard';
 import { HOSTILE } from '../../support/hostile';
 import { ev } from '../core/support/events';
 import { choreSet, done, doneBy, farmWith, person } from './support';
@@ -100,7 +100,7 @@ describe('the occasional chores card', () => {
 
 describe('phones last heard from', () => {
   test.each([[null, 'not yet'], [-5000, '0 min ago'], [59 * 60_000, '59 min ago'], [90 * 60_000, '2 h ago'], [1439 * 60_000, '24 h ago'], [36 * 3_600_000, '2 d ago']])(
-    'age %s', (ms, text) => expect(ageText(ms)).toBe(text));
+    'age %s', (ms, text) => expect(heardAgoText(ms)).toBe(text));
 
   test('each phone by its name, else its person, else Phone, with its version', () => {
     const NOW = Date.parse('2026-06-19T12:00:00Z');

@@ -1,6 +1,6 @@
 import { describe, expect, test } from 'vitest';
-import { countsMilk } from '../../../web/chores/counts';
-import { choresForDay, choreDueDates } from '../../../web/chores/engine';
+import { countsMilk } from '../../../web/core/queries/chore-counts';
+import { choresForDay, choreDueDates } from '../../../web/core/queries/chore-schedule';
 import { CHORE_TEMPLATES } from '../../../web/chores/library/chore-templates';
 import { groupName, templateChore, templateChoreEvent, usedLibKeys } from '../../../web/chores/library/library-model';
 import { FREQ_WORDS, TEMPLATE_FREQS } from '../../../web/chores/library/template-types';

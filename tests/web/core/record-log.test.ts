@@ -101,7 +101,9 @@ describe('farm state', () => {
 
   test('every reducer case has an authority rule', () => {
     for (const kind of KIND_HANDLERS.keys()) expect(KIND_RULES.has(kind), kind).toBe(true);
-    expect(KIND_RULES.size).toBe(98);
+    // and every rule belongs to a kind the reducers handle, or to the void the replay itself applies:
+    // no rule is left for a kind that is gone.
+    for (const kind of KIND_RULES.keys()) expect(KIND_HANDLERS.has(kind) || kind === 'rec.void', kind).toBe(true);
   });
 });
 

@@ -2,6 +2,7 @@ import { describe, expect, test } from 'vitest';
 import { eventLine, parseLogText, type LogEvent } from '../../../web/core/log/event';
 import { rebuildState } from '../../../web/core/log/rebuild-state';
 import { VOIDABLE_KINDS } from '../../../web/core/log/voidable-kinds';
+import { KIND_HANDLERS } from '../../../web/core/records';
 import { AFTER, atMin, ev } from './support/events';
 
 const T = '2026-05-01T10:00:00.000Z';
@@ -70,7 +71,8 @@ describe('void decisions', () => {
 
   test('milk entries are voidable', () => {
     expect(VOIDABLE_KINDS.has('milk')).toBe(true);
-    expect(VOIDABLE_KINDS.size).toBe(20);
+    // Every voidable kind is a kind the reducers handle.
+    for (const kind of VOIDABLE_KINDS) expect(KIND_HANDLERS.has(kind), kind).toBe(true);
   });
 });
 

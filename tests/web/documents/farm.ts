@@ -1,7 +1,7 @@
 // A small farm whose record log touches every table of the record export.
 import type { LogEvent } from '../../../web/core/log/event';
 import { HOSTILE } from '../../support/hostile';
-import { series } from '../records-one/fixture';
+import { series } from '../core/records/support/fixture';
 
 export const FARM_START = '2026-05-01T10:00:00.000Z';
 

@@ -6,10 +6,7 @@ import { labelBoxHtml } from '../../../web/health/treatment/label-box';
 import { listOffer } from '../../../web/health/treatment/list-offer';
 import { treatmentFormBody } from '../../../web/health/treatment/treatment-form-body';
 import { pickerGroups, readPick, type Pick } from '../../../web/health/treatment/product-picker';
-import {
-  BAD_COST, BAD_WITHDRAWAL, NO_EGGS, NO_MEAT, NO_MILK, NO_PRODUCT, NO_VET, NOT_LACTATING_MILK, SAY_WHY, TICK_TO_SAVE,
-  treatmentSaveStep, type SavePresses, type TreatmentDraft,
-} from '../../../web/health/treatment/treatment-save';
+import { BAD_COST, BAD_TREATMENT_WITHDRAWAL, NO_EGGS, NO_MEAT, NO_MILK, NO_PRODUCT, NO_VET, NOT_LACTATING_MILK, SAY_WHY, TICK_TO_SAVE, treatmentSaveStep, type SavePresses, type TreatmentDraft } from '../../../web/health/treatment/treatment-save';
 import { ev, stateOf } from '../core/support/events';
 
 const AT = '2026-11-20T12:00:00.000Z';
@@ -64,9 +61,9 @@ describe('the save rules', () => {
       { step: 'fda', groups: ['Fluoroquinolones'] }],
     ['a labeled meat time changed from 6 to 8 wants a reason', 'buck', () => draft(safeGoat(), { meat: '8' }), { step: 'alert', text: SAY_WHY, show: 'why' }],
     ['with a reason it saves', 'buck', () => draft(safeGoat(), { meat: '8', why: "vet's orders" }), 'save'],
-    ['"1e3" in a withdrawal box', 'buck', () => draft(safeGoat(), { meat: '1e3' }), { step: 'alert', text: BAD_WITHDRAWAL }],
-    ['"0x10" in the hive box', 'hive', () => draft(rowOf('Apivar', 'bee'), { hiveDays: '0x10' }), { step: 'alert', text: BAD_WITHDRAWAL }],
-    ['"-1" milk hours', 'doe', () => draft(safeGoat(), { meat: '6', milk: '-1' }), { step: 'alert', text: BAD_WITHDRAWAL }],
+    ['"1e3" in a withdrawal box', 'buck', () => draft(safeGoat(), { meat: '1e3' }), { step: 'alert', text: BAD_TREATMENT_WITHDRAWAL }],
+    ['"0x10" in the hive box', 'hive', () => draft(rowOf('Apivar', 'bee'), { hiveDays: '0x10' }), { step: 'alert', text: BAD_TREATMENT_WITHDRAWAL }],
+    ['"-1" milk hours', 'doe', () => draft(safeGoat(), { meat: '6', milk: '-1' }), { step: 'alert', text: BAD_TREATMENT_WITHDRAWAL }],
     ['"1e3" as a cost', 'buck', () => draft(safeGoat(), { meat: '6', cost: '1e3' }), { step: 'alert', text: BAD_COST }],
     ['hens given a product with no label: the vet, then the meat time, then eggs', 'hens', () => draft({ kind: 'other' }, { name: 'Tylan', vet: 'Dr. Lee', meat: '5' }),
       { step: 'alert', text: NO_EGGS, show: 'notLay' }],

@@ -1,7 +1,7 @@
 import { describe, expect, test } from 'vitest';
 import type { NewRecord } from '../../../web/core/log/new-record';
 import type { LogEvent } from '../../../web/core/log/event';
-import { daysInRange, seasonRange, weekStart } from '../../../web/places/pastures/calendar';
+import { daysInRange, seasonRange, weekStart } from '../../../web/shared/calendar/seasons-weeks';
 import { heightText, paddockSizeText, toSquareMetres } from '../../../web/places/pastures/measure';
 import { moveOutEvents, moveOutTasks } from '../../../web/places/pastures/move-out';
 import { pastureCsv } from '../../../web/places/pastures/pasture-csv';

@@ -6,7 +6,7 @@ import { addInside, addPlace, bringBack, removePlace, removeQuestion, renamePlac
 import { daysHere, moveHistory } from '../../../web/places/place-facts';
 import {
   headCount, leafName, parentPath, pathDepth, placeList, placeType, speciesCounts, topPlaces,
-} from '../../../web/places/place-list';
+} from '../../../web/core/queries/place-list';
 import { HOSTILE } from '../../support/hostile';
 import { ev, stateOf } from '../core/support/events';
 

@@ -1,6 +1,6 @@
 import { describe, expect, test } from 'vitest';
-import { eggKindLabel } from '../../../web/business/egg-kinds';
-import { animalsAt, isInside, normPath, placeList, samePlace } from '../../../web/places/place-list';
+import { eggKindLabel } from '../../../web/animals/egg-kinds';
+import { animalsAt, isInside, normPath, placeList, samePlace } from '../../../web/core/queries/place-list';
 import { ev, stateOf } from '../core/support/events';
 
 const AT = '2026-05-01T10:00:00.000Z';

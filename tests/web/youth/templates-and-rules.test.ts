@@ -1,7 +1,6 @@
 import { describe, expect, test } from 'vitest';
-import {
-  activityLabel, bookCategory, bookDivision, bookYear, FFA_DEGREES, minProjectDays, RECORD_BOOKS, recordBook,
-} from '../../../web/youth';
+import { activityLabel, bookDivision, bookYear, FFA_DEGREES, minProjectDays, RECORD_BOOKS, recordBook } from '../../../web/youth';
+import { bookCategory } from '../../../web/business/money/book-categories';
 import { calendarSpan } from '../../../web/core/calendar-span';
 
 const book = (id: string) => recordBook(id)!;

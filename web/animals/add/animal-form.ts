@@ -4,7 +4,7 @@ import { esc } from '../../core/kit/escape';
 import type { AppState } from '../../core/state/app-state';
 import { asText, readNumber } from '../../core/state/event-data';
 import type { Unit } from '../../core/state/unit-types';
-import { pricePaid } from '../../business/money/price-paid';
+import { pricePaid } from '../money/price-paid';
 import { breedPicker } from '../breed-picker/breed-picker';
 import { ownNumber } from '../page/details';
 import { parentOptions } from '../page/parent-options';

@@ -5,7 +5,7 @@ import { unitAdd, unitEdit } from '../../core/records/animals/unit-records';
 import type { AppState } from '../../core/state/app-state';
 import { asText } from '../../core/state/event-data';
 import type { Unit } from '../../core/state/unit-types';
-import { pricePaidEvent } from '../../business/money/price-paid';
+import { pricePaidEvent } from '../money/price-paid';
 import { tagInUse, type TagProposal } from '../tags';
 
 export type SaveResult = { records: NewRecord[]; toast: string; uid: string } | { alert: string };

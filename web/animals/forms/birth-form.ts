@@ -12,7 +12,7 @@ import { breedMiss } from '../../core/records/breeding/breedings';
 import type { AppState } from '../../core/state/app-state';
 import type { Breeding } from '../../core/state/types/breeding';
 import type { Unit } from '../../core/state/unit-types';
-import { blankWithdrawalChecks } from '../../health/withdrawal/checks';
+import { service } from '../../core/shell/service-registry';
 import { parentOptions } from '../page/parent-options';
 import { sentenceCase, speciesPack } from '../species';
 import { dueDate } from './breeding-records';
@@ -70,7 +70,8 @@ function readBirth(box: HTMLElement, date: string, rabbit: boolean): BirthInput 
 
 /** The "Check her milk withdrawal" notice for the dam's milk treatments without a milk time. */
 export function milkNotice(state: AppState, dam: Unit, today: string): string {
-  return blankWithdrawalChecks(state, dam.uid).filter((c) => c.kind === 'milk').map((c) =>
+  const checks = service('blankWithdrawalChecks')?.(state, dam.uid) ?? [];
+  return checks.filter((c) => c.kind === 'milk').map((c) =>
     `${unitName(dam)} was treated with ${c.product} on ${shortDate(c.treated, today)} with "Not in milk" ticked, so no milk time ` +
     'is on file. Check the label or your vet before her milk is used. (Her page › Treatments: type the time with Edit, or a parent taps Checked.)',
   ).join('\n\n');

@@ -11,7 +11,7 @@ import { unitName } from '../../core/queries/units';
 import { unitRemove } from '../../core/records/animals/unit-status';
 import type { AppState } from '../../core/state/app-state';
 import type { Unit } from '../../core/state/unit-types';
-import { recordSale, saleFieldsHtml } from '../../business/money/auto-entries';
+import { recordSale, saleFieldsHtml } from '../money/auto-entries';
 import { reasonsFor } from '../species';
 import type { FormContext } from './form-context';
 import { field, noteArea, selectOf, wholeNumber } from './form-fields';

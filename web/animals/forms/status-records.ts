@@ -7,7 +7,7 @@ import { groupCount } from '../../core/records/animals/counts-and-entries';
 import { unitStatus } from '../../core/records/animals/unit-status';
 import type { AppState } from '../../core/state/app-state';
 import type { Unit } from '../../core/state/unit-types';
-import { activeWithdrawals, type WithdrawalHold } from '../../health/withdrawal/holds';
+import { service, type ShellServices } from '../../core/shell/service-registry';
 import { statusLabel } from '../species';
 
 /** The statuses a record can be given, in the dialog's order. */
@@ -18,8 +18,11 @@ export function statusChoices(unit: Pick<Unit, 'status'>): Array<[code: string, 
   return STATUS_ORDER.filter((s) => s !== unit.status).map((s) => [s, s === 'active' ? 'Back to active' : statusLabel(s)]);
 }
 
-export const meatHold = (state: AppState, uid: string, date: string): WithdrawalHold | undefined =>
-  activeWithdrawals(state, uid, date).find((h) => h.kind === 'meat');
+/** The withdrawal hold of meat in force on the day, as the health records give it. */
+export const meatHold = (state: AppState, uid: string, date: string): MeatHold | undefined =>
+  service('activeWithdrawals')?.(state, uid, date).find((h) => h.kind === 'meat');
+
+type MeatHold = ReturnType<ShellServices['activeWithdrawals']>[number];
 
 /** Whether the hold line shows for the chosen status. */
 export const holdMatters = (status: string): boolean => status === 'butchered' || status === 'sold';
@@ -44,7 +47,7 @@ export interface StatusSave {
   toast: string | null;
 }
 
-function holdQuestion(unit: Unit, hold: WithdrawalHold, today: string, tail: string): string {
+function holdQuestion(unit: Unit, hold: MeatHold, today: string, tail: string): string {
   return `${unitName(unit)} is on a MEAT withdrawal hold until ${shortDate(hold.until, today)} (${hold.product}).\n\n${tail}`;
 }
 

@@ -11,7 +11,7 @@ import { correctFilter, listedUnits, type AnimalFilter } from './filter';
 import { sortByGrowth, sortByName } from './order';
 import { ageColumn, rowMarkup, tilesMarkup } from './rows';
 
-export const ROOT_ID = 'animalsPg';
+export const ANIMALS_ROOT_ID = 'animalsPg';
 
 /** Where the caret stood in the search field, to put it back after a redraw. */
 export interface Caret {
@@ -20,7 +20,7 @@ export interface Caret {
 }
 
 /** Draws the page again, putting the caret back in the search field when one is given. */
-export type Redraw = (caret?: Caret) => void;
+export type RedrawList = (caret?: Caret) => void;
 
 function growthList(state: AppState, filter: AnimalFilter, today: string): string {
   const units = listedUnits(state, filter);
@@ -43,11 +43,11 @@ function speciesTiles(state: AppState, filter: AnimalFilter, today: string): str
 export function animalsMarkup(state: AppState, filter: AnimalFilter, today: string): string {
   const list = filter.adg ? growthList(state, filter, today) : speciesTiles(state, filter, today);
   const body = list || '<p class="empty">No animals here yet. <a href="#/add">Add one</a></p>';
-  return `<section id="${esc(ROOT_ID)}" class="animals"><h1 class="sr">Animals</h1>${barMarkup(state, filter)}${body}</section>`;
+  return `<section id="${esc(ANIMALS_ROOT_ID)}" class="animals"><h1 class="sr">Animals</h1>${barMarkup(state, filter)}${body}</section>`;
 }
 
 /** Wires the bar under the page's root: each change sets the filter and redraws. */
-export function wireAnimalsList(root: HTMLElement, filter: AnimalFilter, redraw: Redraw, caret?: Caret): void {
+export function wireAnimalsList(root: HTMLElement, filter: AnimalFilter, redraw: RedrawList, caret?: Caret): void {
   for (const chip of $$<HTMLButtonElement>('[data-sp]', root)) {
     chip.addEventListener('click', () => {
       const species = chip.dataset.sp ?? 'all';
@@ -89,10 +89,10 @@ export function wireAnimalsList(root: HTMLElement, filter: AnimalFilter, redraw:
 
 /** Corrects the filter, draws the page through the shell and wires it. */
 export function animalsPage(
-  state: AppState, filter: AnimalFilter, shell: PageShell, today: string, redraw: Redraw, caret?: Caret,
+  state: AppState, filter: AnimalFilter, shell: PageShell, today: string, redraw: RedrawList, caret?: Caret,
 ): void {
   correctFilter(state, filter);
   shell(animalsMarkup(state, filter, today), 'animals');
-  const root = $(`#${ROOT_ID}`, appRoot());
+  const root = $(`#${ANIMALS_ROOT_ID}`, appRoot());
   if (root) wireAnimalsList(root, filter, redraw, caret);
 }

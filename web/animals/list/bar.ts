@@ -3,7 +3,7 @@ import { esc } from '../../core/kit/escape';
 import { notRemoved } from '../../core/queries/units';
 import type { AppState } from '../../core/state/app-state';
 import { routeHref } from '../../core/shell/location';
-import { animalsAt, placeList, samePlace } from '../../places/place-list';
+import { animalsAt, placeList, samePlace } from '../../core/queries/place-list';
 import { SPECIES_IDS, speciesPack } from '../species';
 import { speciesLabel } from '../unit-words';
 import { isProcessed, type AnimalFilter } from './filter';

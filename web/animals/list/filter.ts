@@ -4,7 +4,7 @@ import { breedText, notRemoved } from '../../core/queries/units';
 import type { AppState } from '../../core/state/app-state';
 import { asText } from '../../core/state/event-data';
 import type { Unit } from '../../core/state/unit-types';
-import { isInside } from '../../places/place-list';
+import { isInside } from '../../core/queries/place-list';
 
 export interface AnimalFilter {
   /** A species id, or "all". */

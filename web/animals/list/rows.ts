@@ -6,7 +6,7 @@ import type { AppState } from '../../core/state/app-state';
 import { asText, readNumber } from '../../core/state/event-data';
 import type { Unit } from '../../core/state/unit-types';
 import { routeHref } from '../../core/shell/location';
-import { eggKindLabel } from '../../business/egg-kinds';
+import { eggKindLabel } from '../egg-kinds';
 import { speciesPack } from '../species';
 import { statusChips } from '../status-chips';
 import { speciesLabel } from '../unit-words';

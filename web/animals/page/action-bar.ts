@@ -5,7 +5,7 @@ import { isActive, notRemoved } from '../../core/queries/units';
 import type { AppState } from '../../core/state/app-state';
 import { asText } from '../../core/state/event-data';
 import type { Unit } from '../../core/state/unit-types';
-import { MILK_SPECIES } from '../../business/milk-species';
+import { MILK_SPECIES } from '../milk-species';
 import { bearsLiveYoung, sentenceCase, speciesPack } from '../species';
 import { animalAction, type AnimalActionId } from './slots';
 

@@ -7,7 +7,7 @@ import type { AppState } from '../../core/state/app-state';
 import type { Unit } from '../../core/state/unit-types';
 import type { PageShell } from '../../core/shell/page-registry';
 import { appRoot } from '../../core/shell/page-shell';
-import { MILK_SPECIES } from '../../business/milk-species';
+import { MILK_SPECIES } from '../milk-species';
 import { statusChips } from '../status-chips';
 import { actionButtons, type ActionContext } from './action-bar';
 import { breedingCallout } from './breeding-callout';

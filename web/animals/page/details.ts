@@ -7,7 +7,7 @@ import { weightsOf } from '../../core/queries/weights';
 import type { AppState } from '../../core/state/app-state';
 import { asText, readNumber } from '../../core/state/event-data';
 import type { Unit } from '../../core/state/unit-types';
-import { eggKindLabel } from '../../business/egg-kinds';
+import { eggKindLabel } from '../egg-kinds';
 import { bearsLiveYoung, sentenceCase, speciesPack, statusLabel } from '../species';
 import { sexLabel } from '../unit-words';
 import { slotHtml } from './slots';

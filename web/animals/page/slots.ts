@@ -3,7 +3,7 @@
 import type { Unit } from '../../core/state/unit-types';
 
 /** Redraws the animal page. */
-export type Redraw = () => void;
+export type RedrawAnimalPage = () => void;
 
 export type AnimalCardSlot =
   | 'headShot' | 'incubation' | 'batch' | 'horse' | 'reminders' | 'treatments' | 'health' | 'hive'
@@ -14,7 +14,7 @@ export type AnimalCardSlot =
 export interface AnimalCard {
   /** The card's markup, or "" when it has nothing to show for the record. */
   html: (unit: Unit) => string;
-  wire?: (root: HTMLElement, unit: Unit, redraw: Redraw) => void;
+  wire?: (root: HTMLElement, unit: Unit, redraw: RedrawAnimalPage) => void;
 }
 
 export type AnimalActionId =
@@ -23,7 +23,7 @@ export type AnimalActionId =
   | 'aProc1' | 'aNote' | 'aStatus';
 
 export interface AnimalAction {
-  open: (unit: Unit, redraw: Redraw) => unknown;
+  open: (unit: Unit, redraw: RedrawAnimalPage) => unknown;
   /** A rule the page cannot know by itself (the animal gets trims, can be processed); true when absent. */
   applies?: (unit: Unit) => boolean;
   /** The button's words when they depend on the owner's records (the trim word, an open checklist). */

@@ -13,7 +13,7 @@ import { actionButtons, type ActionContext } from './action-bar';
 import { SHUT_BY_DEFAULT, slotShows } from './animal-page';
 import { foldSections } from './fold';
 import { makeOursForm } from './make-ours';
-import { animalAction, filledSlots, type AnimalActionId, type Redraw } from './slots';
+import { animalAction, filledSlots, type AnimalActionId, type RedrawAnimalPage } from './slots';
 
 export interface PageServices {
   append: (...records: NewRecord[]) => Promise<void>;
@@ -35,7 +35,7 @@ function wireCallout(root: HTMLElement, state: AppState, unit: Unit, ctx: Action
 }
 
 export function wireAnimalPage(
-  root: HTMLElement, state: AppState, unit: Unit, ctx: ActionContext, redraw: Redraw, services: PageServices,
+  root: HTMLElement, state: AppState, unit: Unit, ctx: ActionContext, redraw: RedrawAnimalPage, services: PageServices,
 ): void {
   foldSections(root, SHUT_BY_DEFAULT);
   for (const [slot, card] of filledSlots()) if (slotShows(unit, slot, ctx.parentMode)) card.wire?.(root, unit, redraw);

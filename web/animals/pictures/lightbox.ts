@@ -4,7 +4,7 @@ import { isParentMode } from '../../core/authority/parent-mode';
 import { $, elementFrom } from '../../core/kit/dom';
 import { esc } from '../../core/kit/escape';
 import { onlyPreviewLeft, pictureUrl } from '../../core/store/pictures';
-import { deletePictureForGood } from '../../documents/pictures/delete-for-good';
+import { deletePictureForGood } from '../../documents';
 
 export const PREVIEW_ONLY_LINE = 'This phone keeps a small preview. The full-size picture is on the PC and parent phones.';
 

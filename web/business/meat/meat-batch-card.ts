@@ -5,11 +5,11 @@ import { esc } from '../../core/kit';
 import { weightUnit, LB_PER_KG } from '../../core/queries/weight-units';
 import type { AppState } from '../../core/state/app-state';
 import type { Unit } from '../../core/state/unit-types';
-import { dollars } from '../money/cents';
+import { dollars } from '../../shared/money/cents';
 import { FEED_LEAD_DAYS, batchWeightText, countWord } from './meat-terms';
 import type { MeatEconomics } from './meat-economics';
 
-export interface CardContext {
+export interface BatchCardContext {
   today: string;
   parent: boolean;
   /** The fix buttons of a stored event. */
@@ -25,7 +25,7 @@ function ageText(days: number): string {
   return ` · ${w} weeks old${d ? ` ${d} days` : ''}`;
 }
 
-function processingLine(unit: Unit, e: MeatEconomics, ctx: CardContext): string {
+function processingLine(unit: Unit, e: MeatEconomics, ctx: BatchCardContext): string {
   const due = unit.batch!.procDue;
   if (e.now <= 0) return '';
   if (!due) return ctx.parent ? '<p class="muted">🔪 No expected processing date yet - Edit batch.</p>' : '';
@@ -140,7 +140,7 @@ function numbers(state: AppState, unit: Unit, e: MeatEconomics, today: string): 
   return `<details class="batchnums"><summary>The numbers</summary><dl class="kv">${rows.join('')}</dl>${explanation(state, unit, e, today)}</details>`;
 }
 
-function processingDays(state: AppState, unit: Unit, ctx: CardContext): string {
+function processingDays(state: AppState, unit: Unit, ctx: BatchCardContext): string {
   const procs = unit.batch!.procs;
   if (procs.length === 0) return '';
   const units = state.farm.units;
@@ -157,7 +157,7 @@ function processingDays(state: AppState, unit: Unit, ctx: CardContext): string {
   return `<h4>Processing days</h4><ul class="tl">${lines.join('')}</ul>`;
 }
 
-export function meatBatchCardHtml(state: AppState, unit: Unit, e: MeatEconomics, ctx: CardContext): string {
+export function meatBatchCardHtml(state: AppState, unit: Unit, e: MeatEconomics, ctx: BatchCardContext): string {
   const b = unit.batch!;
   const small = (e.done ? `done ${shortDate(e.end, ctx.today)}` : `day ${e.days}`) +
     (e.ageDays !== null ? ageText(e.ageDays) : '') + (b.hatchery ? ` · from ${b.hatchery}` : '');

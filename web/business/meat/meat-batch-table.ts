@@ -3,7 +3,7 @@ import { shortDate } from '../../core/dates';
 import { esc } from '../../core/kit';
 import { LB_PER_KG, weightUnit } from '../../core/queries/weight-units';
 import type { AppState } from '../../core/state/app-state';
-import { dollars } from '../money/cents';
+import { dollars } from '../../shared/money/cents';
 import { allBatchEconomics, meatBatches } from './meat-economics';
 
 export function meatBatchTable(state: AppState, today: string): string {

@@ -1,6 +1,6 @@
 // What the batch figures read, gathered once per state: money entries and rations by unit, feed
 // purchases by feed, and the latest weight of each unit.
-import { datedBetween } from '../../core/queries/dated-between';
+import { datedBetween } from '../../shared/sorted/dated-between';
 import type { AppState } from '../../core/state/app-state';
 import { perState } from '../../core/state/per-state';
 import type { FeedBuy, Ration } from '../../core/state/types/feed';

@@ -1,10 +1,10 @@
 // The animals and groups tab: what each one cost, brought in and made.
-import { statusLabel } from '../../animals/species/words';
+import { statusLabel } from '../../animals';
 import { esc } from '../../core/kit/escape';
 import { LB_PER_KG } from '../../core/queries/weight-units';
 import { unitName } from '../../core/queries/units';
 import type { AppState } from '../../core/state/app-state';
-import { dollars } from '../money/cents';
+import { dollars } from '../../shared/money/cents';
 import type { AnimalRow } from './animal-rows';
 import { moneySpeciesLabel } from './page-filter';
 

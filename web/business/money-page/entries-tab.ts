@@ -1,11 +1,11 @@
 // The entries tab: the first 1000 rows of the filter, newest first, each opening its entry.
-import { sentenceCase } from '../../animals/species/words';
+import { sentenceCase } from '../../animals';
 import { shortDate } from '../../core/dates';
 import { esc } from '../../core/kit/escape';
 import { unitName } from '../../core/queries/units';
 import type { AppState } from '../../core/state/app-state';
 import { perState } from '../../core/state/per-state';
-import { dollars } from '../money/cents';
+import { dollars } from '../../shared/money/cents';
 import type { MoneyViewRow } from '../money/period-money';
 import { moneySpeciesLabel } from './page-filter';
 

@@ -8,7 +8,7 @@ import type { MoneyKind } from '../../core/state/types/money';
 import { appendEvents, newId } from '../../core/store/records';
 import { ITEM_UNITS } from '../money/catalogue-data';
 import { itemGroupName } from '../money/catalogue';
-import { addOwn, draftEvents, dropOwn, itemGroups, itemOf, OWN_TITLE_MAX, ownItemId, savedToast, startDraft, typedPrice, type ItemsDraft } from './items-draft';
+import { addOwn, draftEvents, dropOwn, itemGroups, itemOf, OWN_TITLE_MAX, ownItemId, itemsSavedToast, startDraft, typedPrice, type ItemsDraft } from './items-draft';
 
 export const ITEMS_TITLE = '⚙ Items - What we sell and buy';
 
@@ -49,7 +49,7 @@ export function itemsDialog(current: () => AppState, kind: MoneyKind, group?: st
   const draft = startDraft(current(), kind, group);
   const box = modal(ITEMS_TITLE, '', async () => {
     await save(draft);
-    toast(savedToast(draft));
+    toast(itemsSavedToast(draft));
   });
   $('.mbox', box)?.classList.add('wide');
   const body = $<HTMLElement>('.mbody', box)!;

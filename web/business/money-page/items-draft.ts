@@ -6,7 +6,7 @@ import type { AppState } from '../../core/state/app-state';
 import type { MoneyKind } from '../../core/state/types/money';
 import { CATALOGUE } from '../money/catalogue-data';
 import { itemList, ownItemCategory, type ItemEntry } from '../money/catalogue';
-import { centsOf } from '../money/cents';
+import { centsOf } from '../../shared/money/cents';
 
 export const OWN_TITLE_MAX = 80;
 
@@ -88,7 +88,7 @@ export function draftEvents(draft: ItemsDraft): NewRecord[] {
 }
 
 /** "<n> <kind> item(s) on the Money page". */
-export function savedToast(draft: ItemsDraft): string {
+export function itemsSavedToast(draft: ItemsDraft): string {
   const n = draft.items.filter((i) => i.on).length;
   return `${n} ${draft.kind} item${n === 1 ? '' : 's'} on the Money page`;
 }

@@ -1,9 +1,9 @@
 // The four money files for the tax preparer, and the folder they go in.
-import { csvText } from '../../documents/csv/csv-text';
+import { csvText } from '../../documents';
 import type { AppState } from '../../core/state/app-state';
 import { unitName } from '../../core/queries/units';
 import { LB_PER_KG } from '../../core/queries/weight-units';
-import { centsOf, centsText } from '../money/cents';
+import { centsOf, centsText } from '../../shared/money/cents';
 import { moneySummary } from '../money/money-summary';
 import type { MoneyViewRow } from '../money/period-money';
 import { taxCsv } from '../money/tax-csv';

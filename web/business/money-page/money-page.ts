@@ -11,14 +11,14 @@ import type { AppState } from '../../core/state/app-state';
 import type { PageShell } from '../../core/shell/page-registry';
 import { appRoot } from '../../core/shell/page-shell';
 import { navigate } from '../../core/shell/location';
-import { service } from '../../core/shell/service-registry';
+import { moneyForm, type MoneyFormOptions } from '../money/money-form';
 import { appState, deviceId } from '../../core/store/records';
 import { savePicture } from '../../core/store/pictures';
-import { loadPhotos } from '../../animals/pictures/load-photos';
-import { cameraScreen } from '../../documents/camera';
+import { loadPhotos } from '../../animals';
+import { cameraScreen } from '../../documents';
 import type { MoneyKind } from '../../core/state/types/money';
 import { itemById } from '../money/catalogue';
-import { dollars } from '../money/cents';
+import { dollars } from '../../shared/money/cents';
 import { moneySummary, type MoneySummary } from '../money/money-summary';
 import type { MoneyViewRow } from '../money/period-money';
 import { productReport } from '../money/product-report';
@@ -102,8 +102,8 @@ export function moneyPageMarkup(state: AppState, filter: MoneyFilter, today: str
     `<p class="muted">${esc(TAX_DISCLAIMER)}</p></section>`;
 }
 
-function openMoneyForm(options: Record<string, unknown>): void {
-  service('moneyForm')?.(options);
+function openMoneyForm(options: MoneyFormOptions): void {
+  moneyForm(options);
 }
 
 async function receipt(state: AppState): Promise<void> {

@@ -1,7 +1,7 @@
 // The rows of the summary tab: by month, by category with shares, and the scale of the month bars.
-import { MONTH_ABBR } from '../../core/dates';
+import { MONTH_ABBR } from '../../shared/calendar/names';
 import type { MoneyKind } from '../../core/state/types/money';
-import { centsOf } from '../money/cents';
+import { centsOf } from '../../shared/money/cents';
 import type { MoneySummary } from '../money/money-summary';
 
 export interface MonthRow {

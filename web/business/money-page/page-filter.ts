@@ -1,9 +1,8 @@
 // The money page's filter (year, whose, species, tab, category), kept while the pages run, and
 // the rows and lists it picks.
-import { sentenceCase } from '../../animals/species/words';
-import { speciesLabel } from '../../animals/unit-words';
+import { speciesTitle } from '../money/money-form-markup';
 import type { AppState } from '../../core/state/app-state';
-import { projectsOf } from '../../youth/projects';
+import { projectsOf } from '../../core/queries/projects';
 import { periodMoney, type MoneyViewRow } from '../money/period-money';
 
 export const MONEY_TABS = ['summary', 'entries', 'animals', 'products'] as const;
@@ -105,9 +104,7 @@ export function whoChoices(state: AppState): Choice[] {
 
 /** A species by its pack label, else the id in sentence case; "Farm-wide" for none. */
 export function moneySpeciesLabel(species: string): string {
-  if (species === '') return 'Farm-wide';
-  const label = speciesLabel(species);
-  return label === species ? sentenceCase(species) : label;
+  return species === '' ? 'Farm-wide' : speciesTitle(species);
 }
 
 /** "All", then each species found in the rows (the whole farm as "Farm-wide", value "-"). */

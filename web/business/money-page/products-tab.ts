@@ -1,7 +1,7 @@
 // The products tab: what each product sold for, what it cost and what each one made.
-import { sentenceCase } from '../../animals/species/words';
+import { sentenceCase } from '../../animals';
 import { esc } from '../../core/kit/escape';
-import { dollars } from '../money/cents';
+import { dollars } from '../../shared/money/cents';
 import type { ProductRow } from '../money/product-report';
 
 const NONE =

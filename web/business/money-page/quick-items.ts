@@ -3,7 +3,7 @@ import { esc } from '../../core/kit/escape';
 import type { AppState } from '../../core/state/app-state';
 import type { MoneyKind } from '../../core/state/types/money';
 import { itemGroupName, itemsByGroup, itemsOn, type ItemEntry } from '../money/catalogue';
-import { dollars } from '../money/cents';
+import { dollars } from '../../shared/money/cents';
 
 function itemButton(item: ItemEntry): string {
   const price = item.price !== null ? ` <small>${esc(`${dollars(item.price)} / ${item.unit}`)}</small>` : '';

@@ -1,7 +1,7 @@
 // The summary tab: by month with bars, income and expenses by category, and by species.
-import { sentenceCase } from '../../animals/species/words';
+import { sentenceCase } from '../../animals';
 import { esc } from '../../core/kit/escape';
-import { dollars } from '../money/cents';
+import { dollars } from '../../shared/money/cents';
 import type { MoneySummary } from '../money/money-summary';
 import { barScale, categoryRows, monthRows } from './money-tables';
 import { moneySpeciesLabel } from './page-filter';

@@ -4,7 +4,7 @@ import { LB_PER_KG } from '../../core/queries/weight-units';
 import type { AppState } from '../../core/state/app-state';
 import type { Unit } from '../../core/state/unit-types';
 import { animalCosts } from './animal-costs';
-import { dollars } from './cents';
+import { dollars } from '../../shared/money/cents';
 
 export interface CostLine {
   label: string;

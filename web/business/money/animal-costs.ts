@@ -5,8 +5,8 @@ import type { AppState } from '../../core/state/app-state';
 import { perState } from '../../core/state/per-state';
 import type { Ration } from '../../core/state/types/feed';
 import type { MoneyRow } from '../../core/state/types/money';
-import { weightSummary } from '../../animals/growth';
-import { centsOf, fromCents } from './cents';
+import { weightSummary } from '../../animals';
+import { centsOf, fromCents } from '../../shared/money/cents';
 
 export interface AnimalCosts {
   uid: string;

@@ -1,5 +1,4 @@
 // The money model: catalogue, tax lines, period rows, summaries, animal costs and the automatic entries.
-export { dollars, centsOf, centsText, fromCents, roundMoney, sumCents } from './cents';
 export { CATALOGUE, EXPENSE_ITEMS, INCOME_ITEMS, ITEM_UNITS, type CatalogueGroup, type CatalogueItem } from './catalogue-data';
 export { FALLBACK_TAX_LINE, LEFT_OFF, MONEY_CATEGORIES, PRODUCT_UNITS, SCHEDULE_F_LINES, TAX_LINE_MAP, type ProductUnit } from './tax-line-data';
 export { itemById, itemGroupName, itemList, itemsByGroup, itemsOn, ownItemCategory, type ItemEntry } from './catalogue';
@@ -11,5 +10,3 @@ export { animalCostLines, type CostLine } from './animal-cost-lines';
 export { productReport, type ProductRow } from './product-report';
 export { TAX_CSV_HEADER, taxCsv } from './tax-csv';
 export { unitsInPeriod } from './units-in-period';
-export { pricePaid, pricePaidEvent, typedDollars } from './price-paid';
-export { recordSale, saleEvent, saleFieldsHtml, treatmentCostEvent } from './auto-entries';

@@ -1,16 +1,16 @@
 // The money form's markup: the fields in order, the item and category lists, the split box and the
 // tax line. Every value goes through `esc`.
-import { sentenceCase } from '../../animals/species/words';
-import { speciesPack } from '../../animals/species/species-rules';
+import { sentenceCase } from '../../animals';
+import { speciesPack } from '../../animals';
 import { dIn } from '../../core/kit/date-fields';
 import { esc } from '../../core/kit/escape';
 import { unitName } from '../../core/queries/units';
 import type { AppState } from '../../core/state/app-state';
 import type { MoneyKind } from '../../core/state/types/money';
 import type { Person } from '../../core/state/types/people';
-import { projectsOf } from '../../youth/projects';
+import { projectsOf } from '../../core/queries/projects';
 import { itemGroupName, itemById, itemsByGroup, itemsOn, type ItemEntry } from './catalogue';
-import { dollars } from './cents';
+import { dollars } from '../../shared/money/cents';
 import { NEW_PROJECT } from './money-save';
 import { LEFT_OFF } from './tax-line-data';
 import { moneyCategories, taxLine } from './tax-lines';
@@ -48,7 +48,8 @@ export interface FormView {
 const option = (value: string, label: string, on: boolean): string =>
   `<option value="${esc(value)}"${on ? ' selected' : ''}>${esc(label)}</option>`;
 
-export function speciesLabel(species: string): string {
+/** A species' pack label ("Goats"), else its id in sentence case. */
+export function speciesTitle(species: string): string {
   return speciesPack(species)?.label ?? sentenceCase(species);
 }
 
@@ -121,7 +122,7 @@ function speciesOptions(state: AppState, current: string): string {
     if (!u.removedAt && u.status !== 'reference' && u.kind !== 'eggs' && u.species) all.add(u.species);
   }
   if (current) all.add(current);
-  return option('', 'Whole farm', !current) + [...all].map((sp) => option(sp, speciesLabel(sp), sp === current)).join('');
+  return option('', 'Whole farm', !current) + [...all].map((sp) => option(sp, speciesTitle(sp), sp === current)).join('');
 }
 
 export function moneyFormHtml(state: AppState, v: FormView): string {

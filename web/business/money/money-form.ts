@@ -1,6 +1,6 @@
 // The money dialog: type, change or remove one entry, split a bill between children's projects,
 // or ask a parent to approve an expense. The checks and records are in `moneySave`.
-import { sentenceCase } from '../../animals/species/words';
+import { sentenceCase } from '../../animals';
 import { isParentMode } from '../../core/authority/parent-mode';
 import { localToday, parseDate, usDate } from '../../core/dates';
 import { errorText } from '../../core/error-text';
@@ -14,13 +14,11 @@ import type { MoneyKind, MoneyRow } from '../../core/state/types/money';
 import { shrinkPicture } from '../../core/store/picture-images';
 import { pictureUrl, savePicture } from '../../core/store/pictures';
 import { appendEvents, appState, newId } from '../../core/store/records';
-import { cameraScreen } from '../../documents/camera';
-import { bookCategory } from '../../youth/book-categories';
+import { cameraScreen } from '../../documents';
+import { bookCategory } from './book-categories';
 import { itemById } from './catalogue';
-import { centsOf, centsText, dollars, fromCents } from './cents';
-import {
-  categoryOptions, itemOptions, moneyFormHtml, projectOptions, speciesLabel, splitBoxHtml, taxLineText, type FormView, type ShareRow,
-} from './money-form-markup';
+import { centsOf, centsText, dollars, fromCents } from '../../shared/money/cents';
+import { categoryOptions, itemOptions, moneyFormHtml, projectOptions, speciesTitle, splitBoxHtml, taxLineText, type FormView, type ShareRow } from './money-form-markup';
 import { moneySave, NEW_PROJECT, type MoneyInput, type SaveIds } from './money-save';
 import { evenShares, typedCents } from './split';
 import { moneyCategories, productUnit } from './tax-lines';
@@ -245,7 +243,7 @@ export function moneyForm(options: MoneyFormOptions = {}, state: AppState = appS
     if (![...select.options].some((o) => o.value === sp)) {
       const last = select.options[select.options.length - 1]!;
       last.value = sp;
-      last.textContent = speciesLabel(sp);
+      last.textContent = speciesTitle(sp);
     }
     select.value = sp;
   };

@@ -8,7 +8,7 @@ import { moneySet } from '../../core/records/money/money-entries';
 import { projectSet } from '../../core/records/people/youth-records';
 import type { AppState } from '../../core/state/app-state';
 import type { MoneyRow } from '../../core/state/types/money';
-import { dollars, fromCents } from './cents';
+import { dollars, fromCents } from '../../shared/money/cents';
 import { shareQuantity, sharesAddUp, typedCents } from './split';
 
 export const NEW_PROJECT = '__new';

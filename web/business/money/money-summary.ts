@@ -1,7 +1,7 @@
 // Totals of a list of money rows: by kind, month, category and species. Every amount is added in
 // whole cents, so a total equals the sum of the amounts listed with it.
 import type { MoneyKind } from '../../core/state/types/money';
-import { centsOf, fromCents } from './cents';
+import { centsOf, fromCents } from '../../shared/money/cents';
 import type { MoneyViewRow } from './period-money';
 
 export interface MonthMoney {

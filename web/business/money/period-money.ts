@@ -4,7 +4,7 @@ import type { AppState } from '../../core/state/app-state';
 import { perState } from '../../core/state/per-state';
 import type { FeedBuy } from '../../core/state/types/feed';
 import type { MoneyKind, MoneyRow } from '../../core/state/types/money';
-import { roundMoney } from './cents';
+import { roundMoney } from '../../shared/money/cents';
 
 /** One money row as lists, summaries and files read it. */
 export interface MoneyViewRow {

@@ -1,7 +1,7 @@
 // What each product brought in over a period, what it cost, and for eggs how many were laid.
 import type { AppState } from '../../core/state/app-state';
 import { itemById } from './catalogue';
-import { centsOf, fromCents } from './cents';
+import { centsOf, fromCents } from '../../shared/money/cents';
 import type { MoneyViewRow } from './period-money';
 import { PRODUCT_UNITS } from './tax-line-data';
 

@@ -1,5 +1,5 @@
 // One bill shared between several children's projects, to the cent.
-import { centsOf } from './cents';
+import { centsOf } from '../../shared/money/cents';
 
 /** Whole cents shared evenly: each gets the floor, the first ones a cent more until it adds up. */
 export function evenShares(amountCents: number, n: number): number[] {

@@ -1,7 +1,7 @@
 // The rows of the money files for the farm's preparer, oldest first, amounts from whole cents.
 import { unitName } from '../../core/queries/units';
 import type { AppState } from '../../core/state/app-state';
-import { centsOf, centsText } from './cents';
+import { centsOf, centsText } from '../../shared/money/cents';
 import type { MoneyViewRow } from './period-money';
 import { LEFT_OFF } from './tax-line-data';
 import { taxLine } from './tax-lines';

@@ -1,6 +1,6 @@
 // The Settings card where the farm picks the year-end line of each money category.
 import { errorText } from '../../core/error-text';
-import { sentenceCase } from '../../animals/species/words';
+import { sentenceCase } from '../../animals';
 import { $, $$ } from '../../core/kit/dom';
 import { esc } from '../../core/kit/escape';
 import { toast } from '../../core/kit/toast';

@@ -1,7 +1,7 @@
 // Category lists and tax-form lines: the usual line of a category, and the farm's own choice.
 import type { AppState } from '../../core/state/app-state';
 import type { MoneyKind } from '../../core/state/types/money';
-import { BOOK_MONEY_CATEGORIES } from '../../youth/book-categories';
+import { BOOK_MONEY_CATEGORIES } from './book-categories';
 import { FALLBACK_TAX_LINE, MONEY_CATEGORIES, PRODUCT_UNITS, TAX_LINE_MAP, type ProductUnit } from './tax-line-data';
 
 const kindOf = (kind: string): MoneyKind => (kind === 'income' ? 'income' : 'expense');

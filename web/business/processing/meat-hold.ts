@@ -2,7 +2,7 @@
 import { ask } from '../../core/kit';
 import { shortDate } from '../../core/dates';
 import type { AppState } from '../../core/state/app-state';
-import { activeWithdrawals, type WithdrawalHold } from '../../health/withdrawal';
+import { activeWithdrawals, type WithdrawalHold } from '../../health';
 
 /** The unit's meat hold running on the date (not only today), or null. */
 export function meatHoldOn(state: AppState, uid: string, date: string): WithdrawalHold | null {

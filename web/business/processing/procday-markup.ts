@@ -5,7 +5,7 @@ import { esc } from '../../core/kit';
 import type { AppState } from '../../core/state/app-state';
 import type { ProcessingDay, Processor } from '../../core/state/types/money';
 import type { Unit } from '../../core/state/unit-types';
-import { dollars } from '../money/cents';
+import { dollars } from '../../shared/money/cents';
 import { CHECKLIST_NAMES, DROPOFF_ITEM, type ChecklistSection } from './checklist-data';
 import { elapsedMinutes, processingMinutesText, tickKey } from './processing-model';
 

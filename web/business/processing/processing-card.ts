@@ -4,7 +4,7 @@ import { esc } from '../../core/kit';
 import { toDisplayWeight, weightUnit } from '../../core/queries/weight-units';
 import type { AppState } from '../../core/state/app-state';
 import type { Unit } from '../../core/state/unit-types';
-import { dollars } from '../money/cents';
+import { dollars } from '../../shared/money/cents';
 import { batchWeightText } from '../meat/meat-terms';
 import { dropoffText } from './procday-markup';
 

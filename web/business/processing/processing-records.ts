@@ -6,7 +6,7 @@ import { moneySet } from '../../core/records/money/money-entries';
 import { weightUnit } from '../../core/queries/weight-units';
 import type { AppState } from '../../core/state/app-state';
 import type { Unit } from '../../core/state/unit-types';
-import { centsOf, fromCents } from '../money/cents';
+import { centsOf, fromCents } from '../../shared/money/cents';
 import { nonNegative, type Refusal } from '../meat/dialogs/batch-fields';
 import { toKg } from '../meat/meat-terms';
 

@@ -5,7 +5,7 @@ import { $, $$, ask, closeModalRender, dIn, esc, modal, tell, toast, val } from 
 import { processorSet } from '../../core/records/money/processing';
 import type { Processor } from '../../core/state/types/money';
 import { appendEvents, appState, newId } from '../../core/store/records';
-import { dollars } from '../money/cents';
+import { dollars } from '../../shared/money/cents';
 import { emptyProcessor, instructionSpecies, processorToSave, processSpeciesName } from './processor-terms';
 
 const field = (id: string, label: string, value: string, placeholder = ''): string =>

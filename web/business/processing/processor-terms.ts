@@ -1,6 +1,6 @@
 // Words and pure rules of the processor directory: species names, which instruction fields show, and
 // the record a save writes.
-import { speciesPack } from '../../animals/species';
+import { speciesPack } from '../../animals';
 import type { AppState } from '../../core/state/app-state';
 import type { Processor } from '../../core/state/types/money';
 import { PROCESS_SPECIES } from './checklist-data';

@@ -2,7 +2,8 @@
 import { unitName } from '../../core/queries/units';
 import type { AppState } from '../../core/state/app-state';
 import type { EggRecord, MilkRecord } from '../../core/state/types/production';
-import { datedBetween, productionIndex } from './production-index';
+import { datedBetween } from '../../shared/sorted/dated-between';
+import { productionIndex } from './production-index';
 
 export interface EggDayRow {
   date: string;

@@ -1,8 +1,8 @@
 // Milk amounts as the production dialogs and cards show them. The units and their pounds are the
-// chores subsystem's, shared with the milking chores.
-import { milkFromLb } from '../../chores/counts/milk';
+// farm's milk units (core's chore counts), shared with the milking chores.
+import { milkFromLb } from '../../core/queries/chore-counts/milk';
 
-export { MILK_SPECIES, MILK_UNITS, milkToLb, milkFromLb, lastMilkUnit as milkUnit } from '../../chores/counts/milk';
+
 
 /** The quick amounts offered for a unit. */
 export function quickMilkAmounts(unit: string): number[] {

@@ -2,7 +2,7 @@
 // flock or milk source, once per state and filter.
 import { addDays } from '../../core/dates';
 import { perState } from '../../core/state/per-state';
-import { weekStart } from '../../places/pastures/calendar';
+import { weekStart } from '../../shared/calendar/seasons-weeks';
 import { productionIndex } from './production-index';
 
 export interface Buckets {

@@ -1,5 +1,6 @@
 // The farm's egg and milk records sorted by date once per state, for the whole farm and per
 // flock or milk source; every figure by day, week or month reads a date range of these.
+import { firstIndex } from '../../shared/sorted/first-index';
 import { perState } from '../../core/state/per-state';
 import type { DatedRecord, EggRecord, HiveInspection, MilkRecord, MiteCheck } from '../../core/state/types/production';
 
@@ -66,23 +67,6 @@ export const productionIndex = perState((state): ProductionIndex => {
     },
   };
 });
-
-/** The first position whose date is on or after `date`. */
-function lowerBound(sorted: readonly Dated[], date: string): number {
-  let lo = 0;
-  let hi = sorted.length;
-  while (lo < hi) {
-    const mid = (lo + hi) >> 1;
-    if (sorted[mid]!.date < date) lo = mid + 1;
-    else hi = mid;
-  }
-  return lo;
-}
-
-/** The records dated from `from` to `to`, both included, in date order. */
-export function datedBetween<T extends Dated>(sorted: readonly T[], from: string, to: string): T[] {
-  return sorted.slice(lowerBound(sorted, from), lowerBound(sorted, `${to}\uffff`));
-}
 
 export interface HiveIndex {
   dated: Map<string, DatedRecord[]>;

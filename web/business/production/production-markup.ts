@@ -4,13 +4,14 @@ import { addDays, shortDate } from '../../core/dates';
 import { esc } from '../../core/kit';
 import { unitName } from '../../core/queries/units';
 import type { AppState } from '../../core/state/app-state';
-import { weekStart } from '../../places/pastures/calendar';
+import { weekStart } from '../../shared/calendar/seasons-weeks';
 import { eggsByDay, sumEggs, sumMilk, HERD_SOURCE, milkByAnimal, milkByDay, round1, type EggDayRow, type MilkDayRow } from './by-day';
-import { milkAmountText, milkUnit } from './milk';
-import { monthLabel, monthOf } from './months';
+import { milkAmountText } from './milk';
+import { lastMilkUnit } from '../../core/queries/chore-counts/milk';
+import { monthLabel, monthOf } from '../../shared/calendar/months';
 import { eggBuckets, milkBuckets, type Buckets } from './production-buckets';
 import { productionIndex } from './production-index';
-import { ALL_MILK, periodOf, type Period, type ProductionPageState } from './production-state';
+import { ALL_MILK, periodOf, type ProductionPeriod, type ProductionPageState } from './production-state';
 import { layingUnits } from './snapshot-data';
 import { readSnapshot } from './snapshot-read';
 import { changeBox, statBoxes, type StatBox } from './stat-boxes';
@@ -33,7 +34,7 @@ function monthChoices(state: AppState, today: string): string[] {
   return [...months].sort().reverse();
 }
 
-function topBar(state: AppState, ps: ProductionPageState, p: Period, today: string): string {
+function topBar(state: AppState, ps: ProductionPageState, p: ProductionPeriod, today: string): string {
   const view = (id: string, label: string, on: boolean): string =>
     `<button type="button" class="btn${on ? '' : ' ghost'}" id="${id}" aria-pressed="${on}">${label}</button>`;
   let html = '<div class="bar noprint">' + view('pWeek', 'Week', ps.view === 'week') + view('pMonth', 'Month', ps.view === 'month');
@@ -58,8 +59,8 @@ function topBar(state: AppState, ps: ProductionPageState, p: Period, today: stri
   return html;
 }
 
-function milkBoxes(state: AppState, ps: ProductionPageState, p: Period): string {
-  const unit = milkUnit(state);
+function milkBoxes(state: AppState, ps: ProductionPageState, p: ProductionPeriod): string {
+  const unit = lastMilkUnit(state);
   const shown = (lb: number): string => milkAmountText(lb, unit) || '0';
   const now = sumMilk(milkByDay(state, p.from, p.to, milkUid(ps)));
   const before = sumMilk(milkByDay(state, p.prevFrom, p.prevTo, milkUid(ps)));
@@ -76,7 +77,7 @@ function milkBoxes(state: AppState, ps: ProductionPageState, p: Period): string 
   return statBoxes(boxes);
 }
 
-function eggBoxes(state: AppState, ps: ProductionPageState, p: Period): string {
+function eggBoxes(state: AppState, ps: ProductionPageState, p: ProductionPeriod): string {
   const now = sumEggs(eggsByDay(state, p.from, p.to, flockUid(ps)));
   const before = sumEggs(eggsByDay(state, p.prevFrom, p.prevTo, flockUid(ps)));
   const boxes: StatBox[] = [
@@ -159,8 +160,8 @@ function milkSourceSelect(state: AppState, ps: ProductionPageState): string {
     options.map(([v, w]) => `<option value="${esc(v)}"${v === ps.doe ? ' selected' : ''}>${esc(w)}</option>`).join('') + '</select>';
 }
 
-function milkCardOf(state: AppState, ps: ProductionPageState, p: Period, today: string): string {
-  const unit = milkUnit(state);
+function milkCardOf(state: AppState, ps: ProductionPageState, p: ProductionPeriod, today: string): string {
+  const unit = lastMilkUnit(state);
   const shown = (lb: number): string => milkAmountText(lb, unit);
   const rows = milkByDay(state, p.from, p.to, milkUid(ps));
   let html = `<section class="card"><h2>${esc(`🥛 Milk - ${p.label} (${unit})`)}</h2>${milkSourceSelect(state, ps)}`;
@@ -184,7 +185,7 @@ function milkCardOf(state: AppState, ps: ProductionPageState, p: Period, today: 
   return html + '</section>';
 }
 
-function eggCardOf(state: AppState, ps: ProductionPageState, p: Period, today: string): string {
+function eggCardOf(state: AppState, ps: ProductionPageState, p: ProductionPeriod, today: string): string {
   const rows = eggsByDay(state, p.from, p.to, flockUid(ps));
   let html = `<section class="card"><h2>${esc(`🥚 Eggs - ${p.label}`)}</h2>`;
   if (rows.length === 0) {

@@ -1,7 +1,7 @@
 // What the Production page shows: the view, the week or month, and the flock and milk filters.
 import { addDays } from '../../core/dates';
-import { weekStart } from '../../places/pastures/calendar';
-import { monthLabel, monthOf, monthRange, prevMonth } from './months';
+import { weekStart } from '../../shared/calendar/seasons-weeks';
+import { monthLabel, monthOf, monthRange, prevMonth } from '../../shared/calendar/months';
 import { shortDate } from '../../core/dates';
 
 export interface ProductionPageState {
@@ -27,7 +27,7 @@ export function settlePageState(ps: ProductionPageState, today: string): Product
   return ps;
 }
 
-export interface Period {
+export interface ProductionPeriod {
   from: string;
   to: string;
   prevFrom: string;
@@ -39,7 +39,7 @@ export interface Period {
   word: string;
 }
 
-export function periodOf(ps: ProductionPageState, today: string): Period {
+export function periodOf(ps: ProductionPageState, today: string): ProductionPeriod {
   if (ps.view === 'month') {
     const { from, to } = monthRange(ps.month);
     const prev = monthRange(prevMonth(ps.month));

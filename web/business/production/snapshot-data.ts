@@ -2,12 +2,12 @@
 import { isActive, notRemoved, unitName } from '../../core/queries/units';
 import type { AppState } from '../../core/state/app-state';
 import type { Unit } from '../../core/state/unit-types';
-import { feedOnHand } from '../../places/feed/on-hand';
+import { feedOnHand } from '../../places';
 import { moneySummary } from '../money/money-summary';
 import { periodMoney } from '../money/period-money';
 import { eggRecords, eggsByDay, sumEggs, sumMilk, milkByAnimal, milkByDay, round1, round2, type MilkSourceRow } from './by-day';
-import { milkUnit } from './milk';
-import { daysInMonth, monthRange, prevMonth } from './months';
+import { lastMilkUnit } from '../../core/queries/chore-counts/milk';
+import { daysInMonth, monthRange, prevMonth } from '../../shared/calendar/months';
 
 export interface SnapshotFlock {
   uid: string;
@@ -132,7 +132,7 @@ function milkPart(state: AppState, month: string): SnapshotMilk | undefined {
     lb: round2(sum.lb), am: round2(sum.am), pm: round2(sum.pm), other: round2(sum.other), days: sum.days,
     perDay: sum.days > 0 ? round2(sum.lb / sum.days) : 0,
     prevLb: round2(before.lb),
-    unit: milkUnit(state),
+    unit: lastMilkUnit(state),
     animals: milkByAnimal(state, from, to),
   };
 }

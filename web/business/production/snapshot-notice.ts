@@ -2,7 +2,7 @@
 import { esc } from '../../core/kit';
 import type { AppState } from '../../core/state/app-state';
 import { milkAmountText } from './milk';
-import { monthLabel, monthOf, prevMonth } from './months';
+import { monthLabel, monthOf, prevMonth } from '../../shared/calendar/months';
 import { readSnapshot } from './snapshot-read';
 
 export function snapshotNotice(state: AppState, today: string, seen: string): string {

@@ -1,10 +1,11 @@
 // One month's snapshot as a page: stored, or a preview of this month so far.
 import { shortDate } from '../../core/dates';
 import { esc } from '../../core/kit';
-import { dollars } from '../money/cents';
+import { dollars } from '../../shared/money/cents';
 import { round1 } from './by-day';
 import { milkAmountText } from './milk';
-import { MONTH_NAMES, monthLabel } from './months';
+import { monthLabel } from '../../shared/calendar/months';
+import { MONTH_NAMES } from '../../shared/calendar/names';
 import type { SnapshotData } from './snapshot-data';
 import { changeBox, statBoxes, type StatBox } from './stat-boxes';
 

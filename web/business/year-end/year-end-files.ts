@@ -1,7 +1,7 @@
 // The six year-end files, written with the one CSV writer.
-import { csvText } from '../../documents/csv/csv-text';
+import { csvText } from '../../documents';
 import type { AppState } from '../../core/state/app-state';
-import { centsOf, centsText } from '../money/cents';
+import { centsOf, centsText } from '../../shared/money/cents';
 import { LEFT_OFF } from '../money/tax-line-data';
 import { taxCsv } from '../money/tax-csv';
 import { moneySpeciesLabel } from '../money-page/page-filter';

@@ -1,5 +1,5 @@
 // The year-end records: a printable summary of one calendar year of the farm's money, and its six files.
-import { sentenceCase } from '../../animals/species/words';
+import { sentenceCase } from '../../animals';
 import { isParentMode } from '../../core/authority/parent-mode';
 import { localToday, shortDate } from '../../core/dates';
 import { $, $$ } from '../../core/kit/dom';
@@ -11,7 +11,7 @@ import type { PageShell } from '../../core/shell/page-registry';
 import { appRoot } from '../../core/shell/page-shell';
 import { navigate } from '../../core/shell/location';
 import { appState } from '../../core/store/records';
-import { dollars } from '../money/cents';
+import { dollars } from '../../shared/money/cents';
 import { LEFT_OFF } from '../money/tax-line-data';
 import { moneySpeciesLabel } from '../money-page/page-filter';
 import { YEAR_END_FILES_NOTE, yearEndFiles, yearEndFolder } from './year-end-files';

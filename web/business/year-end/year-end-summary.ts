@@ -3,7 +3,7 @@ import { unitName } from '../../core/queries/units';
 import type { AppState } from '../../core/state/app-state';
 import type { MoneyKind } from '../../core/state/types/money';
 import type { Unit } from '../../core/state/unit-types';
-import { centsOf, fromCents } from '../money/cents';
+import { centsOf, fromCents } from '../../shared/money/cents';
 import { periodMoney, type MoneyViewRow } from '../money/period-money';
 import { LEFT_OFF } from '../money/tax-line-data';
 import { taxLine } from '../money/tax-lines';

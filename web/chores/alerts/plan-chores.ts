@@ -3,8 +3,8 @@ import { addDays } from '../../core/dates';
 import type { Chore } from '../../core/state/types/chores';
 import {
   assignedTo, choreDueDates, choresForDay, choreTime, clock12, doneByAppliesTo, doneByFor, farmHemisphere, hasSlotDeadlines,
-} from '../engine';
-import { isLive } from '../engine/fields';
+} from '../../core/queries/chore-schedule';
+import { isLive } from '../../core/queries/chore-schedule/fields';
 import { MAX_ALERTS } from '../setup/alert-leads';
 import { atTime, leadTime } from './alert-time';
 import { plural, type PlanFrame } from './plan-types';

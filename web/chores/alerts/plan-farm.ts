@@ -2,9 +2,9 @@
 import { addDays, isDate, localDateOf } from '../../core/dates';
 import { isActive, unitName } from '../../core/queries/units';
 import type { Unit } from '../../core/state/unit-types';
-import { withdrawalsToday } from '../../health/withdrawal/holds';
-import type { WithdrawalKind } from '../../health/withdrawal/withdrawal-values';
-import { feedOnHand } from '../../places/feed/on-hand';
+import { withdrawalsToday } from '../../health';
+import type { WithdrawalKind } from '../../health';
+import { feedOnHand } from '../../places';
 import { atTime } from './alert-time';
 import type { PlanFrame } from './plan-types';
 

@@ -1,8 +1,8 @@
 // Reminder leads: each farm reminder's own or default lead times before its due date.
 import { addDays } from '../../core/dates';
 import { unitName } from '../../core/queries/units';
-import type { CareTask } from '../../health/care/care-task';
-import { farmTasks } from '../../health/care/farm-tasks';
+import type { CareTask } from '../../health';
+import { farmTasks } from '../../health';
 import { ALERT_LEAD_LABELS, MAX_ALERTS } from '../setup/alert-leads';
 import { leadTime } from './alert-time';
 import type { PlanFrame } from './plan-types';

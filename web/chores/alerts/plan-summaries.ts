@@ -1,8 +1,8 @@
 // Morning summaries: each of the coming week's days with its reminders due and chores not done.
 import { addDays } from '../../core/dates';
-import { farmTasks } from '../../health/care/farm-tasks';
-import { taskState } from '../../health/care/task-state';
-import { choresForDay } from '../engine';
+import { farmTasks } from '../../health';
+import { taskState } from '../../health';
+import { choresForDay } from '../../core/queries/chore-schedule';
 import { atTime } from './alert-time';
 import { plural, type PlanFrame } from './plan-types';
 

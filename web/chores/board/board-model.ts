@@ -3,9 +3,9 @@ import { shortDate } from '../../core/dates';
 import type { AppState } from '../../core/state/app-state';
 import type { Chore, ChoreDone } from '../../core/state/types/chores';
 import type { Person } from '../../core/state/types/people';
-import { hasChoreWindow, isChoreDue, farmHemisphere } from '../engine';
-import { everyDays } from '../engine/fields';
-import { windowText } from '../engine/schedule-text';
+import { hasChoreWindow, isChoreDue, farmHemisphere } from '../../core/queries/chore-schedule';
+import { everyDays } from '../../core/queries/chore-schedule/fields';
+import { windowText } from '../../core/queries/chore-schedule/schedule-text';
 import { groupName } from '../library/library-model';
 import type { BoardFilter } from './board-filter';
 

@@ -21,7 +21,7 @@ import { choreForm } from '../setup/chore-form';
 import { boardFilter, setBoardFilter, type BoardFilter } from './board-filter';
 import { FREQ_FILTERS, boardCards, frequencyText, shownChores, type BoardCard, type BoardRow } from './board-model';
 
-export const ROOT_ID = 'boardPg';
+export const BOARD_ROOT_ID = 'boardPg';
 
 const plural = (n: number, word: string) => `${n} ${word}${n === 1 ? '' : 's'}`;
 
@@ -99,11 +99,11 @@ function grid(state: AppState, filter: BoardFilter, today: string): string {
 }
 
 export function boardMarkup(state: AppState, filter: BoardFilter, parent: boolean, today: string): string {
-  if (!parent) return `<section id="${ROOT_ID}" class="board"><h1>Chore board</h1><p class="muted">The chore board is for the PC and parent phones.</p></section>`;
+  if (!parent) return `<section id="${BOARD_ROOT_ID}" class="board"><h1>Chore board</h1><p class="muted">The chore board is for the PC and parent phones.</p></section>`;
   const help = filter.view === 'person'
     ? 'Everyone\'s chores in one place: ● due today, ✓ done today. Tap a chore to change it. To give chores to people, use Assign (grid).'
     : 'Tick a box to give that chore to that person - More than one person is fine. Or tick chores on the left and press "Assign to…" to do many at once.';
-  return `<section id="${ROOT_ID}" class="board"><h1>Chore board</h1>` +
+  return `<section id="${BOARD_ROOT_ID}" class="board"><h1>Chore board</h1>` +
     `<div class="bar"><button type="button" class="chip${filter.view === 'person' ? ' on' : ''}" data-bdview="person">By person</button>` +
     `<button type="button" class="chip${filter.view === 'grid' ? ' on' : ''}" data-bdview="grid">Assign (grid)</button></div>` +
     `<p class="muted">${esc(help)}</p>${filters(state, filter)}` +
@@ -172,7 +172,7 @@ export function boardPage(shell: PageShell): void {
   const filter = boardFilter(state);
   const parent = isParentMode(state);
   shell(boardMarkup(state, filter, parent, localToday()), 'board');
-  const root = $(`#${ROOT_ID}`, appRoot());
+  const root = $(`#${BOARD_ROOT_ID}`, appRoot());
   if (!root) return;
   root.closest('main')?.classList.toggle('wide', parent && filter.view === 'person');
   if (parent) wireBoard(root, () => boardPage(shell));

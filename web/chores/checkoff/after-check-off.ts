@@ -3,8 +3,8 @@ import { toast } from '../../core/kit/toast';
 import { choreUndo } from '../../core/records/chores/check-off';
 import type { Chore } from '../../core/state/types/chores';
 import { appendEvents } from '../../core/store/records';
-import { askMoveOut } from '../../places/grazing/move-out-form';
-import { grazing } from '../../places/places-wiring';
+import { askMoveOut } from '../../places';
+import { grazing } from '../../places';
 import { choreNoteDialog } from '../sendback/note-dialog';
 
 export function afterCheckOff(chore: Chore, date: string, text: string, quick: boolean): void {

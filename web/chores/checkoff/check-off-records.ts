@@ -7,7 +7,7 @@ import { eggsEntry, milkEntry } from '../../core/records/production/dated-entrie
 import type { AppState } from '../../core/state/app-state';
 import type { Chore } from '../../core/state/types/chores';
 import { typedNumber, typedSignedNumber } from '../../core/state/typed-number';
-import { choreDoneEvent, milkToLb } from '../counts';
+import { choreDoneEvent, milkToLb } from '../../core/queries/chore-counts';
 
 export interface EggsInput { uid: string; count: number; broken: number }
 export interface MilkInput { uid: string; amount: number; unit: string }

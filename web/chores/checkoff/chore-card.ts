@@ -4,8 +4,8 @@ import { esc } from '../../core/kit/escape';
 import { noteThread } from '../../core/kit/notes';
 import type { AppState } from '../../core/state/app-state';
 import type { Chore } from '../../core/state/types/chores';
-import { choreTimeText, clock12, opensAt, type ChoreDue } from '../engine';
-import { isFeedingChore } from '../../places/feed/feeding-chores';
+import { choreTimeText, clock12, opensAt, type ChoreDue } from '../../core/queries/chore-schedule';
+import { isFeedingChore } from '../../places';
 import { redoneNotes, sentBackNote } from '../sendback/back-notes';
 import { stepsLine } from '../steps/steps-line';
 import { dayFeedings, feedingText } from './day-feedings';
@@ -14,7 +14,7 @@ import { localWhen } from './when';
 import { cheerButton, cheerLine, lastCheerLine } from '../cheers/cheer-markup';
 
 /** Who and where the card is drawn. */
-export interface CardContext {
+export interface ChoreCardContext {
   parent: boolean;
   /** The device's person. */
   person: string | null;
@@ -43,7 +43,7 @@ function animalPicture(state: AppState, chore: Chore): string {
   return photo ? `<img class="chpic thumb" data-pic="${esc(photo)}" alt="">` : '';
 }
 
-function metaLine(state: AppState, item: ChoreDue, ctx: CardContext): string {
+function metaLine(state: AppState, item: ChoreDue, ctx: ChoreCardContext): string {
   const { chore } = item;
   const parts: string[] = [];
   const time = choreTimeText(state, chore);
@@ -65,7 +65,7 @@ export function doneFeedLine(state: AppState, cid: string, date: string): string
     ? `<div class="chfed">${feeds.map((f) => esc(`🌾 ${feedingText(state, f)} ${state.feeds.get(f.fid)?.name ?? ''}`.trim())).join(' · ')}</div>` : '';
 }
 
-function donePart(state: AppState, item: ChoreDue, ctx: CardContext): string {
+function donePart(state: AppState, item: ChoreDue, ctx: ChoreCardContext): string {
   const done = item.done!;
   let html = doneFeedLine(state, item.chore.cid, item.date);
   const name = done.by ? state.people.get(done.by)?.name ?? '?' : '';
@@ -80,7 +80,7 @@ function donePart(state: AppState, item: ChoreDue, ctx: CardContext): string {
   return html;
 }
 
-function openPart(state: AppState, item: ChoreDue, ctx: CardContext): string {
+function openPart(state: AppState, item: ChoreDue, ctx: ChoreCardContext): string {
   let html = sentBackNote(state, item.chore.cid, item.date) + lastCheerLine(state, item.chore.cid, item.date);
   const opens = opensAt(state, item.chore, item.date, ctx.today, ctx.now);
   if (opens) html += `<div class="muted">${esc(`🔒 Opens ${clock12(opens)}`)}</div>`;
@@ -88,7 +88,7 @@ function openPart(state: AppState, item: ChoreDue, ctx: CardContext): string {
   return html;
 }
 
-export function choreCard(state: AppState, item: ChoreDue, ctx: CardContext): string {
+export function choreCard(state: AppState, item: ChoreDue, ctx: ChoreCardContext): string {
   const { chore, done } = item;
   const photoAsk = chore.photo === 'required' || chore.photo === 'optional' ? chore.photo : 'off';
   const camTitle = photoAsk === 'required' ? 'Take the photo and check it off' : 'Check it off with a photo';

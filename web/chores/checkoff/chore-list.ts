@@ -14,14 +14,14 @@ import type { AppState } from '../../core/state/app-state';
 import type { Chore } from '../../core/state/types/chores';
 import { appendEvents, appState, deviceId } from '../../core/store/records';
 import { fillPictures } from '../../core/store/fill-pictures';
-import { choresForDay, clock12, splitByOpening, type ChoreDue } from '../engine';
+import { choresForDay, clock12, splitByOpening, type ChoreDue } from '../../core/queries/chore-schedule';
 import { donePhotoViewer } from '../sendback/photo-viewer';
 import { choreNoteDialog } from '../sendback/note-dialog';
 import { sendBackDialog } from '../sendback/send-back-dialog';
 import { stepsDialog } from '../steps/steps-dialog';
 import { lastTicker, stepProgress, stepsOf } from '../steps/steps';
 import { wireTimerLines } from '../timers/timer-markup';
-import { choreCard, type CardContext } from './chore-card';
+import { choreCard, type ChoreCardContext } from './chore-card';
 import { doneForm } from './done-form';
 import { confirmEarly, quickCheckOff } from './quick-check-off';
 import { wireCheers } from '../cheers/cheer-dialog';
@@ -32,7 +32,7 @@ export interface ListOptions {
   onlyOpen?: boolean;
 }
 
-export function cardContext(state: AppState, compact: boolean, today = localToday(), now = clockNow()): CardContext {
+export function cardContext(state: AppState, compact: boolean, today = localToday(), now = clockNow()): ChoreCardContext {
   return { parent: isParentMode(state), person: currentPerson(), deviceId: deviceId(), today, now, compact };
 }
 
@@ -45,7 +45,7 @@ export function listItems(state: AppState, person: string | null, today: string,
   return { items: split.shown, later: split.later, next: split.next };
 }
 
-export function todayChoreList(state: AppState, person: string | null, ctx: CardContext, options: ListOptions = {}): string {
+export function todayChoreList(state: AppState, person: string | null, ctx: ChoreCardContext, options: ListOptions = {}): string {
   const { items, later, next } = listItems(state, person, ctx.today, ctx.now, options);
   let html = '';
   const missed = items.filter((i) => i.late && !i.done).length;

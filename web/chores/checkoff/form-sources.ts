@@ -5,7 +5,7 @@ import type { Chore } from '../../core/state/types/chores';
 import type { Person } from '../../core/state/types/people';
 import type { Unit } from '../../core/state/unit-types';
 import { devicePrefs } from '../../core/store/device-prefs';
-import { MILK_SPECIES } from '../counts';
+import { MILK_SPECIES } from '../../animals';
 
 export const EGG_QUICK: readonly number[] = [6, 12, 18, 24, 30];
 

@@ -1,8 +1,8 @@
 // Warnings of the check-off form for flocks or milk animals under a withdrawal hold.
 import { esc } from '../../core/kit/escape';
 import type { AppState } from '../../core/state/app-state';
-import { whyLink } from '../../health/rules/why';
-import { activeWithdrawals } from '../../health/withdrawal';
+import { whyLink } from '../../health';
+import { activeWithdrawals } from '../../health';
 
 export function holdWarnings(state: AppState, uids: readonly string[], kind: 'eggs' | 'milk', today: string): string {
   return uids.flatMap((uid) => {

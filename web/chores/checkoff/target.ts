@@ -3,8 +3,8 @@ import { localToday } from '../../core/dates';
 import type { AppState } from '../../core/state/app-state';
 import { perState } from '../../core/state/per-state';
 import type { Chore } from '../../core/state/types/chores';
-import { countsEggs, countsMilk, milkText } from '../counts';
-import { CATEGORY_ICONS, speciesIcon } from '../icons';
+import { countsEggs, countsMilk, milkText } from '../../core/queries/chore-counts';
+import { CATEGORY_ICONS, speciesIcon } from '../../shared/icons';
 
 const capitalised = (s: string): string => (s ? s[0]!.toUpperCase() + s.slice(1) : s);
 

@@ -1,7 +1,7 @@
 // Days in a row a person finished every chore assigned to them by name.
 import { addDays } from '../../core/dates';
 import type { AppState } from '../../core/state/app-state';
-import { choresForDay, type ChoreDue } from '../engine';
+import { choresForDay, type ChoreDue } from '../../core/queries/chore-schedule';
 
 /** The person's own items of the day: dated that day, on chores that name the person (unassigned ones do not count). */
 export function ownItemsOf(state: AppState, pid: string, date: string): ChoreDue[] {

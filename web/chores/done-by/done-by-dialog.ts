@@ -7,7 +7,7 @@ import { currentPerson } from '../../core/kit/notes';
 import { toast } from '../../core/kit/toast';
 import { choreDoneBy } from '../../core/records/chores/day-marks';
 import { appendEvents, appState } from '../../core/store/records';
-import { doneByText, type ChoreSlot } from '../engine';
+import { doneByText, type ChoreSlot } from '../../core/queries/chore-schedule';
 import { activeKids, nextQuarterHour } from './done-by-model';
 import { doneByDialogBody, NO_KIDS } from './done-by-markup';
 import { readDoneByChoice } from './done-by-read';

@@ -2,7 +2,7 @@
 import { esc } from '../../core/kit/escape';
 import type { AppState } from '../../core/state/app-state';
 import type { DoneBy } from '../../core/state/types/chores';
-import { clock12, doneByAppliesTo, doneByText, slotTimes } from '../engine';
+import { clock12, doneByAppliesTo, doneByText, slotTimes } from '../../core/queries/chore-schedule';
 import { DONE_BY_PARTS } from './done-by-parts';
 import { activeKids, undoneByPart } from './done-by-model';
 

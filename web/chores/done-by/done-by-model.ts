@@ -2,7 +2,7 @@
 import { clockNow } from '../../core/clock';
 import type { AppState } from '../../core/state/app-state';
 import type { Person } from '../../core/state/types/people';
-import { choresForDay, choreSlot, type ChoreSlot } from '../engine';
+import { choresForDay, choreSlot, type ChoreSlot } from '../../core/queries/chore-schedule';
 
 const HOUR_MS = 3_600_000;
 const LAST_QUARTER = '23:45';

@@ -1,6 +1,6 @@
 // What the done-by dialog's ticks and times make: the record of today, or why it can't be sent.
 import type { DoneBy } from '../../core/state/types/chores';
-import type { ChoreSlot } from '../engine';
+import type { ChoreSlot } from '../../core/queries/chore-schedule';
 import { DONE_BY_PARTS } from './done-by-parts';
 
 export interface DoneByChoice {

@@ -2,7 +2,7 @@
 import { shortDate } from '../../core/dates';
 import { esc } from '../../core/kit/escape';
 import type { AppState } from '../../core/state/app-state';
-import { lastDone, occasionalChores, type ChoreDue } from '../engine';
+import { lastDone, occasionalChores, type ChoreDue } from '../../core/queries/chore-schedule';
 
 /** Nothing when the person (or everyone) has no occasional chores. */
 export function occasionalCard(state: AppState, person: string | null, today: string, card: (item: ChoreDue) => string, cls = 'hcard'): string {

@@ -9,7 +9,7 @@ export interface PhoneHeard {
   version: string;
 }
 
-export function ageText(ms: number | null): string {
+export function heardAgoText(ms: number | null): string {
   if (ms === null) return 'not yet';
   const minutes = Math.max(0, ms / MINUTE_MS);
   if (minutes < 60) return `${Math.floor(minutes)} min ago`;
@@ -29,7 +29,7 @@ export function phonesHeard(state: AppState, now: number): PhoneHeard[] {
     const last = newest.get(d.dev);
     return {
       name: d.name || (d.pid ? state.people.get(d.pid)?.name ?? '' : '') || 'Phone',
-      age: ageText(last === undefined ? null : now - last),
+      age: heardAgoText(last === undefined ? null : now - last),
       version: d.ver ?? '',
     };
   });

@@ -1,9 +1,9 @@
 // The glance numbers of the day and the timeline's band of a time.
 import type { AppState } from '../../core/state/app-state';
-import { openProblems } from '../../places/problems/open-problems';
-import { feedOnHand } from '../../places/feed/on-hand';
-import { eggsOnDay } from '../counts';
-import { choreSlot, choreStats, type ChoreDue } from '../engine';
+import { openProblems } from '../../places';
+import { feedOnHand } from '../../places';
+import { eggsOnDay } from '../../core/queries/chore-counts';
+import { choreSlot, choreStats, type ChoreDue } from '../../core/queries/chore-schedule';
 import { onTimeShare } from './lanes';
 import { DAY_PARTS, TIME_BANDS, type DayPartKey } from './tables';
 

@@ -4,10 +4,10 @@ import { shortDate } from '../../core/dates';
 import { esc } from '../../core/kit/escape';
 import type { AppState } from '../../core/state/app-state';
 import { cheerButton, cheerLine, lastCheerLine } from '../cheers/cheer-markup';
-import { doneFeedLine, type CardContext } from '../checkoff/chore-card';
+import { doneFeedLine, type ChoreCardContext } from '../checkoff/chore-card';
 import { choreTarget } from '../checkoff/target';
 import { localTime } from '../checkoff/when';
-import { choreTimeText, clock12, opensAt, type ChoreDue } from '../engine';
+import { choreTimeText, clock12, opensAt, type ChoreDue } from '../../core/queries/chore-schedule';
 import { redoneNotes, sentBackNote } from '../sendback/back-notes';
 import { stepsLine } from '../steps/steps-line';
 import { ANYONE_COLOR } from './tables';
@@ -37,7 +37,7 @@ function picture(state: AppState, item: ChoreDue): string {
   return unit?.photo ? `<img class="chpic thumb" data-pic="${esc(unit.photo)}" alt="">` : '';
 }
 
-function meta(state: AppState, item: ChoreDue, options: HomeCardOptions, ctx: CardContext): string {
+function meta(state: AppState, item: ChoreDue, options: HomeCardOptions, ctx: ChoreCardContext): string {
   const { chore, done } = item;
   const parts: string[] = [];
   const time = choreTimeText(state, chore);
@@ -54,7 +54,7 @@ function meta(state: AppState, item: ChoreDue, options: HomeCardOptions, ctx: Ca
   return `<div class="chmeta muted">${esc(parts.join(' · '))}</div>`;
 }
 
-function extras(state: AppState, item: ChoreDue, ctx: CardContext): string {
+function extras(state: AppState, item: ChoreDue, ctx: ChoreCardContext): string {
   const { chore, done } = item;
   let html = stepsLine(state, chore, item.date, done !== null, ctx.now);
   if (done) {
@@ -72,7 +72,7 @@ function extras(state: AppState, item: ChoreDue, ctx: CardContext): string {
   return html;
 }
 
-function bottomBar(state: AppState, item: ChoreDue, options: HomeCardOptions, ctx: CardContext): string {
+function bottomBar(state: AppState, item: ChoreDue, options: HomeCardOptions, ctx: ChoreCardContext): string {
   const { done } = item;
   let left = '';
   let right = '';
@@ -95,7 +95,7 @@ function bottomBar(state: AppState, item: ChoreDue, options: HomeCardOptions, ct
   return `<div class="hbar"><span>${left}</span><span>${right}</span></div>`;
 }
 
-export function homeChoreCard(state: AppState, item: ChoreDue, options: HomeCardOptions, ctx: CardContext): string {
+export function homeChoreCard(state: AppState, item: ChoreDue, options: HomeCardOptions, ctx: ChoreCardContext): string {
   const { chore, done } = item;
   const sole = chore.assign.length === 1 ? chore.assign[0]! : '';
   const target = choreTarget(state, chore);

@@ -12,15 +12,15 @@ import { service } from '../../core/shell/service-registry';
 import type { AppState } from '../../core/state/app-state';
 import { appState, deviceId } from '../../core/store/records';
 import { devicePrefs } from '../../core/store/device-prefs';
-import { problemButton, wireProblemButton } from '../../places/problems/problem-button';
+import { problemButton, wireProblemButton } from '../../places';
 import { cardContext } from '../checkoff/chore-list';
-import { isLive } from '../engine/fields';
+import { isLive } from '../../core/queries/chore-schedule/fields';
 import { donePhotoViewer } from '../sendback/photo-viewer';
 import { needsAttention, wireNeedsAttention, TOP_NOTICES, type ReminderSection } from './cards/needs-attention';
 import { glanceStrip } from './cards/glance-strip';
 import { eggsChart, milkChart } from './cards/production-charts';
 import { photoStrip, type PhotoFilter } from './cards/photo-strip';
-import { comingUp, feedCard, moneyCard } from './cards/side-cards';
+import { comingUp, homeFeedCard, moneyCard } from './cards/side-cards';
 import { dayParts } from './day-parts';
 import { homeChoreCard } from './home-card';
 import { homeItems } from './items';
@@ -101,7 +101,7 @@ export function homeScreen(parts: HomeParts, redraw: () => void): void {
   const occasional = occasionalCard(state, null, today, (i) => homeChoreCard(state, i, { who: true, skip: false }, ctx), 'card hocc');
   const options: LayoutOptions = {
     state, ctx, away, attention, occasional,
-    feed: feedCard(state, today), eggs: eggsChart(state, today), milk: milkChart(state, today),
+    feed: homeFeedCard(state, today), eggs: eggsChart(state, today), milk: milkChart(state, today),
     money: kids ? '' : moneyCard(state, today, parent), coming: comingUp(state, today),
     photos: photoStrip(state, items, parent, photoFilter), hour: new Date(now).getHours(),
   };

@@ -3,8 +3,8 @@
 import { dayNumber, dayString } from '../../core/dates';
 import type { AppState } from '../../core/state/app-state';
 import { perState } from '../../core/state/per-state';
-import { choresForDay, type ChoreDue } from '../engine';
-import { doneIndex, type CheckOff } from '../engine/done-index';
+import { choresForDay, type ChoreDue } from '../../core/queries/chore-schedule';
+import { doneIndex, type CheckOff } from '../../core/queries/chore-schedule/done-index';
 import type { HiddenKind } from './tables';
 
 /** Check-offs made for an earlier due day, by the local day they were made on. */

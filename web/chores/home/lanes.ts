@@ -1,6 +1,6 @@
 // The home screen's lanes: one per person with chores of the day (youths first), then anyone's.
 import type { AppState } from '../../core/state/app-state';
-import { choreStats, type ChoreDue, type ChoreStats } from '../engine';
+import { choreStats, type ChoreDue, type ChoreStats } from '../../core/queries/chore-schedule';
 import { ANYONE_COLOR } from './tables';
 
 export interface Lane {

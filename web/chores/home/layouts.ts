@@ -1,9 +1,9 @@
 // The home screen's four boards of the day: Dashboard, Kid lanes, Timeline and the phone layout.
 import { esc } from '../../core/kit/escape';
 import type { AppState } from '../../core/state/app-state';
-import type { CardContext } from '../checkoff/chore-card';
+import type { ChoreCardContext } from '../checkoff/chore-card';
 import { localTime } from '../checkoff/when';
-import { effectiveChoreTime, type ChoreDue } from '../engine';
+import { effectiveChoreTime, type ChoreDue } from '../../core/queries/chore-schedule';
 import { timeBand } from './day-parts';
 import { homeChoreCard } from './home-card';
 import { onTimeShare, type Lane } from './lanes';
@@ -13,7 +13,7 @@ import { TIME_BANDS } from './tables';
 /** What every layout is drawn with, worked out once per draw. */
 export interface LayoutOptions {
   state: AppState;
-  ctx: CardContext;
+  ctx: ChoreCardContext;
   /** Keys put away today. */
   away: ReadonlySet<string>;
   /** Side pieces, "" when absent. */

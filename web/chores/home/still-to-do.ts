@@ -4,8 +4,8 @@ import { esc } from '../../core/kit/escape';
 import { modal } from '../../core/kit/modal';
 import type { AppState } from '../../core/state/app-state';
 import { onChange } from '../../core/store/records';
-import type { CardContext } from '../checkoff/chore-card';
-import { choreSlot, effectiveChoreTime, type ChoreDue } from '../engine';
+import type { ChoreCardContext } from '../checkoff/chore-card';
+import { choreSlot, effectiveChoreTime, type ChoreDue } from '../../core/queries/chore-schedule';
 import { homeChoreCard, whoText } from './home-card';
 import { DAY_PARTS, type DayPartKey } from './tables';
 
@@ -41,7 +41,7 @@ export function stillToDo(state: AppState, items: readonly ChoreDue[], today: st
   };
 }
 
-export function stillToDoMarkup(state: AppState, list: StillToDo, ctx: CardContext): string {
+export function stillToDoMarkup(state: AppState, list: StillToDo, ctx: ChoreCardContext): string {
   if (list.groups.length === 0) return `<p>${esc(list.empty)}</p>`;
   return list.groups.map((g) => `<h4>${esc(g.who)} <small>${g.items.length}</small></h4>` +
     g.items.map((i) => homeChoreCard(state, i, { short: true }, ctx)).join('')).join('');
@@ -55,7 +55,7 @@ let listening = false;
  * Opens the dialog; `wire` wires the cards in it, and closing it draws the page again. `read` gives
  * the list afresh: a check-off, skip or excuse made in the dialog takes its card out at once.
  */
-export function stillToDoDialog(read: () => { state: AppState; list: StillToDo }, ctx: CardContext, wire: (root: HTMLElement) => void): void {
+export function stillToDoDialog(read: () => { state: AppState; list: StillToDo }, ctx: ChoreCardContext, wire: (root: HTMLElement) => void): void {
   const { state, list } = read();
   const box = modal(list.title, `<div class="hstill">${stillToDoMarkup(state, list, ctx)}</div>`, () => true, 'Close');
   const cancel = $('#mCancel', box);

@@ -9,7 +9,7 @@ import { activitySet } from '../../core/records/people/youth-records';
 import { notRemoved, unitName } from '../../core/queries/units';
 import type { Activity } from '../../core/state/types/people';
 import { appendEvents, appState, newId } from '../../core/store/records';
-import { ACTIVITY_CATEGORIES } from '../../youth/activity-categories';
+import { ACTIVITY_CATEGORIES } from '../../youth';
 import { HOURS_MESSAGE, levelAndCode, readHours } from './activity-hours';
 
 const DIMMED_UNLESS = new Set(['service', 'leadership']);

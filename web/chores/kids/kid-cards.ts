@@ -2,8 +2,8 @@
 import { addDays } from '../../core/dates';
 import { esc } from '../../core/kit/escape';
 import type { AppState } from '../../core/state/app-state';
-import { weekStart } from '../../places/pastures/calendar';
-import { eggsOnDay, milkOnDay, milkText } from '../counts';
+import { weekStart } from '../../shared/calendar/seasons-weeks';
+import { eggsOnDay, milkOnDay, milkText } from '../../core/queries/chore-counts';
 import { hasEggs } from '../home/cards/production-charts';
 
 function weekDates(today: string): string[] {

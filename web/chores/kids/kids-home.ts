@@ -1,6 +1,6 @@
 // The kids' home: the one page of a device in kids mode, for the device's person.
 import { dayPlanTop, wireDayPlanTop } from '../done-by/day-plan-top';
-import { kidYqcaLine } from '../../youth/yqca-lines';
+import { kidYqcaLine } from '../../youth';
 import { clockNow } from '../../core/clock';
 import { localToday } from '../../core/dates';
 import { $ } from '../../core/kit/dom';
@@ -16,16 +16,19 @@ import type { AppState } from '../../core/state/app-state';
 import { devicePrefs, setDevicePrefs } from '../../core/store/device-prefs';
 import { pinMatches } from '../../core/store/pin';
 import { appState, deviceId } from '../../core/store/records';
-import { isFeedingChore } from '../../places/feed/feeding-chores';
-import { problemButton, wireProblemButton } from '../../places/problems/problem-button';
-import { problemList, wireProblemList } from '../../places/problems/problem-list';
+import { isFeedingChore } from '../../places';
+import { problemButton, wireProblemButton } from '../../places';
+import { problemList, wireProblemList } from '../../places';
 import { cardContext, listItems, todayChoreList, wireChoreList } from '../checkoff/chore-list';
-import { assignedTo, choreStats } from '../engine';
-import { isLive } from '../engine/fields';
+import { assignedTo, choreStats } from '../../core/queries/chore-schedule';
+import { isLive } from '../../core/queries/chore-schedule/fields';
 import { activityForm } from './activity-form';
 import { choreCard } from '../checkoff/chore-card';
 import { occasionalCard } from '../done-by/occasional-card';
 import { hoursThisYear, kidEggsCard, kidMilkCard, refreshDelay } from './kid-cards';
+import { readAlarmStatus } from '../phone-alarms/alarm-bridge';
+import { mountAlarmCheck } from '../phone-alarms/alarm-check-panel';
+import { alarmProblem } from '../phone-alarms/alarm-checklist';
 
 const RETRY_MS = 60_000;
 let pending: ReturnType<typeof setTimeout> | null = null;
@@ -64,10 +67,10 @@ function buttons(state: AppState, person: string | null): string {
 }
 
 function alarmLine(): string {
-  const problem = service('alarmProblem')?.() ?? '';
+  const problem = alarmProblem(readAlarmStatus());
   if (!problem) return '';
   return `<p class="warn">${esc(`⏰ This phone can't ring: ${problem}. `)}` +
-    (service('alarmCheckPanel') ? '<button type="button" class="mini" id="yFixAlarm">Fix it</button>' : '') + '</p>';
+    '<button type="button" class="mini" id="yFixAlarm">Fix it</button></p>';
 }
 
 function weekCards(state: AppState, person: string | null, today: string): string {
@@ -176,7 +179,7 @@ export function kidsHome(shell: PageShell, exit: () => void): void {
     const cancel = $('#mCancel', box);
     if (cancel) cancel.hidden = true;
     const panel = $<HTMLElement>('.yalarm', box);
-    if (panel) service('alarmCheckPanel')?.(panel);
+    if (panel) mountAlarmCheck(panel);
   });
   $('#yLog', root)?.addEventListener('click', () => activityForm(person));
   $('#yHelp', root)?.addEventListener('click', helpOverlay);

@@ -9,7 +9,7 @@ import type { Chore } from '../../core/state/types/chores';
 import type { PageShell } from '../../core/shell/page-registry';
 import { appRoot } from '../../core/shell/page-shell';
 import { appState } from '../../core/store/records';
-import { choreScheduleText, choreStats, choreTimeText } from '../engine';
+import { choreScheduleText, choreStats, choreTimeText } from '../../core/queries/chore-schedule';
 import { choreLibraryDialog } from '../library/library-dialog';
 import { chorePiece, type DrawnPiece } from '../pieces';
 import { bulkAssign, bulkRemove, setChoresActive } from '../setup/bulk-actions';
@@ -18,7 +18,7 @@ import { choresByGroup, liveChores } from './all-chores';
 import { eggsTodayLine } from './eggs-today';
 import { personChip } from './person-chip';
 
-export const ROOT_ID = 'choresPg';
+export const CHORES_ROOT_ID = 'choresPg';
 
 const EMPTY_TEXT =
   'Pick ready-made chores from the 📚 Library (Goats, Chickens, Swine, Cattle, Rabbits, Bees, Alpacas and Firewood - Daily, weekly, monthly and by season), or add your own. Kids check them off on their own phone, with a photo if you want one.';
@@ -94,7 +94,7 @@ function allChoresCard(state: AppState, parent: boolean): string {
 }
 
 export function choresPageMarkup(state: AppState, view: ChoresPageView): string {
-  let html = `<section id="${ROOT_ID}" class="chorespage"><h1>Chores</h1>${todayCard(state, view)}${lastSevenDays(state, view.today)}`;
+  let html = `<section id="${CHORES_ROOT_ID}" class="chorespage"><h1>Chores</h1>${todayCard(state, view)}${lastSevenDays(state, view.today)}`;
   html += allChoresCard(state, view.parent);
   if (state.people.size === 0 || ![...state.people.values()].some((p) => p.active)) {
     html += `<p class="muted">Tip: Add your family in Settings > People to give chores to someone (And turn on helper mode on a kid's phone).</p>`;
@@ -158,7 +158,7 @@ export function choresPage(shell: PageShell): void {
     sentBack: chorePiece('sentBackLog') ? chorePiece('sentBackCount')?.() ?? 0 : null,
   };
   shell(choresPageMarkup(state, view), 'chores');
-  const root = $(`#${ROOT_ID}`, appRoot());
+  const root = $(`#${CHORES_ROOT_ID}`, appRoot());
   if (!root) return;
   root.closest('main')?.classList.add('wide');
   wireChoresPage(root, view, redraw);

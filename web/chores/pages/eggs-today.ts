@@ -1,7 +1,7 @@
 // Today's eggs in one line, with a link to the egg report.
 import { esc } from '../../core/kit/escape';
 import type { AppState } from '../../core/state/app-state';
-import { eggsOnDay } from '../counts';
+import { eggsOnDay } from '../../core/queries/chore-counts';
 
 export function eggsTodayLine(state: AppState, today: string): string {
   const day = eggsOnDay(state, today);

@@ -1,7 +1,7 @@
 // The farm's problem reports in date order, once per state, for looking up a span of days.
 import type { AppState } from '../../core/state/app-state';
 import type { Problem } from '../../core/state/types/problems';
-import { datedBetween } from '../../core/queries/dated-between';
+import { datedBetween } from '../../shared/sorted/dated-between';
 import { perState } from '../../core/state/per-state';
 
 export const problemsByDate = perState((state: AppState): Problem[] =>

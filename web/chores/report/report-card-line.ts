@@ -2,7 +2,7 @@
 import { addDays, localToday } from '../../core/dates';
 import { esc } from '../../core/kit/escape';
 import type { AppState } from '../../core/state/app-state';
-import { weekStart } from '../../places/pastures/calendar';
+import { weekStart } from '../../shared/calendar/seasons-weeks';
 import { reportCardSeen } from './report-seen';
 import { weekReport } from './week-report';
 

@@ -5,16 +5,16 @@ import { esc } from '../../core/kit/escape';
 import type { AppState } from '../../core/state/app-state';
 import { appRoot, pageShell } from '../../core/shell/page-shell';
 import { appState } from '../../core/store/records';
-import { weekStart } from '../../places/pastures/calendar';
-import { problemKind } from '../../places/problems/problem-kinds';
-import { milkText } from '../counts';
+import { weekStart } from '../../shared/calendar/seasons-weeks';
+import { problemKind } from '../../places';
+import { milkText } from '../../core/queries/chore-counts';
 import { safeColor } from '../pages/person-chip';
 import { MARK_SIGNS, type Tally } from './marks';
 import { doerName, reportCardTable } from './report-card-table';
 import { markReportCardSeen } from './report-seen';
 import { weekReport, type WeekReport } from './week-report';
 
-export const ROOT_ID = 'reportPg';
+export const REPORT_CARD_ROOT_ID = 'reportPg';
 
 const NOTE_CHARS = 90;
 
@@ -75,7 +75,7 @@ function farmWeek(state: AppState, report: WeekReport, today: string): string {
 export function reportCardMarkup(state: AppState, report: WeekReport, today: string): string {
   const thisWeek = weekStart(today);
   const isThisWeek = report.from === thisWeek;
-  return `<section id="${ROOT_ID}" class="reportcard"><h1>📋 Report card <small class="muted">${esc(`${shortDate(report.from, today)} - ${shortDate(report.to, today)}`)}</small></h1>` +
+  return `<section id="${REPORT_CARD_ROOT_ID}" class="reportcard"><h1>📋 Report card <small class="muted">${esc(`${shortDate(report.from, today)} - ${shortDate(report.to, today)}`)}</small></h1>` +
     `<div class="bar noprint"><a class="btn ghost rcnav" href="#/reportcard/${esc(addDays(report.from, -7))}" title="Week before">‹</a>` +
     `<b class="rcweek">${esc(weekLabel(report.from, thisWeek, today))}</b>` +
     (isThisWeek ? `<button type="button" class="btn ghost rcnav" title="Next week" disabled>›</button>` :
@@ -93,5 +93,5 @@ export function reportCardPage(arg?: string): void {
   if (monday < weekStart(today)) markReportCardSeen(monday);
   const state = appState;
   pageShell(reportCardMarkup(state, weekReport(state, monday, today), today), 'chores');
-  $('[data-rcprint]', $(`#${ROOT_ID}`, appRoot()) ?? undefined)?.addEventListener('click', () => window.print());
+  $('[data-rcprint]', $(`#${REPORT_CARD_ROOT_ID}`, appRoot()) ?? undefined)?.addEventListener('click', () => window.print());
 }

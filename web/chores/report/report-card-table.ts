@@ -1,11 +1,10 @@
 // A report card's grid: chores against the days Monday to Sunday, one mark per due day.
+import { WEEKDAY_ABBR_FROM_MONDAY } from '../../shared/calendar/names';
 import { addDays, shortDate } from '../../core/dates';
 import { esc } from '../../core/kit/escape';
 import type { AppState } from '../../core/state/app-state';
 import { MARK_SIGNS, MARK_WORDS } from './marks';
 import type { ReportRow } from './week-report';
-
-const DAY_NAMES = ['Mon', 'Tue', 'Wed', 'Thu', 'Fri', 'Sat', 'Sun'];
 
 /** Who checked it off: their name, "someone" for a check-off without a known person. */
 export function doerName(state: AppState, pid: string | null): string {
@@ -13,7 +12,7 @@ export function doerName(state: AppState, pid: string | null): string {
 }
 
 export function reportCardTable(state: AppState, rows: readonly ReportRow[], monday: string, initials: boolean, today: string): string {
-  const head = DAY_NAMES.map((name, i) => `<th${addDays(monday, i) === today ? ' class="rctoday"' : ''}>${name}</th>`).join('');
+  const head = WEEKDAY_ABBR_FROM_MONDAY.map((name, i) => `<th${addDays(monday, i) === today ? ' class="rctoday"' : ''}>${name}</th>`).join('');
   const body = rows.map((row) => {
     const cells = row.marks.map((mark) => {
       const done = mark.m === 'ok' || mark.m === 'late';

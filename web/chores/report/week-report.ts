@@ -3,10 +3,10 @@
 import { addDays, dayNumber, dayString } from '../../core/dates';
 import type { AppState } from '../../core/state/app-state';
 import type { Chore } from '../../core/state/types/chores';
-import { eggsOnDay, milkOnDay } from '../counts';
-import { checkOffOn, doneIndex } from '../engine/done-index';
-import { dueDayNumbers } from '../engine/due';
-import { farmHemisphere } from '../engine/seasons';
+import { eggsOnDay, milkOnDay } from '../../core/queries/chore-counts';
+import { checkOffOn, doneIndex } from '../../core/queries/chore-schedule/done-index';
+import { dueDayNumbers } from '../../core/queries/chore-schedule/due';
+import { farmHemisphere } from '../../core/queries/chore-schedule/seasons';
 import { emptyTally, onTimePercent, type ReportMark, type Tally } from './marks';
 import { problemsBetween } from './problems-by-date';
 

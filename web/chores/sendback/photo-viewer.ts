@@ -4,7 +4,7 @@ import { $ } from '../../core/kit/dom';
 import { esc } from '../../core/kit/escape';
 import { closeModal, modal } from '../../core/kit/modal';
 import { noteThread } from '../../core/kit/notes';
-import { deletePictureForGood } from '../../documents/pictures/delete-for-good';
+import { deletePictureForGood } from '../../documents';
 import { appState } from '../../core/store/records';
 import { pictureUrl } from '../../core/store/pictures';
 import { localWhen } from '../checkoff/when';

@@ -71,3 +71,8 @@ export function alertsDialog(key: string, title: string, defaults: readonly stri
   );
   wireAlertsFieldset(box);
 }
+
+/** A reminder's 🔔: the farm's big defaults for critical items and alerts, else its other defaults. */
+export function taskAlertsDialog(key: string, title: string, big: boolean): void {
+  alertsDialog(key, title, big ? appState.farm.alertDefaults.big : appState.farm.alertDefaults.other);
+}

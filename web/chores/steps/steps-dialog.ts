@@ -13,7 +13,7 @@ import type { AppState } from '../../core/state/app-state';
 import type { Chore, ChoreStep } from '../../core/state/types/chores';
 import { appendEvents, appState, deviceId } from '../../core/store/records';
 import { savePicture } from '../../core/store/pictures';
-import { cameraScreen } from '../../documents/camera';
+import { cameraScreen } from '../../documents';
 import { activePeople } from '../checkoff/form-sources';
 import { localTime } from '../checkoff/when';
 import { dayTimers } from '../timers/running';

@@ -1,4 +1,5 @@
 // The step timers that still count: not stopped, ended less than a day ago, chore and tick still there.
+import { firstIndex } from '../../shared/sorted/first-index';
 import type { AppState } from '../../core/state/app-state';
 import { perState } from '../../core/state/per-state';
 import type { ChoreTimer } from '../../core/state/types/chores';
@@ -32,14 +33,7 @@ const timersByEnd = perState((state: AppState): TimerIndex => {
 });
 
 function firstEndAbove(ends: readonly number[], limit: number): number {
-  let lo = 0;
-  let hi = ends.length;
-  while (lo < hi) {
-    const mid = (lo + hi) >> 1;
-    if (ends[mid]! <= limit) lo = mid + 1;
-    else hi = mid;
-  }
-  return lo;
+  return firstIndex(ends, (end) => end <= limit);
 }
 
 export function runningTimers(state: AppState, now: number): RunningTimer[] {

@@ -5,11 +5,11 @@ import { cardsAt, drawCard } from '../../core/shell/card-registry';
 import { appRoot, pageShell } from '../../core/shell/page-shell';
 import { service } from '../../core/shell/service-registry';
 import { appendEvents, appState, deviceId } from '../../core/store/records';
-import { holdsBoard } from '../../health/withdrawal/displays';
-import { feedLowSection } from '../../places/feed/low-section';
-import { grazingDialogs } from '../../places/grazing';
-import { problemButton, wireProblemButton } from '../../places/problems/problem-button';
-import { problemList, wireProblemList } from '../../places/problems/problem-list';
+import { holdsBoard } from '../../health';
+import { feedLowSection } from '../../places';
+import { grazingDialogs } from '../../places';
+import { problemButton, wireProblemButton } from '../../places';
+import { problemList, wireProblemList } from '../../places';
 import { currentPerson } from '../../core/kit/notes';
 import { reportCardLine } from '../report/report-card-line';
 import { myChoresSection } from './my-chores';
@@ -17,7 +17,7 @@ import { farmHasContent, reminderSections, section, todayMarkup } from './today-
 import { dueDatesBoard, incubatingBoard } from './boards';
 import { taskRow } from './task-row';
 import type { AppState } from '../../core/state/app-state';
-import type { TaskState } from '../../health/care';
+import type { TaskState } from '../../health';
 import { homeScreen, layoutChips, wireLayoutChips } from '../home/home-screen';
 import { homeLayout, isWide, phoneLayout } from '../home/prefs';
 import { wireTaskRows, type TaskRowContext } from './wire-task-rows';
@@ -37,13 +37,12 @@ export function showsHome(state: AppState): boolean {
 }
 
 function drawHome(state: AppState, today: string): void {
-  const alerts = service('taskAlertsDialog') !== undefined;
   const sections = reminderSections(state, today);
-  const rows = (st: TaskState) => (sections.get(st) ?? []).map((group) => taskRow(state, group, today, { alerts }));
+  const rows = (st: TaskState) => (sections.get(st) ?? []).map((group) => taskRow(state, group, today, { alerts: true }));
   homeScreen({
     tasks: [{ label: 'Late', rows: rows('late') }, { label: 'Today', rows: rows('due') }],
     boards: dueDatesBoard(state, today) + incubatingBoard(state, today) + holdsBoard(state, today) +
-      section(state, 'This week', sections.get('soon') ?? [], today, alerts),
+      section(state, 'This week', sections.get('soon') ?? [], today, true),
     wire: (root) => wireTaskRows(root, taskRowContext),
   }, drawToday);
 }
@@ -67,7 +66,7 @@ export function drawToday(): void {
     layout: isWide() ? layoutChips('list', false) : layoutChips('list', true),
     snapshot: cardsAt('home').filter((card) => card.key === 'snapshotNotice').map((card) => drawCard(card, state)).join(''),
   };
-  pageShell(todayMarkup(state, today, slots, service('taskAlertsDialog') !== undefined), 'today');
+  pageShell(todayMarkup(state, today, slots, true), 'today');
   const root = appRoot();
   wireProblemButton(root);
   wireDayPlanTop(root, drawToday);

@@ -3,7 +3,7 @@ import { addDays, daysBetween, isDate } from '../../core/dates';
 import { openBreeding } from '../../core/queries/breeding';
 import { isActive, unitName } from '../../core/queries/units';
 import type { AppState } from '../../core/state/app-state';
-import { gestationFor, incubationFor, speciesPack } from '../../animals/species';
+import { gestationFor, incubationFor, speciesPack } from '../../animals';
 
 export interface DueDateRow {
   uid: string;

@@ -3,8 +3,8 @@ import { relativeDay, shortDate } from '../../core/dates';
 import type { AppState } from '../../core/state/app-state';
 import type { Unit } from '../../core/state/unit-types';
 import { defaultUnitName } from '../../core/queries/units';
-import { speciesPack } from '../../animals/species';
-import type { CareTask, TaskState } from '../../health/care';
+import { speciesPack } from '../../animals';
+import type { CareTask, TaskState } from '../../health';
 
 /** One animal of a row: its page and what it is called (name, else tag, else the unit word). */
 export interface RowAnimal {

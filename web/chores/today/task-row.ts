@@ -2,8 +2,8 @@
 import { esc } from '../../core/kit/escape';
 import { routeHref } from '../../core/shell/location';
 import type { AppState } from '../../core/state/app-state';
-import { speciesLabel } from '../../animals/unit-words';
-import { taskState, type CareTask } from '../../health/care';
+import { speciesLabel } from '../../animals';
+import { taskState, type CareTask } from '../../health';
 import { rowWhat, rowWhen } from './reminder-words';
 
 export interface TaskRowOptions {

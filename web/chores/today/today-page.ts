@@ -2,8 +2,8 @@
 import { esc } from '../../core/kit/escape';
 import type { AppState } from '../../core/state/app-state';
 import { notRemoved } from '../../core/queries/units';
-import { farmTasks, groupTasks, taskState, type CareTask, type TaskState } from '../../health/care';
-import { isLive } from '../engine/fields';
+import { farmTasks, groupTasks, taskState, type CareTask, type TaskState } from '../../health';
+import { isLive } from '../../core/queries/chore-schedule/fields';
 import { dueDatesBoard, incubatingBoard } from './boards';
 import { taskRow } from './task-row';
 

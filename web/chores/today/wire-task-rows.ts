@@ -4,7 +4,7 @@ import { $, $$ } from '../../core/kit/dom';
 import { toast } from '../../core/kit/toast';
 import type { NewRecord } from '../../core/log/new-record';
 import { taskDone, taskSnooze, taskUndo } from '../../core/records/people/tasks';
-import { service } from '../../core/shell/service-registry';
+import { taskAlertsDialog } from '../setup/alerts-fieldset';
 
 export interface TaskRowContext {
   today: () => string;
@@ -60,7 +60,7 @@ export function wireTaskRows(root: HTMLElement, ctx: TaskRowContext): void {
             break;
           }
           case 'alerts':
-            service('taskAlertsDialog')?.(tasks[0]?.[0] ?? '', row.dataset.title ?? '', row.dataset.big === '1');
+            taskAlertsDialog(tasks[0]?.[0] ?? '', row.dataset.title ?? '', row.dataset.big === '1');
             break;
         }
       });

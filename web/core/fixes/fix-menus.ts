@@ -12,7 +12,7 @@ import { openFixForm } from './fix-form';
 import { fixMode } from './fix-mode';
 import { findEvent, fixLabel } from './fix-targets';
 import { fixActions, fixWindowNote } from './fix-buttons';
-import { removeEntry } from './take-back';
+import { removeOrTakeBack } from './take-back';
 
 type After = () => void;
 
@@ -39,7 +39,7 @@ function runAction(action: string, id: string, after: After): void {
     return;
   }
   if (action === 'del') {
-    removeEntry(ev, mode, after).catch((err: unknown) => {
+    removeOrTakeBack(ev, mode, after).catch((err: unknown) => {
       toast("Couldn't save: " + errorText(err));
     });
   }

@@ -76,6 +76,6 @@ async function remove(ev: LogEvent, mode: FixMode, after: () => void): Promise<v
 }
 
 /** The ✕ or take-back action of an entry. */
-export function removeEntry(ev: LogEvent, mode: FixMode, after: () => void): Promise<void> {
+export function removeOrTakeBack(ev: LogEvent, mode: FixMode, after: () => void): Promise<void> {
   return undoText(ev.kind) ? takeBack(ev, mode, after) : remove(ev, mode, after);
 }

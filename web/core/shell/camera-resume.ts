@@ -48,7 +48,8 @@ export async function resumeCameraDraft(): Promise<void> {
       await new Promise((resolve) => setTimeout(resolve, MONEY_FORM_DELAY_MS));
       const options = draft.o && typeof draft.o === 'object' ? (draft.o as Record<string, unknown>) : {};
       const photo = pic ? await savePicture(pic) : undefined;
-      moneyForm({ ...options, mid: options.mid ?? undefined, photo, restore: options.restore });
+      // The draft's fields go back to the form that wrote them, as it stored them.
+      moneyForm({ ...options, mid: options.mid ?? undefined, photo, restore: options.restore } as Parameters<typeof moneyForm>[0]);
       break;
     }
     default:

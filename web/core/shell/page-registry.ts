@@ -8,38 +8,18 @@ export type PageShell = (content: string, key: string) => void;
 /** The form a page hands a picked animal to, with what it fills in. */
 export type UnitFormCallback = (unit: Unit, prefill: unknown) => unknown;
 
-/** Every page the router can draw, with the arguments it gets. */
+/**
+ * Every page the router can draw, with the arguments it gets. Each subsystem adds its pages in its
+ * registry-types.ts (interface merging); those left here are not built yet and draw the placeholder.
+ */
 export interface PageDrawers {
-  todayPage: () => unknown;
-  kidsHome: (shell: PageShell, exit: () => void) => unknown;
-  choresPage: (shell: PageShell) => unknown;
-  boardPage: (shell: PageShell) => unknown;
-  reportCardPage: (arg?: string) => unknown;
   picturesPage: (shell: PageShell, arg?: string) => unknown;
   printPage: (shell: PageShell) => unknown;
   settingsPage: (arg?: string) => unknown;
-  animalsPage: () => unknown;
-  animalPage: (uid: string) => unknown;
-  addPage: () => unknown;
   pedigreePage: (shell: PageShell, uid: string) => unknown;
-  pairingPage: (shell: PageShell, arg: string | undefined, onPair: UnitFormCallback) => unknown;
-  moneyPage: (shell: PageShell, arg?: string) => unknown;
-  productionPage: (shell: PageShell, arg?: string) => unknown;
-  processingDayPage: (shell: PageShell, uid: string, onStart: UnitFormCallback) => unknown;
-  yearEndPage: (shell: PageShell, year?: string) => unknown;
-  locationsPage: (shell: PageShell, mode?: 'map') => unknown;
-  placePage: (shell: PageShell, path: string) => unknown;
-  pasturesPage: (shell: PageShell, paddock?: string) => unknown;
-  equipmentPage: (shell: PageShell, arg?: string) => unknown;
-  feedPage: (shell: PageShell) => unknown;
   youthPage: (shell: PageShell) => unknown;
   recordBookPage: (shell: PageShell) => unknown;
   worksheetPage: (shell: PageShell) => unknown;
-  horsesPage: (shell: PageShell) => unknown;
-  horseCardPage: (shell: PageShell, uid: string) => unknown;
-  stallCardPage: (shell: PageShell, uid: string) => unknown;
-  horseFormsPage: (shell: PageShell) => unknown;
-  boardStatementPage: (shell: PageShell, arg: string) => unknown;
 }
 
 export type PageName = keyof PageDrawers;

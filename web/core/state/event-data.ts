@@ -68,14 +68,6 @@ export function readNumber(value: unknown): number | null {
   return Number.isFinite(n) ? n : null;
 }
 
-/** The value rounded to cents; exact for amounts typed in dollars and cents. */
-export function roundCents(value: number): number {
-  const text = String(value);
-  // Past about 1e306 the cents no longer fit a number: such a value is already whole.
-  if (text.includes('e')) return Number.isFinite(value * 100) ? Math.round(value * 100) / 100 : value;
-  return Number(`${Math.round(Number(`${text}e2`))}e-2`);
-}
-
 /** The value as a number above 0, else null. */
 export function positiveOrNull(value: unknown): number | null {
   const n = readNumber(value);

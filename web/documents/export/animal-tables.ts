@@ -1,6 +1,7 @@
 // Animals with their health entries and notes, breedings, births and weights.
+import { roundMoney } from '../../shared/money/cents';
 import type { AppState } from '../../core/state/app-state';
-import { asText, isRecord, roundCents } from '../../core/state/event-data';
+import { asText, isRecord } from '../../core/state/event-data';
 import { HEADERS } from './headers';
 import { joined, keyValues, type ExportNames } from './names';
 import type { Table } from './table';
@@ -60,7 +61,7 @@ export function weightTable(
   const [animal, date, ...rest] = HEADERS.weights;
   const rows: Table = [[animal, date, `weight_${unitWord}`, ...rest]];
   for (const w of state.weights) {
-    rows.push([names.unit(w.uid), w.date, roundCents(toDisplayWeight(w.kg)), w.sample || '', w.note]);
+    rows.push([names.unit(w.uid), w.date, roundMoney(toDisplayWeight(w.kg)), w.sample || '', w.note]);
   }
   return rows;
 }

@@ -5,7 +5,7 @@ import type { AppState } from '../../core/state/app-state';
 import type { Birth, Breeding } from '../../core/state/types/breeding';
 import type { Treatment } from '../../core/state/types/health';
 import type { CallRecord } from '../../core/state/types/problems';
-import { isDay, localDay } from './care-dates';
+import { isDate, localDateOf } from '../../core/dates';
 import { DEWORM_WORDS } from './care-words';
 
 export interface CareIndex {
@@ -39,7 +39,7 @@ const NONE: readonly never[] = Object.freeze([]);
 const NO_DATES: ReadonlySet<string> = new Set();
 
 function laterInto(map: Map<string, string>, key: string, date: string): void {
-  if (!isDay(date)) return;
+  if (!isDate(date)) return;
   const had = map.get(key);
   if (had === undefined || date > had) map.set(key, date);
 }
@@ -87,7 +87,7 @@ function buildIndex(state: AppState): CareIndex {
     if (!trims) {
       trims = new Map();
       for (const d of state.dated) {
-        if (d.type !== 'trim' || !isDay(d.date)) continue;
+        if (d.type !== 'trim' || !isDate(d.date)) continue;
         let set = trims.get(d.uid);
         if (!set) trims.set(d.uid, (set = new Set()));
         set.add(d.date);
@@ -120,7 +120,7 @@ function buildIndex(state: AppState): CareIndex {
   const dewormed = new Map<string, Treatment>();
   for (const t of state.treatments) {
     const hasRule = t.honey !== undefined && t.honey !== null;
-    const deworming = isDay(t.date) && isDeworming(t);
+    const deworming = isDate(t.date) && isDeworming(t);
     if (!hasRule && !deworming) continue;
     t.uids.forEach((uid, i) => {
       if (t.uids.indexOf(uid) !== i) return;
@@ -154,7 +154,7 @@ function buildIndex(state: AppState): CareIndex {
         trims = null;
         return true;
       }
-      if (ev.kind === 'task.done' && typeof data.key === 'string' && isDay(data.date)) {
+      if (ev.kind === 'task.done' && typeof data.key === 'string' && isDate(data.date)) {
         // A mark dated on or after the latest one keeps the latest true even when it replaced a mark.
         const slot = doneSlot(data.key);
         if (slot === null) return true;
@@ -168,7 +168,7 @@ function buildIndex(state: AppState): CareIndex {
     added: (uid) => {
       let date = added.get(uid);
       if (date === undefined) {
-        date = localDay(state.units.get(uid)?.created ?? '');
+        date = localDateOf(state.units.get(uid)?.created ?? '');
         added.set(uid, date);
       }
       return date;

@@ -1,20 +1,19 @@
 // Every care reminder of one animal as of a date: its pack's milestones, then the extras.
-import {
-  gestationFor, incubationFor, speciesPack, type IncubationKind, type Milestone, type SpeciesPack,
-} from '../../animals/species';
+import { gestationFor, incubationFor, speciesPack, type IncubationKind, type Milestone, type SpeciesPack } from '../../animals';
 import { yearOf } from '../../core/dates';
 import { isActive } from '../../core/queries';
 import type { AppState } from '../../core/state/app-state';
 import type { Unit } from '../../core/state/unit-types';
 import { NO_GROUP_TRIMS, TRIM_MILESTONES, trimDaysFor } from '../trims/trim-rules';
-import { dayOf, isDay, plusDays } from './care-dates';
+import { dayNumber, isDate, addDays } from '../../core/dates';
 import { careIndex, type CareIndex } from './care-index';
 import type { CareTask } from './care-task';
 import { anchorWord } from './care-words';
 import { careExtras, hasCogginsExpiry, latestCogginsIssue } from './extras';
 import { lastLateDay, milestoneItem, type KeepTask, type MilestoneAnchor } from './milestone-item';
 import { milestoneApplies, regionApplies } from './milestone-tests';
-import { farmHemisphere, seasonAnchorDate } from './seasons';
+import { farmHemisphere } from '../../core/queries/chore-schedule/seasons';
+import { seasonAnchorDate } from './seasons';
 
 /** Anchors read from the latest dated record of a type. */
 const RECORD_ANCHORS: Readonly<Record<string, string>> = {
@@ -29,7 +28,7 @@ const LAST_RECORD_TYPES: Readonly<Record<string, string>> = {
 };
 
 function dateOrNull(value: unknown): string | null {
-  return isDay(value) ? value : null;
+  return isDate(value) ? value : null;
 }
 
 function laterOf(a: string | null, b: string | null): string | null {
@@ -105,7 +104,7 @@ function damAnchor(unit: Unit, pack: SpeciesPack, m: Milestone, dam: DamFacts | 
   if (!dam) return null;
   const { bid, bred, recorded, gestation } = dam;
   return {
-    anchor: m.anchor === 'breeding_date' ? bred : plusDays(bred, gestation.days),
+    anchor: m.anchor === 'breeding_date' ? bred : addDays(bred, gestation.days),
     word: anchorWord(m.anchor, pack.species, pack.words.birth),
     key: `${m.id}|${unit.uid}|${bid}`,
     group: `${m.id}|${bid}`,
@@ -120,13 +119,13 @@ function offspringAnchor(
 ): Anchoring | null {
   const born = dateOrNull(unit.birth);
   if (!born) return null;
-  if (keep?.dropLateBefore && m.anchor === 'birth_date' && dayOf(born) + lastLateDay(m, x) < dayOf(keep.dropLateBefore)) return null;
+  if (keep?.dropLateBefore && m.anchor === 'birth_date' && dayNumber(born) + lastLateDay(m, x) < dayNumber(keep.dropLateBefore)) return null;
   const key = `${m.id}|${unit.uid}`;
   const group = `${m.id}|${unit.birthId ?? unit.uid}`;
   const word = anchorWord(m.anchor, pack.species, pack.words.birth);
   if (m.anchor === 'birth_date') {
     const end = Math.max(m.window ? m.window[1] : x + (m.late_after_days ?? 0), m.repeat_until_days ?? -Infinity);
-    if (plusDays(born, end) < index.added(unit.uid)) return null;
+    if (addDays(born, end) < index.added(unit.uid)) return null;
     return { anchor: born, word, key, group };
   }
   const after = dateOrNull(state.done.get(`${m.anchor}|${unit.uid}`)?.date);
@@ -219,7 +218,7 @@ export function scheduleOf(state: AppState, unit: Unit, date: string, keep?: Kee
   const plan = planOf(pack);
   const born = dateOrNull(unit.birth);
   // A list that drops long-late tasks needs none of the young's milestones of an old animal.
-  const youngDone = !born || (keep?.dropLateBefore !== undefined && plusDays(born, plan.youngUntil) < keep.dropLateBefore);
+  const youngDone = !born || (keep?.dropLateBefore !== undefined && addDays(born, plan.youngUntil) < keep.dropLateBefore);
   const tasks: CareTask[] = [];
   for (const m of unit.kind === 'eggs' ? plan.eggs : plan.animal) {
     if (m.applies_to === 'dam' ? !dam : m.applies_to === 'offspring' && m.anchor === 'birth_date' && youngDone) continue;

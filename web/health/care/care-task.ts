@@ -1,5 +1,5 @@
 // One care reminder as every list of the pages shows it.
-import type { MilestoneKind } from '../../animals/species';
+import type { MilestoneKind } from '../../animals';
 
 export type TaskState = 'baseline' | 'late' | 'due' | 'soon' | 'later';
 

@@ -1,9 +1,9 @@
 // Reminders that come from the farm's records rather than a pack milestone: hive treatments to
 // take out, expiring horse papers, a mare's next heat, appointments, processing days, overdue
 // pregnancies and the fecal recheck after deworming.
-import { overdueAfterDays, type SpeciesPack } from '../../animals/species';
+import { overdueAfterDays, type SpeciesPack } from '../../animals';
 import { localDateOf, shortDate } from '../../core/dates';
-import { dayOf, isDay as isDate, plusDays as addDays } from './care-dates';
+import { dayNumber, isDate, addDays } from '../../core/dates';
 import type { AppState } from '../../core/state/app-state';
 import type { HorsePaper } from '../../core/state/types/animals';
 import type { Unit } from '../../core/state/unit-types';
@@ -143,7 +143,7 @@ function overdue(state: AppState, unit: Unit, pack: SpeciesPack, date: string, k
 function fecalRecheck(state: AppState, unit: Unit, date: string): Extra[] {
   const index = careIndex(state);
   const latest = index.latestDeworming(unit.uid);
-  if (!latest || dayOf(date) - dayOf(latest.date) > FECAL_RECHECK_WITHIN_DAYS) return [];
+  if (!latest || dayNumber(date) - dayNumber(latest.date) > FECAL_RECHECK_WITHIN_DAYS) return [];
   const fec = index.latestDated(unit.uid, 'fec');
   if (fec && fec > latest.date) return [];
   return [{

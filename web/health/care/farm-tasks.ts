@@ -1,6 +1,6 @@
 // The farm's reminder list: every animal's open tasks plus the planned pasture moves, by urgency.
 import type { AppState } from '../../core/state/app-state';
-import { plusDays } from './care-dates';
+import { addDays } from '../../core/dates';
 import type { CareTask } from './care-task';
 import { LATE_DROP_DAYS, SOON_DAYS } from './care-words';
 import { scheduleOf } from './care-schedule';
@@ -17,8 +17,8 @@ export interface FarmTaskOptions {
 
 /** The farm list's filter, on the dates and key alone, so dropped tasks never get their texts. */
 function farmListKeeps(state: AppState, date: string, includeLater: boolean): KeepTask {
-  const dropLateBefore = plusDays(date, -LATE_DROP_DAYS);
-  const soonBy = plusDays(date, SOON_DAYS);
+  const dropLateBefore = addDays(date, -LATE_DROP_DAYS);
+  const soonBy = addDays(date, SOON_DAYS);
   return {
     dropLateBefore,
     dates: (due, late, kind) => {

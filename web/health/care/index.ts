@@ -4,8 +4,7 @@ export {
   LATE_DROP_DAYS, SEASON_ANCHORS, REPEAT_LIMIT_DAYS, SOON_DAYS, DEFAULT_MITE_THRESHOLD, MARE_CYCLE_DAYS, PAPER_KINDS,
   DEWORM_WORDS, anchorWord,
 } from './care-words';
-export { farmHemisphere, beeSeason, miteThreshold, seasonAnchorDate } from './seasons';
-export type { Hemisphere } from './seasons';
+export { beeSeason, miteThreshold, seasonAnchorDate } from './seasons';
 export { regionApplies, milestoneApplies } from './milestone-tests';
 export { careSchedule } from './care-schedule';
 export { isBreedingMare, nextMareHeat } from './mare-heat';

@@ -1,10 +1,10 @@
 // One milestone's current reminder, given its anchor date: the single item, or for a repeating
 // milestone the latest overdue item not done, else the next one not done. Repeats are found by
 // arithmetic from the date, walking only across items already marked done.
-import type { Milestone, MilestoneKind, SpeciesPack } from '../../animals/species';
+import type { Milestone, MilestoneKind, SpeciesPack } from '../../animals';
 import { shortDate } from '../../core/dates';
 import type { AppState } from '../../core/state/app-state';
-import { dayOf, dayText } from './care-dates';
+import { dayNumber, dayString } from '../../core/dates';
 import type { CareTask } from './care-task';
 import { REPEAT_LIMIT_DAYS } from './care-words';
 
@@ -62,14 +62,14 @@ export function milestoneItem(state: AppState, a: MilestoneAnchor, date: string,
   let due: string | null = null;
   let late: string | null = null;
   if (a.anchor !== null) {
-    const anchorDay = dayOf(a.anchor);
+    const anchorDay = dayNumber(a.anchor);
     if (every) {
       const limit = a.repeatUntil ?? m.repeat_until_days ?? REPEAT_LIMIT_DAYS;
       const last = Math.floor((limit - a.offset) / every);
       if (last < 0) return null;
       const doneAt = (i: number): boolean => state.done.has(`${a.key}#${i}`);
       // The latest item due by the date, then back across the done ones.
-      const dueBy = Math.min(last, Math.floor((dayOf(date) - anchorDay - a.offset) / every));
+      const dueBy = Math.min(last, Math.floor((dayNumber(date) - anchorDay - a.offset) / every));
       let chosen = -1;
       for (let i = dueBy; i >= 0; i--) {
         if (!doneAt(i)) {
@@ -85,8 +85,8 @@ export function milestoneItem(state: AppState, a: MilestoneAnchor, date: string,
     const lateDay = m.window
       ? anchorDay + m.window[1] + (a.offset - m.offset) + n * every
       : dueDay + (m.late_after_days ?? a.lateDefault ?? 0);
-    due = dayText(dueDay);
-    late = dayText(lateDay);
+    due = dayString(dueDay);
+    late = dayString(lateDay);
     if (every && m.kind === 'observe' && late < date) return null;
     if (a.dropLateBefore && late < a.dropLateBefore) return null;
   }

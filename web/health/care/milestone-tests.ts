@@ -1,9 +1,10 @@
 // Whether a milestone applies to an animal on a farm.
-import { conditionHolds, type Milestone, type SpeciesPack } from '../../animals/species';
+import { conditionHolds, type Milestone, type SpeciesPack } from '../../animals';
 import type { AppState } from '../../core/state/app-state';
 import type { Unit } from '../../core/state/unit-types';
 import { careIndex } from './care-index';
-import { beeSeason, farmHemisphere } from './seasons';
+import { farmHemisphere } from '../../core/queries/chore-schedule/seasons';
+import { beeSeason } from './seasons';
 
 /** A milestone with a region applies only where the farm ticked that region. */
 export function regionApplies(milestone: Pick<Milestone, 'region'>, state: AppState): boolean {

@@ -1,14 +1,10 @@
 // Bee seasons, mite thresholds and the season anchors, north or south.
-import type { BeeSeason, SpeciesPack } from '../../animals/species';
+import type { BeeSeason, SpeciesPack } from '../../animals';
 import { daysBetween } from '../../core/dates';
 import type { AppState } from '../../core/state/app-state';
 import { DEFAULT_MITE_THRESHOLD, SEASON_ANCHORS } from './care-words';
+import type { Hemisphere } from '../../core/queries/chore-schedule/seasons';
 
-export type Hemisphere = 'N' | 'S';
-
-export function farmHemisphere(state: AppState): Hemisphere {
-  return state.farm.hemisphere === 'S' ? 'S' : 'N';
-}
 
 /** A month (1-12) as a northern farm sees it: the south is six months off. */
 function northMonth(month: number, hemisphere: Hemisphere): number {

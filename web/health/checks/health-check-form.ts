@@ -13,7 +13,7 @@ import type { AppState } from '../../core/state/app-state';
 import type { Unit } from '../../core/state/unit-types';
 import { service } from '../../core/shell/service-registry';
 import { appendEvents, appState, deviceId, newId } from '../../core/store/records';
-import { dialogPastDate } from '../dialog-past-date';
+import { readPastDate } from '../../core/kit/date-fields';
 import { treatmentHint } from '../rules/treatment-hint';
 import { treatmentForm } from '../treatment/treatment-form';
 import { HEALTH_KINDS, healthKindText } from './health-kinds';
@@ -42,7 +42,7 @@ export function healthCheckForm(unit: Unit): HTMLElement {
   const today = localToday();
   const savePictures = service('savePickedPhotos');
   const box = modal(`Health check - ${unitName(unit)}`, healthCheckBody(today, !!savePictures), async (root) => {
-    const date = dialogPastDate(root, '#hcDate');
+    const date = readPastDate(root, '#hcDate');
     if (!date) return false;
     const text = ($<HTMLTextAreaElement>('#hcText', root)?.value ?? '').trim();
     const files = $<HTMLInputElement>('#hcPics', root);

@@ -1,5 +1,5 @@
 // The kinds of health check, in the order the form lists them.
-import { sentenceCase } from '../../animals/species';
+import { sentenceCase } from '../../animals';
 
 export const HEALTH_KINDS: readonly string[] = Object.freeze([
   'check-up', 'injury', 'healing progress', 'illness', 'concern', 'vet visit', 'body condition', 'other',

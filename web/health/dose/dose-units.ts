@@ -1,5 +1,5 @@
 // The units a saved rate may be given in, and when two written units are the same unit.
-import { deepFreeze } from '../../animals/species/deep-freeze';
+import { deepFreeze } from '../../animals';
 
 export const DOSE_UNITS: readonly string[] = deepFreeze(['mL', 'cc', 'mg', 'g', 'tablet', 'oz', 'tsp', 'drop']);
 

@@ -3,6 +3,7 @@ import { daysBetween } from '../../core/dates';
 import { LB_PER_KG } from '../../core/queries/weight-units';
 import type { DoseRate } from '../../core/state/types/health';
 import { namesUnit } from './dose-units';
+import { oneDecimal } from '../../shared/number-text';
 
 export { LB_PER_KG };
 
@@ -16,11 +17,6 @@ export interface DoseResult {
 
 export const NO_WEIGHT_WARNING = 'No weight on record for this animal - nothing worked out. Weigh it, or type the dose.';
 const OLD_WEIGHT_DAYS = 60;
-
-/** A number to one decimal, written without ".0". */
-export function oneDecimal(n: number): string {
-  return String(Math.round(n * 10) / 10);
-}
 
 function firstNumber(text: string): number | null {
   const m = /\d+(?:\.\d+)?/.exec(text);

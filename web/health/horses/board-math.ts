@@ -1,8 +1,9 @@
 // Board for a month and the owner's monthly statement, summed in whole cents.
-import { centsOf, fromCents, sumCents } from '../../business/money/cents';
+import { centsOf, fromCents, sumCents } from '../../shared/money/cents';
 import { daysBetween, isDate, monthDays } from '../../core/dates';
 import type { AppState } from '../../core/state/app-state';
 import { perState } from '../../core/state/per-state';
+import { nextMonth } from '../../shared/calendar/months';
 import type { BoardCharge, HorseRecord } from '../../core/state/types/animals';
 import type { Unit } from '../../core/state/unit-types';
 
@@ -12,13 +13,6 @@ export const MONTH_RE = /^\d{4}-(0[1-9]|1[0-2])$/;
 export function lastDayOfMonth(month: string): string {
   const days = monthDays(Number(month.slice(0, 4)), Number(month.slice(5, 7)));
   return `${month}-${String(days).padStart(2, '0')}`;
-}
-
-/** The month after this one ("2026-12" -> "2027-01"). */
-export function nextMonth(month: string): string {
-  const year = Number(month.slice(0, 4));
-  const m = Number(month.slice(5, 7));
-  return m === 12 ? `${year + 1}-01` : `${year}-${String(m + 1).padStart(2, '0')}`;
 }
 
 export interface MonthBoard {

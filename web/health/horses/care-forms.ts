@@ -1,6 +1,6 @@
 // The forms of the daily-care half: boarding, extra charge, payment, turnout, feeding chart,
 // blanketing, ride and heat. Each save is one append.
-import { dollars } from '../../business/money/cents';
+import { dollars } from '../../shared/money/cents';
 import { addDays, shortDate } from '../../core/dates';
 import { dIn, val } from '../../core/kit/date-fields';
 import { esc } from '../../core/kit/escape';

@@ -4,7 +4,7 @@ import { breedText } from '../../core/queries/units';
 import type { AppState } from '../../core/state/app-state';
 import type { Unit } from '../../core/state/unit-types';
 import { HORSE_CARD_FIELDS, HORSE_CARD_PHOTOS } from '../../core/records/health/horse-card-fields';
-import { wholeYears } from './horse-age';
+import { horseAgeYears } from './horse-age';
 import { horseName, isHorse } from './horse-list';
 import { expiryText } from './paper-expiry';
 import { missingPage, printBar } from './print-bar';
@@ -17,7 +17,7 @@ const SEX_WORDS: Readonly<Record<string, string>> = { F: 'Mare', M: 'Stallion', 
 export function horseIdLine(unit: Unit, today: string): string {
   return [
     breedText(unit), unit.color, SEX_WORDS[unit.sex] ?? '',
-    unit.birth && unit.birth <= today ? `${wholeYears(unit.birth, today)} years` : '',
+    unit.birth && unit.birth <= today ? `${horseAgeYears(unit.birth, today)} years` : '',
     unit.tag ? `ID ${unit.tag}` : '',
   ].filter(Boolean).join(' · ');
 }

@@ -1,5 +1,5 @@
 // Reading the horse forms' fields: dates told with the horse date help, amounts with "$" and "," removed.
-import { centsOf, fromCents } from '../../business/money/cents';
+import { centsOf, fromCents } from '../../shared/money/cents';
 import { badDate, val } from '../../core/kit/date-fields';
 import { tell } from '../../core/kit/modal';
 import { HORSE_DATE_HELP } from './horse-words';

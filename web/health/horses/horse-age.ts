@@ -2,7 +2,7 @@
 import { daysBetween } from '../../core/dates';
 
 /** Whole calendar years from birth to today (a year more on each birthday). */
-export function wholeYears(birth: string, today: string): number {
+export function horseAgeYears(birth: string, today: string): number {
   const years = Number(today.slice(0, 4)) - Number(birth.slice(0, 4));
   return today.slice(5) < birth.slice(5) ? years - 1 : years;
 }
@@ -12,5 +12,5 @@ export function stallAge(birth: string, today: string): string {
   const days = daysBetween(birth, today);
   if (days < 120) return `${Math.round(days / 7)} weeks`;
   if (days < 730) return `${Math.round(days / 30.4)} months`;
-  return `${wholeYears(birth, today)} years`;
+  return `${horseAgeYears(birth, today)} years`;
 }

@@ -1,5 +1,5 @@
 // The daily-care half of the horse card: boarding, turnout, feeding chart, blanketing, riding and heats.
-import { dollars, fromCents, sumCents } from '../../business/money/cents';
+import { dollars, fromCents, sumCents } from '../../shared/money/cents';
 import { shortDate } from '../../core/dates';
 import { fixButtons } from '../../core/fixes/fix-buttons';
 import { esc } from '../../core/kit/escape';

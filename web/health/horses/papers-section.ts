@@ -1,5 +1,5 @@
 // The horse card as a whole: papers, farrier, worms, the daily-care half and the emergency card.
-import { dollars } from '../../business/money/cents';
+import { dollars } from '../../shared/money/cents';
 import { shortDate } from '../../core/dates';
 import { fixButtons } from '../../core/fixes/fix-buttons';
 import { esc } from '../../core/kit/escape';

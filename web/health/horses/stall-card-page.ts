@@ -1,7 +1,7 @@
 // The stall card of any animal (#/stallcard/<uid>): a big card for the pen or the show box.
-import { weightSummary } from '../../animals/growth';
-import { sentenceCase, speciesPack } from '../../animals/species';
-import { speciesLabel } from '../../animals/unit-words';
+import { weightSummary } from '../../animals';
+import { sentenceCase, speciesPack } from '../../animals';
+import { speciesLabel } from '../../animals';
 import { shortDate } from '../../core/dates';
 import { esc } from '../../core/kit/escape';
 import { breedText, defaultUnitName } from '../../core/queries/units';

@@ -1,10 +1,11 @@
 // The owner's printable boarding statement (#/boardstmt/<uid>|<month>) with its month list.
-import { dollars } from '../../business/money/cents';
-import { MONTH_ABBR } from '../../core/dates';
+import { dollars } from '../../shared/money/cents';
+import { MONTH_ABBR } from '../../shared/calendar/names';
 import { esc } from '../../core/kit/escape';
 import type { AppState } from '../../core/state/app-state';
 import type { Unit } from '../../core/state/unit-types';
-import { boardStatement, MONTH_RE, nextMonth, type BoardStatement } from './board-math';
+import { boardStatement, MONTH_RE, type BoardStatement } from './board-math';
+import { nextMonth } from '../../shared/calendar/months';
 import { horseName } from './horse-list';
 import { missingPage, printBar } from './print-bar';
 import { routeHref } from '../../core/shell/location';

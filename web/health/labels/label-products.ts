@@ -2,7 +2,7 @@
 // its value in the treatment form's product picker, so rows are only ever added at the end.
 // Where this copy keeps no label file, label date or web address, a row has none: the summary
 // then names none, rather than showing one nobody checked.
-import { deepFreeze } from '../../animals/species/deep-freeze';
+import { deepFreeze } from '../../animals';
 import type { LabelProduct } from './types';
 
 export const LABEL_PRODUCTS: readonly LabelProduct[] = deepFreeze<LabelProduct[]>([

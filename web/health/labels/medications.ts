@@ -1,5 +1,5 @@
 // The label table with the note printed at the foot of the treatment form.
-import { deepFreeze } from '../../animals/species/deep-freeze';
+import { deepFreeze } from '../../animals';
 import { LABEL_PRODUCTS } from './label-products';
 import type { LabelProduct } from './types';
 

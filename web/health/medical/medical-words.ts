@@ -1,6 +1,6 @@
 // Which done care reminders count as medical: the milestone's category, and its title read for
 // routine care (hooves, teeth, shearing) against medical words, which win.
-import { SPECIES_PACKS } from '../../animals/species';
+import { SPECIES_PACKS } from '../../animals';
 
 export const MEDICAL_CATEGORIES: readonly string[] = Object.freeze(['health', 'parasite', 'varroa', 'procedure']);
 export const ROUTINE_CARE_WORDS = /hoof|toenail|\bnails?\b|farrier|teeth|tooth|groom|shear|clip/i;

@@ -16,7 +16,7 @@ const COMMON_SPECIES = ['goat', 'sheep', 'cattle', 'swine', 'poultry', 'rabbit']
 const COPY_DELAY_MS = 200;
 
 export const NO_NAME = "Type the product's name";
-export const BAD_WITHDRAWAL = 'Withdrawals are numbers (or leave them blank)';
+export const BAD_PRODUCT_WITHDRAWAL = 'Withdrawals are numbers (or leave them blank)';
 export const BAD_RATE = 'Rate: type both numbers (like 3 mL per 100 lb), or leave both blank';
 
 /** The chips offered: the farm's animals' species, the product's own, then the common ones. */
@@ -78,7 +78,7 @@ type Read = { ok: true; rate: DoseRate | null; meat: number | null; milk: number
 /** The typed numbers, or the message that refuses them. */
 function readNumbers(box: HTMLElement): Read {
   const [meat, milk, egg] = ['mpMeat', 'mpMilk', 'mpEgg'].map((id) => typedNumber(boxText(box, id)));
-  if ([meat, milk, egg].some((n) => n !== null && !(n! >= 0))) return { ok: false, message: BAD_WITHDRAWAL };
+  if ([meat, milk, egg].some((n) => n !== null && !(n! >= 0))) return { ok: false, message: BAD_PRODUCT_WITHDRAWAL };
   const amt = typedNumber(boxText(box, 'mpAmt'));
   const per = typedNumber(boxText(box, 'mpPer'));
   let rate: DoseRate | null = null;

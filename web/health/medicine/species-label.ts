@@ -1,5 +1,5 @@
 // How the medicine list names a species.
-import { SPECIES_PACKS, sentenceCase, type SpeciesId } from '../../animals/species';
+import { SPECIES_PACKS, sentenceCase, type SpeciesId } from '../../animals';
 
 export function medicineSpeciesLabel(species: string): string {
   if (species === 'poultry') return 'Chickens / poultry';

@@ -1,6 +1,6 @@
 // Drugs that US federal rule 21 CFR 530.41 prohibits for extra-label use in food animals.
 // A group limited to species applies only to those; `femaleDairyOnly` only to female dairy animals.
-import { deepFreeze } from '../../animals/species/deep-freeze';
+import { deepFreeze } from '../../animals';
 
 export interface ProhibitedGroup {
   readonly id: string;

@@ -1,6 +1,6 @@
 // Words that show a treatment was named in free text (a health note, an animal note), matched
 // without regard to case, and the dose pattern read beside them.
-import { deepFreeze } from '../../animals/species/deep-freeze';
+import { deepFreeze } from '../../animals';
 
 /** [key, label, pattern] in the order they are tried. */
 export type TreatmentWord = readonly [key: string, label: string, pattern: RegExp];

@@ -1,5 +1,5 @@
 // The terms of use and disclaimer that a parent agrees to before first use, and their version.
-import { deepFreeze } from '../../animals/species/deep-freeze';
+import { deepFreeze } from '../../animals';
 
 export const TERMS_VERSION = 1;
 

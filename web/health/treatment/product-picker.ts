@@ -1,6 +1,6 @@
 // The treatment form's product picker: the farm's own products, the label rows labeled for the
 // species, the rows that would be extra-label, and "Other". A label row's value is its index.
-import { speciesPack } from '../../animals/species';
+import { speciesPack } from '../../animals';
 import type { AppState } from '../../core/state/app-state';
 import type { MyProduct } from '../../core/state/types/health';
 import { isLabeledFor, LABEL_PRODUCTS, type LabelProduct } from '../labels';

@@ -13,7 +13,7 @@ import type { MyProduct } from '../../core/state/types/health';
 import type { Unit } from '../../core/state/unit-types';
 import { openWebLink } from '../../core/store/files';
 import { appendEvents, appState, newId } from '../../core/store/records';
-import { dialogPastDate } from '../dialog-past-date';
+import { readPastDate } from '../../core/kit/date-fields';
 import { doseFor } from '../dose';
 import { labelFill } from '../labels';
 import { productForm } from '../medicine/product-form';
@@ -167,7 +167,7 @@ function readDraft(box: HTMLElement, form: FormState, tid: string, date: string)
 }
 
 /** "Saved - meat hold until Dec 20, …" or "Treatment saved". */
-export function savedToast(uid: string, today: string): string {
+export function treatmentSavedToast(uid: string, today: string): string {
   const holds = activeWithdrawals(appState, uid, today);
   return holds.length ? 'Saved - ' + holds.map((h) => `${h.kind} hold until ${shortDate(h.until, today)}`).join(', ') : 'Treatment saved';
 }
@@ -221,7 +221,7 @@ export function treatmentForm(unit: Unit, fromNote?: FromNote): HTMLElement {
     ? `<b>From the note:</b> “${esc(fromNote.text.slice(0, 200))}” - check the product, dose and withdrawal, then Save.`
     : '';
   const box = modal(`Treatment - ${unitName(unit)}`, treatmentFormBody(appState, unit, today), async (root) => {
-    const date = dialogPastDate(root, '#tDate');
+    const date = readPastDate(root, '#tDate');
     if (!date) return false;
     form.presses.fdaTicked = input(root, 'tFdaOk')?.checked ?? false;
     const draft = readDraft(root, form, tid, date);
@@ -262,7 +262,7 @@ export function treatmentForm(unit: Unit, fromNote?: FromNote): HTMLElement {
         await appendEvents(recVoid({ id: fromNote.fromEvent }));
       }
     }
-    toast(savedToast(unit.uid, today));
+    toast(treatmentSavedToast(unit.uid, today));
     afterSave(draft, unit, today);
     return true;
   });

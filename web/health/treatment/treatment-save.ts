@@ -8,12 +8,12 @@ import { canGiveMilk, isFemaleDairy, laysEggs } from '../dairy';
 import { isFoodSpecies } from '../food-species';
 import { prohibitedMatches } from '../rules/prohibited';
 import { labeledPick, type Pick } from './product-picker';
-import { treatmentCostEvent } from '../../business/money/auto-entries';
+import { treatmentCostEvent } from '../../animals';
 import { boxNumber, costAmount } from './typed-values';
 
 export const NO_PRODUCT = 'Pick a product or type its name.';
 export const TICK_TO_SAVE = 'Tick "I\'ve read this" to save, or Cancel.';
-export const BAD_WITHDRAWAL = 'Withdrawal must be a number of days / Hours.';
+export const BAD_TREATMENT_WITHDRAWAL = 'Withdrawal must be a number of days / Hours.';
 export const BAD_COST = 'Type the amount.';
 export const NO_VET = 'Extra-label use: type the vet who set the withdrawal.';
 export const NO_MEAT = "Extra-label use: the vet's meat withdrawal is required (FARAD).";
@@ -137,7 +137,7 @@ export function treatmentSaveStep(d: TreatmentDraft, unit: Unit, presses: SavePr
   }
 
   const numbers = [d.meat, d.milk, d.egg, d.hiveDays, d.hiveWait].map(boxNumber);
-  if (numbers.some((n) => n !== null && !(n >= 0))) return { step: 'alert', text: BAD_WITHDRAWAL };
+  if (numbers.some((n) => n !== null && !(n >= 0))) return { step: 'alert', text: BAD_TREATMENT_WITHDRAWAL };
   const cost = costAmount(d.cost);
   if (cost !== null && !(cost >= 0)) return { step: 'alert', text: BAD_COST };
   const withBoxes = food && !bee;

@@ -14,7 +14,7 @@ import { treatmentsOf } from '../rules/treatment-text';
 import { blankWithdrawalChecks, changedWithdrawals, type BlankCheck } from '../withdrawal/checks';
 import { clearDates } from '../withdrawal/clear-dates';
 import { versionsOf, type TreatmentVersionFields } from '../withdrawal/versions';
-import { readAmount, type WithdrawalKind } from '../withdrawal/withdrawal-values';
+import { readWithdrawalAmount, type WithdrawalKind } from '../withdrawal/withdrawal-values';
 
 export const CLEAR_RULE = 'Clear date = treatment day + withdrawal days + 1 (The treatment day counts as day 0).';
 
@@ -44,7 +44,7 @@ export function clearOnText(t: Treatment, today: string): string {
 function timesText(v: TreatmentVersionFields): string {
   const parts: string[] = [];
   const add = (value: unknown, word: string, unit: string): void => {
-    const n = readAmount(value);
+    const n = readWithdrawalAmount(value);
     if (n !== null) parts.push(`${word} ${n === 'unreadable' ? '?' : n} ${unit}`);
   };
   add(v.meat_days, 'meat', 'd');

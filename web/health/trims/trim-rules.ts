@@ -1,5 +1,5 @@
 // Which animals get trims, how often, and what the trim is called in their species' words.
-import { speciesPack, type Milestone } from '../../animals/species';
+import { speciesPack, type Milestone } from '../../animals';
 import { isActive } from '../../core/queries';
 import type { AppState } from '../../core/state/app-state';
 import type { Unit } from '../../core/state/unit-types';

@@ -1,5 +1,5 @@
 // The Settings card where the farm sets how often each kind of animal gets trimmed.
-import { speciesPack } from '../../animals/species';
+import { speciesPack } from '../../animals';
 import { $, $$, esc, toast } from '../../core/kit';
 import { farmSet } from '../../core/records/farm-settings';
 import type { ShellCard } from '../../core/shell/card-registry';

@@ -8,13 +8,13 @@ import { asText } from '../../core/state/event-data';
 import type { Treatment } from '../../core/state/types/health';
 import { isFoodSpecies } from '../food-species';
 import { uidsOf, versionsOf, type TreatmentVersionFields } from './versions';
-import { readAmount, readHiveRule, unreadableKinds, type Amount, type WithdrawalKind } from './withdrawal-values';
+import { readWithdrawalAmount, readHiveRule, unreadableKinds, type Amount, type WithdrawalKind } from './withdrawal-values';
 
 export const DRY_CHECK_DAYS = 60;
 export const MISSING_CHECK_DAYS = 60;
 
 function amountText(raw: unknown): string {
-  const n: Amount = readAmount(raw);
+  const n: Amount = readWithdrawalAmount(raw);
   if (n === null) return '';
   return n === 'unreadable' ? `?${JSON.stringify(raw)}` : String(n);
 }
@@ -69,12 +69,12 @@ function* birthDates(state: AppState, dam: string, from: string, to: string): It
 function* layingDates(state: AppState, uid: string, after: string, to: string): Iterable<string> {
   for (const e of state.eggs) {
     const date = asText(e.date);
-    const count = readAmount(e.count);
+    const count = readWithdrawalAmount(e.count);
     if (e.uid === uid && typeof count === 'number' && count > 0 && date > after && date <= to) yield date;
   }
 }
 
-const isBlank = (value: unknown): boolean => readAmount(value) === null;
+const isBlank = (value: unknown): boolean => readWithdrawalAmount(value) === null;
 
 /** Treatments given as "not in milk" or "not laying" without a time, whose animal then gave birth or laid. */
 export function blankWithdrawalChecks(state: AppState, onlyUid?: string): BlankCheck[] {

@@ -1,10 +1,10 @@
 // The first clear day of each kind of hold of one version of a treatment.
 // The treatment day is day 0; part days and part hours count as whole ones.
 import { addDays, isDate } from '../../core/dates';
-import { readAmount, readHiveRule, type VersionFields, type WithdrawalKind } from './withdrawal-values';
+import { readWithdrawalAmount, readHiveRule, type VersionFields, type WithdrawalKind } from './withdrawal-values';
 
 function positive(value: unknown): number | null {
-  const n = readAmount(value);
+  const n = readWithdrawalAmount(value);
   return typeof n === 'number' && n > 0 ? n : null;
 }
 

@@ -1,6 +1,6 @@
 // The hold chips of an animal, the Today board's "Withdrawal holds" section
 // and the home page's "🚫 Withdrawals" block.
-import { speciesPack } from '../../animals/species';
+import { speciesPack } from '../../animals';
 import { localToday, shortDate } from '../../core/dates';
 import { esc } from '../../core/kit/escape';
 import { isActive, unitName } from '../../core/queries/units';

@@ -7,5 +7,5 @@ export {
 export type { BlankCheck, TreatmentNotice, UnreadableNotice } from './checks';
 export { holdBadges, holdsBoard, withdrawalsPreview } from './displays';
 export { clearDates } from './clear-dates';
-export { readAmount } from './withdrawal-values';
+export { readWithdrawalAmount } from './withdrawal-values';
 export type { WithdrawalKind } from './withdrawal-values';

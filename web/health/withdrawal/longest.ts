@@ -1,6 +1,6 @@
 // The longest withdrawal times among several versions of one treatment, so a
 // fix that replaces them all never shortens a hold.
-import { readAmount, readHiveRule, type VersionFields } from './withdrawal-values';
+import { readWithdrawalAmount, readHiveRule, type VersionFields } from './withdrawal-values';
 
 const TIMES = ['meat_days', 'milk_hours', 'egg_days'] as const;
 
@@ -19,7 +19,7 @@ export function longestWithdrawals(versions: readonly VersionFields[]): VersionF
     let best: { value: unknown; n: number } | null = null;
     let unreadable: unknown;
     for (const v of versions) {
-      const n = readAmount(v[key]);
+      const n = readWithdrawalAmount(v[key]);
       if (n === 'unreadable') unreadable ??= v[key];
       else if (n !== null && (best === null || n > best.n)) best = { value: v[key], n };
     }

@@ -10,7 +10,7 @@ export const WITHDRAWAL_KINDS: readonly WithdrawalKind[] = ['meat', 'milk', 'egg
 /** A stored amount: a number, nothing entered (null), or unreadable. */
 export type Amount = number | null | 'unreadable';
 
-export function readAmount(value: unknown): Amount {
+export function readWithdrawalAmount(value: unknown): Amount {
   if (value === undefined || value === null) return null;
   let n: number;
   if (typeof value === 'number') n = value;
@@ -45,9 +45,9 @@ export function readHiveRule(value: unknown): HiveRule | null | 'unreadable' {
   return {
     // Only a plain yes lifts the hold; anything else keeps the supers off.
     supers: value.supers === true || value.supers === 'true',
-    days: readAmount(value.days),
-    maxDays: readAmount(value.max_days),
-    waitAfter: readAmount(value.wait_after),
+    days: readWithdrawalAmount(value.days),
+    maxDays: readWithdrawalAmount(value.max_days),
+    waitAfter: readWithdrawalAmount(value.wait_after),
   };
 }
 
@@ -55,7 +55,7 @@ export function readHiveRule(value: unknown): HiveRule | null | 'unreadable' {
 export function unreadableKinds(v: VersionFields): WithdrawalKind[] {
   const bad: WithdrawalKind[] = [];
   const amounts: Array<[WithdrawalKind, Amount]> = [
-    ['meat', readAmount(v.meat_days)], ['milk', readAmount(v.milk_hours)], ['eggs', readAmount(v.egg_days)],
+    ['meat', readWithdrawalAmount(v.meat_days)], ['milk', readWithdrawalAmount(v.milk_hours)], ['eggs', readWithdrawalAmount(v.egg_days)],
   ];
   const hive = readHiveRule(v.honey);
   const honey: Amount = hive === 'unreadable' ? 'unreadable'

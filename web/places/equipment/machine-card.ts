@@ -6,7 +6,8 @@ import type { Equipment } from '../../core/state/types/equipment';
 import { jobStates } from './job-states';
 import { machineIcon, machineKindName } from './machine-kinds';
 import { currentMeter } from './meter';
-import { meterUnitWord, oneDecimal } from './units';
+import { meterUnitWord } from './units';
+import { oneDecimal } from '../../shared/number-text';
 
 export function machinePicture(machine: Equipment, cls = 'eqpic'): string {
   return machine.photo

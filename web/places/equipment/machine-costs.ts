@@ -1,7 +1,7 @@
 // What a machine cost, how much fuel it uses, and the parts running low.
 import type { Equipment, Part } from '../../core/state/types/equipment';
 import type { MoneyRow } from '../../core/state/types/money';
-import { centsOf, fromCents } from '../../business/money/cents';
+import { centsOf, fromCents } from '../../shared/money/cents';
 
 export interface MachineSpend {
   year: number;

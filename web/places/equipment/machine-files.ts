@@ -1,7 +1,7 @@
 // The five spreadsheet files of the machine list, for the insurance agent or tax preparer.
-import { csvText } from '../../documents/csv/csv-text';
+import { csvText } from '../../documents';
 import type { AppState } from '../../core/state/app-state';
-import { centsOf, centsText } from '../../business/money/cents';
+import { centsOf, centsText } from '../../shared/money/cents';
 import { machineSpend } from './machine-costs';
 import { machineKindName } from './machine-kinds';
 import { currentMeter } from './meter';

@@ -3,11 +3,12 @@ import { shortDate } from '../../core/dates';
 import { esc } from '../../core/kit/escape';
 import { routeHref } from '../../core/shell/location';
 import type { AppState } from '../../core/state/app-state';
-import { dollars, fromCents, sumCents } from '../../business/money/cents';
+import { dollars, fromCents, sumCents } from '../../shared/money/cents';
 import { machineSpend } from './machine-costs';
 import { machineKindName } from './machine-kinds';
 import { currentMeter } from './meter';
-import { machineList, meterUnitShort, oneDecimal } from './units';
+import { machineList, meterUnitShort } from './units';
+import { oneDecimal } from '../../shared/number-text';
 
 export const PRINT_ROOT = 'machinePrint';
 export const MACHINE_FILES_NOTE =

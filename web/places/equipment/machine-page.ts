@@ -4,7 +4,7 @@ import { esc } from '../../core/kit/escape';
 import { routeHref } from '../../core/shell/location';
 import type { AppState } from '../../core/state/app-state';
 import type { Equipment } from '../../core/state/types/equipment';
-import { dollars } from '../../business/money/cents';
+import { dollars } from '../../shared/money/cents';
 import { openProblems } from '../problems/open-problems';
 import { problemKind } from '../problems/problem-kinds';
 import { jobStates } from './job-states';
@@ -13,7 +13,8 @@ import { fuelRate, lowPartsOf, machineSpend } from './machine-costs';
 import { machinePicture } from './machine-card';
 import { DEFAULT_JOBS, machineIcon, machineKindName } from './machine-kinds';
 import { currentMeter } from './meter';
-import { fuelUnit, meterUnitShort, meterUnitWord, oneDecimal } from './units';
+import { fuelUnit, meterUnitShort, meterUnitWord } from './units';
+import { oneDecimal } from '../../shared/number-text';
 
 export const MACHINE_ROOT = 'machinePg';
 

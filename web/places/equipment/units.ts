@@ -2,7 +2,7 @@
 // others miles and gallons; the numbers are kept as typed.
 import type { AppState } from '../../core/state/app-state';
 import type { Equipment } from '../../core/state/types/equipment';
-import { centsOf, fromCents } from '../../business/money/cents';
+import { centsOf, fromCents } from '../../shared/money/cents';
 
 const metric = (state: AppState): boolean => state.farm.units === 'metric';
 
@@ -42,7 +42,3 @@ export function machineList(machines: Iterable<Equipment>): Equipment[] {
   return [...machines].sort((a, b) => collator.compare(a.name, b.name) || (a.eid < b.eid ? -1 : a.eid > b.eid ? 1 : 0));
 }
 
-/** A number with at most one decimal (12.0 -> "12", 12.34 -> "12.3"). */
-export function oneDecimal(n: number): string {
-  return String(Math.round(n * 10) / 10);
-}

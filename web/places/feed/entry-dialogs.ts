@@ -8,7 +8,7 @@ import { feedBuy, feedCount, feedLog } from '../../core/records/feed/feed-entrie
 import type { AppState } from '../../core/state/app-state';
 import type { Feed } from '../../core/state/types/feed';
 import { appendEvents } from '../../core/store/records';
-import { centsOf, fromCents } from '../../business/money/cents';
+import { centsOf, fromCents } from '../../shared/money/cents';
 import { numText, typedNumber } from '../numbers';
 
 const field = (label: string, input: string): string => `<label>${esc(label)}${input}</label>`;

@@ -3,7 +3,7 @@ import { shortDate } from '../../core/dates';
 import { esc } from '../../core/kit/escape';
 import { unitName } from '../../core/queries/units';
 import type { AppState } from '../../core/state/app-state';
-import { twoDecimals } from '../../documents/csv/numbers';
+import { twoDecimals } from '../../documents';
 import { amountText } from './amount-text';
 import { bagCheckText } from './bag-check-text';
 import { feedHistory } from './feed-history';

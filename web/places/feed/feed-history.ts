@@ -4,7 +4,7 @@ import { esc } from '../../core/kit/escape';
 import { fixButtons } from '../../core/fixes/fix-buttons';
 import { findEvent } from '../../core/fixes/fix-targets';
 import type { AppState } from '../../core/state/app-state';
-import { twoDecimals } from '../../documents/csv/numbers';
+import { twoDecimals } from '../../documents';
 import { feedIndex } from './feed-index';
 import { numText } from '../numbers';
 

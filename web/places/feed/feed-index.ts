@@ -1,5 +1,6 @@
 // Each feed's dated entries, sorted once per farm state with running sums, so that an estimate on
 // any date costs a few binary searches and one pass over the feed's rations.
+import { firstIndex } from '../../shared/sorted/first-index';
 import { dayNumber } from '../../core/dates';
 import type { AppState } from '../../core/state/app-state';
 import type { FeedBag, FeedBuy, FeedCount, FeedLog, Ration } from '../../core/state/types/feed';
@@ -35,14 +36,7 @@ export interface FeedIndex {
 
 /** Index of the last element of a sorted list at or before `x`, or -1. */
 export function lastAtOrBefore(list: readonly number[], x: number): number {
-  let lo = 0;
-  let hi = list.length;
-  while (lo < hi) {
-    const mid = (lo + hi) >> 1;
-    if (list[mid]! <= x) lo = mid + 1;
-    else hi = mid;
-  }
-  return lo - 1;
+  return firstIndex(list, (value) => value <= x) - 1;
 }
 
 /** The running sum up to and including day `x` (0 before the first). */

@@ -15,14 +15,14 @@ import { feedForm } from './feed-form';
 import { numText } from '../numbers';
 import { rationForm } from './ration-form';
 
-export const ROOT_ID = 'feedPg';
+export const FEED_ROOT_ID = 'feedPg';
 
 const EMPTY =
   "Add each feed you buy (Pellets, hay, layer crumble...). Barnlow keeps a running estimate of what's left and warns you before you run out.";
 
 export function feedMarkup(state: AppState, parent: boolean, today: string): string {
   const cards = [...state.feeds.values()].filter((f) => f.active).map((f) => feedCard(state, f.fid, parent, today));
-  return `<section id="${ROOT_ID}" class="feed"><h1>Feed</h1>` +
+  return `<section id="${FEED_ROOT_ID}" class="feed"><h1>Feed</h1>` +
     (cards.length ? cards.join('') : `<section class="card"><p>${esc(EMPTY)}</p></section>`) +
     `<p><button type="button" class="btn" data-fact="new">+ New feed</button></p>` +
     `<p class="muted">Ways of tracking are in Settings &gt; Feed.</p></section>`;
@@ -69,7 +69,7 @@ export function wireFeedPage(root: HTMLElement, current: () => AppState, redraw:
 
 export function feedPage(state: AppState, shell: PageShell, parent: boolean, today: string, current: () => AppState, redraw: () => void): void {
   shell(feedMarkup(state, parent, today), 'feed');
-  const root = $(`#${ROOT_ID}`, appRoot());
+  const root = $(`#${FEED_ROOT_ID}`, appRoot());
   if (root) wireFeedPage(root, current, redraw);
 }
 

@@ -1,7 +1,7 @@
 // Which chores feed, which feed they give, and the days a feeding chore was due but not logged.
-import { CHECK_WORDS, FEED_WORDS, choreFeed } from '../../chores/counts';
-import { assignedTo, choreDueDates, farmHemisphere } from '../../chores/engine';
-import { isLive } from '../../chores/engine/fields';
+import { CHECK_WORDS, FEED_WORDS, choreFeed } from '../../core/queries/chore-counts';
+import { assignedTo, choreDueDates, farmHemisphere } from '../../core/queries/chore-schedule';
+import { isLive } from '../../core/queries/chore-schedule/fields';
 import type { AppState } from '../../core/state/app-state';
 import { perState } from '../../core/state/per-state';
 import type { Chore } from '../../core/state/types/chores';

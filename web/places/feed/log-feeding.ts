@@ -1,5 +1,5 @@
 // "Log a feeding": which feed, how much in any of its measures, a new bag, a note and a picture.
-import { choreFeed } from '../../chores/counts';
+import { choreFeed } from '../../core/queries/chore-counts';
 import { isParentMode } from '../../core/authority/parent-mode';
 import { localToday } from '../../core/dates';
 import { $ } from '../../core/kit/dom';
@@ -14,7 +14,7 @@ import type { Feed } from '../../core/state/types/feed';
 import type { NewRecord } from '../../core/log/new-record';
 import { appendEvents } from '../../core/store/records';
 import { savePicture } from '../../core/store/pictures';
-import { cameraScreen } from '../../documents/camera';
+import { cameraScreen } from '../../documents';
 import { usualScoops } from './feeding-chores';
 import { feedMeasures, measureOf, measureText } from './measures';
 import { newBagButton, wireNewBagButton } from './new-bag';

@@ -10,7 +10,7 @@ import { isActive, unitName } from '../../core/queries/units';
 import { rationSet } from '../../core/records/feed/rations';
 import type { AppState } from '../../core/state/app-state';
 import { appendEvents, newId } from '../../core/store/records';
-import { speciesLabel } from '../../animals/unit-words';
+import { speciesLabel } from '../../animals';
 import { numText, roundTo, typedNumber } from '../numbers';
 
 export function rationForm(state: AppState, fid: string, rid?: string): void {

@@ -7,7 +7,7 @@ import { grassCheck } from '../../core/records/pastures/grass-checks';
 import { shrinkPicture } from '../../core/store/picture-images';
 import { appendEvents } from '../../core/store/records';
 import { savePicture } from '../../core/store/pictures';
-import { leafName } from '../place-list';
+import { leafName } from '../../core/queries/place-list';
 import { grassWordList, heightValue, isMetric, toCentimetres } from '../pastures/measure';
 import { roundTo } from '../numbers';
 import { mayFix, type GrazingContext } from './grazing-context';

@@ -7,10 +7,10 @@ import { choreSet } from '../../core/records/chores/chore-set';
 import { grazeSet } from '../../core/records/pastures/grazes';
 import type { AppState } from '../../core/state/app-state';
 import type { Graze } from '../../core/state/types/pastures';
-import { choreDoneEvent } from '../../chores/counts';
+import { choreDoneEvent } from '../../core/queries/chore-counts';
 import { choreDayKey } from '../../core/records/chores/day-key';
 import { isActive } from '../../core/queries/units';
-import { leafName, samePlace } from '../place-list';
+import { leafName, samePlace } from '../../core/queries/place-list';
 import { moveOutEvents } from '../pastures/move-out';
 import { typedNumber } from '../numbers';
 

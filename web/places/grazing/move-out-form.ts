@@ -7,7 +7,7 @@ import { esc } from '../../core/kit/escape';
 import { isActive } from '../../core/queries/units';
 import { appendEvents } from '../../core/store/records';
 import { PLACE_LIST_ID, refreshPlaceList } from '../place-suggestions';
-import { leafName, normPath, samePlace } from '../place-list';
+import { leafName, normPath, samePlace } from '../../core/queries/place-list';
 import { isKnownPlace } from '../move-edits';
 import { grazeLabel, paddockList } from '../pastures/queries';
 import type { GrazingContext } from './grazing-context';

@@ -4,7 +4,7 @@ import { $ } from '../../core/kit/dom';
 import { esc } from '../../core/kit/escape';
 import { paddockSet } from '../../core/records/pastures/paddocks';
 import { appendEvents } from '../../core/store/records';
-import { leafName, placeList } from '../place-list';
+import { leafName, placeList } from '../../core/queries/place-list';
 import { fromSquareMetres, toSquareMetres } from '../pastures/measure';
 import { roundTo } from '../numbers';
 import { paddockAt } from '../pastures/queries';

@@ -1,6 +1,6 @@
 // The map card wired: the picture loaded and fitted, zoom and pan, taps on areas and labels, and on
 // devices that may edit places the picture upload, outlining, label dragging and the tool bar.
-import { loadPhotos } from '../../animals/pictures/load-photos';
+import { loadPhotos } from '../../animals';
 import { errorText } from '../../core/error-text';
 import { $, $$ } from '../../core/kit/dom';
 import { ask, askStacked, tell } from '../../core/kit/modal';

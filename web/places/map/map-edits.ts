@@ -4,7 +4,7 @@ import type { NewRecord } from '../../core/log/new-record';
 import { farmSet } from '../../core/records/farm-settings';
 import type { AppState } from '../../core/state/app-state';
 import type { MapArea } from '../../core/state/farm-settings';
-import { samePlace } from '../place-list';
+import { samePlace } from '../../core/queries/place-list';
 import type { Point } from './geometry';
 import { storedAreas } from './map-areas';
 

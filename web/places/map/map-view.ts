@@ -2,9 +2,9 @@
 // per place, the zoom buttons, and on editing devices the outline tools.
 import { esc } from '../../core/kit/escape';
 import type { AppState } from '../../core/state/app-state';
-import { choresForDay, type ChoreDue } from '../../chores/engine';
+import { choresForDay, type ChoreDue } from '../../core/queries/chore-schedule';
 import { lateAmong, problemsAt } from '../place-facts';
-import { animalsAt, samePlace, speciesCounts } from '../place-list';
+import { animalsAt, samePlace, speciesCounts } from '../../core/queries/place-list';
 import { colourAreas } from './colour-areas';
 import { mapAreas, type ShownArea } from './map-areas';
 import { HATCHES, MAP_COLOURS } from './map-palette';
@@ -17,13 +17,13 @@ export const TAP_HINT = 'Tap an area to open it. ⚠ = an open problem or a late
 export const DRAG_HINT = ' Drag a label to move it - its line follows.';
 export const OUTLINE_HINT = 'Outline each place: pick it below, then tap its corners on the map.';
 
-export interface MapArea extends ShownArea {
+export interface ColouredArea extends ShownArea {
   colour: string;
   hatch: readonly [number, number];
 }
 
 /** The stored areas of the given places, in stored order, with their colours. */
-export function shownAreas(state: AppState, places: readonly string[]): MapArea[] {
+export function shownAreas(state: AppState, places: readonly string[]): ColouredArea[] {
   const areas = mapAreas(state.farm).filter((a) => places.some((p) => samePlace(p, a.loc)));
   return colourAreas(areas).map((c, i) => ({ ...areas[i]!, colour: MAP_COLOURS[c.colour]!, hatch: HATCHES[c.hatch]! }));
 }
@@ -35,7 +35,7 @@ function points(pts: ShownArea['pts']): string {
 }
 
 /** The area's hatch pattern and its three shapes. */
-function areaShapes(area: MapArea, i: number, occupied: boolean): [string, string] {
+function areaShapes(area: ColouredArea, i: number, occupied: boolean): [string, string] {
   const [angle, spacing] = area.hatch;
   const pattern =
     `<pattern id="mapHatch${i}" patternUnits="userSpaceOnUse" width="${spacing}" height="${spacing}" patternTransform="rotate(${angle})">` +
@@ -49,7 +49,7 @@ function areaShapes(area: MapArea, i: number, occupied: boolean): [string, strin
   return [pattern, shapes];
 }
 
-function label(state: AppState, area: MapArea, i: number, entries: readonly ChoreDue[], mayEdit: boolean): string {
+function label(state: AppState, area: ColouredArea, i: number, entries: readonly ChoreDue[], mayEdit: boolean): string {
   const units = animalsAt(state, area.loc, true);
   const warnings = problemsAt(state, area.loc).length + lateAmong(entries, area.loc);
   const warn = warnings > 0 ? `<span class="mapWarn" title="Open problem or late chore">⚠${warnings > 1 ? warnings : ''}</span> ` : '';
@@ -62,7 +62,7 @@ function label(state: AppState, area: MapArea, i: number, entries: readonly Chor
   );
 }
 
-function toolBar(places: readonly string[], areas: readonly MapArea[]): string {
+function toolBar(places: readonly string[], areas: readonly ColouredArea[]): string {
   const outlined = (p: string): boolean => areas.some((a) => samePlace(a.loc, p));
   const options = places.map((p) => `<option value="${esc(p)}">${esc(p)}${outlined(p) ? ' (outlined - redo)' : ''}</option>`).join('');
   const missing = places.filter((p) => !outlined(p));

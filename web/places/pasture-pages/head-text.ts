@@ -1,6 +1,6 @@
 // A stay's head by species in words: "🐑 4 sheep · 🐐 2 goats".
-import { speciesLabel } from '../../animals/unit-words';
-import { speciesIcon } from '../../chores/icons';
+import { speciesLabel } from '../../animals';
+import { speciesIcon } from '../../shared/icons';
 
 export function headText(heads: Readonly<Record<string, number>>): string {
   return Object.entries(heads)

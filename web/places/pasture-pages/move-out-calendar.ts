@@ -1,15 +1,15 @@
 // The planned move-out days: the stays past their planned day first, then the others week by week.
 import { shortDate } from '../../core/dates';
 import { esc } from '../../core/kit/escape';
-import { leafName } from '../place-list';
-import { weekStart } from '../pastures/calendar';
-import { daysOn, grazeLabel, plannedMoveOuts, type PlannedMoveOut } from '../pastures/queries';
+import { leafName } from '../../core/queries/place-list';
+import { weekStart } from '../../shared/calendar/seasons-weeks';
+import { daysOn, grazeLabel, plannedMoveOuts, type DueMoveOut } from '../pastures/queries';
 import type { PastureView } from './pasture-view';
 
 export const NO_MOVE_OUTS =
   'No planned move-out days. Type planned days when you move animals in and the day shows here (and as a chore).';
 
-function row(view: PastureView, m: PlannedMoveOut): string {
+function row(view: PastureView, m: DueMoveOut): string {
   const state = view.state();
   const today = view.today();
   const g = m.g;
@@ -22,10 +22,10 @@ function row(view: PastureView, m: PlannedMoveOut): string {
 }
 
 /** The groups in list order: [title, rows]. */
-export function moveOutGroups(view: PastureView): [string, PlannedMoveOut[]][] {
+export function moveOutGroups(view: PastureView): [string, DueMoveOut[]][] {
   const today = view.today();
   const thisWeek = weekStart(today);
-  const groups = new Map<string, PlannedMoveOut[]>();
+  const groups = new Map<string, DueMoveOut[]>();
   for (const m of plannedMoveOuts(view.state(), today)) {
     const week = weekStart(m.due);
     const title = m.late ? '⏰ Past the planned day' : week === thisWeek ? 'This week' : `Week of ${shortDate(week, today)}`;

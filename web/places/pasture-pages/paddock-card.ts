@@ -2,7 +2,7 @@
 // check, its size and notes, and the buttons of the grazing dialogs.
 import { shortDate } from '../../core/dates';
 import { esc } from '../../core/kit/escape';
-import { leafName } from '../place-list';
+import { leafName } from '../../core/queries/place-list';
 import { heightText, isMetric, paddockSizeText } from '../pastures/measure';
 import { grazeLabel, sumHeads, type PaddockStatus } from '../pastures/queries';
 import { headText } from './head-text';

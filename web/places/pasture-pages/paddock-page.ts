@@ -3,7 +3,7 @@ import { shortDate } from '../../core/dates';
 import { esc } from '../../core/kit/escape';
 import { mayChange } from '../../core/authority/device-authority';
 import { placeHref } from '../locations-card';
-import { leafName } from '../place-list';
+import { leafName } from '../../core/queries/place-list';
 import { heightText, isMetric } from '../pastures/measure';
 import { daysOn, grassChecksAt, grazeLabel, grazesAt, paddockAt, paddockStatus, plannedOutDate } from '../pastures/queries';
 import { headText } from './head-text';

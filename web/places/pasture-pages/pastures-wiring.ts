@@ -1,10 +1,10 @@
 // The Pastures pages joined to the running program: the tab and report choice kept while the pages
 // run, and the buttons that open the grazing dialogs.
-import { loadPhotos } from '../../animals/pictures/load-photos';
+import { loadPhotos } from '../../animals';
 import { $$ } from '../../core/kit/dom';
 import { rerender } from '../../core/kit/render-hook';
 import type { PageShell } from '../../core/shell/page-registry';
-import type { Period } from '../pastures/calendar';
+import type { CalendarPeriod } from '../../shared/calendar/seasons-weeks';
 import { grazing } from '../places-wiring';
 import { editGrazeForm } from '../grazing/edit-graze-form';
 import { grassCheckForm } from '../grazing/grass-check-form';
@@ -61,7 +61,7 @@ export function pasturesPage(shell: PageShell, place?: string): void {
   }
   for (const b of $$<HTMLElement>('[data-period]', root)) {
     b.addEventListener('click', () => {
-      choice.period = (b.dataset.period ?? 'year') as Period;
+      choice.period = (b.dataset.period ?? 'year') as CalendarPeriod;
       draw();
     });
   }

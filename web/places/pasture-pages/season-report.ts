@@ -1,18 +1,18 @@
 // The season report card of a paddock: days grazed and animal-days by species, the rests and the
 // grass heights of the chosen year and period.
-import { speciesLabel } from '../../animals/unit-words';
-import { speciesIcon } from '../../chores/icons';
-import { farmHemisphere } from '../../chores/engine/seasons';
+import { speciesLabel } from '../../animals';
+import { speciesIcon } from '../../shared/icons';
+import { farmHemisphere } from '../../core/queries/chore-schedule/seasons';
 import { shortDate } from '../../core/dates';
 import { esc } from '../../core/kit/escape';
-import { seasonRange, type Period } from '../pastures/calendar';
+import { seasonRange, type CalendarPeriod } from '../../shared/calendar/seasons-weeks';
 import { heightValue, isMetric, paddockSizeText } from '../pastures/measure';
 import { paddockAt } from '../pastures/queries';
 import { paddockReport, reportYears } from '../pastures/report';
 import { heightSparkline, type HeightPoint } from './height-sparkline';
 import type { PastureView } from './pasture-view';
 
-export const PERIODS: readonly [Period, string][] = [
+export const PERIODS: readonly [CalendarPeriod, string][] = [
   ['year', 'Whole year'],
   ['spring', 'Spring'],
   ['summer', 'Summer'],
@@ -22,7 +22,7 @@ export const PERIODS: readonly [Period, string][] = [
 
 export interface ReportChoice {
   year: number | null;
-  period: Period;
+  period: CalendarPeriod;
 }
 
 /** A date with its year whatever today is. */

@@ -3,7 +3,7 @@
 import { roundTo } from '../numbers';
 import type { AppState } from '../../core/state/app-state';
 import type { Paddock } from '../../core/state/types/pastures';
-import { normPath } from '../place-list';
+import { normPath } from '../../core/queries/place-list';
 
 export const SQM_PER_ACRE = 4046.8564224;
 export const SQM_PER_SQFT = 0.09290304;

@@ -5,7 +5,7 @@ import type { NewRecord } from '../../core/log/new-record';
 import { grazeSet, grazeSplit } from '../../core/records/pastures/grazes';
 import type { AppState } from '../../core/state/app-state';
 import type { Graze } from '../../core/state/types/pastures';
-import { leafName } from '../place-list';
+import { leafName } from '../../core/queries/place-list';
 import { grazeLabel, headCountsBySpecies, plannedOutDate, sumHeads } from './queries';
 
 export interface MoveOutResult {

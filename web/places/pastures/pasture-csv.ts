@@ -1,7 +1,7 @@
 // The three pasture tables of the record export: paddocks, moves and grass checks.
 import type { PastureTables } from '../../core/shell/service-registry';
 import type { AppState } from '../../core/state/app-state';
-import { comparePlaces, leafName } from '../place-list';
+import { comparePlaces, leafName } from '../../core/queries/place-list';
 import { acresOf, fromSquareMetres, heightValue, isMetric, paddockKey } from './measure';
 import { roundTo } from '../numbers';
 import { daysOn, grazeLabel, sumHeads } from './queries';

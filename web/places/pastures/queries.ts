@@ -4,7 +4,7 @@ import { unitName } from '../../core/queries/units';
 import type { AppState } from '../../core/state/app-state';
 import { isSafeKey } from '../../core/state/event-data';
 import type { GrassCheck, Graze, Paddock } from '../../core/state/types/pastures';
-import { comparePlaces } from '../place-list';
+import { comparePlaces } from '../../core/queries/place-list';
 import { paddockKey } from './measure';
 import { checksByPaddock, grazesByPaddock } from './paddock-index';
 
@@ -115,14 +115,14 @@ export function sumHeads(heads: Readonly<Record<string, number>>): number {
   return Object.values(heads).reduce((sum, n) => sum + n, 0);
 }
 
-export interface PlannedMoveOut {
+export interface DueMoveOut {
   g: Graze;
   due: string;
   late: boolean;
 }
 
-export function plannedMoveOuts(state: AppState, date: string): PlannedMoveOut[] {
-  const out: PlannedMoveOut[] = [];
+export function plannedMoveOuts(state: AppState, date: string): DueMoveOut[] {
+  const out: DueMoveOut[] = [];
   for (const g of state.grazes.values()) {
     const due = g.out === null ? plannedOutDate(g) : null;
     if (due !== null) out.push({ g, due, late: due < date });

@@ -1,9 +1,10 @@
 // A paddock's season report: days grazed, animal-days by species and per acre, the rests between
 // stays and the grass checks of the period.
+import { firstIndex } from '../../shared/sorted/first-index';
 import { dayNumber, daysBetween, yearOf } from '../../core/dates';
 import type { AppState } from '../../core/state/app-state';
 import type { GrassCheck, Graze } from '../../core/state/types/pastures';
-import { daysInRange } from './calendar';
+import { daysInRange } from '../../shared/calendar/seasons-weeks';
 import { acresOf } from './measure';
 import { roundTo } from '../numbers';
 import { grassChecksAt, grazesAt, paddockAt, sumHeads } from './queries';
@@ -57,14 +58,7 @@ function coveredDays(spans: Span[]): number {
 
 /** First index whose stay began on or after the day. */
 function firstFrom(stays: readonly Graze[], date: string): number {
-  let lo = 0;
-  let hi = stays.length;
-  while (lo < hi) {
-    const mid = (lo + hi) >> 1;
-    if (stays[mid]!.date < date) lo = mid + 1;
-    else hi = mid;
-  }
-  return lo;
+  return firstIndex(stays, (stay) => stay.date < date);
 }
 
 /** The rests between the stays begun by today, found in one pass over the stays oldest first. */

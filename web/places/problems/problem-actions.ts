@@ -13,7 +13,7 @@ import type { AppState } from '../../core/state/app-state';
 import type { Problem } from '../../core/state/types/problems';
 import { savePicture } from '../../core/store/pictures';
 import { appendEvents } from '../../core/store/records';
-import { cameraScreen } from '../../documents/camera';
+import { cameraScreen } from '../../documents';
 import { equipmentExpense } from '../equipment/dialogs/machine-money';
 import { parseAmount } from '../equipment/units';
 import { problemKind } from './problem-kinds';

@@ -2,7 +2,9 @@
 import { esc } from '../../core/kit/escape';
 import type { AppState } from '../../core/state/app-state';
 import { devicePrefs } from '../../core/store/device-prefs';
-import { ALERT_LEADS, ALERT_LEAD_LABELS, SLOT_NAMES, slotTimes } from '../../chores';
+import { ALERT_LEADS, ALERT_LEAD_LABELS } from '../../chores';
+import { SLOT_NAMES } from '../../core/queries/chore-schedule/constants';
+import { slotTimes } from '../../core/queries/chore-schedule/times';
 
 export const CHECK_EARLY_CHOICES: readonly [number, string][] = [
   [0, 'Any time that day'],

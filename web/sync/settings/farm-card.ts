@@ -1,7 +1,7 @@
 // The "Farm" card: the farm's name, pedigree and contact fields, logo, units and reminder switches.
 import { esc } from '../../core/kit/escape';
 import type { AppState } from '../../core/state/app-state';
-import { REGIONAL_SETTINGS } from '../../animals/species';
+import { REGIONAL_SETTINGS } from '../../animals';
 
 export const REBREED_QUICK = [14, 21, 28, 35, 42, 56] as const;
 

@@ -2,7 +2,7 @@
 import { esc } from '../../core/kit/escape';
 import { $, $$ } from '../../core/kit/dom';
 import { toast } from '../../core/kit/toast';
-import { service } from '../../core/shell/service-registry';
+import { mountAlarmCheck } from '../../chores';
 import { devicePrefs, setDevicePrefs } from '../../core/store/device-prefs';
 
 export const TIMER_CHOICES: readonly { key: 'timerAlarm' | 'timerRepeat' | 'timerSound' | 'timerOnPC'; label: string; fallback: string; options: readonly [string, string][] }[] = [
@@ -67,5 +67,5 @@ export function wireTimersCard(root: ParentNode): void {
     });
   }
   const panel = $<HTMLElement>('#sAlarmCheck', root);
-  if (panel) service('alarmCheckPanel')?.(panel);
+  if (panel) mountAlarmCheck(panel);
 }

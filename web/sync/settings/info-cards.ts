@@ -3,7 +3,7 @@ import { esc } from '../../core/kit/escape';
 import { BOOK_DISCLAIMER, CARE_DISCLAIMER, TAX_DISCLAIMER } from '../../core/kit/disclaimers';
 import type { AppState } from '../../core/state/app-state';
 import { APP_VERSION } from '../../core/version';
-import { SPECIES_PACKS, checkSpeciesPacks, type SpeciesPack } from '../../animals/species';
+import { SPECIES_PACKS, checkSpeciesPacks, type SpeciesPack } from '../../animals';
 
 function speciesLabel(species: string): string {
   const pack = (SPECIES_PACKS as Readonly<Record<string, SpeciesPack>>)[species];

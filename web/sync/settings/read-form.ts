@@ -1,7 +1,7 @@
 // The farm-wide fields as they stand on the drawn page; a card that is not drawn keeps the farm's values.
 import { $, $$ } from '../../core/kit/dom';
 import type { AppState } from '../../core/state/app-state';
-import { slotTimes } from '../../chores';
+import { slotTimes } from '../../core/queries/chore-schedule/times';
 import type { SettingsForm } from './save-model';
 
 function text(root: ParentNode, id: string, fallback: unknown): string {

@@ -1,5 +1,5 @@
 import { describe, expect, test } from 'vitest';
-import { meatBatchCardHtml, type CardContext } from '../../../../web/business/meat/meat-batch-card';
+import { meatBatchCardHtml, type BatchCardContext } from '../../../../web/business/meat/meat-batch-card';
 import { meatBatchTable } from '../../../../web/business/meat/meat-batch-table';
 import { meatBatchEconomics } from '../../../../web/business/meat/meat-economics';
 import type { AppState } from '../../../../web/core/state/app-state';
@@ -7,10 +7,10 @@ import { HOSTILE } from '../../../support/hostile';
 import { batchOf, lost, money, proc, sale, stateOf } from './support';
 
 const TODAY = '2026-06-20';
-const ctx = (more: Partial<CardContext> = {}): CardContext => ({
+const ctx = (more: Partial<BatchCardContext> = {}): BatchCardContext => ({
   today: TODAY, parent: true, fixes: (id) => `<span data-fixfor="${id}"></span>`, procEvent: (id) => `ev-${id}`, ...more,
 });
-const card = (state: AppState, more: Partial<CardContext> = {}, uid = 'b1'): string => {
+const card = (state: AppState, more: Partial<BatchCardContext> = {}, uid = 'b1'): string => {
   const unit = state.units.get(uid)!;
   return meatBatchCardHtml(state, unit, meatBatchEconomics(state, unit, TODAY)!, ctx(more));
 };

@@ -1,7 +1,7 @@
 import { describe, expect, test } from 'vitest';
 import { helperMoneyMarkup, myMoneyRequests } from '../../../../web/business/money-page/helper-view';
 import { itemsBody } from '../../../../web/business/money-page/items-dialog';
-import { addOwn, draftEvents, dropOwn, itemOf, savedToast, startDraft, typedPrice } from '../../../../web/business/money-page/items-draft';
+import { addOwn, draftEvents, dropOwn, itemOf, itemsSavedToast, startDraft, typedPrice } from '../../../../web/business/money-page/items-draft';
 import { moneyPageMarkup } from '../../../../web/business/money-page/money-page';
 import type { MoneyFilter, MoneyTab } from '../../../../web/business/money-page/page-filter';
 import { yearEndMarkup } from '../../../../web/business/year-end/year-end-page';
@@ -116,7 +116,7 @@ describe('the items dialog', () => {
       { id: 'ch-hatch', kind: 'income', group: 'poultry', on: false, price: 3 },
       { id: 'own-1', kind: 'income', group: 'poultry', title: 'Duck eggs', unit: 'dozen', cat: 'animal sale', price: 1000.5, on: true, own: true },
     ]);
-    expect(savedToast(draft)).toBe('2 income items on the Money page');
+    expect(itemsSavedToast(draft)).toBe('2 income items on the Money page');
   });
 
   test('a stored own item taken out is removed; an unsaved one just goes', () => {

@@ -1,5 +1,6 @@
 import { describe, expect, test } from 'vitest';
-import { pricePaid, pricePaidEvent, saleEvent, saleFieldsHtml, treatmentCostEvent } from '../../../../web/business/money';
+import { saleEvent, saleFieldsHtml, treatmentCostEvent } from '../../../../web/animals/money/auto-entries';
+import { pricePaid, pricePaidEvent } from '../../../../web/animals/money/price-paid';
 import { money, stateOf } from './support';
 
 const goat = { uid: 'g1', owner: 'k1' };

@@ -3,8 +3,8 @@ import {
   EXPENSE_ITEMS, INCOME_ITEMS, LEFT_OFF, MONEY_CATEGORIES, SCHEDULE_F_LINES, TAX_LINE_MAP, defaultTaxLine, itemById,
   itemGroupName, itemList, itemsByGroup, itemsOn, moneyCategories, ownItemCategory, productUnit, taxLine,
 } from '../../../../web/business/money';
-import { BOOK_MONEY_CATEGORIES, bookCategory } from '../../../../web/youth/book-categories';
-import { projectsOf } from '../../../../web/youth/projects';
+import { BOOK_MONEY_CATEGORIES, bookCategory } from '../../../../web/business/money/book-categories';
+import { projectsOf } from '../../../../web/core/queries/projects';
 import { pc, stateOf } from './support';
 
 const farmLines = (taxLines: Record<string, unknown>) => stateOf(pc('farm.set', { taxLines }));

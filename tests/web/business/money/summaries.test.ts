@@ -1,7 +1,6 @@
 import { describe, expect, test } from 'vitest';
-import {
-  animalCostLines, animalCosts, avgFeedPrice, dollars, feedSpecies, moneySummary, periodMoney, productReport, taxCsv, unitsInPeriod,
-} from '../../../../web/business/money';
+import { animalCostLines, animalCosts, avgFeedPrice, feedSpecies, moneySummary, periodMoney, productReport, taxCsv, unitsInPeriod } from '../../../../web/business/money';
+import { dollars } from '../../../../web/shared/money/cents';
 import { buy, feed, money, pc, ration, stateOf, unit } from './support';
 
 const ALL = ['0000-01-01', '9999-12-31'] as const;

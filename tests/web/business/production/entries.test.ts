@@ -4,7 +4,8 @@ import { hatchEntry } from '../../../../web/core/records/production/hatch-and-sn
 import {
   candleRemoved, hatchFigures, hatchToast, per100, readEggCounts, readMiteCheck,
 } from '../../../../web/business/production/entry-reads';
-import { milkToLb, milkUnit, quickMilkAmounts, readMilkAmount, slotForHour } from '../../../../web/business/production/milk';
+import { quickMilkAmounts, readMilkAmount, slotForHour } from '../../../../web/business/production/milk';
+import { milkToLb, lastMilkUnit } from '../../../../web/core/queries/chore-counts/milk';
 import { round2 } from '../../../../web/business/production/by-day';
 import { harvestToast, inspectionRecords, miteRule, mitePreview, miteToast } from '../../../../web/business/production/forms/hive-forms';
 import { milkFormBody } from '../../../../web/business/production/forms/milk-form';
@@ -71,7 +72,7 @@ describe('milk', () => {
 
   test('a metric farm without milk records uses L with the quick amounts 1, 2, 3, 4, 6', () => {
     const state = farm(on('2026-03-01', 'farm.set', { units: 'metric' }), on('2026-03-01', 'unit.add', { uid: 'g', species: 'goat', sex: 'F' }));
-    expect(milkUnit(state)).toBe('L');
+    expect(lastMilkUnit(state)).toBe('L');
     expect(quickMilkAmounts('L')).toEqual([1, 2, 3, 4, 6]);
     const html = milkFormBody(state, state.units.get('g')!, '2026-03-02', 8);
     expect(html).toContain('<option value="L" selected>L</option>');
@@ -80,7 +81,7 @@ describe('milk', () => {
 
   test('the farm\'s last milk record sets the unit; the record keeps amount, unit and pounds', () => {
     const state = farm(...made('2026-03-02', milkEntry({ uid: 'g', date: '2026-03-02', amount: 6.5, unit: 'gal', lb: 55.9, slot: 'am', by: null, cid: null })));
-    expect(milkUnit(state)).toBe('gal');
+    expect(lastMilkUnit(state)).toBe('gal');
     expect(quickMilkAmounts('gal')).toEqual([0.5, 1, 1.5, 2, 3]);
     expect(state.milk).toMatchObject([{ amount: 6.5, unit: 'gal', lb: 55.9, slot: 'am' }]);
   });

@@ -7,7 +7,7 @@ import { hiveCard } from '../../../../web/business/production/cards/hive-card';
 import { incubationCard } from '../../../../web/business/production/cards/incubation-card';
 import { milkCard } from '../../../../web/business/production/cards/milk-card';
 import { snapshotRecord } from '../../../../web/business/production/make-snapshot';
-import { MONTH_NAMES, monthLabel, monthOf, monthRange, prevMonth } from '../../../../web/business/production/months';
+import { monthLabel, monthOf, monthRange, prevMonth } from '../../../../web/shared/calendar/months';
 import { snapshotData } from '../../../../web/business/production/snapshot-data';
 import { snapshotDue } from '../../../../web/business/production/snapshot-due';
 import { snapshotNotice } from '../../../../web/business/production/snapshot-notice';
@@ -40,7 +40,7 @@ describe('months', () => {
 
   test('a date\'s month and the names', () => {
     expect(monthOf('2026-03-01')).toBe('2026-03');
-    expect(MONTH_NAMES).toHaveLength(12);
+    expect(monthLabel('2026-03')).toBe('March 2026');
   });
 });
 

@@ -5,13 +5,13 @@ import { choreLanes } from '../../../../web/chores/home/lanes';
 import { timelineColumn, timelineLayout, type LayoutOptions } from '../../../../web/chores/home/layouts';
 import { stillToDo } from '../../../../web/chores/home/still-to-do';
 import { photoStrip } from '../../../../web/chores/home/cards/photo-strip';
-import type { CardContext } from '../../../../web/chores/checkoff/chore-card';
+import type { ChoreCardContext } from '../../../../web/chores/checkoff/chore-card';
 import { HOSTILE } from '../../../support/hostile';
 import { ev } from '../../core/support/events';
 import { choreSet, doneAt, farmWith, person } from '../support';
 
 const TODAY = '2026-06-10';
-const ctx = (parent: boolean): CardContext => ({ parent, person: null, deviceId: 'pc', today: TODAY, now: Date.parse(`${TODAY}T12:00:00Z`), compact: true });
+const ctx = (parent: boolean): ChoreCardContext => ({ parent, person: null, deviceId: 'pc', today: TODAY, now: Date.parse(`${TODAY}T12:00:00Z`), compact: true });
 
 describe('home card', () => {
   const state = farmWith(

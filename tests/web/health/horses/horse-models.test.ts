@@ -3,7 +3,7 @@ import { boardForMonth, boardStatement, lastDayOfMonth } from '../../../../web/h
 import { farrierCycleDays, readFarrierWeeks, weeksText } from '../../../../web/health/horses/farrier-cycle';
 import { earlierChartsText } from '../../../../web/health/horses/earlier-charts';
 import { feedingChorePlan, feedingChoreToast } from '../../../../web/health/horses/feeding-chores';
-import { stallAge, wholeYears } from '../../../../web/health/horses/horse-age';
+import { stallAge, horseAgeYears } from '../../../../web/health/horses/horse-age';
 import { activeHorses, keepApartPairs } from '../../../../web/health/horses/horse-list';
 import { expiryClass, expiryText } from '../../../../web/health/horses/paper-expiry';
 import { eggDrop, previousCount, shedderClass } from '../../../../web/health/horses/worm-counts';
@@ -136,7 +136,7 @@ describe('ages on the cards', () => {
   test.each([
     ['2014-06-10', '2026-06-09', 11], ['2014-06-10', '2026-06-10', 12], ['2014-12-31', '2026-12-31', 12],
     ['2016-02-29', '2026-02-28', 9], ['2016-02-29', '2026-03-01', 10], ['2013-12-10', '2026-06-10', 12],
-  ])('born %s, on %s: %i years', (birth, today, years) => expect(wholeYears(birth, today)).toBe(years));
+  ])('born %s, on %s: %i years', (birth, today, years) => expect(horseAgeYears(birth, today)).toBe(years));
 
   test.each([['2026-05-01', '2026-06-10', '6 weeks'], ['2025-06-10', '2026-06-10', '12 months'], ['2024-06-10', '2026-06-10', '2 years']])(
     'stall card age born %s on %s: %s', (birth, today, text) => expect(stallAge(birth, today)).toBe(text));

@@ -5,7 +5,7 @@ import { dueJobs, jobStates } from '../../../../web/places/equipment/job-states'
 import { fuelRate, lowParts, machineSpend } from '../../../../web/places/equipment/machine-costs';
 import { machineIcon, machineKindName, meterOf } from '../../../../web/places/equipment/machine-kinds';
 import { currentMeter, meterPerDay } from '../../../../web/places/equipment/meter';
-import { after, ev, stateOf } from '../../records-two/support';
+import { after, ev, stateOf } from '../../core/records/support/replay';
 
 const TODAY = '2026-06-30';
 let minute = 0;

@@ -8,7 +8,7 @@ import { jobDueText } from '../../../../web/places/equipment/job-text';
 import { machineFiles } from '../../../../web/places/equipment/machine-files';
 import { machineList, parseAmount } from '../../../../web/places/equipment/units';
 import { HOSTILE } from '../../../support/hostile';
-import { after, ev, stateOf } from '../../records-two/support';
+import { after, ev, stateOf } from '../../core/records/support/replay';
 
 const TODAY = '2026-06-30';
 let minute = 0;

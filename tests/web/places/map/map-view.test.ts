@@ -1,5 +1,5 @@
 import { describe, expect, test, vi } from 'vitest';
-import { choresForDay } from '../../../../web/chores/engine';
+import { choresForDay } from '../../../../web/core/queries/chore-schedule';
 import type { LogEvent } from '../../../../web/core/log/event';
 import type { NewRecord } from '../../../../web/core/log/new-record';
 import { autoPlaceEvent, cornerAt, outlineEvent, pinLabelEvent, removeOutlineEvent } from '../../../../web/places/map/map-edits';
@@ -7,8 +7,8 @@ import { farmMapView, shownAreas } from '../../../../web/places/map/map-view';
 import { ev, stateOf } from '../../core/support/events';
 
 // The real day list, counted: the map works out today's chores once, not once per label.
-vi.mock('../../../../web/chores/engine', async (real) => {
-  const engine = await real<typeof import('../../../../web/chores/engine')>();
+vi.mock('../../../../web/core/queries/chore-schedule', async (real) => {
+  const engine = await real<typeof import('../../../../web/core/queries/chore-schedule')>();
   return { ...engine, choresForDay: vi.fn(engine.choresForDay) };
 });
 

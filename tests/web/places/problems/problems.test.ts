@@ -8,7 +8,7 @@ import { problemsFor } from '../../../../web/places/problems/problem-list';
 import { nextPopupProblem } from '../../../../web/places/problems/problem-popup';
 import { problemKind } from '../../../../web/places/problems/problem-kinds';
 import { reportAnimals, reportMachines } from '../../../../web/places/problems/report-choices';
-import { after, ev, farmDevices, stateOf } from '../../records-two/support';
+import { after, ev, farmDevices, stateOf } from '../../core/records/support/replay';
 
 let minute = 0;
 const at = (): string => after(++minute);

@@ -5,7 +5,7 @@ import { unitName } from '../../../core/queries/units';
 import { weightUnit } from '../../../core/queries/weight-units';
 import type { Unit } from '../../../core/state/unit-types';
 import { appState, newId } from '../../../core/store/records';
-import { dollars } from '../../money/cents';
+import { dollars } from '../../../shared/money/cents';
 import { countWord, processingAgeDays, saleKindsOf } from '../meat-terms';
 import { feedChoiceHtml, labelled, orderFieldsHtml, procDueHtml, readFeedChoice, readOrderFields, textInput, typedNumber, wireFeedChoice } from './batch-fields';
 import { editBatchRecords, lossReasonsOf, lossRecords, makeBatchRecords, saleRecords } from './batch-records';

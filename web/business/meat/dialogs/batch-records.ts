@@ -8,8 +8,8 @@ import { moneySet } from '../../../core/records/money/money-entries';
 import { weightUnit } from '../../../core/queries/weight-units';
 import type { AppState } from '../../../core/state/app-state';
 import type { Batch, Unit } from '../../../core/state/unit-types';
-import { centsOf, dollars, fromCents } from '../../money/cents';
-import { pricePaidEvent } from '../../money/price-paid';
+import { centsOf, dollars, fromCents } from '../../../shared/money/cents';
+import { pricePaidEvent } from '../../../animals';
 import { countWord, saleKindsOf, toKg } from '../meat-terms';
 import { DATE_REFUSAL, nonNegative, typedNumber, type OrderFields, type Refusal } from './batch-fields';
 
@@ -78,12 +78,12 @@ export function makeBatchRecords(unit: Unit, i: MakeBatchInput): Result {
   return [batchStart({ uid: unit.uid, arrived: i.from, started: head, procDue: i.procDue || null, feedMode: i.feedMode, feeds: i.feeds })];
 }
 
-export const LOSS_REASONS: Readonly<Record<'poultry' | 'rabbit', readonly string[]>> = {
+export const MEAT_LOSS_REASONS: Readonly<Record<'poultry' | 'rabbit', readonly string[]>> = {
   poultry: ['Died', 'Heart / Flip-over', 'Leg problems (Culled)', 'Piled / Smothered', 'Predator', 'Culled', 'Unknown'],
   rabbit: ['Died', 'Bloat / GI stasis', 'Heat', 'Predator', 'Culled', 'Unknown'],
 };
 
-export const lossReasonsOf = (species: string): readonly string[] => (species === 'rabbit' ? LOSS_REASONS.rabbit : LOSS_REASONS.poultry);
+export const lossReasonsOf = (species: string): readonly string[] => (species === 'rabbit' ? MEAT_LOSS_REASONS.rabbit : MEAT_LOSS_REASONS.poultry);
 
 /** The reason as stored: a cull or "Died" as chosen, else "Died: " and the reason; then the note. */
 export function storedLossReason(reason: string, note: string): string {

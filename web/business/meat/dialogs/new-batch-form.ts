@@ -1,9 +1,10 @@
 // "New meat batch": a batch of broilers from the Add page.
 import { $, dIn, esc, modal, val } from '../../../core/kit';
-import { addDays, MONTH_ABBR } from '../../../core/dates';
+import { addDays } from '../../../core/dates';
+import { MONTH_ABBR } from '../../../shared/calendar/names';
 import type { AppState } from '../../../core/state/app-state';
 import { appState, newId } from '../../../core/store/records';
-import { PLACE_LIST_ID } from '../../../places/place-suggestions';
+import { PLACE_LIST_ID } from '../../../places';
 import { capitalised, PROCESSING_AGE } from '../meat-terms';
 import { feedChoiceHtml, labelled, orderFieldsHtml, procDueHtml, readFeedChoice, readOrderFields, textInput, wireFeedChoice } from './batch-fields';
 import { newBatchRecords } from './batch-records';

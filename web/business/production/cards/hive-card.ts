@@ -3,7 +3,7 @@ import { fixButtons } from '../../../core/fixes';
 import { esc } from '../../../core/kit';
 import type { AppState } from '../../../core/state/app-state';
 import type { Unit } from '../../../core/state/unit-types';
-import { sentenceCase } from '../../../animals/species';
+import { sentenceCase } from '../../../animals';
 import { COLONY_EVENTS, MITE_METHODS, QUEEN_CELL_KINDS } from '../colony-events';
 import { miteRule } from '../forms/hive-forms';
 import { latest, unitRecordIndex } from '../production-index';

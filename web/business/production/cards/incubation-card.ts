@@ -3,7 +3,7 @@ import { addDays, daysBetween, isDate, shortDate } from '../../../core/dates';
 import { esc } from '../../../core/kit';
 import type { AppState } from '../../../core/state/app-state';
 import type { Unit } from '../../../core/state/unit-types';
-import { incubationFor, speciesPack } from '../../../animals/species';
+import { incubationFor, speciesPack } from '../../../animals';
 import { latest, unitRecordIndex } from '../production-index';
 
 const figure = (d: Record<string, unknown>, key: string): number => Number(d[key] ?? 0) || 0;

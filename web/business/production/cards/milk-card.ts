@@ -3,16 +3,17 @@ import { daysBetween } from '../../../core/dates';
 import { esc } from '../../../core/kit';
 import type { AppState } from '../../../core/state/app-state';
 import type { Unit } from '../../../core/state/unit-types';
-import { weekStart } from '../../../places/pastures/calendar';
+import { weekStart } from '../../../shared/calendar/seasons-weeks';
 import { milkByDay, nthLatestDate } from '../by-day';
-import { milkAmountText, milkUnit } from '../milk';
+import { milkAmountText } from '../milk';
+import { lastMilkUnit } from '../../../core/queries/chore-counts/milk';
 import { productionIndex } from '../production-index';
 import { dayTable } from './day-table';
 
 export function milkCard(state: AppState, unit: Unit, today: string): string {
   const records = productionIndex(state).milkOf(unit.uid);
   if (records.length === 0) return '';
-  const unitNow = milkUnit(state);
+  const unitNow = lastMilkUnit(state);
   const shown = (lb: number): string => milkAmountText(lb, unitNow);
   const monday = weekStart(today);
   let week = 0;

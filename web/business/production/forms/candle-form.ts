@@ -5,7 +5,7 @@ import { unitName } from '../../../core/queries/units';
 import { dated } from '../../../core/records/production/dated-entries';
 import type { Unit } from '../../../core/state/unit-types';
 import { appendEvents } from '../../../core/store/records';
-import { dialogPastDate } from '../../../health/dialog-past-date';
+import { readPastDate } from '../../../core/kit/date-fields';
 import { candleRemoved } from '../entry-reads';
 import { dateField, textField } from './fields';
 
@@ -16,7 +16,7 @@ export function candleBody(unit: Unit, today: string): string {
 
 export function candleForm(unit: Unit): HTMLElement {
   const box = modal(`Candle - ${unitName(unit)}`, candleBody(unit, localToday()), async (root) => {
-    const date = dialogPastDate(root);
+    const date = readPastDate(root);
     if (!date) return false;
     const count = Number(unit.count ?? 0) || 0;
     const removed = candleRemoved(val(root, '#fOut'), count);

@@ -6,9 +6,9 @@ import { eggsEntry } from '../../../core/records/production/dated-entries';
 import type { AppState } from '../../../core/state/app-state';
 import type { Unit } from '../../../core/state/unit-types';
 import { appendEvents, appState } from '../../../core/store/records';
-import { dialogPastDate } from '../../../health/dialog-past-date';
-import { warnLine } from '../../../health/rules';
-import { activeWithdrawals } from '../../../health/withdrawal';
+import { readPastDate } from '../../../core/kit/date-fields';
+import { warnLine } from '../../../health';
+import { activeWithdrawals } from '../../../health';
 import { readEggCounts } from '../entry-reads';
 import { dateField, refuse } from './fields';
 
@@ -23,7 +23,7 @@ export function eggsFormBody(state: AppState, unit: Unit, today: string): string
 export function eggsForm(unit: Unit): HTMLElement {
   const today = localToday();
   const box = modal(`Eggs collected - ${unitName(unit)}`, eggsFormBody(appState, unit, today), async (root) => {
-    const date = dialogPastDate(root);
+    const date = readPastDate(root);
     if (!date) return false;
     const read = readEggCounts(val(root, '#fEggs'), val(root, '#fBroken'));
     if (typeof read === 'string') return refuse(read);

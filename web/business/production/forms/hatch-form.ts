@@ -5,9 +5,9 @@ import { unitName } from '../../../core/queries/units';
 import { hatchEntry } from '../../../core/records/production/hatch-and-snapshot';
 import type { Unit } from '../../../core/state/unit-types';
 import { appendEvents, newId } from '../../../core/store/records';
-import { speciesPack } from '../../../animals/species';
-import { dialogPastDate } from '../../../health/dialog-past-date';
-import { eggKindLabel } from '../../egg-kinds';
+import { speciesPack } from '../../../animals';
+import { readPastDate } from '../../../core/kit/date-fields';
+import { eggKindLabel } from '../../../animals';
 import { hatchFigures, hatchToast } from '../entry-reads';
 import { dateField, textField } from './fields';
 
@@ -22,7 +22,7 @@ export function hatchBody(unit: Unit, today: string): string {
 
 export function hatchForm(unit: Unit, done: (groupUid: string | null) => void): HTMLElement {
   const box = modal(`Hatch - ${unitName(unit)}`, hatchBody(unit, localToday()), async (root) => {
-    const date = dialogPastDate(root);
+    const date = readPastDate(root);
     if (!date) return false;
     const count = Number(unit.count ?? 0) || 0;
     const figures = hatchFigures({

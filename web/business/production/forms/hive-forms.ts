@@ -7,10 +7,11 @@ import type { NewRecord } from '../../../core/log/new-record';
 import type { AppState } from '../../../core/state/app-state';
 import type { Unit } from '../../../core/state/unit-types';
 import { appendEvents, appState } from '../../../core/store/records';
-import { speciesPack } from '../../../animals/species';
-import { beeSeason, farmHemisphere, miteThreshold } from '../../../health/care';
-import { dialogPastDate } from '../../../health/dialog-past-date';
-import { activeWithdrawals } from '../../../health/withdrawal';
+import { speciesPack } from '../../../animals';
+import { beeSeason, miteThreshold } from '../../../health';
+import { farmHemisphere } from '../../../core/queries/chore-schedule/seasons';
+import { readPastDate } from '../../../core/kit/date-fields';
+import { activeWithdrawals } from '../../../health';
 import { COLONY_EVENTS, MITE_METHODS, QUEEN_CELL_KINDS } from '../colony-events';
 import { DEFAULT_MITE_SAMPLE, moistureHigh, numberOrNull, per100, readMiteCheck } from '../entry-reads';
 import { dateField, refuse, selectField, textField } from './fields';
@@ -49,7 +50,7 @@ export function inspectionRecords(uid: string, date: string, d: InspectionAnswer
 
 export function inspectionForm(unit: Unit): HTMLElement {
   return modal(`Inspection - ${unitName(unit)}`, inspectionBody(localToday()), async (root) => {
-    const date = dialogPastDate(root);
+    const date = readPastDate(root);
     if (!date) return false;
     const queen = val(root, '#fQueen');
     const eggs = val(root, '#fEggs');
@@ -99,7 +100,7 @@ export function miteCheckBody(state: AppState, unit: Unit, today: string): strin
 export function miteCheckForm(unit: Unit): HTMLElement {
   const today = localToday();
   const box = modal(`Mite check - ${unitName(unit)}`, miteCheckBody(appState, unit, today), async (root) => {
-    const date = dialogPastDate(root);
+    const date = readPastDate(root);
     if (!date) return false;
     const read = readMiteCheck(val(root, '#fBees'), val(root, '#fMites'));
     if (typeof read === 'string') return refuse(read);
@@ -127,7 +128,7 @@ export function colonyEventBody(unit: Unit, today: string): string {
 
 export function colonyEventForm(unit: Unit): HTMLElement {
   return modal(`Queen / Colony event - ${unitName(unit)}`, colonyEventBody(unit, localToday()), async (root) => {
-    const date = dialogPastDate(root);
+    const date = readPastDate(root);
     if (!date) return false;
     const type = val(root, '#fWhat') || COLONY_EVENTS[0]!.code;
     await appendEvents(dated({ uid: unit.uid, date, type, d: { queen: val(root, '#fQueen'), note: val(root, '#fNote') } }));
@@ -156,7 +157,7 @@ export function harvestToast(moisture: number | null): string {
 export function honeyHarvestForm(unit: Unit): HTMLElement {
   const today = localToday();
   return modal(`Honey harvest - ${unitName(unit)}`, harvestBody(appState, unit, today), async (root) => {
-    const date = dialogPastDate(root);
+    const date = readPastDate(root);
     if (!date) return false;
     const hold = activeWithdrawals(appState, unit.uid, date).find((h) => h.kind === 'honey');
     if (hold) {

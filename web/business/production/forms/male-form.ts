@@ -5,8 +5,8 @@ import { unitName } from '../../../core/queries/units';
 import { dated } from '../../../core/records/production/dated-entries';
 import type { Unit } from '../../../core/state/unit-types';
 import { appendEvents } from '../../../core/store/records';
-import { sentenceCase, speciesPack } from '../../../animals/species';
-import { dialogPastDate } from '../../../health/dialog-past-date';
+import { sentenceCase, speciesPack } from '../../../animals';
+import { readPastDate } from '../../../core/kit/date-fields';
 import { dateField, textField } from './fields';
 
 export type MaleMove = 'male_in' | 'male_out';
@@ -27,7 +27,7 @@ export function maleInOutBody(unit: Unit, type: MaleMove, today: string): string
 export function maleInOutForm(unit: Unit, type: MaleMove): HTMLElement {
   const today = localToday();
   return modal(maleInOutTitle(unit, type), maleInOutBody(unit, type, today), async (root) => {
-    const date = dialogPastDate(root);
+    const date = readPastDate(root);
     if (!date) return false;
     await appendEvents(dated({ uid: unit.uid, date, type, d: { who: val(root, '#fWho') } }));
     toast('Saved');

@@ -7,16 +7,17 @@ import { milkEntry } from '../../../core/records/production/dated-entries';
 import type { AppState } from '../../../core/state/app-state';
 import type { Unit } from '../../../core/state/unit-types';
 import { appendEvents, appState } from '../../../core/store/records';
-import { dialogPastDate } from '../../../health/dialog-past-date';
-import { warnLine } from '../../../health/rules';
-import { activeWithdrawals } from '../../../health/withdrawal';
-import { MILK_UNITS, milkToLb, milkUnit, quickMilkAmounts, readMilkAmount, slotForHour } from '../milk';
+import { readPastDate } from '../../../core/kit/date-fields';
+import { warnLine } from '../../../health';
+import { activeWithdrawals } from '../../../health';
+import { quickMilkAmounts, readMilkAmount, slotForHour } from '../milk';
+import { MILK_UNITS, milkToLb, lastMilkUnit } from '../../../core/queries/chore-counts/milk';
 import { round2 } from '../by-day';
 import { dateField, refuse, selectField } from './fields';
 
 export function milkFormBody(state: AppState, unit: Unit, today: string, hour: number): string {
   const name = unitName(unit);
-  const unitNow = milkUnit(state);
+  const unitNow = lastMilkUnit(state);
   const hold = activeWithdrawals(state, unit.uid, today).find((h) => h.kind === 'milk');
   const warn = hold ? warnLine(esc(`${name} is on a milk withdrawal until ${shortDate(hold.until, today)} (${hold.product}). ` +
     'The milk is still logged - Your call what happens to it.'), 'holds') : '';
@@ -36,7 +37,7 @@ export function milkForm(unit: Unit): HTMLElement {
   const name = unitName(unit);
   const hour = new Date(clockNow()).getHours();
   const box = modal(`🥛 Milk - ${name}`, milkFormBody(appState, unit, today, hour), async (root) => {
-    const date = dialogPastDate(root);
+    const date = readPastDate(root);
     if (!date) return false;
     const amount = readMilkAmount(val(root, '#fAmt'));
     if (amount === null) return refuse('How much milk?');

@@ -6,9 +6,9 @@ import { unitAdd } from '../../../core/records/animals/unit-records';
 import type { AppState } from '../../../core/state/app-state';
 import type { Unit } from '../../../core/state/unit-types';
 import { appendEvents, appState, newId } from '../../../core/store/records';
-import { incubationFor, speciesPack } from '../../../animals/species';
-import { dialogPastDate } from '../../../health/dialog-past-date';
-import { eggKindLabel, eggKindSelect } from '../../egg-kinds';
+import { incubationFor, speciesPack } from '../../../animals';
+import { readPastDate } from '../../../core/kit/date-fields';
+import { eggKindLabel, eggKindSelect } from '../../../animals';
 import { wholeTyped } from '../entry-reads';
 import { dateField, refuse, selectField, textField } from './fields';
 
@@ -48,7 +48,7 @@ export function setEggsForm(species: string, parent: Unit | null, done: (uid: st
   const today = localToday();
   const kindOf = (root: ParentNode): string => (species === 'poultry' ? val(root, '#fSub') || 'chicken' : species);
   const box = modal('Set eggs', setEggsBody(appState, species, parent, today), async (root) => {
-    const date = dialogPastDate(root);
+    const date = readPastDate(root);
     if (!date) return false;
     const count = wholeTyped(val(root, '#fCount'));
     if (count === null || count <= 0) return refuse('How many eggs?');

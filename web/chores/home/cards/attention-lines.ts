@@ -4,7 +4,7 @@ import { localDateOf } from '../../../core/dates';
 import { esc } from '../../../core/kit/escape';
 import { service } from '../../../core/shell/service-registry';
 import type { AppState } from '../../../core/state/app-state';
-import { scoopCheck } from '../../../places/feed/bags';
+import { scoopCheck } from '../../../places';
 import { localTime } from '../../checkoff/when';
 
 const AHEAD_MS = 5 * 60_000;

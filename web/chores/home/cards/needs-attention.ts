@@ -6,11 +6,11 @@ import { $, $$ } from '../../../core/kit/dom';
 import { esc } from '../../../core/kit/escape';
 import { cardsAt, drawCard, type ShellCard } from '../../../core/shell/card-registry';
 import type { AppState } from '../../../core/state/app-state';
-import { keepApartWarning } from '../../../health/horses/barn-sheet';
-import { withdrawalsPreview } from '../../../health/withdrawal/displays';
-import { equipmentDueLine } from '../../../places/equipment/due-line';
-import { problemList, wireProblemList } from '../../../places/problems/problem-list';
-import { yqcaLine } from '../../../youth/yqca-lines';
+import { keepApartWarning } from '../../../health';
+import { withdrawalsPreview } from '../../../health';
+import { equipmentDueLine } from '../../../places';
+import { problemList, wireProblemList } from '../../../places';
+import { yqcaLine } from '../../../youth';
 import { feedMeasureLine, restoreWaitingLine, wrongDateLine } from './attention-lines';
 
 export interface AttentionContext {

@@ -2,7 +2,7 @@
 // person's, or grouped by chore.
 import { esc } from '../../../core/kit/escape';
 import type { AppState } from '../../../core/state/app-state';
-import type { ChoreDue } from '../../engine';
+import type { ChoreDue } from '../../../core/queries/chore-schedule';
 import { localTime } from '../../checkoff/when';
 
 /** "all", "chore" or a person id. */

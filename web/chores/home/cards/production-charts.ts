@@ -2,7 +2,7 @@
 import { esc } from '../../../core/kit/escape';
 import { notRemoved } from '../../../core/queries/units';
 import type { AppState } from '../../../core/state/app-state';
-import { eggsOnDay, lastMilkUnit, milkFromLb, milkOnDay, milkText } from '../../counts';
+import { eggsOnDay, lastMilkUnit, milkFromLb, milkOnDay, milkText } from '../../../core/queries/chore-counts';
 import { barTitle, weekBarsSvg, weekDays } from './week-bars';
 
 export function hasEggs(state: AppState): boolean {

@@ -1,14 +1,15 @@
 // The home screen's feed, money and coming-up cards.
+import { MONTH_NAMES, WEEKDAY_ABBR } from '../../../shared/calendar/names';
 import { shortDate } from '../../../core/dates';
 import { esc } from '../../../core/kit/escape';
 import type { AppState } from '../../../core/state/app-state';
-import { moneySummary, periodMoney } from '../../../business/money';
-import { farmTasks, taskState, type CareTask } from '../../../health/care';
-import { feedOnHand, type FeedEstimate } from '../../../places/feed/on-hand';
+import { moneySummary, periodMoney } from '../../../business';
+import { farmTasks, taskState, type CareTask } from '../../../health';
+import { feedOnHand, type FeedEstimate } from '../../../places';
 
 const MAX_FEEDS = 7;
 
-export function feedCard(state: AppState, today: string): string {
+export function homeFeedCard(state: AppState, today: string): string {
   const feeds: FeedEstimate[] = [];
   for (const feed of state.feeds.values()) {
     const est = feed.active ? feedOnHand(state, feed.fid, today) : null;
@@ -28,8 +29,6 @@ export function feedCard(state: AppState, today: string): string {
 
 const wholeDollars = (amount: number): string => String(Math.round(Math.abs(amount))).replace(/\B(?=(\d{3})+(?!\d))/g, ',');
 
-const MONTHS = ['January', 'February', 'March', 'April', 'May', 'June', 'July', 'August', 'September', 'October', 'November', 'December'];
-
 /** This month's money so far; parent mode only, nothing on a month without money. */
 export function moneyCard(state: AppState, today: string, parent: boolean): string {
   if (!parent) return '';
@@ -37,12 +36,10 @@ export function moneyCard(state: AppState, today: string, parent: boolean): stri
   const sum = moneySummary(rows);
   if (sum.income === 0 && sum.expense === 0) return '';
   const net = sum.net;
-  return `<div class="card hmoney"><h3>${esc(`💲 ${MONTHS[Number(today.slice(5, 7)) - 1]}`)} <a class="small" href="#/money">Money</a></h3>` +
+  return `<div class="card hmoney"><h3>${esc(`💲 ${MONTH_NAMES[Number(today.slice(5, 7)) - 1]}`)} <a class="small" href="#/money">Money</a></h3>` +
     `<p>${esc(`In $${wholeDollars(sum.income)} · Out $${wholeDollars(sum.expense)}`)}</p>` +
     `<p class="${net >= 0 ? 'good' : 'bad'}">${net >= 0 ? 'Profit' : 'Loss'} ${esc(`$${wholeDollars(net)}`)}</p></div>`;
 }
-
-const WEEKDAYS = ['Sun', 'Mon', 'Tue', 'Wed', 'Thu', 'Fri', 'Sat'];
 
 export function comingUp(state: AppState, today: string): string {
   const soon = (farmTasks(state, today) as CareTask[])
@@ -52,7 +49,7 @@ export function comingUp(state: AppState, today: string): string {
   if (soon.length === 0) return '';
   const rows = soon.map((t) => {
     const unit = t.uid ? state.units.get(t.uid) : undefined;
-    const weekday = WEEKDAYS[new Date(`${t.due}T12:00:00Z`).getUTCDay()];
+    const weekday = WEEKDAY_ABBR[new Date(`${t.due}T12:00:00Z`).getUTCDay()];
     return `<a class="hsoon" href="#/animal/${esc(t.uid ?? '')}">${esc(t.title)}${unit?.name ? ` <span class="muted">${esc(unit.name)}</span>` : ''}` +
       ` <span class="muted">${esc(`${weekday} ${shortDate(t.due!, today)}`)}</span></a>`;
   });

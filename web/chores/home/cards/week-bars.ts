@@ -1,7 +1,7 @@
 // Seven bars for Monday to Sunday of this week, as the eggs and milk charts draw them.
 import { addDays, shortDate } from '../../../core/dates';
 import { esc } from '../../../core/kit/escape';
-import { weekStart } from '../../../places/pastures/calendar';
+import { weekStart } from '../../../shared/calendar/seasons-weeks';
 
 const LETTERS = ['M', 'T', 'W', 'T', 'F', 'S', 'S'];
 

@@ -1,30 +1,17 @@
 // Keeping a list sorted when an entry's sort key changes, without sorting it again: the result is
 // what a stable sort of the list would give.
+import { firstIndex } from '../../../shared/sorted/first-index';
 
 export type Order<T> = (a: T, b: T) => number;
 
 /** The first position whose entry sorts after `item` (after every equal one). */
 function upperBound<T>(list: readonly T[], item: T, order: Order<T>): number {
-  let lo = 0;
-  let hi = list.length;
-  while (lo < hi) {
-    const mid = (lo + hi) >>> 1;
-    if (order(list[mid]!, item) <= 0) lo = mid + 1;
-    else hi = mid;
-  }
-  return lo;
+  return firstIndex(list, (entry) => order(entry, item) <= 0);
 }
 
 /** The first position whose entry does not sort before `item`. */
 function lowerBound<T>(list: readonly T[], item: T, order: Order<T>): number {
-  let lo = 0;
-  let hi = list.length;
-  while (lo < hi) {
-    const mid = (lo + hi) >>> 1;
-    if (order(list[mid]!, item) < 0) lo = mid + 1;
-    else hi = mid;
-  }
-  return lo;
+  return firstIndex(list, (entry) => order(entry, item) < 0);
 }
 
 /**

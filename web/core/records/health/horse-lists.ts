@@ -1,7 +1,8 @@
 // A horse's board charges and papers, each replaced or removed by its id.
+import { roundMoney } from '../../../shared/money/cents';
 import type { EventData } from '../../log/event';
 import type { AppState } from '../../state/app-state';
-import { asText, cutText, idOf, readNumber, roundCents, textOrNull } from '../../state/event-data';
+import { asText, cutText, idOf, readNumber, textOrNull } from '../../state/event-data';
 import type { HorsePaper } from '../../state/types/animals';
 import { unitOf } from '../animals/unit-records';
 import type { KindTable } from '../kind-table';
@@ -25,7 +26,7 @@ function chargeBoard(state: AppState, data: EventData): void {
     horse.charges = charges.filter((c) => c.id !== id);
     return;
   }
-  putById(charges, { id, date: asText(data.date), what: cutText(data.what, 120), amount: roundCents(readNumber(data.amount) ?? 0) });
+  putById(charges, { id, date: asText(data.date), what: cutText(data.what, 120), amount: roundMoney(readNumber(data.amount) ?? 0) });
 }
 
 const PAPER_TEXTS = ['kind', 'number', 'vet', 'note'] as const;

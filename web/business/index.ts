@@ -1,0 +1,3 @@
+// The business subsystem's face to the other subsystems: everything they may use, and nothing else.
+export { moneySummary, periodMoney } from './money';
+export { type MoneyViewRow } from './money/period-money';

@@ -1,0 +1,25 @@
+// The chores subsystem's pages and services as core's registries know them: declared here,
+// registered in register.ts.
+import type { PageShell } from '../core/shell/page-registry';
+import type { CameraDraft } from '../core/shell/service-registry';
+
+declare module '../core/shell/service-registry' {
+  interface ShellServices {
+    isWide: () => boolean;
+    resumeCheckOff: (draft: CameraDraft, pic: string | null) => unknown;
+    tickStepFromPhoto: (draft: CameraDraft, pic: string | null) => unknown;
+    setAlarmPermissionAsk: (ask: () => unknown) => unknown;
+    startChoreTimers: () => unknown;
+    startChoreCheers: () => unknown;
+  }
+}
+
+declare module '../core/shell/page-registry' {
+  interface PageDrawers {
+    todayPage: () => unknown;
+    kidsHome: (shell: PageShell, exit: () => void) => unknown;
+    choresPage: (shell: PageShell) => unknown;
+    boardPage: (shell: PageShell) => unknown;
+    reportCardPage: (arg?: string) => unknown;
+  }
+}
