@@ -168,9 +168,11 @@ test('the printed pedigree: generations chosen, missing ancestors as empty boxes
 
   await page.click('[data-csv="save"]');
   await page.waitForFunction(() => /spreadsheet|Excel/.test(document.querySelector('#pedMsg')?.textContent ?? ''));
+  // The export folder of the PDF is never written into again: the sheet gets one of its own.
+  const sheetFolder = `${folder} (2)`;
   expect(await page.textContent('#pedMsg')).toBe(
-    `Saved to ${folder} - open it in Excel, or another Barnlow can import it (Settings › Import a pedigree › From a spreadsheet).`);
-  const sheet = readFolderWithPython(folder)['Pedigree Zoë Belle Queen  Co.csv'] as string[][];
+    `Saved to ${sheetFolder} - open it in Excel, or another Barnlow can import it (Settings › Import a pedigree › From a spreadsheet).`);
+  const sheet = readFolderWithPython(sheetFolder)['Pedigree Zoë Belle Queen  Co.csv'] as string[][];
   // The byte order mark opens the first cell; five generations as the chart shows them.
   expect(sheet[0]).toEqual(['\uFEFFOn the papers', 'Prefix', 'Name', 'Ear # / ID', 'Sex', 'Born', 'Breed', 'Colour', 'Weight', 'Reg #', 'GC #', 'Legs']);
   expect(sheet).toHaveLength(32);
