@@ -7,6 +7,7 @@ import { eventLine } from '../../web/core/log/event';
 import { useDist } from './support/dist';
 import { LONG_WORD, PIP, printEvents, QUEEN } from '../web/print/print-farm';
 import { PEDIGREE_ROOT, pedigreeEvents } from '../web/print/pedigree-farm';
+import { readFolderWithPython } from '../web/documents/python-csv';
 
 // The Print page and the printed pedigree of the built pages in Chromium, their files written by the
 // real command layer into the export folder and read back by qpdf and poppler.
@@ -142,7 +143,7 @@ test('#/print/animal/<uid>: one animal\'s record, its sections, saved as "Record
   expect(readdirSync(exports())).toEqual([`Record OBriens Pip ${TODAY}`]);
 });
 
-test('the printed pedigree: generations chosen, missing ancestors as empty boxes, saved as a PDF', async () => {
+test('the printed pedigree: generations chosen, missing ancestors as empty boxes, saved as a PDF and a spreadsheet', async () => {
   const page = await open(pedigreeEvents().map(eventLine), `#/pedigree/${PEDIGREE_ROOT}`);
   await page.waitForSelector('.pedsheet .pchart');
   await page.click('button[data-gens="5"]');
@@ -164,4 +165,19 @@ test('the printed pedigree: generations chosen, missing ancestors as empty boxes
   expect(pdf.pages).toBeGreaterThan(1);
   expect(pdf.text).toContain('3× Great-grandparents');
   expect(pdf.text).toContain(`Page 1 of ${pdf.pages}`);
+
+  await page.click('[data-csv="save"]');
+  await page.waitForFunction(() => /spreadsheet|Excel/.test(document.querySelector('#pedMsg')?.textContent ?? ''));
+  // The export folder of the PDF is never written into again: the sheet gets one of its own.
+  const sheetFolder = `${folder} (2)`;
+  expect(await page.textContent('#pedMsg')).toBe(
+    `Saved to ${sheetFolder} - open it in Excel, or another Barnlow can import it (Settings › Import a pedigree › From a spreadsheet).`);
+  const sheet = readFolderWithPython(sheetFolder)['Pedigree Zoë Belle Queen  Co.csv'] as string[][];
+  // The byte order mark opens the first cell; five generations as the chart shows them.
+  expect(sheet[0]).toEqual(['\uFEFFOn the papers', 'Prefix', 'Name', 'Ear # / ID', 'Sex', 'Born', 'Breed', 'Colour', 'Weight', 'Reg #', 'GC #', 'Legs']);
+  expect(sheet).toHaveLength(32);
+  expect(sheet[1]).toEqual(['The animal', "Hill Top's", 'Zoë “Belle” <Queen> & Co', 'T-0', 'F', '', 'Rex', '', '', '', '', '']);
+  expect(sheet[2]!.slice(0, 5)).toEqual(['Sire', '', 'Rabbit S', 'T-S', 'M']);
+  expect(sheet[5]).toEqual(["Sire's dam", ...Array<string>(11).fill('')]);
+  expect(sheet[16]!.slice(0, 3)).toEqual(["Sire's sire's sire's sire", '', 'Rabbit SSSS']);
 });

@@ -10,7 +10,9 @@ export { readDelimited } from './sheets/delimited';
 export { sheetRows, type Sheet } from './sheets/sheet-rows';
 export { readSheetDate } from './sheets/sheet-date';
 export { readSheetFile } from './sheets/read-sheet-file';
-export { shareMode, onShareFailure, fileBase, pictureBytes, wirePdfButtons, type PdfHandOff } from './print/pdf-output';
+export {
+  shareMode, onShareFailure, fileBase, pictureBytes, wirePdfButtons, saveIntoExports, shareOnPhone, type PdfHandOff,
+} from './print/pdf-output';
 export { cameraScreen } from './camera';
 export { deletePictureForGood } from './pictures/delete-for-good';
 export { voiceField, wireVoiceFields } from './voice';

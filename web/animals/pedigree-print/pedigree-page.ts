@@ -9,6 +9,7 @@ import { appState } from '../../core/store/records';
 import { fileBase, onShareFailure, pictureBytes, shareMode, wirePdfButtons, type PdfHandOff } from '../../documents';
 import { deeperAncestors, pedigreePages } from '../pedigree';
 import { PEDIGREE_BOX_FIELDS, shownBoxFields } from '../pedigree-card/box-fields';
+import { pedigreeCsvFile, wireCsvButton } from './pedigree-csv';
 import { pedigreePdf } from './pedigree-pdf';
 import { pedigreePageHtml } from './pedigree-sheet';
 import { farmName, nameOrTag, printedGenerations } from './pedigree-texts';
@@ -81,6 +82,7 @@ export async function pedigreePage(shell: PageShell, uid: string): Promise<void>
       fieldsOpen = (e.target as HTMLDetailsElement).open;
     });
     wirePdfButtons(root, out, say);
+    wireCsvButton(root, out, () => pedigreeCsvFile(state, uid, gens), say);
   };
   draw();
 }

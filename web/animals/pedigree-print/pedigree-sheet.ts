@@ -9,6 +9,7 @@ import { PEDIGREE_BOX_FIELDS, type BoxField } from '../pedigree-card/box-fields'
 import { GENERATION_CHOICES } from '../pedigree-card/pedigree-card';
 import { pedigreeChart } from '../pedigree-card/pedigree-chart';
 import { pedigreeName } from '../pedigree-card/pedigree-name';
+import { CSV_TITLE } from './pedigree-csv';
 import {
   farmContactLines, farmName, generationHeading, nameOrTag, pedigreeFarmName, pedigreeHeaderLines, secondFarmName,
 } from './pedigree-texts';
@@ -42,10 +43,12 @@ function bar(v: PedigreeView): string {
     `<label class="tick"><input type="checkbox" data-field="${f.key}"${v.fields.includes(f.key) ? ' checked' : ''}> ${esc(f.label)}</label>`).join('');
   const pages = v.extra.length;
   const more = pages > 0 ? tick('pedMore', `Older generations on ${pages} extra ${pages === 1 ? 'page' : 'pages'}`, v.extraPages) : '';
-  const buttons = v.share
+  const csv = v.share ? ['share', 'Share spreadsheet (CSV)'] : ['save', 'Save spreadsheet (CSV)'];
+  const buttons = (v.share
     ? '<button type="button" class="btn" data-out="share">Share / Email PDF</button>'
     : '<button type="button" class="btn" data-out="print">Print</button><button type="button" class="btn" data-out="save">Save PDF</button>' +
-      '<button type="button" class="btn" data-out="mail">Email…</button>';
+      '<button type="button" class="btn" data-out="mail">Email…</button>') +
+    `<button type="button" class="btn" data-csv="${csv[0]}" title="${esc(CSV_TITLE)}">${esc(csv[1])}</button>`;
   const f = v.state.farm;
   const tip = !f.address && !f.phone && !f.logo
     ? '<p class="muted">Tip: add your address, phone, email and logo in <a href="#/settings/farm">Settings › Farm &amp; places › Farm</a> - they print at the top.</p>'

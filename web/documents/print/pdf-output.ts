@@ -25,10 +25,24 @@ export function fileBase(text: string, keepDot = false): string {
 /** On a phone whose shell shares files, the PDF goes to its share sheet. */
 export const shareMode = (): boolean => isPhoneAgent && typeof phoneBridge()?.shareFile === 'function';
 
-async function saveInto(out: PdfHandOff, pdf: Uint8Array): Promise<{ folder: string; file: string }> {
-  const folder = await exportFiles(`${out.base} ${out.today}`, { [`${out.base}.pdf`]: 'base64:' + bytesToBase64(pdf) }, false);
-  const file = folder + (folder.includes('\\') ? '\\' : '/') + `${out.base}.pdf`;
+/**
+ * Writes one file "<base>.<ext>" into the export folder "<base> <today>" (no pictures); answers the
+ * folder and the file's full path. The content is text, or "base64:" and the bytes.
+ */
+export async function saveIntoExports(out: PdfHandOff, ext: string, content: string): Promise<{ folder: string; file: string }> {
+  const name = `${out.base}.${ext}`;
+  const folder = await exportFiles(`${out.base} ${out.today}`, { [name]: content }, false);
+  const file = folder + (folder.includes('\\') ? '\\' : '/') + name;
   return { folder, file };
+}
+
+const saveInto = (out: PdfHandOff, pdf: Uint8Array): Promise<{ folder: string; file: string }> =>
+  saveIntoExports(out, 'pdf', 'base64:' + bytesToBase64(pdf));
+
+/** Hands a file to the phone's share sheet; "" when handed over, else the words for the failure. */
+export function shareOnPhone(name: string, base64: string, mime: string, subject: string, body: string): string {
+  const sent = callPhone('shareFile', name, base64, mime, subject, body);
+  return sent.ok ? '' : "Couldn't share: the phone didn't take the file";
 }
 
 export async function savePdf(out: PdfHandOff): Promise<string> {
@@ -61,8 +75,7 @@ export async function emailPdf(out: PdfHandOff): Promise<string> {
 export function sharePdf(out: PdfHandOff): string {
   try {
     const pdf = out.make();
-    const sent = callPhone('shareFile', `${out.base}.pdf`, bytesToBase64(pdf), 'application/pdf', out.subject, out.body);
-    return sent.ok ? '' : "Couldn't share: the phone didn't take the file";
+    return shareOnPhone(`${out.base}.pdf`, bytesToBase64(pdf), 'application/pdf', out.subject, out.body);
   } catch (err) {
     return `Couldn't make the PDF: ${errorText(err)}`;
   }
