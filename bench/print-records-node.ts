@@ -8,9 +8,9 @@ import { addDays } from '../web/core/dates';
 import type { LogEvent } from '../web/core/log/event';
 import { applyNewEvents, rebuildState } from '../web/core/log/rebuild-state';
 import type { AppState } from '../web/core/state/app-state';
-import { printJob } from '../web/documents/print/print-docs';
-import { defaultPrintOptions } from '../web/documents/print/print-options';
-import { recordsPdf } from '../web/documents/print/records-pdf';
+import { printJob } from '../web/business/print/print-docs';
+import { defaultPrintOptions } from '../web/business/print/print-options';
+import { recordsPdf } from '../web/business/print/records-pdf';
 
 const START = Date.parse('2016-01-01T08:00:00.000Z');
 const FIRST = '2016-01-01';

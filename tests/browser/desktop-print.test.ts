@@ -4,7 +4,7 @@ import { existsSync } from 'node:fs';
 import { join } from 'node:path';
 import { eventLine } from '../../web/core/log/event';
 import { desktopDescribe, useDesktopProgram } from './support/desktop-program';
-import { LONG_WORD, printEvents, QUEEN } from '../web/print/print-farm';
+import { LONG_WORD, printEvents, QUEEN } from '../web/business/print/print-farm';
 
 // The Print page and the printed pedigree in the real program: drawn, a PDF saved through the host
 // into the export folder and read back by qpdf and poppler. BARNLOW_SHOT_DIR keeps the pictures.

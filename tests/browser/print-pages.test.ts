@@ -5,8 +5,8 @@ import { existsSync, readdirSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
 import { eventLine } from '../../web/core/log/event';
 import { useDist } from './support/dist';
-import { LONG_WORD, PIP, printEvents, QUEEN } from '../web/print/print-farm';
-import { PEDIGREE_ROOT, pedigreeEvents } from '../web/print/pedigree-farm';
+import { LONG_WORD, PIP, printEvents, QUEEN } from '../web/business/print/print-farm';
+import { PEDIGREE_ROOT, pedigreeEvents } from '../web/business/print/pedigree-farm';
 import { readFolderWithPython } from '../web/documents/python-csv';
 
 // The Print page and the printed pedigree of the built pages in Chromium, their files written by the

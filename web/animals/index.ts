@@ -11,5 +11,6 @@ export { type BeeSeason, conditionHolds, gestationFor, incubationFor, type Incub
 export { deepFreeze } from './species/deep-freeze';
 export { REGIONAL_SETTINGS, checkSpeciesPacks } from './species';
 export { speciesPack } from './species/species-rules';
+export { SPECIES_IDS } from './species';
 export { sentenceCase, statusLabel } from './species/words';
 export { speciesLabel } from './unit-words';

@@ -9,6 +9,7 @@ import { registerCard } from '../core/shell/card-registry';
 import { registerPage } from '../core/shell/page-registry';
 import { registerService } from '../core/shell/service-registry';
 import { appendEvents, appState } from '../core/store/records';
+import { printPage } from './print/wire-print-page';
 import { snapshotRecord } from './production/make-snapshot';
 import { productionPage } from './production/production-page';
 import { snapshotNotice } from './production/snapshot-notice';
@@ -126,3 +127,6 @@ registerCard('settings', {
   html: processingSettingsCard,
   wire: (root, redraw) => wireProcessingSettings(root, () => redraw()),
 });
+
+// The printed animal records: what to print, its preview, the print dialog and the PDF.
+registerPage('printPage', (shell) => printPage(shell));

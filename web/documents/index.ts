@@ -5,6 +5,7 @@ export { twoDecimals } from './csv/numbers';
 export { PdfDoc } from './pdf/pdf-doc';
 export { textWidth, fitText, wrapText } from './pdf/measure';
 export { jpegInfo } from './pdf/jpeg-info';
+export type { Rgb } from './pdf/pdf-text';
 export { bytesToBase64, base64ToBytes } from './pdf/base64';
 export { readDelimited } from './sheets/delimited';
 export { sheetRows, type Sheet } from './sheets/sheet-rows';
@@ -12,7 +13,7 @@ export { readSheetDate } from './sheets/sheet-date';
 export { readSheetFile } from './sheets/read-sheet-file';
 export {
   shareMode, onShareFailure, fileBase, pictureBytes, wirePdfButtons, saveIntoExports, shareOnPhone, type PdfHandOff,
-} from './print/pdf-output';
+} from './pdf/pdf-output';
 export { cameraScreen } from './camera';
 export { deletePictureForGood } from './pictures/delete-for-good';
 export { voiceField, wireVoiceFields } from './voice';

@@ -6,7 +6,6 @@ import { registerService } from '../core/shell/service-registry';
 import { answerPhoto, pendingCameraPhoto } from './camera';
 import { exportFileSet, exportFolderName } from './export/export-set';
 import { answerVoice, canListen, voiceField, wireVoiceFields } from './voice';
-import { printPage } from './print/wire-print-page';
 
 registerService('exportFileSet', exportFileSet);
 registerService('exportFolderName', exportFolderName);
@@ -16,4 +15,3 @@ registerService('pendingCameraPhoto', pendingCameraPhoto);
 // The phone shell answers the camera and the speech recogniser through these page callbacks.
 Object.assign(globalThis, { __wbqPhoto: answerPhoto, __wbqVoice: answerVoice });
 
-registerPage('printPage', (shell) => printPage(shell));

@@ -4,7 +4,7 @@ export { type CareTask } from './care/care-task';
 export { farmTasks } from './care/farm-tasks';
 export { taskState } from './care/task-state';
 export { keepApartWarning } from './horses/barn-sheet';
-export { warnLine } from './rules';
+export { treatmentsOf, warnLine } from './rules';
 export { whyLink } from './rules/why';
 export { activeWithdrawals, type WithdrawalHold } from './withdrawal';
 export { holdsBoard, withdrawalsPreview } from './withdrawal/displays';

@@ -6,7 +6,7 @@ import { herdSummary } from './herd-summary';
 import type { PrintDoc } from './print-doc';
 import type { PrintOptions } from './print-options';
 import { printedAnimals } from './printed-animals';
-import { fileBase } from './pdf-output';
+import { fileBase } from '../../documents';
 import { speciesText } from './shown-values';
 import { treatmentLog } from './treatment-log';
 

@@ -1,8 +1,8 @@
 // A small farm for the printed records: names with accents, quotes, "<", "&" and a 40-character word,
 // treatments, weights, breedings, milk, health entries and notes.
-import type { LogEvent } from '../../../web/core/log/event';
-import type { AppState } from '../../../web/core/state/app-state';
-import { series, stateOf } from '../records-one/fixture';
+import type { LogEvent } from '../../../../web/core/log/event';
+import type { AppState } from '../../../../web/core/state/app-state';
+import { series, stateOf } from '../../core/records/support/fixture';
 
 export const START = '2026-05-01T10:00:00.000Z';
 export const TODAY = '2026-05-20';

@@ -5,7 +5,7 @@ import type { AppState } from '../../core/state/app-state';
 import { asText } from '../../core/state/event-data';
 import type { Treatment } from '../../core/state/types/health';
 import type { Unit } from '../../core/state/unit-types';
-import { speciesPack, statusLabel } from '../../animals/species';
+import { speciesPack, statusLabel } from '../../animals';
 
 export const printDate = (d: string | null | undefined): string => usDate(d);
 

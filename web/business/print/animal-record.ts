@@ -4,9 +4,9 @@ import { breedText, unitName, weightsOf } from '../../core/queries';
 import type { AppState } from '../../core/state/app-state';
 import { asText } from '../../core/state/event-data';
 import type { Unit } from '../../core/state/unit-types';
-import { activeWithdrawals } from '../../health/withdrawal';
-import { treatmentsOf } from '../../health/rules';
-import { weekStart } from '../../places/pastures/calendar';
+import { activeWithdrawals } from '../../health';
+import { treatmentsOf } from '../../health';
+import { weekStart } from '../../shared/calendar/seasons-weeks';
 import { PRINT_SECTIONS, sectionTitle, type PrintDoc, type PrintSection, type RecordSectionId } from './print-doc';
 import { recordIndex } from './record-index';
 import {

@@ -1,8 +1,8 @@
 import { afterEach, expect, test } from 'vitest';
-import { CSV_TITLE, pedigreeCsvFile, wireCsvButton } from '../../../web/animals/pedigree-print/pedigree-csv';
-import { pedigreePageHtml } from '../../../web/animals/pedigree-print/pedigree-sheet';
-import { base64ToBytes } from '../../../web/documents/pdf/base64';
-import type { PdfHandOff } from '../../../web/documents/print/pdf-output';
+import { CSV_TITLE, pedigreeCsvFile, wireCsvButton } from '../../../../web/animals/pedigree-print/pedigree-csv';
+import { pedigreePageHtml } from '../../../../web/animals/pedigree-print/pedigree-sheet';
+import { base64ToBytes } from '../../../../web/documents/pdf/base64';
+import type { PdfHandOff } from '../../../../web/documents/pdf/pdf-output';
 import { PEDIGREE_ROOT, pedigreeState } from './pedigree-farm';
 
 const state = pedigreeState(3);

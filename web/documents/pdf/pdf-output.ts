@@ -4,7 +4,7 @@ import { callPhone, isPhoneAgent, phoneBridge } from '../../core/bridge';
 import { errorText } from '../../core/error-text';
 import { $$ } from '../../core/kit/dom';
 import { exportFiles, showAndMail } from '../../core/store/files';
-import { base64ToBytes, bytesToBase64 } from '../pdf/base64';
+import { base64ToBytes, bytesToBase64 } from './base64';
 
 export interface PdfHandOff {
   /** The file's name without ".pdf"; the folder is "<base> <today>". */

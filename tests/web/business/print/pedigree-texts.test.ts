@@ -1,9 +1,9 @@
 import { expect, test } from 'vitest';
 import {
   breederLine, farmContactLines, generationHeading, ownerLine, pedigreeFarmName, pedigreeHeaderLines, printedGenerations, secondFarmName,
-} from '../../../web/animals/pedigree-print/pedigree-texts';
-import { fileBase } from '../../../web/documents/print/pdf-output';
-import { stateOf } from '../records-one/fixture';
+} from '../../../../web/animals/pedigree-print/pedigree-texts';
+import { fileBase } from '../../../../web/documents/pdf/pdf-output';
+import { stateOf } from '../../core/records/support/fixture';
 import { PEDIGREE_ROOT, pedigreeEvents, pedigreeState } from './pedigree-farm';
 import { printEvents } from './print-farm';
 

@@ -1,8 +1,8 @@
 // The printed documents as a PDF: the same sections as on screen, tables carried over pages with
 // their header row, every page with its footer and number.
-import { PdfDoc } from '../pdf/pdf-doc';
-import { fitText, textWidth, wrapText } from '../pdf/measure';
-import type { Rgb } from '../pdf/pdf-text';
+import { PdfDoc } from '../../documents';
+import { fitText, textWidth, wrapText } from '../../documents';
+import type { Rgb } from '../../documents';
 import type { PrintDoc, PrintSection, PrintTable } from './print-doc';
 import type { PrintFarm } from './records-html';
 import { printDate } from './shown-values';

@@ -1,7 +1,7 @@
 // Which animals a printout covers, and in which order.
 import type { AppState } from '../../core/state/app-state';
 import type { Unit } from '../../core/state/unit-types';
-import { isInside } from '../../places/place-list';
+import { isInside } from '../../core/queries/place-list';
 import type { PrintOptions } from './print-options';
 import { speciesText } from './shown-values';
 

@@ -1,7 +1,7 @@
 // An animal with six generations of ancestors entered, some places left unknown.
-import type { LogEvent } from '../../../web/core/log/event';
-import type { AppState } from '../../../web/core/state/app-state';
-import { series, stateOf } from '../records-one/fixture';
+import type { LogEvent } from '../../../../web/core/log/event';
+import type { AppState } from '../../../../web/core/state/app-state';
+import { series, stateOf } from '../../core/records/support/fixture';
 import { LONG_WORD } from './print-farm';
 
 /** Places left unknown (with everything above them). */

@@ -4,8 +4,8 @@ import { breedText, defaultUnitName, weightsOf } from '../../core/queries';
 import type { AppState } from '../../core/state/app-state';
 import { asText } from '../../core/state/event-data';
 import type { Unit } from '../../core/state/unit-types';
-import { activeWithdrawals } from '../../health/withdrawal';
-import { treatmentsOf } from '../../health/rules';
+import { activeWithdrawals } from '../../health';
+import { treatmentsOf } from '../../health';
 import type { PrintDoc, PrintSection } from './print-doc';
 import { printDate, sexWord, speciesText, statusText, weightText } from './shown-values';
 
