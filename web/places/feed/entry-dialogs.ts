@@ -9,14 +9,16 @@ import type { AppState } from '../../core/state/app-state';
 import type { Feed } from '../../core/state/types/feed';
 import { appendEvents } from '../../core/store/records';
 import { centsOf, fromCents } from '../../business/money/cents';
-import { numText, typedNumber } from '../numbers';
+import { numText } from '../numbers';
+import { MONEY, typedNumber } from '../../shared/typed-number';
+import { feedAmount } from './feed-amount';
 
 const field = (label: string, input: string): string => `<label>${esc(label)}${input}</label>`;
 const numberInput = (id: string, value: string | number): string =>
   `<input id="${id}" type="text" inputmode="decimal" value="${esc(value)}">`;
 
 function typed(box: HTMLElement, selector: string): number {
-  return typedNumber(val(box, selector));
+  return feedAmount(val(box, selector));
 }
 
 /** "Bought - <feed>": writes the purchase; refusals keep the dialog open. */
@@ -40,14 +42,15 @@ export function boughtForm(state: AppState, feed: Feed): void {
         return false;
       }
       const sizeText = val(box, '#fbSize');
-      const size = sizeText === '' ? feed.bagSize : typedNumber(sizeText);
+      const size = sizeText === '' ? feed.bagSize : feedAmount(sizeText);
       if (!(size > 0)) {
         alert('How much is in one bag?');
         return false;
       }
       const priceText = cost ? val(box, '#fbPrice') : '';
       // Dollars as the money form reads them: "$" and thousands commas allowed, to the cent.
-      const cents = priceText === '' ? 0 : centsOf(priceText);
+      const price = typedNumber(priceText, MONEY);
+      const cents = price === null ? 0 : Number.isNaN(price) ? null : centsOf(price);
       if (cents === null || cents < 0) {
         alert('Total paid: type a number, or leave it blank.');
         return false;

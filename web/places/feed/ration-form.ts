@@ -11,7 +11,8 @@ import { rationSet } from '../../core/records/feed/rations';
 import type { AppState } from '../../core/state/app-state';
 import { appendEvents, newId } from '../../core/store/records';
 import { speciesLabel } from '../../animals/unit-words';
-import { numText, roundTo, typedNumber } from '../numbers';
+import { numText, roundTo } from '../numbers';
+import { feedAmount } from './feed-amount';
 
 export function rationForm(state: AppState, fid: string, rid?: string): void {
   if (!isParentMode(state)) {
@@ -44,7 +45,7 @@ export function rationForm(state: AppState, fid: string, rid?: string): void {
         `<button type="button" class="btn ghost danger" id="rRemove">Remove this ration</button>`
       : '');
   const box = modal(ration ? `Edit ration - ${feed.name}` : `Ration - ${feed.name}`, body, async (b) => {
-    const typed = typedNumber(val(b, '#rPer'));
+    const typed = feedAmount(val(b, '#rPer'));
     if (!(typed > 0)) {
       alert('How much a head a day?');
       return false;
