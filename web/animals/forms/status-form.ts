@@ -14,7 +14,10 @@ import type { Unit } from '../../core/state/unit-types';
 import { recordSale, saleFieldsHtml } from '../../business/money/auto-entries';
 import { reasonsFor } from '../species';
 import type { FormContext } from './form-context';
-import { field, noteArea, selectOf, wholeNumber } from './form-fields';
+import { countField, field, noteArea, selectOf } from './form-fields';
+import { numberField } from '../../core/kit/field-readers';
+import { isRefusal } from '../../core/kit/refusal';
+import { MONEY } from '../../shared/typed-number';
 import { holdMatters, meatHold, statusChoices, statusRecords } from './status-records';
 
 const reasonOptions = (status: string, species: string): string =>
@@ -70,14 +73,23 @@ function wireStatusFields(ctx: FormContext, box: HTMLElement, unit: Unit, today:
   });
 }
 
+export const SOLD_FOR_REFUSAL = 'Sold for: type the price like 125.50, or leave it blank.';
+
 export function statusForm(ctx: FormContext, unit: Unit): void {
   const today = ctx.today();
   const box = modal(`Status - ${unitName(unit)}`, statusFormHtml(ctx.state(), unit, ctx.parentMode(), today), async (root) => {
     const date = readPastDate(root);
     if (date === null) return false;
+    const status = val(root, '#fStatus');
+    const lost = unit.kind === 'group' ? countField(root, '#fLost', 'Lost / Removed', false) : 0;
+    if (isRefusal(lost)) return lost;
+    // A price that can't be read refuses the sale: nothing is marked sold without its money.
+    if (status === 'sold' || lost > 0) {
+      const price = numberField(root, '#fPrice', MONEY, SOLD_FOR_REFUSAL);
+      if (isRefusal(price)) return price;
+    }
     const result = statusRecords(ctx.state(), unit, {
-      status: val(root, '#fStatus'), date, reason: val(root, '#fReason'), note: val(root, '#fNote'),
-      lost: wholeNumber(val(root, '#fLost')),
+      status, date, reason: val(root, '#fReason'), note: val(root, '#fNote'), lost,
     }, (note) => recordSale(unit, date, root, note, ctx.newId()), today);
     if (result.confirm && !confirm(result.confirm)) return false;
     await ctx.append(...result.records);

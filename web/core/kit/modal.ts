@@ -2,7 +2,10 @@ import { esc } from './escape';
 import { $, $$, elementFrom } from './dom';
 import { rerender } from './render-hook';
 import { wireFields } from './date-fields';
+import { toast } from './toast';
 import { errorText } from '../error-text';
+import { clearRefusal, isRefusal, refusal, showRefusal } from './refusal';
+import { troubleLog } from './trouble-log';
 
 let dialogOpen = false;
 
@@ -28,8 +31,9 @@ export function closeModalRender(): void {
 
 
 /**
- * Opens the one dialog. The save handler gets the dialog element; a result of
- * false keeps the dialog open, a failure keeps it open with an alert.
+ * Opens the one dialog. The save handler gets the dialog element; a result of false keeps the
+ * dialog open, and so does a refusal, shown in the dialog with its field focused. A failure keeps
+ * it open with "Couldn't save: …" in the dialog and a line in the trouble log.
  */
 export function modal(
   title: string,
@@ -50,9 +54,11 @@ export function modal(
   const save = $<HTMLButtonElement>('#mSave', box);
   save?.addEventListener('click', async () => {
     save.disabled = true;
+    clearRefusal(box);
     try {
       const result = await onSave(box);
-      if (result === false) {
+      if (result === false || isRefusal(result)) {
+        if (isRefusal(result)) showRefusal(box, result);
         save.disabled = false;
         return;
       }
@@ -61,7 +67,10 @@ export function modal(
       else rerender();
     } catch (err) {
       save.disabled = false;
-      alert('Couldn\'t save: ' + errorText(err));
+      const text = 'Couldn\'t save: ' + errorText(err);
+      troubleLog(text);
+      if (box.isConnected) showRefusal(box, refusal(text));
+      else toast(text);
     }
   });
   return box;
