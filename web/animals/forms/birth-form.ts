@@ -1,9 +1,10 @@
 // The dialog that records a birth: the counts, the young's own records, and the miss button.
+import { refuse } from '../../core/kit/refusal';
 import { daysBetween, isDate, shortDate } from '../../core/dates';
 import { dIn, readPastDate, val } from '../../core/kit/date-fields';
 import { $, $$ } from '../../core/kit/dom';
 import { esc } from '../../core/kit/escape';
-import { askStacked, closeModalRender, modal } from '../../core/kit/modal';
+import { ask, askStacked, closeModalRender, modal } from '../../core/kit/modal';
 import { stepper, wireSteppers } from '../../core/kit/stepper';
 import { toast } from '../../core/kit/toast';
 import { litterIntervalText, openBreeding } from '../../core/queries/breeding';
@@ -126,11 +127,10 @@ export function recordBirthForm(ctx: FormContext, dam: Unit): void {
     const counts = birthCounts(root, rabbit);
     if (isRefusal(counts)) return counts;
     const short = shortGestation(dam, open, date);
-    if (short && !confirm(`That's only ${short.days} days after breeding (Normal minimum ${short.min}). Save anyway?`)) return false;
+    if (short && !(await ask('Short gestation', `That's only ${short.days} days after breeding (Normal minimum ${short.min}). Save anyway?`, 'Save anyway'))) return false;
     const result = birthRecords(ctx.state(), dam, open, readBirth(root, date, rabbit, counts), ctx.newId, today);
     if ('alert' in result) {
-      alert(result.alert);
-      return false;
+      return refuse(root, result.alert);
     }
     await ctx.append(...result.records);
     toast(result.toast);

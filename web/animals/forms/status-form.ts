@@ -4,7 +4,7 @@ import { shortDate } from '../../core/dates';
 import { dIn, readPastDate, val } from '../../core/kit/date-fields';
 import { $ } from '../../core/kit/dom';
 import { esc } from '../../core/kit/escape';
-import { closeModal, modal } from '../../core/kit/modal';
+import { ask, closeModal, modal } from '../../core/kit/modal';
 import { stepper, wireSteppers } from '../../core/kit/stepper';
 import { toast } from '../../core/kit/toast';
 import { unitName } from '../../core/queries/units';
@@ -66,7 +66,7 @@ function wireStatusFields(ctx: FormContext, box: HTMLElement, unit: Unit, today:
   const removed = Boolean(unit.removedAt);
   $('#fMistake', box)?.addEventListener('click', async () => {
     const question = removed ? 'Put it back?' : 'Hide this record because it was entered by mistake? (It stays in the log and can be put back.)';
-    if (!confirm(question)) return;
+    if (!(await ask(removed ? 'Put it back' : 'Entered by mistake', question, removed ? 'Put it back' : 'Hide it'))) return;
     await ctx.append(unitRemove({ uid: unit.uid, restore: removed }));
     closeModal();
     ctx.openList();
@@ -91,7 +91,7 @@ export function statusForm(ctx: FormContext, unit: Unit): void {
     const result = statusRecords(ctx.state(), unit, {
       status, date, reason: val(root, '#fReason'), note: val(root, '#fNote'), lost,
     }, (note) => recordSale(unit, date, root, note, ctx.newId()), today);
-    if (result.confirm && !confirm(result.confirm)) return false;
+    if (result.confirm && !(await ask('Meat withdrawal hold', result.confirm, 'Save anyway'))) return false;
     await ctx.append(...result.records);
     if (result.toast) toast(result.toast);
     return true;

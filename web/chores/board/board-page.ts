@@ -1,4 +1,5 @@
 // The chore board: every person's chores today as cards, or the assignment grid of chores against people.
+import { saveNow } from '../../core/kit/save';
 import { isParentMode } from '../../core/authority/parent-mode';
 import { localToday } from '../../core/dates';
 import { $, $$ } from '../../core/kit/dom';
@@ -143,7 +144,9 @@ export function wireBoard(root: HTMLElement, redraw: () => void): void {
       const chore = appState.chores.get(cid);
       if (!chore) return;
       const assign = box.checked ? [...new Set([...chore.assign, pid])] : chore.assign.filter((p) => p !== pid);
-      void appendEvents(choreSet({ cid, assign }));
+      void saveNow([choreSet({ cid, assign })]).then((saved) => {
+        if (!saved) box.checked = !box.checked;
+      });
     });
   }
   for (const b of $$<HTMLButtonElement>('[data-bdb]', root)) {

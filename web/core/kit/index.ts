@@ -4,7 +4,7 @@ import { localToday } from '../dates';
 export { esc } from './escape';
 export { $, $$ } from './dom';
 export { setRender } from './render-hook';
-export { modal, closeModal, closeModalRender, isModalOpen, ask, askStacked, tell } from './modal';
+export { modal, closeModal, closeModalRender, isModalOpen, ask, askStacked, askText, tell } from './modal';
 export { toast } from './toast';
 export { dIn, wireFields, val, badDate, readPastDate } from './date-fields';
 export { stepper, wireSteppers } from './stepper';

@@ -141,3 +141,31 @@ export function tell(title: string, text: string): Promise<void> {
     if (cancel) cancel.hidden = true;
   });
 }
+
+/**
+ * A question with one text field, laid over whatever is open: the text typed (trimmed), or null
+ * for Cancel. Enter answers OK.
+ */
+export function askText(title: string, label: string, value = '', okLabel = 'OK'): Promise<string | null> {
+  return new Promise((resolve) => {
+    const box = elementFrom(
+      `<div class="modal stacked"><div class="mbox"><h2>${esc(title)}</h2><div class="mbody">` +
+        `<label>${esc(label)}<input type="text" id="askTextIn" value="${esc(value)}"></label></div><div class="mfoot">` +
+        `<button class="btn ghost" type="button" data-a="0">Cancel</button>` +
+        `<button class="btn" type="button" data-a="1">${esc(okLabel)}</button></div></div></div>`,
+    );
+    document.body.append(box);
+    const input = $<HTMLInputElement>('#askTextIn', box);
+    const answer = (ok: boolean): void => {
+      box.remove();
+      resolve(ok ? (input?.value ?? '').trim() : null);
+    };
+    for (const button of $$<HTMLButtonElement>('button[data-a]', box)) {
+      button.addEventListener('click', () => answer(button.dataset.a === '1'));
+    }
+    input?.addEventListener('keydown', (event) => {
+      if (event.key === 'Enter') answer(true);
+    });
+    input?.focus();
+  });
+}

@@ -1,4 +1,5 @@
 // Setting up or changing a feed: its name, unit, bag size, own measure and warning days.
+import { refuse } from '../../core/kit/refusal';
 import { isParentMode } from '../../core/authority/parent-mode';
 import { $ } from '../../core/kit/dom';
 import { val } from '../../core/kit/date-fields';
@@ -47,25 +48,21 @@ export function feedForm(state: AppState, fid: string | null): void {
   const box = modal(stored ? `Edit - ${feed.name}` : 'New feed', body, async (b) => {
     const name = val(b, '#fsName');
     if (!name) {
-      alert('Name the feed');
-      return false;
+      return refuse(b, 'Name the feed', '#fsName');
     }
     const bagText = val(b, '#fsBag');
     const bagSize = bagText === '' ? 50 : feedAmount(bagText);
     if (!(bagSize > 0)) {
-      alert('How much is in one bag or bale?');
-      return false;
+      return refuse(b, 'How much is in one bag or bale?', '#fsBag');
     }
     const perName = val(b, '#fsPer');
     const size = feedAmount(val(b, '#fsSize'));
     if (perName && !(size > 0)) {
-      alert(`How much does one ${perName} weigh?`);
-      return false;
+      return refuse(b, `How much does one ${perName} weigh?`, '#fsSize');
     }
     const low = typedNumber(val(b, '#fsLow'), WHOLE_DAYS);
     if (low !== null && Number.isNaN(low)) {
-      alert('How many days? Type a whole number.');
-      return false;
+      return refuse(b, 'How many days? Type a whole number.', '#fsLow');
     }
     const per = perName ? { name: perName, size } : null;
     const keepNo = feed.perNo !== null && per !== null && feed.per !== null && feed.per.size === size;
