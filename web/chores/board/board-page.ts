@@ -9,7 +9,7 @@ import { choreSet } from '../../core/records/chores/chore-set';
 import type { AppState } from '../../core/state/app-state';
 import type { PageShell } from '../../core/shell/page-registry';
 import { appRoot } from '../../core/shell/page-shell';
-import { appendEvents, appState } from '../../core/store/records';
+import { appState } from '../../core/store/records';
 import { fillPictures } from '../../core/store/fill-pictures';
 import { choreLibraryDialog } from '../library/library-dialog';
 import { groupName } from '../library/library-model';

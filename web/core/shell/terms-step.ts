@@ -3,7 +3,7 @@ import { saveNow } from '../kit/save';
 import { termsOk } from '../records/farm-settings';
 import { isParentDevice } from '../authority/device-authority';
 import { devicePrefs, setDevicePrefs } from '../store/device-prefs';
-import { appendEvents, appState } from '../store/records';
+import { appState } from '../store/records';
 import { service } from './service-registry';
 
 /** The highest agreed terms version written by a parent device; 0 when none. */
