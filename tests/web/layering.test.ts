@@ -32,7 +32,8 @@ test.each([
 ])('web/%s imports nothing outside itself', (_name, root) => {
   const strays = sources(root).flatMap((file) =>
     importsOf(file)
-      .filter((target) => !target.startsWith(root + '/') && target !== root)
+      // The shared helpers (web/shared) are below core and every subsystem: core may use them.
+      .filter((target) => !target.startsWith(root + '/') && target !== root && !(_name === 'core' && target.startsWith(join(web, 'shared') + '/')))
       .map((target) => `${relative(web, file)} -> ${target.startsWith('/') ? relative(web, target) : target}`));
   expect(strays).toEqual([]);
 });
