@@ -1,4 +1,5 @@
 import { expect, test } from 'vitest';
+import { openModals, recordDialogs } from './support/dialogs';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import type { Page } from 'playwright-core';
@@ -43,6 +44,14 @@ async function toastSays(page: Page, text: string): Promise<void> {
   await page.waitForFunction((t) => [...document.querySelectorAll('.toast span')].some((s) => s.textContent === t), text);
 }
 
+/** Answers the caption question the gallery asks after pictures are picked. */
+async function caption(page: Page, text: string): Promise<void> {
+  await page.waitForSelector('.modal.stacked #askTextIn');
+  expect(await page.textContent('.modal.stacked label')).toBe('Caption for the picture(s) (Optional) - Record books use it');
+  await page.fill('#askTextIn', text);
+  await page.click('.modal.stacked button[data-a="1"]');
+}
+
 async function openCard(page: Page, heading: string): Promise<void> {
   const card = page.locator('section.card', { has: page.locator(`h3:text-is("${heading}")`) }).or(
     page.locator('section.card', { has: page.locator(`h3:has-text("${heading}")`) })).first();
@@ -53,7 +62,7 @@ test('pictures, growth, pedigree and the pairing planner of a rabbit', async () 
   const planted = farm();
   dist.plantRecords(planted);
   const page = await dist.open('#/animal/d1');
-  page.on('dialog', (dialog) => void (dialog.type() === 'prompt' ? dialog.accept('Show day') : dialog.accept()));
+  const native = recordDialogs(page);
   await page.waitForSelector('#animalPg');
 
   // The head shot isn't on this computer: the placeholder, and a tap says why it can't come.
@@ -76,6 +85,7 @@ test('pictures, growth, pedigree and the pairing planner of a rabbit', async () 
 
   // Two gallery pictures from the JPEG fixture, with a caption.
   await page.setInputFiles('#pGalleryFile', [JPEG, JPEG]);
+  await caption(page, 'Show day');
   await toastSays(page, '2 pictures added');
   const added = written(planted.length);
   expect(added.map((e) => [e.kind, e.data.slot, e.data.caption])).toEqual([['unit.photo', 'gallery', 'Show day'], ['unit.photo', 'gallery', 'Show day']]);
@@ -177,6 +187,7 @@ test('pictures, growth, pedigree and the pairing planner of a rabbit', async () 
   await page.click('.modal #mCancel');
   await page.waitForSelector('.modal', { state: 'detached' });
   expect(written(planted.length + 11)).toEqual([]);
+  expect(native).toEqual([]);
 });
 
 test("a device that isn't a parent device adds no ancestor", async () => {
@@ -203,18 +214,18 @@ test("a device that isn't a parent device adds no ancestor", async () => {
   expect(written(planted.length)).toEqual([]);
 
   // Gallery pictures need no permission; a file that isn't a picture is named, the readable one added.
-  const alerts: string[] = [];
-  page.on('dialog', (dialog) => {
-    if (dialog.type() === 'alert') alerts.push(dialog.message());
-    void dialog.accept(dialog.type() === 'prompt' ? '' : undefined);
-  });
+  const native = recordDialogs(page);
   await page.setInputFiles('#pGalleryFile', [
     { name: 'barn.jpg', mimeType: 'image/jpeg', buffer: readFileSync(JPEG) },
     { name: 'notes.txt', mimeType: 'text/plain', buffer: Buffer.from('not a picture') },
   ]);
+  await caption(page, '');
   await toastSays(page, '1 picture added');
   await page.waitForFunction(() => document.querySelectorAll('.gallery figure').length === 1);
-  expect(alerts).toEqual(["Couldn't save the picture: That file isn't a picture Barnlow can read"]);
+  await page.waitForSelector('.modal h2:text-is("Picture")');
+  expect(await openModals(page)).toEqual([{ type: 'modal', title: 'Picture', text: "Couldn't save the picture: That file isn't a picture Barnlow can read" }]);
+  await page.click('#mSave');
+  await page.waitForSelector('.modal', { state: 'detached' });
   expect(written(planted.length).map((e) => [e.kind, e.data.slot, e.data.caption])).toEqual([['unit.photo', 'gallery', '']]);
 
   // Its picture view has no delete button.
@@ -237,7 +248,9 @@ test("a device that isn't a parent device adds no ancestor", async () => {
   // Ten pictures picked at once: the first eight are stored and added.
   const ten = Array.from({ length: 10 }, (_, i) => ({ name: `p${i}.jpg`, mimeType: 'image/jpeg', buffer: readFileSync(JPEG) }));
   await page.setInputFiles('#pGalleryFile', ten);
+  await caption(page, '');
   await toastSays(page, '8 pictures added');
+  expect(native).toEqual([]);
   expect(written(planted.length + 1).filter((e) => e.kind === 'unit.photo' && e.data.slot === 'gallery')).toHaveLength(8);
 });
 

@@ -1,9 +1,10 @@
 import { expect, test } from 'vitest';
-import type { Dialog, Page } from 'playwright-core';
+import type { Page } from 'playwright-core';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { useDist } from './support/dist';
 import { ANIMALS_FARM, FARM_TODAY } from './fixtures/animals-farm';
+import { answerStacked, recordDialogs, shownRefusal } from './support/dialogs';
 
 // The record dialogs of the animal page in the built program, on the real replay and the real
 // host's record file: breeding, birth, weight, note, a sale on a hold, a removal and its put-back.
@@ -149,27 +150,28 @@ test('a birth proposes only tags no goat wears, and saves with them', async () =
   dist.plantRecords([...FARM, extra('rf-nell', 'unit.add', { uid: 'g-nell', species: 'goat', sex: 'F', name: 'Nell', tag: 'v21 ' })]);
   const page = await open('#/animal/g-daisy');
   // Her open breeding is of Mar 1, so the save asks about the short time first; nothing else may be asked.
-  const asked: string[] = [];
-  page.on('dialog', (d: Dialog) => { asked.push(d.message()); void d.accept(); });
+  const native = recordDialogs(page);
   await page.waitForSelector('#aBirth');
   await page.click('#aBirth');
   expect(await page.locator('.yTag').evaluateAll((els) => els.map((e) => (e as HTMLInputElement).value))).toEqual(['V20', 'V22']);
   await page.click('.step button[data-s="fAlive"][data-d="1"]');
   expect(await page.locator('.yTag').evaluateAll((els) => els.map((e) => (e as HTMLInputElement).value))).toEqual(['V20', 'V22', 'V23']);
-  await save(page);
+  await page.click('#mSave');
+  const asked = [await answerStacked(page)];
+  await page.waitForSelector('.modal', { state: 'detached' });
   const born = written().slice(1);
   expect(born.map((r) => r.kind)).toEqual(['birth']);
   expect((born[0]!.data.kids as Array<Record<string, unknown>>).map((k) => k.tag)).toEqual(['V20', 'V22', 'V23']);
   expect(born[0]!.data).toMatchObject({ dam: 'g-daisy', alive: 3, seqKey: 'goat-2026', seqUsed: 23 });
   expect(await toastText(page)).toBe('Kidded: 3 alive');
   expect(asked).toEqual([expect.stringMatching(/^That's only \d+ days after breeding/)]);
+  expect(native).toEqual([]);
   expect(page.errors).toEqual([]);
 });
 
 test('a tag typed in one row moves the other rows\' proposals on at once', async () => {
   dist.plantRecords(FARM);
   const page = await open('#/animal/g-daisy');
-  page.on('dialog', (d: Dialog) => void d.accept());
   await page.waitForSelector('#aBirth');
   await page.click('#aBirth');
   await page.click('.step button[data-s="fAlive"][data-d="1"]');
@@ -179,7 +181,9 @@ test('a tag typed in one row moves the other rows\' proposals on at once', async
   await page.keyboard.press('Control+A');
   await page.keyboard.type('V21');
   expect(await tags()).toEqual(['V21', 'V22', 'V23']);
-  await save(page);
+  await page.click('#mSave');
+  await answerStacked(page);
+  await page.waitForSelector('.modal', { state: 'detached' });
   const born = written();
   expect((born[0]!.data.kids as Array<Record<string, unknown>>).map((k) => k.tag)).toEqual(['V21', 'V22', 'V23']);
   expect(page.errors).toEqual([]);
@@ -189,12 +193,8 @@ test('a sale on a meat hold asks first; a removal by mistake and its put-back', 
   dist.plantRecords(FARM);
   const page = await open('#/animal/g-pepper');
   await page.waitForSelector('#aStatus');
+  const native = recordDialogs(page);
   const asked: string[] = [];
-  const answer = (d: Dialog): void => {
-    asked.push(d.message());
-    void d.accept();
-  };
-  page.on('dialog', answer);
 
   await page.click('#aStatus');
   expect(await page.inputValue('#fStatus')).toBe('sold');
@@ -207,7 +207,9 @@ test('a sale on a meat hold asks first; a removal by mistake and its put-back', 
   await page.keyboard.type('250');
   await page.click('#fBuyer');
   await page.keyboard.type('Bo');
-  await save(page);
+  await page.click('#mSave');
+  asked.push(await answerStacked(page));
+  await page.waitForSelector('.modal', { state: 'detached' });
   expect(asked).toEqual(['Pepper (V2) is on a MEAT withdrawal hold until Jun 25 (Wormer).\n\nTell the buyer about the withdrawal. Save anyway?']);
   const sold = written();
   expect(sold.map((r) => [r.kind, r.data])).toEqual([
@@ -223,6 +225,7 @@ test('a sale on a meat hold asks first; a removal by mistake and its put-back', 
   await page.click('#aStatus');
   expect(await page.textContent('#fMistake')).toBe('Remove - Entered by mistake');
   await page.click('#fMistake');
+  asked.push(await answerStacked(page));
   await expect.poll(() => page.evaluate(() => location.hash)).toBe('#/animals');
   expect(asked[1]).toBe('Hide this record because it was entered by mistake? (It stays in the log and can be put back.)');
   expect(written().slice(2).map((r) => [r.kind, r.data])).toEqual([['unit.remove', { uid: 'g-pepper', restore: false }]]);
@@ -232,12 +235,14 @@ test('a sale on a meat hold asks first; a removal by mistake and its put-back', 
   await page.click('#aStatus');
   expect(await page.textContent('#fMistake')).toBe('Put back (It was removed by mistake)');
   await page.click('#fMistake');
+  asked.push(await answerStacked(page));
   await expect.poll(() => page.evaluate(() => location.hash)).toBe('#/animals');
   expect(asked[2]).toBe('Put it back?');
   expect(written().slice(3).map((r) => [r.kind, r.data])).toEqual([['unit.remove', { uid: 'g-pepper', restore: true }]]);
   await page.evaluate(() => (location.hash = '#/animal/g-pepper'));
   await page.waitForSelector('#aStatus');
   expect(await page.textContent('.ahead')).not.toContain('Removed (Entered by mistake)');
+  expect(native).toEqual([]);
   expect(page.errors).toEqual([]);
 });
 
@@ -328,4 +333,89 @@ test('a phone that is not a parent device asks a parent to change another device
   expect(await page.locator('#fMistake').count()).toBe(0);
   expect(await page.textContent('.modal')).toContain('Removing an animal entered by mistake is done on the PC or a parent phone.');
   expect(page.errors).toEqual([]);
+});
+
+/** Types into a number box as a person does: emptied, then the keys. */
+async function typeIntoNumber(page: Page, selector: string, text: string): Promise<void> {
+  await page.fill(selector, '');
+  await page.focus(selector);
+  await page.keyboard.type(text);
+}
+
+/** Presses Save on a dialog that must refuse: it stays open, and its refusal is given. */
+async function refusedSave(page: Page): Promise<{ text: string; focus: string }> {
+  await page.click('#mSave');
+  await page.waitForSelector('.modal .mrefuse');
+  expect(await page.locator('.modal').count()).toBe(1);
+  return shownRefusal(page);
+}
+
+test('a birth count that is empty, negative or not a whole number is refused at its field; nothing is written', async () => {
+  dist.plantRecords(FARM);
+  const page = await open('#/animal/g-daisy');
+  const native = recordDialogs(page);
+  await page.waitForSelector('#aBirth');
+  await page.click('#aBirth');
+  const ALIVE = { text: 'Born alive: type a whole number (0 or more).', focus: 'fAlive' };
+  // The steppers are number boxes: text typed or pasted into one leaves it empty.
+  for (const typed of ['', '-1', '2.5', '1e3', '9'.repeat(309), 'abc']) {
+    await typeIntoNumber(page, '#fAlive', typed);
+    expect([typed, await refusedSave(page)]).toEqual([typed, ALIVE]);
+  }
+  await typeIntoNumber(page, '#fAlive', '2');
+  await typeIntoNumber(page, '#fDead', 'none');
+  expect(await refusedSave(page)).toEqual({ text: 'Born dead: type a whole number (0 or more).', focus: 'fDead' });
+  // (The monthly snapshot may be written meanwhile; no record of the birth is.)
+  expect(written().filter((r) => r.kind !== 'snapshot')).toEqual([]);
+  // The open breeding stays open.
+  await page.click('#mCancel');
+  await page.waitForSelector('.modal', { state: 'detached' });
+  expect(await page.locator('#aBEdit').count()).toBe(1);
+  expect(native).toEqual([]);
+  expect(page.errors).toEqual([]);
+});
+
+test('"Sold" with a price that can\'t be read is refused: not marked sold, no money dropped', async () => {
+  dist.plantRecords(FARM);
+  const page = await open('#/animal/g-max');
+  const native = recordDialogs(page);
+  await page.waitForSelector('#aStatus');
+  await page.click('#aStatus');
+  await page.selectOption('#fStatus', 'sold');
+  for (const price of ['ten dollars', '1e3', '1.500,25', '-5']) {
+    await page.fill('#fPrice', price);
+    expect(await refusedSave(page)).toEqual({ text: 'Sold for: type the price like 125.50, or leave it blank.', focus: 'fPrice' });
+  }
+  const ours = () => written().filter((r) => r.kind !== 'snapshot');
+  expect(ours()).toEqual([]);
+  await page.fill('#fPrice', '1,250');
+  await save(page);
+  expect(ours().map((r) => [r.kind, r.data.status ?? r.data.amount])).toEqual([['unit.status', 'sold'], ['money.set', 1250]]);
+  expect(native).toEqual([]);
+});
+
+test('an empty note is refused with a message; a note the host refuses to store says why and stays', async () => {
+  dist.plantRecords(FARM);
+  const page = await dist.open('#/animal/g-daisy', { width: 1100, height: 900 }, async (p) => {
+    await p.clock.install({ time: new Date(`${FARM_TODAY}T12:00:00Z`) });
+    await p.addInitScript(() => {
+      const w = window as unknown as { hostBridge: { invoke: (n: string, a?: unknown) => Promise<unknown> }; __refuse?: boolean };
+      const forward = w.hostBridge.invoke.bind(w.hostBridge);
+      w.hostBridge.invoke = (name, args) => (name === 'append_events' && w.__refuse ? Promise.reject('disk full') : forward(name, args));
+    });
+  });
+  const native = recordDialogs(page);
+  await page.waitForSelector('#aNote');
+  await page.click('#aNote');
+  expect(await refusedSave(page)).toEqual({ text: 'Type the note.', focus: 'fNote' });
+  await page.fill('#fNote', 'Limping a little');
+  await page.evaluate(() => { (window as unknown as { __refuse: boolean }).__refuse = true; });
+  expect((await refusedSave(page)).text).toBe("Couldn't save: disk full");
+  expect(await page.inputValue('#fNote')).toBe('Limping a little');
+  const ours = () => written().filter((r) => r.kind !== 'snapshot');
+  expect(ours()).toEqual([]);
+  await page.evaluate(() => { (window as unknown as { __refuse: boolean }).__refuse = false; });
+  await save(page);
+  expect(ours().map((r) => [r.kind, r.data.text])).toEqual([['note', 'Limping a little']]);
+  expect(native).toEqual([]);
 });

@@ -5,7 +5,9 @@ import { readFileSync, writeFileSync, mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { useDist } from './support/dist';
 import { useBrowserFarm, type FarmPage } from '../support/browser-farm';
-import { lineMaker } from './support/record-file';
+import { lineMaker, recordsIn } from './support/record-file';
+import { answerStacked, recordDialogs, type SeenDialog } from './support/dialogs';
+import type { LogEvent } from '../../web/core/log/event';
 import { readFolderWithPython } from '../web/documents/python-csv';
 
 // The Equipment pages and problem reports of the built pages in Chromium, their records going
@@ -55,11 +57,21 @@ test('a tractor added, its jobs, hours, a job done with a part, a repair with a 
 
   await page.click('[data-eq="job"][data-title="Engine oil + filter"]');
   expect(await page.inputValue('#sjTitle')).toBe('Engine oil + filter');
+  // Numbers of 309 digits were stored as a null interval and a null reading: refused, nothing written.
+  const lines = onDisk().length;
+  await typeInto(page, '#sjEvery', '9'.repeat(309));
+  await page.click('#mSave');
+  expect(await answerStacked(page)).toBe('Type a number (or leave it blank).');
+  expect(onDisk().length).toBe(lines);
   await typeInto(page, '#sjEvery', '100');
   await save(page);
   expect(lastOf('equip.job').data).toMatchObject({ eid, title: 'Engine oil + filter', every: 100, days: null });
 
   await page.click('[data-eq="meter"]');
+  await typeInto(page, '#mrValue', '9'.repeat(309));
+  await page.click('#mSave');
+  expect(await answerStacked(page)).toBe('Type the number on the meter.');
+  expect(onDisk().filter((e) => e.kind === 'equip.meter')).toEqual([]);
   await typeInto(page, '#mrValue', '1,420');
   await save(page);
   expect(lastOf('equip.meter').data).toMatchObject({ eid, value: 1420, date: TODAY });

@@ -3,7 +3,9 @@ import type { Page } from 'playwright-core';
 import { join } from 'node:path';
 import { useDist } from './support/dist';
 import { useBrowserFarm, type FarmPage } from '../support/browser-farm';
-import { openModals } from './support/dialogs';
+import { openModals, recordDialogs, shownRefusal, type SeenDialog } from './support/dialogs';
+import { recordsIn } from './support/record-file';
+import type { LogEvent } from '../../web/core/log/event';
 import { FEED_TODAY, GOAT_FARM, TWO_FEEDS, line } from './fixtures/feed-farm';
 import { rebuildState } from '../../web/core/log/rebuild-state';
 import { feedOnHand } from '../../web/places/feed/on-hand';
@@ -135,47 +137,54 @@ test('two feeds, one low: the badge, the figures and a history entry fixed and r
   expect(await page.textContent('[data-feed="hay"]')).toContain('Worked out no purchases yet · feeding 5 head.');
 });
 
-test('refusals are plain alerts and keep the dialog; nothing refused is written', async () => {
+test('refusals show in the dialog at their field and keep it open; nothing refused is written', async () => {
   const { page, dialogs } = await open(TWO_FEEDS);
   const before = onDisk().length;
-  const tryIt = async (fill: Array<[string, string]>): Promise<string> => {
+  const tryIt = async (fill: Array<[string, string]>, field = fill.at(-1)![0]): Promise<string> => {
     for (const [sel, value] of fill) await page.fill(sel, value);
-    dialogs.length = 0;
     await save(page);
     expect(await page.locator('.modal').count()).toBe(1);
-    return dialogs.map((d) => `${d.type}: ${d.title}`).join(' | ');
+    expect(dialogs).toEqual([]);
+    const shown = await shownRefusal(page);
+    if (field) expect('#' + shown.focus).toBe(field);
+    return shown.text;
   };
   await page.click('[data-fact="buy"][data-fid="pel"]');
-  expect(await tryIt([['#fbBags', '0']])).toBe('alert: How many bags?');
-  expect(await tryIt([['#fbBags', '2'], ['#fbSize', '-5']])).toBe('alert: How much is in one bag?');
-  expect(await tryIt([['#fbSize', '50'], ['#fbPrice', 'ten']])).toBe('alert: Total paid: type a number, or leave it blank.');
-  expect(await tryIt([['#fbPrice', '-1']])).toBe('alert: Total paid: type a number, or leave it blank.');
+  expect(await tryIt([['#fbBags', '0']])).toBe('How many bags?');
+  // A number of 309 digits was stored as "+Infinity lb"; 1e3 and hex are no numbers.
+  expect(await tryIt([['#fbBags', '9'.repeat(309)]])).toBe('How many bags?');
+  expect(await tryIt([['#fbBags', '1e3']])).toBe('How many bags?');
+  expect(await tryIt([['#fbBags', '2'], ['#fbSize', '-5']])).toBe('How much is in one bag?');
+  expect(await tryIt([['#fbSize', '50'], ['#fbPrice', 'ten']])).toBe('Total paid: type a number, or leave it blank.');
+  expect(await tryIt([['#fbPrice', '-1']])).toBe('Total paid: type a number, or leave it blank.');
   // Dollars are read as the money form reads them: "$1,250.50" is twelve hundred and fifty dollars, not $1.25.
   await page.fill('#fbPrice', '$1,250.50');
   await save(page);
   await page.waitForSelector('.modal', { state: 'detached' });
   expect(onDisk().at(-1)).toMatchObject({ kind: 'feed.buy', data: { fid: 'pel', bags: 2, size: 50, price: 1250.5 } });
   await page.click('[data-fact="count"][data-fid="pel"]');
-  expect(await tryIt([['#frLoose', '-3']])).toBe('alert: Type the full bags and the loose amount as numbers (0 or more).');
-  expect(await tryIt([['#frLoose', '3'], ['#frBags', 'x']])).toBe('alert: Type the full bags and the loose amount as numbers (0 or more).');
-  expect(await tryIt([['#frBags', '1'], ['#frDate', '13/45/2026']])).toBe('alert: Type the date');
+  expect(await tryIt([['#frLoose', '-3']], '#frBags')).toBe('Type the full bags and the loose amount as numbers (0 or more).');
+  expect(await tryIt([['#frLoose', '3'], ['#frBags', 'x']], '#frBags')).toBe('Type the full bags and the loose amount as numbers (0 or more).');
+  expect(await tryIt([['#frBags', '1'], ['#frDate', '13/45/2026']])).toBe('Type the date');
   await page.click('#mCancel');
   await page.click('[data-fact="edit"][data-fid="pel"]');
-  expect(await tryIt([['#fsBag', '0']])).toBe('alert: How much is in one bag or bale?');
-  expect(await tryIt([['#fsBag', '50'], ['#fsSize', '0']])).toBe('alert: How much does one scoop weigh?');
-  expect(await tryIt([['#fsName', '']])).toBe('alert: Name the feed');
+  expect(await tryIt([['#fsBag', '0']])).toBe('How much is in one bag or bale?');
+  // A bag size of 309 digits was stored as null.
+  expect(await tryIt([['#fsBag', '9'.repeat(309)]])).toBe('How much is in one bag or bale?');
+  expect(await tryIt([['#fsBag', '50'], ['#fsSize', '0']])).toBe('How much does one scoop weigh?');
+  expect(await tryIt([['#fsName', '']])).toBe('Name the feed');
   await page.click('#mCancel');
   await setModes(page, { ration: true, log: true, recount: true, cost: true });
   await page.click('[data-fact="fed"][data-fid="pel"]');
-  expect(await tryIt([['#ffAmt', '0']])).toBe('alert: How much?');
-  expect(await tryIt([['#ffAmt', '3'], ['#ffDate', '02/30/2026']])).toBe('alert: Type the date');
+  expect(await tryIt([['#ffAmt', '0']])).toBe('How much?');
+  expect(await tryIt([['#ffAmt', '3'], ['#ffDate', '02/30/2026']])).toBe('Type the date');
   await page.click('#mCancel');
   await page.click('[data-feed="pel"] .fbtns [data-fact="ration"]');
-  expect(await tryIt([['#rPer', '0']])).toBe('alert: How much a head a day?');
-  expect(await tryIt([['#rPer', '1']])).toBe('alert: Pick who eats it');
+  expect(await tryIt([['#rPer', '0']])).toBe('How much a head a day?');
+  expect(await tryIt([['#rPer', '1']], '')).toBe('Pick who eats it');
   // A From date that is no date is refused, not taken as today.
   await page.check('.modal [data-ruid="daisy"]');
-  expect(await tryIt([['#rFrom', '13/45/2026']])).toBe('alert: Type the date');
+  expect(await tryIt([['#rFrom', '13/45/2026']])).toBe('Type the date');
   expect(onDisk().length).toBe(before + 2);
 });
 

@@ -74,8 +74,8 @@ test('a dairy doe given Safe-Guard (goat dose): the dose reminder, the milk aler
   expect(await page.isVisible('#tRemind')).toBe(true);
   expect(await page.textContent('#mSave')).toBe('Yes - Save');
   await page.click('#mSave');
-  await expect.poll(() => dialogs.length).toBe(1);
-  expect(dialogs[0]!.title).toBe('The label says not for lactating dairy animals - so there is no label milk time. If she\'s in milk, type the milk withdrawal your vet gave you; if she isn\'t, tick "Not in milk".');
+  await expect.poll(() => page.textContent('.modal .mrefuse').catch(() => null)).toBe('The label says not for lactating dairy animals - so there is no label milk time. If she\'s in milk, type the milk withdrawal your vet gave you; if she isn\'t, tick "Not in milk".');
+  expect(dialogs).toEqual([]);
   expect(await page.isVisible('#tNot')).toBe(true);
   await page.screenshot({ path: '/tmp/health-treatment-dialog.png' });
   await page.check('#tNot');
@@ -244,7 +244,8 @@ test('a health check: nothing typed is refused, a treatment note offers the trea
   await page.click('#aHealth');
   expect(await page.textContent('.modal h2')).toBe('Health check - Max');
   await page.click('#mSave');
-  await expect.poll(() => dialogs.map((d) => d.title)).toEqual(['Add a note or a picture.']);
+  await expect.poll(() => page.textContent('.modal .mrefuse').catch(() => null)).toBe('Add a note or a picture.');
+  expect(dialogs).toEqual([]);
   await page.click('#hcText');
   await page.keyboard.type('gave 2cc Banamine for the limp');
   expect(await page.textContent('#hcHint')).toContain('💉 This sounds like a treatment (Banamine).');

@@ -197,9 +197,8 @@ test('a child phone: #/money draws the kids home with the sibling card; the acti
   await press(page, '#yLog');
   await page.waitForSelector('.modal #aHours');
   await page.fill('.modal #aHours', '-2');
-  page.once('dialog', (d) => { expect(d.message()).toBe('Type the hours like 1.5.'); void d.accept(); });
   await press(page, '.modal #mSave');
-  await page.waitForTimeout(200);
+  await expect.poll(() => page.textContent('.modal .mrefuse').catch(() => null)).toBe('Type the hours like 1.5.');
   expect(onDisk().some((e) => e.kind === 'activity.set')).toBe(false);
   await page.fill('.modal #aHours', '1,5');
   await press(page, '.modal #mSave');

@@ -100,8 +100,8 @@ test('a parent splits $100.00 between three children; a refused write adds nothi
   rmSync(recordFile());
   mkdirSync(recordFile());
   await page.click('#mSave');
-  await expect.poll(() => dialogs.length).toBe(1);
-  expect(dialogs[0]!.title).toMatch(/^Couldn't save: /);
+  await expect.poll(() => page.textContent('.modal .mrefuse').catch(() => null)).toMatch(/^Couldn't save: ./);
+  expect(dialogs).toEqual([]);
   rmSync(recordFile(), { recursive: true });
   writeFileSync(recordFile(), kept);
   expect(onDisk().length).toBe(before + 3);

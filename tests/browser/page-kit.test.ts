@@ -1,6 +1,6 @@
 import { beforeEach, expect, test } from 'vitest';
 import type { Page } from 'playwright-core';
-import { recordDialogs } from './support/dialogs';
+import { recordDialogs, shownRefusal } from './support/dialogs';
 import { useHarness } from './support/harness';
 
 type Kit = typeof import('../../web/core/kit');
@@ -47,9 +47,8 @@ test('typing into a date field puts the slashes in and marks bad dates', async (
   expect(await page.evaluate(() => kit.val(document, '#fDate'))).toBe('2026-10-25');
 });
 
-test('a failing save keeps the dialog and what was typed, and says why', async () => {
+test('a failing save keeps the dialog and what was typed, and says why in the dialog', async () => {
   const dialogs = recordDialogs(page);
-  const alerts = () => dialogs.map((d) => d.title);
   await page.evaluate(() => {
     kit.modal('Weigh', '<input id="w" type="text">', () => {
       throw new Error('disk full');
@@ -57,10 +56,50 @@ test('a failing save keeps the dialog and what was typed, and says why', async (
   });
   await page.fill('#w', '42 lb');
   await page.click('#mSave');
-  await expect.poll(() => alerts()).toEqual(["Couldn't save: disk full"]);
+  await expect.poll(() => shownRefusal(page).then((r) => r.text)).toBe("Couldn't save: disk full");
+  expect(dialogs).toEqual([]);
   expect(await page.inputValue('#w')).toBe('42 lb');
   expect(await page.isEnabled('#mSave')).toBe(true);
   expect(await page.evaluate(() => kit.isModalOpen())).toBe(true);
+});
+
+test('a refused field: its message in the dialog, the focus on it, the dialog open; the next press starts afresh', async () => {
+  const dialogs = recordDialogs(page);
+  await page.evaluate(() => {
+    let presses = 0;
+    kit.modal('Count', '<input id="a" type="text"><input id="n" type="text">', (box) => {
+      presses += 1;
+      if (presses === 1) return kit.refusal('How many? Type a whole number.', '#n');
+      if (presses === 2) return kit.refuse(box, 'A <b>second</b> try.', '#a');
+      return true;
+    });
+  });
+  await page.click('#mSave');
+  expect(await shownRefusal(page)).toEqual({ text: 'How many? Type a whole number.', focus: 'n' });
+  expect(await page.getAttribute('#n', 'aria-invalid')).toBe('true');
+  await page.click('#mSave');
+  expect(await shownRefusal(page)).toEqual({ text: 'A <b>second</b> try.', focus: 'a' });
+  expect(await page.locator('.modal .mrefuse').count()).toBe(1);
+  expect(await page.getAttribute('#n', 'aria-invalid')).toBeNull();
+  expect(await page.evaluate(() => kit.isModalOpen())).toBe(true);
+  await page.click('#mSave');
+  expect(await page.evaluate(() => kit.isModalOpen())).toBe(false);
+  expect(dialogs).toEqual([]);
+});
+
+test('askText answers the typed text, or null for Cancel', async () => {
+  await page.evaluate(() => {
+    (window as unknown as { answer: Promise<string | null> }).answer = kit.askText('Caption', 'Caption for the picture', 'old');
+  });
+  await page.fill('#askTextIn', '  New caption ');
+  await page.keyboard.press('Enter');
+  expect(await page.evaluate(() => (window as unknown as { answer: Promise<string | null> }).answer)).toBe('New caption');
+  await page.evaluate(() => {
+    (window as unknown as { answer: Promise<string | null> }).answer = kit.askText('Caption', 'Caption for the picture');
+  });
+  await page.click('.modal.stacked button[data-a="0"]');
+  expect(await page.evaluate(() => (window as unknown as { answer: Promise<string | null> }).answer)).toBeNull();
+  expect(await page.locator('.modal').count()).toBe(0);
 });
 
 test('ask stacks over an open dialog and answers both ways without one', async () => {

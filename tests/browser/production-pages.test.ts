@@ -60,7 +60,8 @@ async function refused(page: Page, dialogs: SeenDialog[], notice: string): Promi
   const before = onDisk().length;
   const seen = dialogs.length;
   await page.click('#mSave');
-  await expect.poll(() => dialogs.slice(seen).map((d) => d.title)).toEqual([notice]);
+  await expect.poll(() => page.textContent('.modal .mrefuse').catch(() => null)).toBe(notice);
+  expect(dialogs.slice(seen)).toEqual([]);
   expect(onDisk().length).toBe(before);
   expect(await page.locator('.modal').count()).toBe(1);
 }

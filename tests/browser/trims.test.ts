@@ -1,4 +1,5 @@
 import { describe, expect, test } from 'vitest';
+import { recordDialogs } from './support/dialogs';
 import type { Page } from 'playwright-core';
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -75,16 +76,14 @@ describe('a goat trimmed with the others in the barn', () => {
     plant(run.host!.dataFolder, farm);
     const page = await run.browser.newPage();
     await start(page, run.server.url, 'store.loadRecords().then(() => care.drawAnimal("g1"))');
-    const alerts: string[] = [];
-    page.on('dialog', (d) => {
-      alerts.push(d.message());
-      void d.accept();
-    });
+    const native = recordDialogs(page);
     await page.click('#aTrim');
     await page.focus('#trDays');
     await page.keyboard.type('1e');
     await page.click('#mSave');
-    expect(alerts).toEqual(['Type the days as a number from 7 to 730, or leave it blank.']);
+    await page.waitForSelector('.modal .mrefuse');
+    expect(await page.textContent('.modal .mrefuse')).toBe('Type the days as a number from 7 to 730, or leave it blank.');
+    expect(native).toEqual([]);
     await page.fill('#trDays', '1000');
     await page.click('#mSave');
     await page.waitForSelector('.toast');

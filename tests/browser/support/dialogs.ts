@@ -31,3 +31,20 @@ export function openModals(page: Page): Promise<SeenDialog[]> {
       text: (box.querySelector('.mbody, p')?.textContent ?? '').trim(),
     })));
 }
+
+/** The refusal the open dialog shows under its fields ("" when none), and the id of the field that has the focus. */
+export function shownRefusal(page: Page): Promise<{ text: string; focus: string }> {
+  return page.evaluate(() => ({
+    text: document.querySelector('.modal .mrefuse')?.textContent ?? '',
+    focus: document.activeElement?.id ?? '',
+  }));
+}
+
+/** Waits for the kit's question laid over the page (ask, tell), answers it and gives its text. */
+export async function answerStacked(page: Page, ok = true): Promise<string> {
+  const box = page.locator('.modal.stacked').last();
+  await box.waitFor();
+  const text = (await box.locator('p').first().textContent()) ?? '';
+  await box.locator(`button[data-a="${ok ? 1 : 0}"]`).click();
+  return text;
+}

@@ -84,10 +84,10 @@ describe('the records of one check-off', () => {
 });
 
 describe('typed amounts', () => {
-  test.each([['6,5', 6.5], ['6.5', 6.5], [' 2 ', 2], ['-3', 0], ['abc', 0], ['', 0], ['1e3', 0], ['0x10', 0], ['Infinity', 0]])('amount %s -> %s', (typed, n) => {
+  test.each([['6,5', 6.5], ['6.5', 6.5], [' 2 ', 2], ['-3', 0], ['abc', 0], ['', 0], ['1e3', 0], ['0x10', 0], ['Infinity', 0], ['1,500', 1500]])('amount %s -> %s', (typed, n) => {
     expect(typedAmount(typed)).toBe(n);
   });
-  test.each([['12', 12], ['3.7', 3], ['-1', 0], ['x', 0], ['1e9', 0], ['0x10', 0], ['3,5', 0]])('count %s -> %s', (typed, n) => {
+  test.each([['12', 12], ['3.7', 3], ['-1', 0], ['x', 0], ['1e9', 0], ['0x10', 0], ['3,5', 3], ['1,500', 1500]])('count %s -> %s', (typed, n) => {
     expect(typedCount(typed)).toBe(n);
   });
 });

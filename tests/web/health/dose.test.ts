@@ -2,7 +2,7 @@ import { describe, expect, test } from 'vitest';
 import { addDays } from '../../../web/core/dates';
 import type { DoseRate } from '../../../web/core/state/types/health';
 import { doseFor, NO_WEIGHT_WARNING } from '../../../web/health/dose';
-import { typedNumber } from '../../../web/health/medicine';
+import { DAYS, typedNumber } from '../../../web/shared/typed-number';
 
 const TODAY = '2026-06-01';
 const rate = (amt: number, unit: string, per: number, perUnit: 'kg' | 'lb'): DoseRate => ({ amt, unit, per, perUnit });
@@ -63,8 +63,8 @@ describe('doseFor', () => {
 describe('numbers typed into the medicine boxes', () => {
   test.each<[string, number | null]>([
     ['', null], ['  ', null], ['0', 0], [' 2.5 ', 2.5], ['.5', 0.5], ['96', 96],
-    ['1e3', Number.NaN], ['0x10', Number.NaN], ['Infinity', Number.NaN], ['-1', Number.NaN], ['1,5', Number.NaN], ['3 mL', Number.NaN],
+    ['1e3', Number.NaN], ['0x10', Number.NaN], ['Infinity', Number.NaN], ['-1', Number.NaN], ['1,5', 1.5], ['3 mL', Number.NaN],
   ])('%j reads as %s', (typed, value) => {
-    expect(typedNumber(typed)).toBe(value);
+    expect(typedNumber(typed, DAYS)).toBe(value);
   });
 });

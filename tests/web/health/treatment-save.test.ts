@@ -65,6 +65,10 @@ describe('the save rules', () => {
     ['"0x10" in the hive box', 'hive', () => draft(rowOf('Apivar', 'bee'), { hiveDays: '0x10' }), { step: 'alert', text: BAD_TREATMENT_WITHDRAWAL }],
     ['"-1" milk hours', 'doe', () => draft(safeGoat(), { meat: '6', milk: '-1' }), { step: 'alert', text: BAD_TREATMENT_WITHDRAWAL }],
     ['"1e3" as a cost', 'buck', () => draft(safeGoat(), { meat: '6', cost: '1e3' }), { step: 'alert', text: BAD_COST }],
+    // 309 digits read as Infinity and were stored as null: a treatment with no meat hold at all.
+    ['a meat time of 309 digits', 'buck', () => draft(safeGoat(), { meat: '9'.repeat(309), why: 'typed' }), { step: 'alert', text: BAD_TREATMENT_WITHDRAWAL }],
+    ['a milk time of 309 digits', 'doe', () => draft(safeGoat(), { meat: '6', milk: '9'.repeat(309), why: 'typed' }), { step: 'alert', text: BAD_TREATMENT_WITHDRAWAL }],
+    ['a cost of 309 digits', 'buck', () => draft(safeGoat(), { meat: '6', cost: '9'.repeat(309) }), { step: 'alert', text: BAD_COST }],
     ['hens given a product with no label: the vet, then the meat time, then eggs', 'hens', () => draft({ kind: 'other' }, { name: 'Tylan', vet: 'Dr. Lee', meat: '5' }),
       { step: 'alert', text: NO_EGGS, show: 'notLay' }],
     ['a dog: no withdrawal questions at all', 'dog', () => draft({ kind: 'other' }, { name: 'Baytril' }), 'save'],

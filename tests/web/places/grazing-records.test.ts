@@ -19,8 +19,8 @@ test.each([
 });
 
 test.each([
-  ['', null], [' 2.5 ', 2.5], ['2,5', 2.5], ['12000', 12000], ['0.125', 0.125],
-  ['12,000', undefined], ['1,250,000', undefined], ['0', undefined], ['-3', undefined], ['abc', undefined], ['1e3', undefined],
+  ['', null], [' 2.5 ', 2.5], ['2,5', 2.5], ['12000', 12000], ['0.125', 0.125], ['12,000', 12000], ['1,250,000', 1250000],
+  ['0', undefined], ['-3', undefined], ['abc', undefined], ['1e3', undefined],
 ])('paddock size %j read as %s (undefined: refused)', (typed, size) => {
   expect(typedSize(typed)).toBe(size);
 });

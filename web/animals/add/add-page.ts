@@ -1,4 +1,7 @@
 // The Add page: a species, a kind, and the form of a new record.
+import { isRefusal } from '../../core/kit/refusal';
+import { tell } from '../../core/kit/modal';
+import { reportSaveFailure } from '../../core/kit/save';
 import { $, $$ } from '../../core/kit/dom';
 import { esc } from '../../core/kit/escape';
 import { toast } from '../../core/kit/toast';
@@ -97,13 +100,15 @@ export function addPage(state: AppState, shell: PageShell, today: string, redraw
   wireAnimalForm(area, choice.species, state);
   const save = async (another: boolean): Promise<void> => {
     const out = readAnimalForm(area, state, today);
-    if (!out) return;
+    if (isRefusal(out)) return void tell('Not saved yet', out.message);
     const result = addRecords(state, choice.species, choice.kind, out, services.newId(), today);
-    if ('alert' in result) {
-      alert(result.alert);
+    if ('alert' in result) return void tell('Not saved yet', result.alert);
+    try {
+      await services.append(...result.records);
+    } catch (err) {
+      reportSaveFailure(err);
       return;
     }
-    await services.append(...result.records);
     toast(result.toast);
     if (another) redraw();
     else services.open(result.uid);

@@ -1,4 +1,5 @@
 // The edit dialog of a record.
+import { isRefusal, refuse } from '../../core/kit/refusal';
 import { modal } from '../../core/kit/modal';
 import { toast } from '../../core/kit/toast';
 import type { NewRecord } from '../../core/log/new-record';
@@ -14,11 +15,10 @@ export function editAnimalForm(
 ): void {
   const box = modal(`Edit - ${unitName(unit)}`, animalForm(state, unit), async (root) => {
     const out = readAnimalForm(root, state, today);
-    if (!out) return false;
+    if (isRefusal(out)) return out;
     const result = editRecords(state, unit, out, today);
     if ('alert' in result) {
-      alert(result.alert);
-      return false;
+      return refuse(root, result.alert);
     }
     if (result.records.length === 0) return true;
     await append(...result.records);

@@ -1,5 +1,6 @@
 // Reading the animal form: its checks in order, then the record fields it fills. Pure over the
 // values as typed; `formValues` collects them from the page.
+import { COUNT, typedOrNull } from '../../shared/typed-number';
 import { isDate, parseDate } from '../../core/dates';
 import { $, $$ } from '../../core/kit/dom';
 import { breedCustom } from '../../core/records/animals/counts-and-entries';
@@ -57,8 +58,7 @@ export function readValues(values: FormValues, today: string, custom: CustomBree
   if (has('fDam')) fields.dam = v.fDam || null;
   if (has('fSireU')) fields.sire = v.fSireU || null;
   if (has('fCount')) {
-    const n = Number((v.fCount ?? '').trim());
-    fields.count = Number.isFinite(n) && n >= 0 ? Math.floor(n) : 0;
+    fields.count = typedOrNull(v.fCount, COUNT) ?? 0;
   }
   if (has('fRebreed')) fields.rebreedDays = rebreed === '' ? null : Number(rebreed);
   if (has('fGest')) {

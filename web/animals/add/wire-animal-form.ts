@@ -1,4 +1,6 @@
 // The animal form's live parts: the breed picker, the date fields and "Next number".
+import { refusal, type Refusal } from '../../core/kit/refusal';
+import { toast } from '../../core/kit/toast';
 import { localToday } from '../../core/dates';
 import { wireFields, val } from '../../core/kit/date-fields';
 import { $ } from '../../core/kit/dom';
@@ -17,7 +19,7 @@ export function wireAnimalForm(root: ParentNode, species: string, state: AppStat
     const proposal = nextTag(state, species, val(root, '#fBirth') || localToday());
     const tag = $<HTMLInputElement>('#fTag', root);
     if (!proposal || !tag) {
-      alert('No numbering pattern for this species yet.');
+      toast('No numbering pattern for this species yet.');
       return;
     }
     tag.value = proposal.tag;
@@ -27,13 +29,10 @@ export function wireAnimalForm(root: ParentNode, species: string, state: AppStat
   });
 }
 
-/** The form read, or null after telling the user what is wrong. */
-export function readAnimalForm(root: ParentNode, state: AppState, today: string): FormOutcome | null {
+/** The form read, or the refusal that tells what is wrong. */
+export function readAnimalForm(root: ParentNode, state: AppState, today: string): FormOutcome | Refusal {
   const read = readValues(formValues(root), today, state.farm.customBreeds);
-  if ('alert' in read) {
-    alert(read.alert);
-    return null;
-  }
+  if ('alert' in read) return refusal(read.alert);
   return { ...read, price: typedPrice(root), proposal: proposals.get(root) ?? null };
 }
 

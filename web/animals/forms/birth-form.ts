@@ -1,9 +1,10 @@
 // The dialog that records a birth: the counts, the young's own records, and the miss button.
+import { refuse } from '../../core/kit/refusal';
 import { daysBetween, isDate, shortDate } from '../../core/dates';
 import { dIn, readPastDate, val } from '../../core/kit/date-fields';
 import { $, $$ } from '../../core/kit/dom';
 import { esc } from '../../core/kit/escape';
-import { askStacked, closeModalRender, modal } from '../../core/kit/modal';
+import { ask, askStacked, closeModalRender, modal } from '../../core/kit/modal';
 import { stepper, wireSteppers } from '../../core/kit/stepper';
 import { toast } from '../../core/kit/toast';
 import { litterIntervalText, openBreeding } from '../../core/queries/breeding';
@@ -19,7 +20,9 @@ import { dueDate } from './breeding-records';
 import { birthRecords, NEST_CHOICES, shortGestation, type BirthInput } from './birth-records';
 import { birthRowsHtml, readRowDrafts, rowDrafts, type RowDraft } from './birth-rows';
 import type { FormContext } from './form-context';
-import { field, noteArea, selectOf, wholeNumber } from './form-fields';
+import { birthCounts, field, noteArea, selectOf, type BirthCounts } from './form-fields';
+import { isRefusal } from '../../core/kit/refusal';
+import { typedOrNull, COUNT } from '../../shared/typed-number';
 
 export const MILK_NOTICE_DELAY_MS = 600;
 
@@ -55,15 +58,15 @@ function dayLine(open: Breeding | null, date: string): string {
   return open && isDate(open.date) && isDate(date) ? `That's day ${daysBetween(open.date, date)} after breeding.` : '';
 }
 
-function readBirth(box: HTMLElement, date: string, rabbit: boolean): BirthInput {
+function readBirth(box: HTMLElement, date: string, rabbit: boolean, counts: BirthCounts): BirthInput {
   const each = $<HTMLInputElement>('#fEach', box)?.checked === true;
   return {
     date,
-    alive: wholeNumber(val(box, '#fAlive')),
-    dead: wholeNumber(val(box, '#fDead')),
+    alive: counts.alive,
+    dead: counts.dead,
     sire: val(box, '#fSire') || null,
     note: val(box, '#fNote'),
-    extra: rabbit ? { peanuts: wholeNumber(val(box, '#fPeanuts')), nest: val(box, '#fNest') } : {},
+    extra: rabbit ? { peanuts: counts.peanuts, nest: val(box, '#fNest') } : {},
     rows: each ? readRowDrafts(box) : null,
   };
 }
@@ -90,7 +93,7 @@ function wireRows(ctx: FormContext, box: HTMLElement, dam: Unit, open: Breeding 
     readRowDrafts(rowsBox).forEach((row, k) => {
       typed[k] = row;
     });
-    const drafts = each ? rowDrafts(ctx.state(), dam.species, isDate(date) ? date : today, wholeNumber(val(box, '#fAlive')), typed) : [];
+    const drafts = each ? rowDrafts(ctx.state(), dam.species, isDate(date) ? date : today, typedOrNull(val(box, '#fAlive'), COUNT) ?? 0, typed) : [];
     rowsBox.innerHTML = birthRowsHtml(ctx.state(), dam.species, isDate(date) ? date : today, drafts);
   };
   rowsBox?.addEventListener('input', (event) => {
@@ -122,12 +125,13 @@ export function recordBirthForm(ctx: FormContext, dam: Unit): void {
   const box = modal(`Record ${words?.birth ?? 'birth'} - ${unitName(dam)}`, birthFormHtml(state, dam, open, today), async (root) => {
     const date = readPastDate(root);
     if (date === null) return false;
+    const counts = birthCounts(root, rabbit);
+    if (isRefusal(counts)) return counts;
     const short = shortGestation(dam, open, date);
-    if (short && !confirm(`That's only ${short.days} days after breeding (Normal minimum ${short.min}). Save anyway?`)) return false;
-    const result = birthRecords(ctx.state(), dam, open, readBirth(root, date, rabbit), ctx.newId, today);
+    if (short && !(await ask('Short gestation', `That's only ${short.days} days after breeding (Normal minimum ${short.min}). Save anyway?`, 'Save anyway'))) return false;
+    const result = birthRecords(ctx.state(), dam, open, readBirth(root, date, rabbit, counts), ctx.newId, today);
     if ('alert' in result) {
-      alert(result.alert);
-      return false;
+      return refuse(root, result.alert);
     }
     await ctx.append(...result.records);
     toast(result.toast);

@@ -12,7 +12,8 @@ import type { SpeciesPack } from '../species';
 import { speciesPack } from '../species';
 import { birthFix, NEST_CHOICES } from './birth-records';
 import type { FormContext } from './form-context';
-import { field, noteArea, selectOf, wholeNumber } from './form-fields';
+import { birthCounts, field, noteArea, selectOf } from './form-fields';
+import { isRefusal } from '../../core/kit/refusal';
 
 export function fixBirthHtml(record: Birth, pack: SpeciesPack | undefined, rabbit: boolean): string {
   const nest = asText(record.extra.nest).toLowerCase();
@@ -46,9 +47,11 @@ export async function fixBirthForm(ctx: FormContext, birthId: string): Promise<v
   const box = modal(`Fix the ${pack?.words.birth || 'birth'} - ${unitName(dam)}`, fixBirthHtml(record, pack, rabbit), async (root) => {
     const date = readPastDate(root);
     if (date === null) return false;
+    const counts = birthCounts(root, rabbit);
+    if (isRefusal(counts)) return counts;
     const input = {
-      date, alive: wholeNumber(val(root, '#fAlive')), dead: wholeNumber(val(root, '#fDead')), note: val(root, '#fNote'),
-      ...(rabbit ? { extra: { peanuts: wholeNumber(val(root, '#fPeanuts')), nest: val(root, '#fNest') } } : {}),
+      date, alive: counts.alive, dead: counts.dead, note: val(root, '#fNote'),
+      ...(rabbit ? { extra: { peanuts: counts.peanuts, nest: val(root, '#fNest') } } : {}),
     };
     const result = birthFix(ctx.state(), record, input, today);
     if ('notice' in result) {

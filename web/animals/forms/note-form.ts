@@ -2,6 +2,8 @@
 import { dIn, readPastDate, val } from '../../core/kit/date-fields';
 import { $ } from '../../core/kit/dom';
 import { modal } from '../../core/kit/modal';
+import { requiredText } from '../../core/kit/field-readers';
+import { isRefusal } from '../../core/kit/refusal';
 import { unitNote } from '../../core/records/animals/counts-and-entries';
 import { unitName } from '../../core/queries/units';
 import type { Unit } from '../../core/state/unit-types';
@@ -11,11 +13,12 @@ import { noteHint } from './note-hint';
 
 export const noteFormHtml = (today: string): string => field('Date', dIn('fDate', today)) + field('Note', noteArea('fNote', '', '', 4));
 
+export const NOTE_REFUSAL = 'Type the note.';
+
 export function noteForm(ctx: FormContext, unit: Unit): void {
   const box = modal(`Note - ${unitName(unit)}`, noteFormHtml(ctx.today()), async (root) => {
-    const text = val(root, '#fNote');
-    // A blank note is simply not saved; the dialog waits for words.
-    if (text === '') return false;
+    const text = requiredText(root, '#fNote', NOTE_REFUSAL);
+    if (isRefusal(text)) return text;
     const date = readPastDate(root);
     if (date === null) return false;
     await ctx.append(unitNote({ uid: unit.uid, date, text }));

@@ -4,7 +4,7 @@ import { shortDate } from '../../core/dates';
 import { dIn, readPastDate, val } from '../../core/kit/date-fields';
 import { $ } from '../../core/kit/dom';
 import { esc } from '../../core/kit/escape';
-import { closeModal, modal } from '../../core/kit/modal';
+import { ask, closeModal, modal } from '../../core/kit/modal';
 import { stepper, wireSteppers } from '../../core/kit/stepper';
 import { toast } from '../../core/kit/toast';
 import { unitName } from '../../core/queries/units';
@@ -14,7 +14,10 @@ import type { Unit } from '../../core/state/unit-types';
 import { recordSale, saleFieldsHtml } from '../money/auto-entries';
 import { reasonsFor } from '../species';
 import type { FormContext } from './form-context';
-import { field, noteArea, selectOf, wholeNumber } from './form-fields';
+import { countField, field, noteArea, selectOf } from './form-fields';
+import { numberField } from '../../core/kit/field-readers';
+import { isRefusal } from '../../core/kit/refusal';
+import { MONEY } from '../../shared/typed-number';
 import { holdMatters, meatHold, statusChoices, statusRecords } from './status-records';
 
 const reasonOptions = (status: string, species: string): string =>
@@ -63,23 +66,32 @@ function wireStatusFields(ctx: FormContext, box: HTMLElement, unit: Unit, today:
   const removed = Boolean(unit.removedAt);
   $('#fMistake', box)?.addEventListener('click', async () => {
     const question = removed ? 'Put it back?' : 'Hide this record because it was entered by mistake? (It stays in the log and can be put back.)';
-    if (!confirm(question)) return;
+    if (!(await ask(removed ? 'Put it back' : 'Entered by mistake', question, removed ? 'Put it back' : 'Hide it'))) return;
     await ctx.append(unitRemove({ uid: unit.uid, restore: removed }));
     closeModal();
     ctx.openList();
   });
 }
 
+export const SOLD_FOR_REFUSAL = 'Sold for: type the price like 125.50, or leave it blank.';
+
 export function statusForm(ctx: FormContext, unit: Unit): void {
   const today = ctx.today();
   const box = modal(`Status - ${unitName(unit)}`, statusFormHtml(ctx.state(), unit, ctx.parentMode(), today), async (root) => {
     const date = readPastDate(root);
     if (date === null) return false;
+    const status = val(root, '#fStatus');
+    const lost = unit.kind === 'group' ? countField(root, '#fLost', 'Lost / Removed', false) : 0;
+    if (isRefusal(lost)) return lost;
+    // A price that can't be read refuses the sale: nothing is marked sold without its money.
+    if (status === 'sold' || lost > 0) {
+      const price = numberField(root, '#fPrice', MONEY, SOLD_FOR_REFUSAL);
+      if (isRefusal(price)) return price;
+    }
     const result = statusRecords(ctx.state(), unit, {
-      status: val(root, '#fStatus'), date, reason: val(root, '#fReason'), note: val(root, '#fNote'),
-      lost: wholeNumber(val(root, '#fLost')),
+      status, date, reason: val(root, '#fReason'), note: val(root, '#fNote'), lost,
     }, (note) => recordSale(unit, date, root, note, ctx.newId()), today);
-    if (result.confirm && !confirm(result.confirm)) return false;
+    if (result.confirm && !(await ask('Meat withdrawal hold', result.confirm, 'Save anyway'))) return false;
     await ctx.append(...result.records);
     if (result.toast) toast(result.toast);
     return true;

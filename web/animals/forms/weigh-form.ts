@@ -1,8 +1,9 @@
 // The weigh dialog of an animal or a group.
+import { refuse } from '../../core/kit/refusal';
 import { dIn, readPastDate, val } from '../../core/kit/date-fields';
 import { $ } from '../../core/kit/dom';
 import { esc } from '../../core/kit/escape';
-import { modal } from '../../core/kit/modal';
+import { ask, modal } from '../../core/kit/modal';
 import { toast } from '../../core/kit/toast';
 import { unitName } from '../../core/queries/units';
 import { weightUnit } from '../../core/queries/weight-units';
@@ -33,10 +34,9 @@ export function weighForm(ctx: FormContext, unit: Unit): void {
       total: $<HTMLInputElement>('#fTotal', root)?.checked === true, note: val(root, '#fNote'),
     });
     if ('alert' in result) {
-      alert(result.alert);
-      return false;
+      return refuse(root, result.alert);
     }
-    if (result.confirm && !confirm(result.confirm)) return false;
+    if (result.confirm && !(await ask('Check the weight', result.confirm, 'Save anyway'))) return false;
     await ctx.append(...result.records);
     toast(result.toast);
     return true;

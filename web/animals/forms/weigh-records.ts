@@ -1,4 +1,5 @@
 // What the weigh dialog writes: one weight in kilograms per head, with the number weighed.
+import { COUNT, typedOrNull } from '../../shared/typed-number';
 import type { NewRecord } from '../../core/log/new-record';
 import { weighing } from '../../core/records/animals/counts-and-entries';
 import { formatWeight, parseWeight } from '../../core/queries/weight-units';
@@ -26,8 +27,8 @@ const VERY_DIFFERENT = 3;
 
 /** The typed number weighed; below 1 or unreadable counts as blank (null). */
 function typedCount(text: string): number | null {
-  const n = Number.parseInt(text.trim(), 10);
-  return Number.isFinite(n) && n >= 1 ? n : null;
+  const n = typedOrNull(text, COUNT);
+  return n !== null && n >= 1 ? n : null;
 }
 
 export function weighRecords(state: AppState, unit: Unit, input: WeighInput): WeighSave {

@@ -1,4 +1,5 @@
 // Saving the growth card's project dates and target weight.
+import { SIGNED_AMOUNT, typedNumber } from '../../shared/typed-number';
 import { $ } from '../../core/kit/dom';
 import { badDate, val, wireFields } from '../../core/kit/date-fields';
 import { toast } from '../../core/kit/toast';
@@ -14,10 +15,9 @@ export type Append = (...records: NewRecord[]) => Promise<void>;
 
 /** What a typed target means: kilograms to store, null to clear it, or "bad" for text that isn't a number. */
 export function readTarget(typed: string, units: UnitSystem): number | null | 'bad' {
-  const text = typed.trim().replace(/,/g, '');
-  if (text === '') return null;
-  const n = Number(text);
-  if (!Number.isFinite(n)) return 'bad';
+  const n = typedNumber(typed, SIGNED_AMOUNT);
+  if (n === null) return null;
+  if (Number.isNaN(n)) return 'bad';
   if (n <= 0) return null;
   return units === 'metric' ? n : n / LB_PER_KG;
 }

@@ -5,6 +5,7 @@ import { moneySet } from '../../core/records/money/money-entries';
 import type { AppState } from '../../core/state/app-state';
 import { isDate } from '../../core/dates';
 import { centsOf, fromCents } from '../../shared/money/cents';
+import { MONEY, typedOrNull } from '../../shared/typed-number';
 
 const purchaseId = (uid: string): string => `buy-${uid}`;
 
@@ -15,7 +16,7 @@ export function pricePaid(state: AppState, uid: string): number | null {
 
 /** Dollars typed with "$" and thousands commas, rounded to the cent: "1,250.005" reads 1250.01; else 0. */
 export function typedDollars(text: string): number {
-  return fromCents(centsOf(text.trim()) ?? 0);
+  return fromCents(centsOf(typedOrNull(text, MONEY) ?? 0) ?? 0);
 }
 
 export interface Purchase {

@@ -1,5 +1,6 @@
 // Adding a missing sire or dam to a pedigree: an animal already recorded, or a new outside animal
 // typed from the breeder's papers.
+import { refuse } from '../../core/kit/refusal';
 import { isDate, parseDate } from '../../core/dates';
 import { $ } from '../../core/kit/dom';
 import { dIn } from '../../core/kit/date-fields';
@@ -95,8 +96,7 @@ export function addAncestorForm(child: Unit, side: Side, services: AncestorServi
     }
     const records = newAncestorRecords(form, now, child, side, services.newId());
     if (typeof records === 'string') {
-      alert(records);
-      return false;
+      return refuse(form, records);
     }
     await services.append(...records);
     toast(`${text(form, 'aaName') || text(form, 'aaTag')} added - Tap it to add its parents.`);

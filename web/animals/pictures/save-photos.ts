@@ -1,4 +1,5 @@
 // Storing picked picture files, and who may put a picture in an animal's own slots.
+import { tell } from '../../core/kit/modal';
 import { isParentMode } from '../../core/authority/parent-mode';
 import { errorText } from '../../core/error-text';
 import { toast } from '../../core/kit/toast';
@@ -38,5 +39,5 @@ export function mayAddPhotosDirectly(): boolean {
 }
 
 export function pictureFailed(message: string): void {
-  alert(`Couldn't save the picture: ${message}`);
+  void tell('Picture', `Couldn't save the picture: ${message}`);
 }

@@ -2,11 +2,11 @@
 import { isParentMode } from '../../core/authority/parent-mode';
 import { localToday } from '../../core/dates';
 import { $, $$ } from '../../core/kit/dom';
-import { toast } from '../../core/kit/toast';
+import { ask, askText } from '../../core/kit/modal';
+import { saveNow } from '../../core/kit/save';
 import { unitPhoto } from '../../core/records/animals/unit-photos';
 import { photoKeep } from '../../core/records/pictures/picture-store';
 import type { Unit } from '../../core/state/unit-types';
-import { appendEvents } from '../../core/store/records';
 import { saveSlotPicture } from './head-shot';
 import { loadPhotos } from './load-photos';
 import { mayAddPhotosDirectly, pictureFailed, savePickedPhotos } from './save-photos';
@@ -20,18 +20,17 @@ async function addToGallery(input: HTMLInputElement, unit: Unit): Promise<void> 
   const saved = await savePickedPhotos(input);
   input.value = '';
   if (saved.ids.length > 0) {
-    const caption = prompt(CAPTION_PROMPT, '') ?? '';
+    const caption = (await askText('Caption', CAPTION_PROMPT, '')) ?? '';
     const date = localToday();
-    await appendEvents(...saved.ids.map((photo) => unitPhoto({ uid: unit.uid, photo, slot: 'gallery', caption, date })));
-    toast(`${saved.ids.length} picture${saved.ids.length > 1 ? 's' : ''} added`);
+    await saveNow(saved.ids.map((photo) => unitPhoto({ uid: unit.uid, photo, slot: 'gallery', caption, date })),
+      { toast: `${saved.ids.length} picture${saved.ids.length > 1 ? 's' : ''} added` });
   }
   if (saved.failure !== null) pictureFailed(saved.failure);
 }
 
 async function makeOfficial(unit: Unit, photo: string): Promise<void> {
   if (!mayAddPhotosDirectly()) return;
-  await appendEvents(unitPhoto({ uid: unit.uid, photo, keepOld: true }), photoKeep({ photo, keep: true }));
-  toast('🏅 Now the official head shot');
+  await saveNow([unitPhoto({ uid: unit.uid, photo, keepOld: true }), photoKeep({ photo, keep: true })], { toast: '🏅 Now the official head shot' });
 }
 
 async function takeOut(unit: Unit, photo: string): Promise<void> {
@@ -39,8 +38,8 @@ async function takeOut(unit: Unit, photo: string): Promise<void> {
     mayAddPhotosDirectly();
     return;
   }
-  if (!confirm(TAKE_OUT_QUESTION)) return;
-  await appendEvents(unitPhoto({ uid: unit.uid, slot: 'gallery', remove: photo }));
+  if (!(await ask('Take it off the page?', TAKE_OUT_QUESTION, 'Take it off'))) return;
+  await saveNow([unitPhoto({ uid: unit.uid, slot: 'gallery', remove: photo })]);
 }
 
 export function wirePicturesCard(root: ParentNode, unit: Unit): void {

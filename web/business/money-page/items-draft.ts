@@ -7,6 +7,7 @@ import type { MoneyKind } from '../../core/state/types/money';
 import { CATALOGUE } from '../money/catalogue-data';
 import { itemList, ownItemCategory, type ItemEntry } from '../money/catalogue';
 import { centsOf } from '../../shared/money/cents';
+import { MONEY, typedOrNull } from '../../shared/typed-number';
 
 export const OWN_TITLE_MAX = 80;
 
@@ -37,12 +38,11 @@ export function startDraft(state: AppState, kind: MoneyKind, group?: string): It
   };
 }
 
-/** A typed price without "$" and ","; 0 or more is the price, anything else none. */
+/** A typed price ("$" and thousands commas allowed) to the cent; anything but 0 or more is none. */
 export function typedPrice(text: string): number | null {
-  const cleaned = text.replace(/[$,\s]/g, '');
-  if (cleaned === '') return null;
-  const cents = centsOf(cleaned);
-  return cents !== null && cents >= 0 ? cents / 100 : null;
+  const n = typedOrNull(text, MONEY);
+  const cents = n === null ? null : centsOf(n);
+  return cents === null ? null : cents / 100;
 }
 
 export function itemOf(draft: ItemsDraft, id: string): ItemEntry | undefined {

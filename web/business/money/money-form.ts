@@ -21,6 +21,7 @@ import { centsOf, centsText, dollars, fromCents } from '../../shared/money/cents
 import { categoryOptions, itemOptions, moneyFormHtml, projectOptions, speciesTitle, splitBoxHtml, taxLineText, type FormView, type ShareRow } from './money-form-markup';
 import { moneySave, NEW_PROJECT, type MoneyInput, type SaveIds } from './money-save';
 import { evenShares, typedCents } from './split';
+import { SIGNED_AMOUNT, typedOrNull } from '../../shared/typed-number';
 import { moneyCategories, productUnit } from './tax-lines';
 
 export interface MoneyFormOptions {
@@ -217,7 +218,7 @@ export function moneyForm(options: MoneyFormOptions = {}, state: AppState = appS
     showQtyRow();
   });
   const setAmountFromQty = (): void => {
-    const qty = Number(el<HTMLInputElement>('mQty').value.replace(/,/g, ''));
+    const qty = typedOrNull(el<HTMLInputElement>('mQty').value, SIGNED_AMOUNT) ?? 0;
     const each = fromCents(typedCents(el<HTMLInputElement>('mEach').value) ?? 0);
     if (qty > 0 && each > 0) {
       el<HTMLInputElement>('mAmt').value = centsText(centsOf(qty * each) ?? 0);

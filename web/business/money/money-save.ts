@@ -10,6 +10,7 @@ import type { AppState } from '../../core/state/app-state';
 import type { MoneyRow } from '../../core/state/types/money';
 import { dollars, fromCents } from '../../shared/money/cents';
 import { shareQuantity, sharesAddUp, typedCents } from './split';
+import { SIGNED_AMOUNT, typedOrNull } from '../../shared/typed-number';
 
 export const NEW_PROJECT = '__new';
 
@@ -68,8 +69,8 @@ export type MoneySave =
 const fail = (message: string): MoneySave => ({ ok: false, message });
 
 function quantity(text: string): number | null {
-  const n = Number(text.replace(/,/g, '').trim());
-  return text.trim() !== '' && Number.isFinite(n) && n !== 0 ? n : null;
+  const n = typedOrNull(text, SIGNED_AMOUNT);
+  return n !== 0 ? n : null;
 }
 
 export function moneySave(state: AppState, input: MoneyInput, ids: SaveIds, today: string): MoneySave {

@@ -1,5 +1,6 @@
 // One bill shared between several children's projects, to the cent.
 import { centsOf } from '../../shared/money/cents';
+import { SIGNED_MONEY, typedOrNull } from '../../shared/typed-number';
 
 /** Whole cents shared evenly: each gets the floor, the first ones a cent more until it adds up. */
 export function evenShares(amountCents: number, n: number): number[] {
@@ -9,9 +10,10 @@ export function evenShares(amountCents: number, n: number): number[] {
   return Array.from({ length: n }, (_, i) => each + (i < left ? 1 : 0));
 }
 
-/** A typed amount or share in whole cents: "$" and "," dropped, rounded to the cent; null when unreadable. */
+/** A typed amount or share in whole cents ("$" and thousands commas allowed), rounded to the cent; null when blank or unreadable. */
 export function typedCents(text: string): number | null {
-  return centsOf(text.trim());
+  const n = typedOrNull(text, SIGNED_MONEY);
+  return n === null ? null : centsOf(n);
 }
 
 /** The shares add up when they differ from the amount by less than a cent. */

@@ -1,5 +1,6 @@
 // The processing-day checklist page (#/procday/<uid>): every change saves the whole record; Finish
 // hands the hours, helpers and processor over to the processing dialog.
+import { COUNT, typedOrNull } from '../../shared/typed-number';
 import { clockIso, clockNow } from '../../core/clock';
 import { localToday } from '../../core/dates';
 import { $, $$, ask, toast } from '../../core/kit';
@@ -50,11 +51,7 @@ async function save(day: ProcessingDay, change: Partial<ProcessingDay>): Promise
   unsaved.delete(day.uid);
 }
 
-const helperValue = (text: string): number | null => {
-  if (text.trim() === '') return null;
-  const n = Number(text);
-  return Number.isFinite(n) ? Math.max(0, Math.round(n)) : null;
-};
+const helperValue = (text: string): number | null => typedOrNull(text, COUNT);
 
 export function processingDayPage(shell: PageShell, uid: string, onFinish: UnitFormCallback): void {
   if (clockTimer) clearInterval(clockTimer);

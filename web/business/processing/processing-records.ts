@@ -9,6 +9,7 @@ import type { Unit } from '../../core/state/unit-types';
 import { centsOf, fromCents } from '../../shared/money/cents';
 import { nonNegative, type Refusal } from '../meat/dialogs/batch-fields';
 import { toKg } from '../meat/meat-terms';
+import { AMOUNT, MONEY } from '../../shared/typed-number';
 
 export interface SingleProcInput {
   date: string | null;
@@ -24,11 +25,11 @@ export interface SingleProcInput {
 
 export function processingRecords(state: AppState, unit: Unit, name: string, i: SingleProcInput): NewRecord[] | Refusal {
   if (!i.date) return { title: 'Date', text: 'Type the date like 11/03/2026.' };
-  const live = nonNegative(i.live, 'Live weight');
-  const hang = nonNegative(i.hang, 'Hanging weight');
-  const pkg = nonNegative(i.pkg, 'Take-home meat');
-  const hours = nonNegative(i.hours, 'Hours');
-  const bill = nonNegative(i.bill, 'Processing bill');
+  const live = nonNegative(i.live, 'Live weight', AMOUNT);
+  const hang = nonNegative(i.hang, 'Hanging weight', AMOUNT);
+  const pkg = nonNegative(i.pkg, 'Take-home meat', AMOUNT);
+  const hours = nonNegative(i.hours, 'Hours', AMOUNT);
+  const bill = nonNegative(i.bill, 'Processing bill', MONEY);
   for (const v of [live, hang, pkg, hours, bill]) if (v !== null && typeof v === 'object') return v;
   const n = (v: number | null | Refusal): number | null => (typeof v === 'number' ? v : null);
   if (n(live) !== null && n(hang) !== null && n(hang)! > n(live)!) return { title: 'Weights', text: 'The hanging weight is more than the live weight.' };

@@ -1,5 +1,6 @@
 // The processor dialog: contact, instructions by species, quotes and ratings, kept on a copy and
 // stored only by Save; removal asks first.
+import { MONEY, typedOrNull } from '../../shared/typed-number';
 import { localToday, shortDate } from '../../core/dates';
 import { $, $$, ask, closeModalRender, dIn, esc, modal, tell, toast, val } from '../../core/kit';
 import { processorSet } from '../../core/records/money/processing';
@@ -86,8 +87,7 @@ export function processorForm(processor: Processor | null, after: () => void): H
       toast('Type the quote');
       return;
     }
-    const typed = Number(val(box, '#prQAmt').replace(/[$,]/g, ''));
-    const amount = val(box, '#prQAmt') !== '' && Number.isFinite(typed) && typed >= 0 ? typed : null;
+    const amount = typedOrNull(val(box, '#prQAmt'), MONEY);
     copy.quotes.unshift({ id: newId(), date: val(box, '#prQDate') || today, text, amount });
     for (const id of ['#prQText', '#prQAmt']) {
       const input = $<HTMLInputElement>(id, box);

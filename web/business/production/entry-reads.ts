@@ -1,11 +1,12 @@
 // What the production dialogs make of the typed values: counts, refusals and the figures they show.
+import { AMOUNT, COUNT, SIGNED_COUNT, typedNumber, typedOrNull, withRange } from '../../shared/typed-number';
+
+const PERCENT = withRange(AMOUNT, { max: 100 });
 
 /** A whole number typed into a stepper; null for text that is not a number, 0 when empty. */
 export function wholeTyped(typed: string): number | null {
-  const text = typed.trim();
-  if (text === '') return 0;
-  const n = Number(text);
-  return Number.isFinite(n) ? Math.trunc(n) : null;
+  const n = typedNumber(typed, SIGNED_COUNT);
+  return n === null ? 0 : Number.isNaN(n) ? null : n;
 }
 
 /** Eggs collected and thrown out, or the refusal. */
@@ -53,10 +54,10 @@ export function per100(mites: number, sampled: number): number {
 /** A mite check's sample and count, or the refusal. */
 export function readMiteCheck(bees: string, mites: string): { sampled: number; mites: number } | string {
   const beesText = bees.trim();
-  const sampled = beesText === '' ? DEFAULT_MITE_SAMPLE : Number(beesText);
-  if (!Number.isFinite(sampled) || sampled <= 0) return 'How many bees were in the sample?';
-  const count = mites.trim() === '' ? NaN : Number(mites.trim());
-  if (!Number.isFinite(count) || count < 0) return 'How many mites?';
+  const sampled = beesText === '' ? DEFAULT_MITE_SAMPLE : typedOrNull(beesText, COUNT);
+  if (sampled === null || sampled <= 0) return 'How many bees were in the sample?';
+  const count = typedOrNull(mites, COUNT);
+  if (count === null) return 'How many mites?';
   return { sampled, mites: count };
 }
 
@@ -67,12 +68,9 @@ export function moistureHigh(moisture: number | null): boolean {
   return moisture !== null && moisture > MOISTURE_LIMIT;
 }
 
-/** A number typed, or null. */
+/** A number typed (a count or a percentage), or null. */
 export function numberOrNull(typed: string): number | null {
-  const text = typed.trim().replace(',', '.');
-  if (text === '') return null;
-  const n = Number(text);
-  return Number.isFinite(n) ? n : null;
+  return typedOrNull(typed, PERCENT);
 }
 
 /** Eggs a day per bird as a whole percentage. */

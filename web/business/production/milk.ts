@@ -1,7 +1,9 @@
 // Milk amounts as the production dialogs and cards show them. The units and their pounds are the
 // farm's milk units (core's chore counts), shared with the milking chores.
 import { milkFromLb } from '../../core/queries/chore-counts/milk';
+import { AMOUNT, typedOrNull, withRange } from '../../shared/typed-number';
 
+const MILK_AMOUNT = withRange(AMOUNT, { above: 0 });
 
 
 /** The quick amounts offered for a unit. */
@@ -16,11 +18,9 @@ export function slotForHour(hour: number): 'am' | 'pm' {
   return hour < 12 ? 'am' : 'pm';
 }
 
-/** A typed amount with its first "," read as a decimal point; null when it is not above 0. */
+/** A typed amount; null when it is not a number above 0. */
 export function readMilkAmount(typed: string): number | null {
-  const text = typed.trim().replace(',', '.');
-  const n = text === '' ? NaN : Number(text);
-  return Number.isFinite(n) && n > 0 ? n : null;
+  return typedOrNull(typed, MILK_AMOUNT);
 }
 
 /** Pounds in the unit to one decimal, "" when 0. */

@@ -1,4 +1,5 @@
 // The chore board: every person's chores today as cards, or the assignment grid of chores against people.
+import { saveNow } from '../../core/kit/save';
 import { isParentMode } from '../../core/authority/parent-mode';
 import { localToday } from '../../core/dates';
 import { errorText } from '../../core/error-text';
@@ -10,7 +11,7 @@ import { choreSet } from '../../core/records/chores/chore-set';
 import type { AppState } from '../../core/state/app-state';
 import type { PageShell } from '../../core/shell/page-registry';
 import { appRoot } from '../../core/shell/page-shell';
-import { appendEvents, appState } from '../../core/store/records';
+import { appState } from '../../core/store/records';
 import { fillPictures } from '../../core/store/fill-pictures';
 import { choreLibraryDialog } from '../library/library-dialog';
 import { groupName } from '../library/library-model';
@@ -145,9 +146,8 @@ export function wireBoard(root: HTMLElement, redraw: () => void): void {
       const chore = appState.chores.get(cid);
       if (!chore) return;
       const assign = box.checked ? [...new Set([...chore.assign, pid])] : chore.assign.filter((p) => p !== pid);
-      appendEvents(choreSet({ cid, assign })).catch((err: unknown) => {
-        box.checked = !box.checked;
-        toast("Couldn't save: " + errorText(err));
+      void saveNow([choreSet({ cid, assign })]).then((saved) => {
+        if (!saved) box.checked = !box.checked;
       });
     });
   }

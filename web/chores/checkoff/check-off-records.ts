@@ -6,7 +6,7 @@ import { feedBag, feedLog } from '../../core/records/feed/feed-entries';
 import { eggsEntry, milkEntry } from '../../core/records/production/dated-entries';
 import type { AppState } from '../../core/state/app-state';
 import type { Chore } from '../../core/state/types/chores';
-import { typedNumber, typedSignedNumber } from '../../core/state/typed-number';
+import { AMOUNT, typedOrNull } from '../../shared/typed-number';
 import { choreDoneEvent, milkToLb } from '../../core/queries/chore-counts';
 
 export interface EggsInput { uid: string; count: number; broken: number }
@@ -24,16 +24,14 @@ export interface CheckOffInput {
   feed?: FeedInput;
 }
 
-/** A typed amount with a comma read as a decimal point; at least 0, 0 when unreadable ("1e3" or "0x10" too). */
+/** A typed amount; 0 when blank or unreadable ("1e3" or "0x10" too). */
 export function typedAmount(text: string): number {
-  const n = typedSignedNumber(text) ?? 0;
-  return Number.isFinite(n) && n > 0 ? n : 0;
+  return typedOrNull(text, AMOUNT) ?? 0;
 }
 
-/** A typed count as a whole number, at least 0 (0 when unreadable). */
+/** A typed count as a whole number (3.7 counts 3); 0 when blank or unreadable. */
 export function typedCount(text: string): number {
-  const n = Math.floor(typedNumber(text) ?? 0);
-  return Number.isFinite(n) && n > 0 ? n : 0;
+  return Math.floor(typedOrNull(text, AMOUNT) ?? 0);
 }
 
 export function checkOffRecords(state: AppState, chore: Chore, date: string, input: CheckOffInput): NewRecord[] {

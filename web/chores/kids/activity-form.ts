@@ -1,4 +1,5 @@
 // "Log an activity": a youth's hours for the record book, from the kids' home or the record book.
+import { refuse } from '../../core/kit/refusal';
 import { localToday } from '../../core/dates';
 import { $ } from '../../core/kit/dom';
 import { dIn, val } from '../../core/kit/date-fields';
@@ -43,18 +44,15 @@ export function activityForm(person: string | null, entry: Activity | null = nul
   const box = modal(entry ? 'Edit log entry' : 'Log an activity', formHtml(person, entry), async (root) => {
     const date = val(root, '#aDate');
     if (!date) {
-      alert('Type the date like 10/25/2026.');
-      return false;
+      return refuse(root, 'Type the date like 10/25/2026.', '#aDate');
     }
     const pid = $<HTMLSelectElement>('#aWho', root)?.value || entry?.pid || person || '';
     if (!pid) {
-      alert('Add the member in Settings > People first.');
-      return false;
+      return refuse(root, 'Add the member in Settings > People first.', '#aWho');
     }
     const hours = readHours($<HTMLInputElement>('#aHours', root)?.value ?? '');
     if (hours === null) {
-      alert(HOURS_MESSAGE);
-      return false;
+      return refuse(root, HOURS_MESSAGE, '#aHours');
     }
     const category = $<HTMLSelectElement>('#aKind', root)?.value || 'project';
     await appendEvents(activitySet({

@@ -1,12 +1,10 @@
-// Hours of an activity as typed: a comma is a decimal point, empty is 0; negative or unreadable is refused.
+// Hours of an activity as typed: empty is 0; negative or unreadable is refused.
+import { AMOUNT, typedNumber } from '../../shared/typed-number';
 
 /** The hours, or null when they can't be used. */
 export function readHours(typed: string): number | null {
-  const text = typed.trim().replace(',', '.');
-  if (text === '') return 0;
-  if (!/^\d*\.?\d+$|^\d+\.$/.test(text)) return null;
-  const hours = Number(text);
-  return Number.isFinite(hours) && hours >= 0 ? hours : null;
+  const hours = typedNumber(typed, AMOUNT);
+  return hours === null ? 0 : Number.isNaN(hours) ? null : hours;
 }
 
 export const HOURS_MESSAGE = 'Type the hours like 1.5.';

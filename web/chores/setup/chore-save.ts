@@ -1,4 +1,5 @@
 // The chore form's values made into the stored chore, with the notice of the first thing wrong.
+import { COUNT, typedOrNull } from '../../shared/typed-number';
 import { parseDate } from '../../core/dates';
 import type { Chore, ChoreEvery, ChoreStep, PhotoAsk } from '../../core/state/types/chores';
 
@@ -57,8 +58,8 @@ export function readMonthDay(typed: string): string | null {
 }
 
 function wholeNumber(typed: string, fallback: number): number {
-  const n = Number(typed.trim());
-  return typed.trim() !== '' && Number.isInteger(n) && n > 0 ? n : fallback;
+  const n = typedOrNull(typed, COUNT);
+  return n !== null && n > 0 ? n : fallback;
 }
 
 function refuse(title: string, text: string): SaveResult {

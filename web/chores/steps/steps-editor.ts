@@ -1,7 +1,8 @@
 // The steps part of the chore form: rows of steps with a person, a photo box and a timer.
+import { AMOUNT, typedNumber, withRange } from '../../shared/typed-number';
 import { $, $$, elementFrom } from '../../core/kit/dom';
 import { esc } from '../../core/kit/escape';
-import { tell } from '../../core/kit/modal';
+import { askText, tell } from '../../core/kit/modal';
 import type { AppState } from '../../core/state/app-state';
 import type { ChoreStep } from '../../core/state/types/chores';
 import { newId } from '../../core/store/records';
@@ -11,6 +12,7 @@ import { pastePlan, stepOfRow } from './paste-lines';
 import { MAX_CHORE_STEPS } from './steps';
 
 const OTHER = 'other';
+const TIMER_MINUTES = withRange(AMOUNT, { min: MIN_TIMER_MINUTES, max: MAX_TIMER_MINUTES });
 
 function timerOptions(mins: number, extra: readonly number[]): string {
   const choices = [...new Set([...TIMER_CHOICES, ...extra, ...(mins > 0 ? [mins] : [])])].sort((a, b) => a - b);
@@ -80,10 +82,10 @@ export function wireStepsEditor(form: HTMLElement, state: () => AppState): void 
       if (plan.dropped > 0) tooMany();
     });
     const timer = $<HTMLSelectElement>('.sttimer', row)!;
-    timer.addEventListener('change', () => {
+    timer.addEventListener('change', async () => {
       if (timer.value === OTHER) {
-        const typed = Math.round(Number(prompt(`Timer minutes (${MIN_TIMER_MINUTES} - ${MAX_TIMER_MINUTES}):`, '40')));
-        const mins = Number.isFinite(typed) && typed >= MIN_TIMER_MINUTES && typed <= MAX_TIMER_MINUTES ? typed : Number(timer.dataset.was ?? 0);
+        const typed = typedNumber(await askText('Timer', `Timer minutes (${MIN_TIMER_MINUTES} - ${MAX_TIMER_MINUTES}):`, '40'), TIMER_MINUTES);
+        const mins = typed !== null && !Number.isNaN(typed) ? Math.round(typed) : Number(timer.dataset.was ?? 0);
         timer.innerHTML = timerOptions(mins, []);
       }
       timer.dataset.was = timer.value;

@@ -8,7 +8,7 @@ import { toast } from '../kit/toast';
 import type { EventData, LogEvent } from '../log/event';
 import { parseWeight, toDisplayWeight, weightUnit } from '../queries/weight-units';
 import { asText, copyData, idOf, readNumber } from '../state/event-data';
-import { typedSignedNumber } from '../state/typed-number';
+import { SIGNED_AMOUNT, typedNumber } from '../../shared/typed-number';
 import { appendEvents, appState } from '../store/records';
 import { recordOf, type NewRecord } from '../log/new-record';
 import { recVoid } from '../log/void-records';
@@ -62,7 +62,7 @@ async function readField(box: HTMLElement, field: FixField, old: unknown): Promi
     return { ok: true, value: kg };
   }
   if (field.type === 'number') {
-    const n = typedSignedNumber(typed) ?? Number.NaN;
+    const n = typedNumber(typed, SIGNED_AMOUNT) ?? Number.NaN;
     if (!Number.isFinite(n) || (n < 0 && field.key !== 'delta')) {
       await tell(field.label, 'Type a number.');
       return { ok: false };

@@ -1,5 +1,7 @@
 import { esc } from './escape';
 import { $, $$ } from './dom';
+import { refuse } from './refusal';
+import { toast } from './toast';
 import { inHost, isPhoneAgent, isWindowsAgent } from '../bridge';
 import { localToday, parseDate, usDate } from '../dates';
 
@@ -124,16 +126,21 @@ export function badDate(root: ParentNode, selector: string): boolean {
   return field.value.trim() !== '' && parseDate(field.value) === '';
 }
 
-/** A date on or before today from a date field, or null after telling why. */
+export const NO_DATE = 'Type a date like 10/25/2026 (Or tap 📅).';
+export const FUTURE_DATE = 'That date is in the future.';
+
+/** The refusal of a date field: in its dialog, or as a toast where there is none. */
+function refuseDate(root: ParentNode, selector: string, message: string): null {
+  const box = root instanceof Element ? root.closest<HTMLElement>('.modal') : null;
+  if (box) refuse(box, message, selector);
+  else toast(message);
+  return null;
+}
+
+/** A date on or before today from a date field, or null after refusing it. */
 export function readPastDate(root: ParentNode, selector = '#fDate'): string | null {
   const date = val(root, selector);
-  if (!date) {
-    alert('Type a date like 10/25/2026 (Or tap 📅).');
-    return null;
-  }
-  if (date > localToday()) {
-    alert('That date is in the future.');
-    return null;
-  }
+  if (!date) return refuseDate(root, selector, NO_DATE);
+  if (date > localToday()) return refuseDate(root, selector, FUTURE_DATE);
   return date;
 }

@@ -4,7 +4,7 @@ import { localToday } from '../dates';
 export { esc } from './escape';
 export { $, $$ } from './dom';
 export { setRender } from './render-hook';
-export { modal, closeModal, closeModalRender, isModalOpen, ask, askStacked, tell } from './modal';
+export { modal, closeModal, closeModalRender, isModalOpen, ask, askStacked, askText, tell } from './modal';
 export { toast } from './toast';
 export { dIn, wireFields, val, badDate, readPastDate } from './date-fields';
 export { stepper, wireSteppers } from './stepper';
@@ -12,6 +12,9 @@ export { tameManual } from './manual';
 export { chime, lowChime, alarmBurst, repeatAlarm, tone, installSoundUnlock } from './sounds';
 export { troubleLog, readTroubleLog, installTroubleListeners } from './trouble-log';
 export { exportWindow } from './export-window';
+export { refusal, isRefusal, refuse, showRefusal, clearRefusal, type Refusal } from './refusal';
+export { numberField, requiredText } from './field-readers';
+export { saveRecords, saveNow, reportSaveFailure, couldntSaveText, type SaveOptions } from './save';
 export { BOOK_DISCLAIMER, BOOK_FOOTER, CARE_DISCLAIMER, DOSE_REMINDER, TAX_DISCLAIMER } from './disclaimers';
 export { usDate, parseDate } from '../dates';
 

@@ -2,7 +2,10 @@ import { esc } from './escape';
 import { $, $$, elementFrom } from './dom';
 import { rerender } from './render-hook';
 import { wireFields } from './date-fields';
+import { toast } from './toast';
 import { errorText } from '../error-text';
+import { clearRefusal, isRefusal, refusal, showRefusal } from './refusal';
+import { troubleLog } from './trouble-log';
 
 let dialogOpen = false;
 
@@ -28,8 +31,9 @@ export function closeModalRender(): void {
 
 
 /**
- * Opens the one dialog. The save handler gets the dialog element; a result of
- * false keeps the dialog open, a failure keeps it open with an alert.
+ * Opens the one dialog. The save handler gets the dialog element; a result of false keeps the
+ * dialog open, and so does a refusal, shown in the dialog with its field focused. A failure keeps
+ * it open with "Couldn't save: …" in the dialog and a line in the trouble log.
  */
 export function modal(
   title: string,
@@ -50,9 +54,11 @@ export function modal(
   const save = $<HTMLButtonElement>('#mSave', box);
   save?.addEventListener('click', async () => {
     save.disabled = true;
+    clearRefusal(box);
     try {
       const result = await onSave(box);
-      if (result === false) {
+      if (result === false || isRefusal(result)) {
+        if (isRefusal(result)) showRefusal(box, result);
         save.disabled = false;
         return;
       }
@@ -61,7 +67,10 @@ export function modal(
       else rerender();
     } catch (err) {
       save.disabled = false;
-      alert('Couldn\'t save: ' + errorText(err));
+      const text = 'Couldn\'t save: ' + errorText(err);
+      troubleLog(text);
+      if (box.isConnected) showRefusal(box, refusal(text));
+      else toast(text);
     }
   });
   return box;
@@ -130,5 +139,33 @@ export function tell(title: string, text: string): Promise<void> {
     );
     const cancel = $('#mCancel', box);
     if (cancel) cancel.hidden = true;
+  });
+}
+
+/**
+ * A question with one text field, laid over whatever is open: the text typed (trimmed), or null
+ * for Cancel. Enter answers OK.
+ */
+export function askText(title: string, label: string, value = '', okLabel = 'OK'): Promise<string | null> {
+  return new Promise((resolve) => {
+    const box = elementFrom(
+      `<div class="modal stacked"><div class="mbox"><h2>${esc(title)}</h2><div class="mbody">` +
+        `<label>${esc(label)}<input type="text" id="askTextIn" value="${esc(value)}"></label></div><div class="mfoot">` +
+        `<button class="btn ghost" type="button" data-a="0">Cancel</button>` +
+        `<button class="btn" type="button" data-a="1">${esc(okLabel)}</button></div></div></div>`,
+    );
+    document.body.append(box);
+    const input = $<HTMLInputElement>('#askTextIn', box);
+    const answer = (ok: boolean): void => {
+      box.remove();
+      resolve(ok ? (input?.value ?? '').trim() : null);
+    };
+    for (const button of $$<HTMLButtonElement>('button[data-a]', box)) {
+      button.addEventListener('click', () => answer(button.dataset.a === '1'));
+    }
+    input?.addEventListener('keydown', (event) => {
+      if (event.key === 'Enter') answer(true);
+    });
+    input?.focus();
   });
 }

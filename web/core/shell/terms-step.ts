@@ -1,8 +1,9 @@
 // The terms step of the start-up: a parent device's agreement covers every device of the farm.
+import { saveNow } from '../kit/save';
 import { termsOk } from '../records/farm-settings';
 import { isParentDevice } from '../authority/device-authority';
 import { devicePrefs, setDevicePrefs } from '../store/device-prefs';
-import { appendEvents, appState } from '../store/records';
+import { appState } from '../store/records';
 import { service } from './service-registry';
 
 /** The highest agreed terms version written by a parent device; 0 when none. */
@@ -27,7 +28,7 @@ export async function termsStep(): Promise<void> {
     shown,
     async (name) => {
       setDevicePrefs({ termsV: version });
-      await appendEvents(termsOk({ v: version, by: name })).catch(() => {});
+      await saveNow([termsOk({ v: version, by: name })]);
     },
     !!devicePrefs().youth,
   );

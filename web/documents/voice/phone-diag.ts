@@ -1,4 +1,6 @@
 // Short trouble lines of the phone-only features, kept in the farm's record log for a parent's PC.
+import { couldntSaveText } from '../../core/kit/save';
+import { troubleLog } from '../../core/kit/trouble-log';
 import { phoneBridge } from '../../core/bridge';
 import { clockIso, clockNow } from '../../core/clock';
 import { errorText } from '../../core/error-text';
@@ -14,7 +16,7 @@ const DETAIL_MAX = 200;
 let day = '';
 let written = 0;
 
-/** Writes one line on a phone (nothing elsewhere); at most 40 a UTC day; a failing write is ignored. */
+/** Writes one line on a phone (nothing elsewhere); at most 40 a UTC day; a failing write goes to the trouble log. */
 export function phoneDiag(what: string, detail: unknown): void {
   if (!phoneBridge()) return;
   const today = new Date(clockNow()).toISOString().slice(0, 10);
@@ -25,5 +27,7 @@ export function phoneDiag(what: string, detail: unknown): void {
   if (written >= DIAG_DAY_LIMIT) return;
   written += 1;
   const text = typeof detail === 'string' ? detail : errorText(detail);
-  appendEvents(diagLine({ what, detail: Array.from(text).slice(0, DETAIL_MAX).join(''), at: clockIso() })).catch(() => {});
+  // A diagnostic line that can't be written goes to the trouble log: nothing on screen for it.
+  appendEvents(diagLine({ what, detail: Array.from(text).slice(0, DETAIL_MAX).join(''), at: clockIso() }))
+    .catch((err: unknown) => troubleLog(couldntSaveText(err)));
 }

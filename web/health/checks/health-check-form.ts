@@ -1,5 +1,6 @@
 // The health check dialog: a dated observation with its kind, a note and pictures. On a device
 // that may record treatments, a note that names one offers the treatment form instead.
+import { refuse } from '../../core/kit/refusal';
 import { isParentDevice } from '../../core/authority/device-authority';
 import { localToday, parseDate } from '../../core/dates';
 import { dIn } from '../../core/kit/date-fields';
@@ -48,8 +49,7 @@ export function healthCheckForm(unit: Unit): HTMLElement {
     const files = $<HTMLInputElement>('#hcPics', root);
     const picked = files?.files?.length ?? 0;
     if (!text && picked === 0) {
-      alert(NOTHING_TO_SAVE);
-      return false;
+      return refuse(root, NOTHING_TO_SAVE, '#hcText');
     }
     const photos = savePictures && files && picked > 0 ? (await savePictures(files)).slice(0, MAX_PICTURES) : [];
     const kind = $<HTMLSelectElement>('#hcKind', root)?.value ?? HEALTH_KINDS[0]!;

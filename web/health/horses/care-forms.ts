@@ -1,5 +1,6 @@
 // The forms of the daily-care half: boarding, extra charge, payment, turnout, feeding chart,
 // blanketing, ride and heat. Each save is one append.
+import { AMOUNT, SIGNED_AMOUNT, typedNumber, withRange } from '../../shared/typed-number';
 import { dollars } from '../../shared/money/cents';
 import { addDays, shortDate } from '../../core/dates';
 import { dIn, val } from '../../core/kit/date-fields';
@@ -22,6 +23,11 @@ import { degreeWord } from './section-parts';
 
 const textField = (label: string, id: string, value: string, extra = ''): string =>
   `<label>${esc(label)}<input id="${id}" type="text" value="${esc(value)}"${extra}></label>`;
+
+/** Temperatures for blanket bands. */
+const DEGREES = withRange(SIGNED_AMOUNT, { min: -100, max: 150 });
+/** Minutes of a ride, up to a day. */
+const MINUTES = withRange(AMOUNT, { max: 1440 });
 
 export function boardingForm(unit: Unit, today: string): void {
   const name = horseName(unit);
@@ -154,7 +160,7 @@ export function blanketingForm(state: AppState, unit: Unit): void {
     const belows = [...box.querySelectorAll<HTMLInputElement>('.hbBelow')];
     const names = [...box.querySelectorAll<HTMLInputElement>('.hbName')];
     const blanket = belows.flatMap((input, i) => {
-      const below = input.value.trim() === '' ? Number.NaN : Number(input.value.trim());
+      const below = typedNumber(input.value, DEGREES) ?? Number.NaN;
       const label = names[i]?.value.trim() ?? '';
       return Number.isFinite(below) && label ? [{ below, blanket: label }] : [];
     });
@@ -178,9 +184,8 @@ export function rideForm(state: AppState, unit: Unit, today: string): void {
   modal(`Riding / Exercise - ${name}`, body, async (box) => {
     const date = await readHorseDate(box, '#hrDate');
     if (date === null) return false;
-    const typed = val(box, '#hrMins');
-    const mins = typed === '' ? 0 : Math.round(Number(typed));
-    if (!Number.isFinite(mins) || mins < 0) {
+    const mins = Math.round(typedNumber(val(box, '#hrMins'), MINUTES) ?? 0);
+    if (Number.isNaN(mins)) {
       await tell('Minutes', 'Type the minutes (Or leave it empty).');
       return false;
     }

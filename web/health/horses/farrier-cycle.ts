@@ -2,13 +2,15 @@
 import { addDays } from '../../core/dates';
 import type { Unit } from '../../core/state/unit-types';
 import { USUAL_FARRIER_DAYS } from './horse-words';
+import { AMOUNT, typedNumber, withRange } from '../../shared/typed-number';
+
+const FARRIER_WEEKS = withRange(AMOUNT, { min: 2, max: 25 });
 
 /** The days of a typed number of weeks (2 to 25), null for an empty box, or "bad". */
 export function readFarrierWeeks(typed: string): number | null | 'bad' {
-  const text = typed.trim();
-  if (text === '') return null;
-  const weeks = Number(text);
-  if (!Number.isFinite(weeks) || weeks < 2 || weeks > 25) return 'bad';
+  const weeks = typedNumber(typed, FARRIER_WEEKS);
+  if (weeks === null) return null;
+  if (Number.isNaN(weeks)) return 'bad';
   return Math.round(weeks * 7);
 }
 

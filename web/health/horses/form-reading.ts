@@ -1,8 +1,9 @@
-// Reading the horse forms' fields: dates told with the horse date help, amounts with "$" and "," removed.
+// Reading the horse forms' fields: dates told with the horse date help, amounts in dollars.
 import { centsOf, fromCents } from '../../shared/money/cents';
 import { badDate, val } from '../../core/kit/date-fields';
 import { tell } from '../../core/kit/modal';
 import { HORSE_DATE_HELP } from './horse-words';
+import { MONEY, typedNumber } from '../../shared/typed-number';
 
 /** A date field's date; "" when blank; null after telling "Date" when it can't be read (or is blank and required). */
 export async function readHorseDate(box: ParentNode, selector: string, required = true): Promise<string | null> {
@@ -14,11 +15,11 @@ export async function readHorseDate(box: ParentNode, selector: string, required 
   return date;
 }
 
-/** An amount typed with or without "$" and ","; null when blank, NaN when it is no number. */
+/** An amount of dollars to the cent; null when blank, NaN when it is no amount. */
 export function readAmount(typed: string): number | null {
-  if (typed.trim() === '') return null;
-  const cents = centsOf(typed);
-  return cents === null ? Number.NaN : fromCents(cents);
+  const n = typedNumber(typed, MONEY);
+  if (n === null || Number.isNaN(n)) return n;
+  return fromCents(centsOf(n) ?? 0);
 }
 
 /** The checked boxes' values under a selector. */

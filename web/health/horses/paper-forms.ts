@@ -1,5 +1,6 @@
 // The forms of the horse card's papers half: a paper, a farrier visit, the farrier cycle, a fecal
 // egg count and the emergency card. Each save is one append.
+import { COUNT, typedNumber } from '../../shared/typed-number';
 import { dIn, val } from '../../core/kit/date-fields';
 import { esc } from '../../core/kit/escape';
 import { ask, closeModalRender, modal, tell } from '../../core/kit/modal';
@@ -132,9 +133,8 @@ export function fecalCountForm(state: AppState, unit: Unit, today: string): void
     '<label class="tick"><input type="checkbox" id="hfAfter"> This is the check 10-14 days after deworming</label>' +
     textField('Note', 'hfNote', '');
   modal(`Fecal egg count - ${horseName(unit)}`, body, async (b) => {
-    const typed = val(b, '#hfEpg');
-    const epg = Math.round(Number(typed));
-    if (typed === '' || !Number.isFinite(epg) || epg < 0) {
+    const epg = typedNumber(val(b, '#hfEpg'), COUNT) ?? Number.NaN;
+    if (Number.isNaN(epg)) {
       await tell('EPG', 'Type the eggs per gram from the result (0 if none).');
       return false;
     }

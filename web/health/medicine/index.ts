@@ -4,4 +4,3 @@ export { productForm } from './product-form';
 export { medicineCard, wireMedicineCard } from './medicine-card';
 export { medicineSettingsCard } from './settings-card';
 export { rateText } from './rate-text';
-export { typedNumber } from '../../core/state/typed-number';

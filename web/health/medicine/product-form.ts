@@ -10,7 +10,7 @@ import type { DoseRate, MyProduct } from '../../core/state/types/health';
 import { appendEvents, appState, newId } from '../../core/store/records';
 import { DOSE_UNITS } from '../dose/dose-units';
 import { medicineSpeciesLabel } from './species-label';
-import { typedNumber } from '../../core/state/typed-number';
+import { AMOUNT, DAYS, typedNumber } from '../../shared/typed-number';
 
 const COMMON_SPECIES = ['goat', 'sheep', 'cattle', 'swine', 'poultry', 'rabbit'];
 const COPY_DELAY_MS = 200;
@@ -77,10 +77,10 @@ type Read = { ok: true; rate: DoseRate | null; meat: number | null; milk: number
 
 /** The typed numbers, or the message that refuses them. */
 function readNumbers(box: HTMLElement): Read {
-  const [meat, milk, egg] = ['mpMeat', 'mpMilk', 'mpEgg'].map((id) => typedNumber(boxText(box, id)));
-  if ([meat, milk, egg].some((n) => n !== null && !(n! >= 0))) return { ok: false, message: BAD_PRODUCT_WITHDRAWAL };
-  const amt = typedNumber(boxText(box, 'mpAmt'));
-  const per = typedNumber(boxText(box, 'mpPer'));
+  const [meat, milk, egg] = ['mpMeat', 'mpMilk', 'mpEgg'].map((id) => typedNumber(boxText(box, id), DAYS));
+  if ([meat, milk, egg].some((n) => n !== null && Number.isNaN(n))) return { ok: false, message: BAD_PRODUCT_WITHDRAWAL };
+  const amt = typedNumber(boxText(box, 'mpAmt'), AMOUNT);
+  const per = typedNumber(boxText(box, 'mpPer'), AMOUNT);
   let rate: DoseRate | null = null;
   if (amt !== null || per !== null) {
     if (!(amt! > 0) || !(per! > 0)) return { ok: false, message: BAD_RATE };

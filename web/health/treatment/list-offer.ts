@@ -6,7 +6,7 @@ import type { MyProduct } from '../../core/state/types/health';
 import type { Unit } from '../../core/state/unit-types';
 import { isLabelName } from '../labels';
 import type { TreatmentDraft } from './treatment-save';
-import { boxNumber } from './typed-values';
+import { DAYS, typedOrNull } from '../../shared/typed-number';
 
 export type ListOffer =
   | { kind: 'none' }
@@ -17,10 +17,7 @@ export type ListOffer =
   /** A farm product for this species (or none): its species at once, and the changed values on a yes. */
   | { kind: 'keep'; product: MyProduct; now: NewRecord | null; changed: NewRecord | null };
 
-const num = (text: string): number | null => {
-  const n = boxNumber(text);
-  return n !== null && n >= 0 ? n : null;
-};
+const num = (text: string): number | null => typedOrNull(text, DAYS);
 
 function prefillOf(d: TreatmentDraft, species: string): Partial<MyProduct> {
   return {

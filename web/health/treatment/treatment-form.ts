@@ -1,5 +1,7 @@
 // The treatment dialog: picking fills the boxes, Save walks the save rules, and after saving the
 // old note may go and the farm's list may learn the product.
+import { saveNow } from '../../core/kit/save';
+import { refuse } from '../../core/kit/refusal';
 import { localToday, shortDate, usDate } from '../../core/dates';
 import { $, $$ } from '../../core/kit/dom';
 import { esc } from '../../core/kit/escape';
@@ -187,15 +189,13 @@ function afterSave(draft: TreatmentDraft, unit: Unit, today: string): void {
       if (yes) productForm(undefined, offer.prefill, true);
     }, LIST_OFFER_MS);
   } else if (offer.kind === 'keep') {
-    if (offer.now) appendEvents(offer.now).catch(() => undefined);
+    if (offer.now) void saveNow([offer.now]);
     const changed = offer.changed;
     if (changed) {
       setTimeout(async () => {
         const yes = await ask('Keep these on your list?',
           `You changed ${offer.product.name} this time. Save these values on your list for next time?`, 'Save them');
-        if (!yes) return;
-        await appendEvents(changed);
-        toast('Your list is updated');
+        if (yes) await saveNow([changed], { toast: 'Your list is updated' });
       }, LIST_OFFER_MS);
     }
   }
@@ -252,14 +252,13 @@ export function treatmentForm(unit: Unit, fromNote?: FromNote): HTMLElement {
         const why = $('#tWhyL', root);
         if (why) why.hidden = false;
       }
-      alert(step.text);
-      return false;
+      return refuse(root, step.text);
     }
     await appendEvents(...step.records);
     if (fromNote?.fromEvent) {
       const old = fromNote.text.slice(0, 60);
       if (await ask('The old note', `Take the old note ("${old}") off? The treatment has it now - its words are in the treatment's note.`, 'Take it off')) {
-        await appendEvents(recVoid({ id: fromNote.fromEvent }));
+        await saveNow([recVoid({ id: fromNote.fromEvent })]);
       }
     }
     toast(treatmentSavedToast(unit.uid, today));
@@ -281,8 +280,7 @@ export function treatmentForm(unit: Unit, fromNote?: FromNote): HTMLElement {
     if (form.pick.kind !== 'mine') return;
     const p = form.pick.product;
     if (!(await ask('Take it off your list?', `Take "${p.name}" off your farm's product list? Treatments already saved with it stay as they are.`, 'Take it off'))) return;
-    await appendEvents(myprodSet({ id: p.id, removed: true }));
-    toast(`${p.name} is off your list`);
+    if (!(await saveNow([myprodSet({ id: p.id, removed: true })], { toast: `${p.name} is off your list` }))) return;
     const select = $<HTMLSelectElement>('#tPick', box);
     if (select) {
       [...select.options].find((o) => o.value === `my:${p.id}`)?.remove();

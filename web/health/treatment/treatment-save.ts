@@ -9,7 +9,7 @@ import { isFoodSpecies } from '../food-species';
 import { prohibitedMatches } from '../rules/prohibited';
 import { labeledPick, type Pick } from './product-picker';
 import { treatmentCostEvent } from '../../animals';
-import { boxNumber, costAmount } from './typed-values';
+import { DAYS, MONEY, typedNumber } from '../../shared/typed-number';
 
 export const NO_PRODUCT = 'Pick a product or type its name.';
 export const TICK_TO_SAVE = 'Tick "I\'ve read this" to save, or Cancel.';
@@ -136,10 +136,10 @@ export function treatmentSaveStep(d: TreatmentDraft, unit: Unit, presses: SavePr
     if (!presses.fdaTicked) return { step: 'alert', text: TICK_TO_SAVE };
   }
 
-  const numbers = [d.meat, d.milk, d.egg, d.hiveDays, d.hiveWait].map(boxNumber);
-  if (numbers.some((n) => n !== null && !(n >= 0))) return { step: 'alert', text: BAD_TREATMENT_WITHDRAWAL };
-  const cost = costAmount(d.cost);
-  if (cost !== null && !(cost >= 0)) return { step: 'alert', text: BAD_COST };
+  const numbers = [d.meat, d.milk, d.egg, d.hiveDays, d.hiveWait].map((text) => typedNumber(text, DAYS));
+  if (numbers.some((n) => n !== null && Number.isNaN(n))) return { step: 'alert', text: BAD_TREATMENT_WITHDRAWAL };
+  const cost = typedNumber(d.cost, MONEY);
+  if (cost !== null && Number.isNaN(cost)) return { step: 'alert', text: BAD_COST };
   const withBoxes = food && !bee;
   const [meat, milk, egg] = withBoxes ? numbers : [null, null, null];
   const [hiveDays, hiveWait] = numbers.slice(3) as [number | null, number | null];

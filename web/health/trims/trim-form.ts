@@ -1,4 +1,5 @@
 // The trim dialog: one animal's trim, the others of its kind done at the same time, and its interval.
+import { refuse } from '../../core/kit/refusal';
 import { localToday, shortDate } from '../../core/dates';
 import { $, $$, dIn, esc, modal, toast, val } from '../../core/kit';
 import { unitName } from '../../core/queries';
@@ -90,8 +91,7 @@ export function trimForm(unit: Unit, prefill: TrimPrefill = {}): HTMLElement {
   const box = modal(`✂ ${trimWord(unit.species)} - ${unitName(unit)}`, trimFormBody(appState, unit, prefill, today), async (root) => {
     const read = readTrimForm(root);
     if (typeof read === 'string') {
-      alert(read);
-      return false;
+      return refuse(root, read);
     }
     const d = read.note ? { note: read.note } : {};
     const records = [unit.uid, ...read.uids].map((uid) => dated({ uid, date: read.date, type: 'trim', d }));

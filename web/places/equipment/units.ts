@@ -3,6 +3,7 @@
 import type { AppState } from '../../core/state/app-state';
 import type { Equipment } from '../../core/state/types/equipment';
 import { centsOf, fromCents } from '../../shared/money/cents';
+import { MONEY, typedNumber } from '../../shared/typed-number';
 
 const metric = (state: AppState): boolean => state.farm.units === 'metric';
 
@@ -20,19 +21,11 @@ export function fuelUnit(state: AppState): string {
   return metric(state) ? 'L' : 'gal';
 }
 
-/** A typed amount: "$", "," and spaces dropped; null when empty, the amount to the cent when 0 or more, else NaN. */
+/** A typed amount of dollars: null when empty, the amount to the cent when 0 or more, else NaN. */
 export function parseAmount(text: string): number | null {
-  const bare = text.replace(/[$,\s]/g, '');
-  if (bare === '') return null;
-  const cents = centsOf(bare);
-  return cents !== null && cents >= 0 ? fromCents(cents) : Number.NaN;
-}
-
-/** A typed meter or fuel amount: commas dropped; null when empty, NaN when not a plain number. */
-export function typedNumber(text: string): number | null {
-  const bare = text.replace(/,/g, '').trim();
-  if (bare === '') return null;
-  return /^\d*\.?\d+$|^\d+\.$/.test(bare) ? Number(bare) : Number.NaN;
+  const n = typedNumber(text, MONEY);
+  if (n === null || Number.isNaN(n)) return n;
+  return fromCents(centsOf(n) ?? 0);
 }
 
 const collator = new Intl.Collator(undefined, { numeric: true, sensitivity: 'base' });

@@ -1,4 +1,5 @@
 // The Feed page's dialogs that every device may use: a purchase, a feeding by weight and a recount.
+import { refuse } from '../../core/kit/refusal';
 import { localToday } from '../../core/dates';
 import { badDate, dIn, val } from '../../core/kit/date-fields';
 import { esc } from '../../core/kit/escape';
@@ -9,14 +10,16 @@ import type { AppState } from '../../core/state/app-state';
 import type { Feed } from '../../core/state/types/feed';
 import { appendEvents } from '../../core/store/records';
 import { centsOf, fromCents } from '../../shared/money/cents';
-import { numText, typedNumber } from '../numbers';
+import { numText } from '../numbers';
+import { MONEY, typedNumber } from '../../shared/typed-number';
+import { feedAmount } from './feed-amount';
 
 const field = (label: string, input: string): string => `<label>${esc(label)}${input}</label>`;
 const numberInput = (id: string, value: string | number): string =>
   `<input id="${id}" type="text" inputmode="decimal" value="${esc(value)}">`;
 
 function typed(box: HTMLElement, selector: string): number {
-  return typedNumber(val(box, selector));
+  return feedAmount(val(box, selector));
 }
 
 /** "Bought - <feed>": writes the purchase; refusals keep the dialog open. */
@@ -31,26 +34,23 @@ export function boughtForm(state: AppState, feed: Feed): void {
     async (box) => {
       const date = val(box, '#fbDate');
       if (!date) {
-        alert('Type the date');
-        return false;
+        return refuse(box, 'Type the date', '#fbDate');
       }
       const bags = typed(box, '#fbBags');
       if (!(bags > 0)) {
-        alert('How many bags?');
-        return false;
+        return refuse(box, 'How many bags?', '#fbBags');
       }
       const sizeText = val(box, '#fbSize');
-      const size = sizeText === '' ? feed.bagSize : typedNumber(sizeText);
+      const size = sizeText === '' ? feed.bagSize : feedAmount(sizeText);
       if (!(size > 0)) {
-        alert('How much is in one bag?');
-        return false;
+        return refuse(box, 'How much is in one bag?', '#fbSize');
       }
       const priceText = cost ? val(box, '#fbPrice') : '';
       // Dollars as the money form reads them: "$" and thousands commas allowed, to the cent.
-      const cents = priceText === '' ? 0 : centsOf(priceText);
+      const price = typedNumber(priceText, MONEY);
+      const cents = price === null ? 0 : Number.isNaN(price) ? null : centsOf(price);
       if (cents === null || cents < 0) {
-        alert('Total paid: type a number, or leave it blank.');
-        return false;
+        return refuse(box, 'Total paid: type a number, or leave it blank.', '#fbPrice');
       }
       await appendEvents(feedBuy({ fid: feed.fid, date, bags, size, price: fromCents(cents) }));
       toast(`+${numText(bags * size)} ${feed.unit}`);
@@ -68,13 +68,11 @@ export function fedForm(feed: Feed): void {
       field('Note', '<input id="ffNote" type="text">'),
     async (box) => {
       if (badDate(box, '#ffDate')) {
-        alert('Type the date');
-        return false;
+        return refuse(box, 'Type the date', '#ffDate');
       }
       const amount = typed(box, '#ffAmt');
       if (!(amount > 0)) {
-        alert('How much?');
-        return false;
+        return refuse(box, 'How much?', '#ffAmt');
       }
       const date = val(box, '#ffDate') || localToday();
       await appendEvents(feedLog({ fid: feed.fid, date, amount, note: val(box, '#ffNote') }));
@@ -93,15 +91,13 @@ export function recountForm(feed: Feed): void {
       field(`Plus loose (${feed.unit})`, numberInput('frLoose', 0)),
     async (box) => {
       if (badDate(box, '#frDate')) {
-        alert('Type the date');
-        return false;
+        return refuse(box, 'Type the date', '#frDate');
       }
       const read = (selector: string): number => (val(box, selector) === '' ? 0 : typed(box, selector));
       const bags = read('#frBags');
       const loose = read('#frLoose');
       if (!(bags >= 0) || !(loose >= 0)) {
-        alert('Type the full bags and the loose amount as numbers (0 or more).');
-        return false;
+        return refuse(box, 'Type the full bags and the loose amount as numbers (0 or more).', '#frBags');
       }
       const amount = bags * feed.bagSize + loose;
       const date = val(box, '#frDate') || localToday();

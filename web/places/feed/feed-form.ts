@@ -1,4 +1,5 @@
 // Setting up or changing a feed: its name, unit, bag size, own measure and warning days.
+import { refuse } from '../../core/kit/refusal';
 import { isParentMode } from '../../core/authority/parent-mode';
 import { $ } from '../../core/kit/dom';
 import { val } from '../../core/kit/date-fields';
@@ -7,7 +8,8 @@ import { modal, tell } from '../../core/kit/modal';
 import { feedSet } from '../../core/records/feed/feeds';
 import type { AppState } from '../../core/state/app-state';
 import { appendEvents, newId } from '../../core/store/records';
-import { typedNumber } from '../numbers';
+import { WHOLE_DAYS, typedNumber } from '../../shared/typed-number';
+import { feedAmount } from './feed-amount';
 
 export const MEASURE_SUGGESTIONS = [
   'flake', 'scoop', 'bucket', 'crock', 'coffee can', 'can', 'pail', 'square bale', 'round bale', 'wheelbarrow', 'forkful',
@@ -46,22 +48,22 @@ export function feedForm(state: AppState, fid: string | null): void {
   const box = modal(stored ? `Edit - ${feed.name}` : 'New feed', body, async (b) => {
     const name = val(b, '#fsName');
     if (!name) {
-      alert('Name the feed');
-      return false;
+      return refuse(b, 'Name the feed', '#fsName');
     }
     const bagText = val(b, '#fsBag');
-    const bagSize = bagText === '' ? 50 : typedNumber(bagText);
+    const bagSize = bagText === '' ? 50 : feedAmount(bagText);
     if (!(bagSize > 0)) {
-      alert('How much is in one bag or bale?');
-      return false;
+      return refuse(b, 'How much is in one bag or bale?', '#fsBag');
     }
     const perName = val(b, '#fsPer');
-    const size = typedNumber(val(b, '#fsSize'));
+    const size = feedAmount(val(b, '#fsSize'));
     if (perName && !(size > 0)) {
-      alert(`How much does one ${perName} weigh?`);
-      return false;
+      return refuse(b, `How much does one ${perName} weigh?`, '#fsSize');
     }
-    const low = Number.parseInt(val(b, '#fsLow'), 10);
+    const low = typedNumber(val(b, '#fsLow'), WHOLE_DAYS);
+    if (low !== null && Number.isNaN(low)) {
+      return refuse(b, 'How many days? Type a whole number.', '#fsLow');
+    }
     const per = perName ? { name: perName, size } : null;
     const keepNo = feed.perNo !== null && per !== null && feed.per !== null && feed.per.size === size;
     await appendEvents(feedSet({
@@ -69,7 +71,7 @@ export function feedForm(state: AppState, fid: string | null): void {
       name,
       unit: val(b, '#fsUnit') === 'kg' ? 'kg' : 'lb',
       bagSize,
-      lowDays: Number.isNaN(low) ? 7 : low,
+      lowDays: low ?? 7,
       per,
       ...(keepNo ? { perNo: feed.perNo } : {}),
       active: stored ? Boolean($<HTMLInputElement>('#fsActive', b)?.checked) : true,

@@ -18,7 +18,8 @@ import { cameraScreen } from '../../documents';
 import { usualScoops } from './feeding-chores';
 import { feedMeasures, measureOf, measureText } from './measures';
 import { newBagButton, wireNewBagButton } from './new-bag';
-import { numText, typedNumber } from '../numbers';
+import { numText } from '../numbers';
+import { feedAmount } from './feed-amount';
 import { scoopGrid, type ScoopGrid } from './scoop-grid';
 
 export interface LogFeedingOptions {
@@ -74,7 +75,7 @@ export function logFeedingForm(current: () => AppState, opts: LogFeedingOptions,
   const box = modal(title, body, async (b) => save(b));
 
   const feedNow = (): Feed | undefined => state.feeds.get(fid);
-  const amount = (): number => typedNumber(val(box, '#lfAmt'));
+  const amount = (): number => feedAmount(val(box, '#lfAmt'));
   const amountField = $<HTMLInputElement>('#lfAmt', box)!;
 
   const drawEq = (): void => {

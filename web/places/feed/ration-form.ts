@@ -1,4 +1,5 @@
 // Setting, changing or removing a ration: an amount a head a day for some animals and groups.
+import { refuse } from '../../core/kit/refusal';
 import { localToday } from '../../core/dates';
 import { isParentMode } from '../../core/authority/parent-mode';
 import { $$ } from '../../core/kit/dom';
@@ -11,7 +12,8 @@ import { rationSet } from '../../core/records/feed/rations';
 import type { AppState } from '../../core/state/app-state';
 import { appendEvents, newId } from '../../core/store/records';
 import { speciesLabel } from '../../animals';
-import { numText, roundTo, typedNumber } from '../numbers';
+import { numText, roundTo } from '../numbers';
+import { feedAmount } from './feed-amount';
 
 export function rationForm(state: AppState, fid: string, rid?: string): void {
   if (!isParentMode(state)) {
@@ -44,19 +46,16 @@ export function rationForm(state: AppState, fid: string, rid?: string): void {
         `<button type="button" class="btn ghost danger" id="rRemove">Remove this ration</button>`
       : '');
   const box = modal(ration ? `Edit ration - ${feed.name}` : `Ration - ${feed.name}`, body, async (b) => {
-    const typed = typedNumber(val(b, '#rPer'));
+    const typed = feedAmount(val(b, '#rPer'));
     if (!(typed > 0)) {
-      alert('How much a head a day?');
-      return false;
+      return refuse(b, 'How much a head a day?', '#rPer');
     }
     const uids = $$<HTMLInputElement>('[data-ruid]', b).filter((t) => t.checked).map((t) => t.dataset.ruid ?? '');
     if (uids.length === 0) {
-      alert('Pick who eats it');
-      return false;
+      return refuse(b, 'Pick who eats it');
     }
     if (badDate(b, '#rFrom')) {
-      alert('Type the date');
-      return false;
+      return refuse(b, 'Type the date', '#rFrom');
     }
     const perHead = own ? roundTo(typed * own.size, 3) : typed;
     await appendEvents(rationSet({

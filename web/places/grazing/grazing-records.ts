@@ -12,7 +12,7 @@ import { choreDayKey } from '../../core/records/chores/day-key';
 import { isActive } from '../../core/queries/units';
 import { leafName, samePlace } from '../../core/queries/place-list';
 import { moveOutEvents } from '../pastures/move-out';
-import { typedNumber } from '../numbers';
+import { AREA, typedNumber } from '../../shared/typed-number';
 
 /** Whole days of 0 or more, null for blank or 0; undefined for anything else (refused). */
 export function wholeDays(typed: string): number | null | undefined {
@@ -30,10 +30,9 @@ export const DAYS_REFUSAL = 'Type a whole number of days, or leave it blank.';
  * undefined for anything else (refused), digits grouped in thousands ("12,000") too.
  */
 export function typedSize(typed: string): number | null | undefined {
-  const t = typed.trim();
-  if (t === '') return null;
-  const n = typedNumber(t);
-  return Number.isFinite(n) && n > 0 ? n : undefined;
+  const n = typedNumber(typed, AREA);
+  if (n === null) return null;
+  return n > 0 ? n : undefined;
 }
 
 /** The chore a stay's move-out would tick off: its `chore.done` for the start day, or nothing. */

@@ -7,7 +7,8 @@ import type { Unit } from '../../../core/state/unit-types';
 import { appState, newId } from '../../../core/store/records';
 import { dollars } from '../../../shared/money/cents';
 import { countWord, processingAgeDays, saleKindsOf } from '../meat-terms';
-import { feedChoiceHtml, labelled, orderFieldsHtml, procDueHtml, readFeedChoice, readOrderFields, textInput, typedNumber, wireFeedChoice } from './batch-fields';
+import { feedChoiceHtml, labelled, orderFieldsHtml, procDueHtml, readFeedChoice, readOrderFields, textInput, wireFeedChoice } from './batch-fields';
+import { AMOUNT, COUNT, MONEY, typedOrNull } from '../../../shared/typed-number';
 import { editBatchRecords, lossReasonsOf, lossRecords, makeBatchRecords, saleRecords } from './batch-records';
 import { raw, readDate, saveOrRefuse } from './dialog-read';
 
@@ -33,7 +34,7 @@ export function lossForm(unit: Unit, today: string): HTMLElement {
     labelled('bWhy', 'Why', `<select id="bWhy">${reasons}</select>`) + labelled('bNote', 'Note', textInput('bNote'));
   return modal(`Lost - ${unitName(unit)}`, body, (root) => {
     const result = lossRecords(unit, { n: raw(root, '#bN'), date: readDate(root, '#fDate'), reason: val(root, '#bWhy'), note: raw(root, '#bNote'), today });
-    return saveOrRefuse(result, () => `${Math.round(typedNumber(raw(root, '#bN')) ?? 0)} taken off the head count`);
+    return saveOrRefuse(result, () => `${typedOrNull(raw(root, '#bN'), COUNT) ?? 0} taken off the head count`);
   });
 }
 
@@ -65,15 +66,15 @@ export function sellForm(unit: Unit, today: string): HTMLElement {
   const box = modal(`Sell - ${unitName(unit)}`, body, (root) => saveOrRefuse(saleRecords(appState, unit, {
     mid: newId(), kind: chosen, date: readDate(root, '#fDate'), qty: raw(root, '#bQty'), total: raw(root, '#bTotal'),
     buyer: raw(root, '#bBuyer'), note: raw(root, '#bNote'), today,
-  }), () => `Sale saved - ${dollars(typedNumber(raw(root, '#bTotal')) ?? 0)}`), 'Save the sale');
+  }), () => `Sale saved - ${dollars(typedOrNull(raw(root, '#bTotal'), MONEY) ?? 0)}`), 'Save the sale');
   const redraw = (): void => {
     const label = $('#bQtyL', box);
     if (label) label.textContent = saleQtyLabel(unit, chosen);
     const live = saleKindsOf(unit.species).find((k) => k.key === chosen)?.live ?? false;
     const note = $('#bLiveNote', box);
     if (note) note.hidden = !live;
-    const qty = typedNumber(raw(box, '#bQty'));
-    const total = typedNumber(raw(box, '#bTotal'));
+    const qty = typedOrNull(raw(box, '#bQty'), AMOUNT);
+    const total = typedOrNull(raw(box, '#bTotal'), MONEY);
     const each = $('#bEach', box);
     if (each) each.textContent = qty && total && qty > 0 && total > 0 ? `${dollars(total / qty)} ${salePerWord(unit, chosen)}` : '';
   };

@@ -5,6 +5,7 @@ import type { AppState } from '../../../core/state/app-state';
 import type { Batch } from '../../../core/state/unit-types';
 import { cleanWebLink } from '../../../core/state/web-link';
 import { FEED_LEAD_DAYS, PROCESSING_AGE } from '../meat-terms';
+import { typedNumber, type NumberKind } from '../../../shared/typed-number';
 
 /** A refusal: the notice's title and words. */
 export interface Refusal {
@@ -20,19 +21,11 @@ export async function refuseWith(r: Refusal): Promise<false> {
   return false;
 }
 
-/** A typed number without "$" and ",": null when nothing is typed, NaN when it is not a number. */
-export function typedNumber(text: string): number | null {
-  const plain = text.replace(/[$,]/g, '').trim();
-  if (plain === '') return null;
-  const n = Number(plain);
-  return Number.isFinite(n) ? n : Number.NaN;
-}
-
-/** A typed number that must be 0 or more when typed: the number, null when empty, or the refusal. */
-export function nonNegative(text: string, title: string): number | null | Refusal {
-  const n = typedNumber(text);
+/** A typed number of the kind (0 or more): the number, null when empty, or the refusal. */
+export function nonNegative(text: string, title: string, kind: NumberKind): number | null | Refusal {
+  const n = typedNumber(text, kind);
   if (n === null) return null;
-  return Number.isNaN(n) || n < 0 ? { title, text: 'Type a number.' } : n;
+  return Number.isNaN(n) ? { title, text: 'Type a number.' } : n;
 }
 
 export function labelled(id: string, label: string, input: string): string {

@@ -9,7 +9,8 @@ import { holdAccepted } from '../../processing/meat-hold';
 import type { HandOver } from '../../processing/processing-model';
 import { readWhere, whereChoice, wireWhereChoice } from '../../processing/where-choice';
 import { capitalised, countWord } from '../meat-terms';
-import { labelled, textInput, typedNumber } from './batch-fields';
+import { labelled, textInput } from './batch-fields';
+import { COUNT, typedOrNull } from '../../../shared/typed-number';
 import { batchProcRecords } from './batch-records';
 import { raw, readDate, saveOrRefuse } from './dialog-read';
 
@@ -44,13 +45,13 @@ export function batchProcessingForm(unit: Unit, today: string, handOver?: HandOv
       leftover: $('#pLeftBox', root)?.hidden ? '' : raw(root, '#pLeft'), note: raw(root, '#pNote'),
     });
     if (Array.isArray(result) && !(await holdAccepted(appState, unit.uid, name, val(root, '#fDate'), true, today))) return false;
-    const n = Math.round(typedNumber(raw(root, '#pBirds')) ?? 0);
+    const n = typedOrNull(raw(root, '#pBirds'), COUNT) ?? 0;
     return saveOrRefuse(result, `Processing day saved - ${n} ${countWord(unit.species, n)}`);
   }, 'Save the processing day');
   // The feed left over is asked only when the whole batch is processed.
   const showLeftover = (): void => {
     const left = $('#pLeftBox', box);
-    if (left) left.hidden = Math.round(typedNumber(raw(box, '#pBirds')) ?? 0) !== unit.count;
+    if (left) left.hidden = (typedOrNull(raw(box, '#pBirds'), COUNT) ?? 0) !== unit.count;
   };
   wireWhereChoice(box);
   $('#pBirds', box)?.addEventListener('input', showLeftover);

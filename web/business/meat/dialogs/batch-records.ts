@@ -11,7 +11,8 @@ import type { Batch, Unit } from '../../../core/state/unit-types';
 import { centsOf, dollars, fromCents } from '../../../shared/money/cents';
 import { pricePaidEvent } from '../../../animals';
 import { countWord, saleKindsOf, toKg } from '../meat-terms';
-import { DATE_REFUSAL, nonNegative, typedNumber, type OrderFields, type Refusal } from './batch-fields';
+import { DATE_REFUSAL, nonNegative, type OrderFields, type Refusal } from './batch-fields';
+import { AMOUNT, COUNT, MONEY, typedNumber } from '../../../shared/typed-number';
 
 type Result = NewRecord[] | Refusal;
 /** A read date: the date, "" when empty, null when typed but not a date. */
@@ -39,10 +40,9 @@ export interface NewBatchInput {
 }
 
 export function newBatchRecords(state: AppState, i: NewBatchInput): Result {
-  const alive = Math.round(typedNumber(i.alive) ?? Number.NaN);
+  const alive = typedNumber(i.alive, COUNT) ?? Number.NaN;
   if (!(alive > 0)) return { title: 'Arrived alive', text: 'Type how many birds arrived alive.' };
-  const deadTyped = typedNumber(i.dead);
-  const dead = deadTyped === null ? 0 : Math.round(deadTyped);
+  const dead = typedNumber(i.dead, COUNT) ?? 0;
   if (!(dead >= 0)) return { title: 'Arrived dead', text: 'Type a number (0 if none).' };
   if (i.hatched === null || i.arrived === null) return DATE_REFUSAL;
   if (isRefused(i.order)) return i.order;
@@ -72,7 +72,7 @@ export interface MakeBatchInput {
 }
 
 export function makeBatchRecords(unit: Unit, i: MakeBatchInput): Result {
-  const head = Math.round(typedNumber(i.head) ?? Number.NaN);
+  const head = typedNumber(i.head, COUNT) ?? Number.NaN;
   if (!(head > 0)) return { title: 'Head', text: 'Type how many there were at the start.' };
   if (!i.from || i.procDue === null) return DATE_REFUSAL;
   return [batchStart({ uid: unit.uid, arrived: i.from, started: head, procDue: i.procDue || null, feedMode: i.feedMode, feeds: i.feeds })];
@@ -92,7 +92,7 @@ export function storedLossReason(reason: string, note: string): string {
 }
 
 export function lossRecords(unit: Unit, i: { n: string; date: ReadDate; reason: string; note: string; today: string }): Result {
-  const n = Math.round(typedNumber(i.n) ?? Number.NaN);
+  const n = typedNumber(i.n, COUNT) ?? Number.NaN;
   if (!(n >= 1 && n <= unit.count)) return { title: 'How many', text: `A number from 1 to ${unit.count}.` };
   if (i.date === null) return DATE_REFUSAL;
   return [groupCount({ uid: unit.uid, delta: -n, date: i.date || i.today, reason: storedLossReason(i.reason, i.note) })];
@@ -115,15 +115,15 @@ export interface ProcInput {
 
 export function batchProcRecords(state: AppState, unit: Unit, i: ProcInput): Result {
   const word = countWord(unit.species, 2);
-  const birds = Math.round(typedNumber(i.birds) ?? Number.NaN);
+  const birds = typedNumber(i.birds, COUNT) ?? Number.NaN;
   if (!(birds >= 1 && birds <= unit.count)) return { title: word === 'rabbits' ? 'Rabbits' : 'Birds', text: `A number from 1 to ${unit.count}.` };
   if (!i.date) return DATE_REFUSAL;
-  const live = nonNegative(i.live, 'Live weight');
-  const dressed = nonNegative(i.dressed, 'Dressed weight');
-  const hours = nonNegative(i.hours, 'Hours');
-  const supplies = nonNegative(i.supplies, 'Supplies');
-  const fee = nonNegative(i.fee, 'Fee');
-  const leftover = nonNegative(i.leftover, 'Feed left over');
+  const live = nonNegative(i.live, 'Live weight', AMOUNT);
+  const dressed = nonNegative(i.dressed, 'Dressed weight', AMOUNT);
+  const hours = nonNegative(i.hours, 'Hours', AMOUNT);
+  const supplies = nonNegative(i.supplies, 'Supplies', MONEY);
+  const fee = nonNegative(i.fee, 'Fee', MONEY);
+  const leftover = nonNegative(i.leftover, 'Feed left over', AMOUNT);
   for (const v of [live, dressed, hours, supplies, fee, leftover]) if (isRefused(v)) return v;
   const n = (v: number | null | Refusal): number | null => (typeof v === 'number' ? v : null);
   if (n(live) !== null && n(dressed) !== null && n(dressed)! > n(live)!) return { title: 'Weights', text: 'The dressed weight is more than the live weight.' };
@@ -163,9 +163,9 @@ export interface SaleInput {
 
 export function saleRecords(state: AppState, unit: Unit, i: SaleInput): Result {
   const kind = saleKindsOf(unit.species).find((k) => k.key === i.kind) ?? saleKindsOf(unit.species)[0]!;
-  const qty = typedNumber(i.qty);
+  const qty = typedNumber(i.qty, AMOUNT);
   if (qty === null || !(qty > 0)) return { title: 'How many', text: `Type how many (${countWord(unit.species, 2)}, pounds or head).` };
-  const total = fromCents(centsOf(typedNumber(i.total) ?? Number.NaN) ?? 0);
+  const total = fromCents(centsOf(typedNumber(i.total, MONEY) ?? Number.NaN) ?? 0);
   if (!(total > 0)) return { title: 'Total', text: 'Type the total the buyer paid.' };
   if (kind.live && !(Number.isInteger(qty) && qty <= unit.count)) return { title: 'Head', text: `A whole number from 1 to ${unit.count}.` };
   if (i.date === null) return DATE_REFUSAL;
@@ -198,11 +198,11 @@ export interface EditBatchInput {
 }
 
 export function editBatchRecords(unit: Unit, i: EditBatchInput): Result {
-  const head = Math.round(typedNumber(i.head) ?? Number.NaN);
+  const head = typedNumber(i.head, COUNT) ?? Number.NaN;
   if (!(head > 0)) return { title: 'How many', text: 'Type how many there were at the start.' };
   const numbers = { title: 'Numbers', text: 'Type a number (0 if none).' };
-  const leftover = typedNumber(i.leftover);
-  const dead = typedNumber(i.dead);
+  const leftover = typedNumber(i.leftover, AMOUNT);
+  const dead = typedNumber(i.dead, COUNT);
   if ((leftover !== null && !(leftover >= 0)) || (dead !== null && !(dead >= 0))) return numbers;
   if (!i.arrived || i.hatched === null || i.procDue === null) return DATE_REFUSAL;
   if (isRefused(i.order)) return i.order;

@@ -1,4 +1,5 @@
 // "New meat batch": a batch of broilers from the Add page.
+import { COUNT, typedOrNull } from '../../../shared/typed-number';
 import { $, dIn, esc, modal, val } from '../../../core/kit';
 import { addDays } from '../../../core/dates';
 import { MONTH_ABBR } from '../../../shared/calendar/names';
@@ -58,7 +59,7 @@ export function newMeatBatchForm(opened: (uid: string) => void, today: string): 
         order, alive, dead, hatched, arrived, procDue: readDate(root, '#bPD'), cost: raw(root, '#bCost'), location: val(root, '#bLoc'),
         ...readFeedChoice(root), today,
       });
-    const saved = await saveOrRefuse(result, () => `Batch started - ${Math.round(Number(alive.replace(/[$,]/g, '')))} birds`);
+    const saved = await saveOrRefuse(result, () => `Batch started - ${typedOrNull(alive, COUNT) ?? 0} birds`);
     if (saved) setTimeout(() => opened(uid), 0);
     return saved;
   }, 'Start the batch');

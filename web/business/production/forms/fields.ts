@@ -1,4 +1,5 @@
 // Field markup shared by the production dialogs.
+import { refusal, type Refusal } from '../../../core/kit/refusal';
 import { dIn, esc } from '../../../core/kit';
 
 /** A labelled date field. */
@@ -20,8 +21,7 @@ export function selectField(id: string, label: string, options: readonly (readon
   return `<label for="${esc(id)}">${esc(label)}</label><select id="${esc(id)}">${list}</select>`;
 }
 
-/** Refuses a save with the reason: the dialog stays open with what was typed. */
-export function refuse(reason: string): false {
-  alert(reason);
-  return false;
+/** Refuses a save with the reason, shown in the dialog, which stays open with what was typed. */
+export function refuse(reason: string, field: string | null = null): Refusal {
+  return refusal(reason, field);
 }

@@ -14,6 +14,7 @@ import { readPastDate } from '../../../core/kit/date-fields';
 import { activeWithdrawals } from '../../../health';
 import { COLONY_EVENTS, MITE_METHODS, QUEEN_CELL_KINDS } from '../colony-events';
 import { DEFAULT_MITE_SAMPLE, moistureHigh, numberOrNull, per100, readMiteCheck } from '../entry-reads';
+import { COUNT, typedOrNull } from '../../../shared/typed-number';
 import { dateField, refuse, selectField, textField } from './fields';
 
 const YES_NO: ReadonlyArray<[string, string]> = [['', '-'], ['yes', 'Yes'], ['no', 'No']];
@@ -75,9 +76,9 @@ export function miteRule(state: AppState, unit: Unit, date: string): { threshold
 
 /** The line under the mite fields: the threshold, or the count per 100 against it. */
 export function mitePreview(rule: { threshold: number; season: string }, bees: string, mites: string): string {
-  const count = numberOrNull(mites);
+  const count = typedOrNull(mites, COUNT);
   if (count === null) return esc(`Threshold now (${rule.season}): ${rule.threshold} mites per 100 bees`);
-  const sample = numberOrNull(bees);
+  const sample = typedOrNull(bees, COUNT);
   const p = per100(count, sample !== null && sample > 0 ? sample : DEFAULT_MITE_SAMPLE);
   return `<b>${esc(`${p} per 100`)}</b>${esc(` - threshold now ${rule.threshold}`)}` +
     (p >= rule.threshold ? ' · <span class="bad">TREAT</span>' : ' · OK');

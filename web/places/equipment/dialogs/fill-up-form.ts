@@ -12,7 +12,8 @@ import type { AppState } from '../../../core/state/app-state';
 import type { Equipment } from '../../../core/state/types/equipment';
 import { appendEvents, newId } from '../../../core/store/records';
 import { currentMeter } from '../meter';
-import { fuelUnit, parseAmount, typedNumber } from '../units';
+import { fuelUnit, parseAmount } from '../units';
+import { AMOUNT, METER, typedNumber } from '../../../shared/typed-number';
 import { confirmLowerMeter } from './lower-meter';
 import { machineCostRecord } from './machine-money';
 
@@ -33,12 +34,12 @@ export function fillUpForm(state: AppState, machine: Equipment): void {
       await tell('Date', 'Type a date like 11/01/2026.');
       return false;
     }
-    const amount = typedNumber(val(b, '#fuAmount'));
+    const amount = typedNumber(val(b, '#fuAmount'), AMOUNT);
     if (amount === null || !(amount > 0)) {
       await tell('Fuel', 'Type how much went in.');
       return false;
     }
-    const meter = machine.meter !== 'none' ? typedNumber(val(b, '#fuMeter')) : null;
+    const meter = machine.meter !== 'none' ? typedNumber(val(b, '#fuMeter'), METER) : null;
     if (meter !== null && !(meter >= 0)) {
       await tell('Reading', 'Type the number on the meter, or leave it blank.');
       return false;

@@ -13,7 +13,8 @@ import type { AppState } from '../../../core/state/app-state';
 import type { Equipment, Part } from '../../../core/state/types/equipment';
 import { appendEvents } from '../../../core/store/records';
 import { currentMeter } from '../meter';
-import { parseAmount, typedNumber } from '../units';
+import { parseAmount } from '../units';
+import { METER, typedNumber } from '../../../shared/typed-number';
 import { confirmLowerMeter } from './lower-meter';
 import { equipmentExpense } from './machine-money';
 import { meterLabel } from './meter-form';
@@ -46,7 +47,7 @@ export function jobDoneForm(state: AppState, machine: Equipment, jid: string): v
       await tell('Date', 'Type a date like 11/01/2026.');
       return false;
     }
-    const meter = machine.meter !== 'none' ? typedNumber(val(b, '#jdMeter')) : null;
+    const meter = machine.meter !== 'none' ? typedNumber(val(b, '#jdMeter'), METER) : null;
     if (meter !== null && !(meter >= 0)) {
       await tell('Reading', 'Type the number on the meter, or leave it blank.');
       return false;

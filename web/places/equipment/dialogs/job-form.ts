@@ -9,7 +9,8 @@ import { equipJob } from '../../../core/records/equipment/service';
 import type { AppState } from '../../../core/state/app-state';
 import type { Equipment } from '../../../core/state/types/equipment';
 import { appendEvents, newId } from '../../../core/store/records';
-import { meterUnitWord, typedNumber } from '../units';
+import { meterUnitWord } from '../units';
+import { DAYS, METER, typedNumber } from '../../../shared/typed-number';
 
 const DAY_CHIPS: readonly (readonly [string, number])[] = [['Monthly', 30], ['Every 3 months', 91], ['Twice a year', 182], ['Yearly', 365]];
 
@@ -36,8 +37,8 @@ export function serviceJobForm(state: AppState, machine: Equipment, jid: string 
       await tell('Job', 'Type what the job is.');
       return false;
     }
-    const every = hasMeter ? typedNumber(val(b, '#sjEvery')) : null;
-    const days = typedNumber(val(b, '#sjDays'));
+    const every = hasMeter ? typedNumber(val(b, '#sjEvery'), METER) : null;
+    const days = typedNumber(val(b, '#sjDays'), DAYS);
     if ((every !== null && !(every > 0)) || (days !== null && !(Math.round(days) > 0))) {
       await tell('How often', 'Type a number (or leave it blank).');
       return false;

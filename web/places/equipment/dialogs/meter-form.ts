@@ -10,7 +10,8 @@ import type { AppState } from '../../../core/state/app-state';
 import type { Equipment } from '../../../core/state/types/equipment';
 import { appendEvents } from '../../../core/store/records';
 import { currentMeter } from '../meter';
-import { meterUnitWord, typedNumber } from '../units';
+import { meterUnitWord } from '../units';
+import { METER, typedNumber } from '../../../shared/typed-number';
 import { confirmLowerMeter } from './lower-meter';
 
 export const meterLabel = (machine: Equipment): string => (machine.meter === 'miles' ? 'Odometer reads' : 'Hour meter reads');
@@ -21,7 +22,7 @@ export function meterReadingForm(state: AppState, machine: Equipment): void {
     `<label>${meterLabel(machine)}<input id="mrValue" type="text" inputmode="decimal"${current !== null ? ` placeholder="Last: ${esc(current)}"` : ''}></label>` +
     `<label>Date${dIn('mrDate', localToday())}</label>`;
   modal(`Log ${meterUnitWord(state, machine)} - ${machine.name}`, body, async (b) => {
-    const value = typedNumber(val(b, '#mrValue'));
+    const value = typedNumber(val(b, '#mrValue'), METER);
     if (value === null || !(value >= 0)) {
       await tell('Reading', 'Type the number on the meter.');
       return false;

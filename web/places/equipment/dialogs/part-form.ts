@@ -9,7 +9,7 @@ import { equipPart } from '../../../core/records/equipment/service';
 import type { AppState } from '../../../core/state/app-state';
 import type { Equipment, Part } from '../../../core/state/types/equipment';
 import { appendEvents, newId } from '../../../core/store/records';
-import { typedNumber } from '../units';
+import { AMOUNT, typedNumber } from '../../../shared/typed-number';
 
 export function partForm(state: AppState, machine: Equipment, part: Part | null): void {
   if (!isParentMode(state)) {
@@ -33,8 +33,8 @@ export function partForm(state: AppState, machine: Equipment, part: Part | null)
       await tell('Part', 'Type what the part is.');
       return false;
     }
-    const qty = typedNumber(val(b, '#ptQty')) ?? 0;
-    const min = typedNumber(val(b, '#ptMin'));
+    const qty = typedNumber(val(b, '#ptQty'), AMOUNT) ?? 0;
+    const min = typedNumber(val(b, '#ptMin'), AMOUNT);
     if (!(qty >= 0) || (min !== null && !(min >= 0))) {
       await tell('How many', 'Type a number.');
       return false;

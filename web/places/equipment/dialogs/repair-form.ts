@@ -15,7 +15,8 @@ import { savePicture } from '../../../core/store/pictures';
 import { shrinkPicture } from '../../../core/store/picture-images';
 import { appendEvents, newId } from '../../../core/store/records';
 import { currentMeter } from '../meter';
-import { parseAmount, typedNumber } from '../units';
+import { parseAmount } from '../units';
+import { METER, typedNumber } from '../../../shared/typed-number';
 import { equipmentExpense, moneyRemoved } from './machine-money';
 import { meterLabel } from './meter-form';
 
@@ -45,7 +46,7 @@ export function repairForm(state: AppState, machine: Equipment, repair: Repair |
       await tell('Repair', 'Say what broke or what was done.');
       return false;
     }
-    const typedMeter = machine.meter !== 'none' ? typedNumber(val(b, '#rpMeter')) : null;
+    const typedMeter = machine.meter !== 'none' ? typedNumber(val(b, '#rpMeter'), METER) : null;
     if (typedMeter !== null && !(typedMeter >= 0)) {
       await tell('Reading', 'Type the number on the meter, or leave it blank.');
       return false;
