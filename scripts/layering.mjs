@@ -46,4 +46,5 @@ export const ALLOWED_EDGES = [
   ['chores', 'youth'],
   ['sync', 'animals'],
   ['sync', 'chores'],
+  ['sync', 'documents'],
 ];

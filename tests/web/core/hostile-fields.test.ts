@@ -56,6 +56,16 @@ const NEVER_EMPTY = new Set([
   'units.*.species', 'units.*.kind', 'chores.*.title', 'chores.*.note', 'farm.name', 'people.*.name', 'moneyItems.*.title',
 ]);
 
+// A treatment's withdrawal numbers and its honey flag are kept as stored, text included: the
+// withdrawal reader reads "7" as 7 and "false" as false, and warns of a hold it can't read.
+const READ_FROM_TEXT = new Map<string, readonly string[]>([
+  ...['meat_days', 'milk_hours', 'egg_days', 'honey.days', 'honey.max_days', 'honey.wait_after'].map(
+    (field): [string, readonly string[]] => [`treatments.*.${field}`, ['string']]),
+  ['treatments.*.honey.supers', ['string', 'number']],
+  // The chore schedule reads a weekday typed as text ("1") as its number.
+  ['chores.*.weekdays.*', ['string']],
+]);
+
 /** The stored values whose type the valid farm never stores at that path. */
 function strayTypes(state: AppState): string[] {
   const stray: string[] = [];
@@ -64,7 +74,7 @@ function strayTypes(state: AppState): string[] {
     if (!allowed) continue;
     for (const type of types) {
       if (type === 'null' && !NEVER_EMPTY.has(path)) continue;
-      if (!allowed.has(type)) stray.push(`${path}: ${type}`);
+      if (!allowed.has(type) && !READ_FROM_TEXT.get(path)?.includes(type)) stray.push(`${path}: ${type}`);
     }
   }
   return stray;

@@ -39,6 +39,7 @@ const TESTS: Readonly<Record<Exclude<FieldKind, FieldTable | ListOfRecords>, (v:
   'number or blank': (v) => v === null || v === '' || isFiniteNumber(v),
   texts: (v) => everyItem(v, isText),
   numbers: (v) => everyItem(v, isFiniteNumber),
+  numerics: (v) => everyItem(v, isNumeric),
   list: Array.isArray,
   record: isRecord,
   lists: (v) => everyValue(v, (list) => everyItem(list, isText)),
@@ -84,10 +85,20 @@ function recordCheck(table: CompiledTable): Check {
   };
 }
 
+const isNumeric = (v: unknown): boolean => isText(v) || isFiniteNumber(v);
+
+/** A list keeping only its items that pass the test (the list itself when all do). */
+const itemsCheck = (test: (item: unknown) => boolean): Check => (value) => {
+  if (!Array.isArray(value)) return undefined;
+  return everyItem(value, test) ? value : value.filter(test);
+};
+
 function compile(table: FieldTable): CompiledTable {
   const keys = Object.keys(table);
   const checks = keys.map((key): Check => {
     const kind = table[key]!;
+    // A list of numbers read from text too (weekdays): its other items are left out, the rest kept.
+    if (kind === 'numerics') return itemsCheck(isNumeric);
     if (typeof kind === 'string') {
       const test = TESTS[kind];
       return (value) => (test(value) ? value : undefined);

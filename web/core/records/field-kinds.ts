@@ -13,6 +13,7 @@
 // number or blank  a finite number, null or "" (a box left empty)
 // texts     a list of texts
 // numbers   a list of finite numbers
+// numerics  a list of numbers or texts (the case reads the number out of each); other items are left out
 // list      a list (the case checks each item itself)
 // record    a record (the case checks its fields itself)
 // lists     a record of lists of texts
@@ -26,7 +27,7 @@
 export type FieldKind =
   | 'text' | 'text?' | 'scalar' | 'number' | 'number?' | 'numeric' | 'numeric?' | 'flag'
   | 'flag or number' | 'number or blank'
-  | 'texts' | 'numbers' | 'list' | 'record' | 'lists' | 'plain' | 'counts' | 'names' | 'any'
+  | 'texts' | 'numbers' | 'numerics' | 'list' | 'record' | 'lists' | 'plain' | 'counts' | 'names' | 'any'
   | FieldTable | ListOfRecords;
 
 export interface FieldTable {
@@ -161,8 +162,9 @@ export const FIELD_KINDS: Readonly<Record<string, FieldTable>> = {
   treat: {
     tid: 'scalar', uids: 'list', date: 'scalar', product: 'scalar', active: 'scalar', reason: 'scalar',
     dose: 'scalar', route: 'scalar', vet: 'scalar', overrideReason: 'scalar', note: 'scalar',
-    meat_days: 'number or blank', milk_hours: 'number or blank', egg_days: 'number or blank',
-    honey: { supers: 'flag or number', days: 'number?', max_days: 'number?', wait_after: 'number?' }, not_lactating: 'scalar',
+    // The withdrawal reader reads numbers and flags stored as text, and warns of one it can't read.
+    meat_days: 'numeric?', milk_hours: 'numeric?', egg_days: 'numeric?',
+    honey: { supers: 'scalar', days: 'numeric?', max_days: 'numeric?', wait_after: 'numeric?' }, not_lactating: 'scalar',
     extraLabel: 'scalar', notMilk: 'scalar', notLay: 'scalar',
   },
   'treat.dryok': { tid: 'scalar' },
@@ -285,7 +287,7 @@ export const FIELD_KINDS: Readonly<Record<string, FieldTable>> = {
   },
   // Chores
   'chore.set': {
-    cid: 'scalar', title: 'text', note: 'text', every: 'any', n: 'any', wk: 'any', weekdays: 'numbers',
+    cid: 'scalar', title: 'text', note: 'text', every: 'any', n: 'any', wk: 'any', weekdays: 'numerics',
     monthDay: 'any', time: 'text?', slot: 'any', assign: 'any', photo: 'text', count: 'text', uid: 'text?',
     start: 'text', active: 'flag', seasons: 'any', range: 'any', cat: 'text', lib: 'text',
     gone: 'flag', loc: 'text', cheer: 'flag', fid: 'text?', steps: 'any', timerOff: 'flag',

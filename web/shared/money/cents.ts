@@ -30,7 +30,9 @@ export function centsOf(value: unknown): number | null {
     const near = Math.round(scaled);
     if (Math.abs(scaled - near) < 1e-6 && Math.abs(near) < 1e13) return near === 0 ? 0 : near;
     const text = String(value);
-    return text.includes('e') ? Math.round(value * 100) : centsOfDecimalText(text);
+    // Past about 1e306 an amount has no whole cents a number can hold: it reads as no amount.
+    if (text.includes('e')) return Number.isFinite(scaled) ? Math.round(scaled) : null;
+    return centsOfDecimalText(text);
   }
   if (typeof value !== 'string') return null;
   return centsOfDecimalText(value.replace(/[$,\s]/g, ''));

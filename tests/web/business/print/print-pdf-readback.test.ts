@@ -16,7 +16,7 @@ import { LONG_WORD, PIP, printState, QUEEN, TODAY } from './print-farm';
 import { MISSING, PEDIGREE_ROOT, pedigreeState } from './pedigree-farm';
 
 // Every printed document read back by qpdf and poppler, and set beside its printable page.
-const JPEG = new Uint8Array(readFileSync(join(import.meta.dirname, '../../fixtures/barn-48x32.jpg')));
+const JPEG = new Uint8Array(readFileSync(join(import.meta.dirname, '../../../fixtures/barn-48x32.jpg')));
 const state = printState();
 const farm = printFarm(state.farm);
 const options = { ...defaultPrintOptions(TODAY), archived: true };
