@@ -257,6 +257,20 @@ test('"Clear all missed" excuses both missed chores in one append; its UNDO take
   await expect.poll(() => page.locator('.chcard.late').count()).toBe(2);
 });
 
+test("a parent's card has ✏️ and 🔔 at its side, opening the chore form and the chore's alerts; a child's card has neither", async () => {
+  const page = await open();
+  await card(page, 'trough').locator('.chedit').click();
+  expect(await modalTitle(page)).toBe('Edit chore - Scrub the water trough');
+  await page.click('#mCancel');
+  await expect.poll(() => page.locator('.modal').count()).toBe(0);
+  await card(page, 'trough').locator('.chalerts').click();
+  expect(await modalTitle(page)).toBe('Alerts - Scrub the water trough');
+
+  const kid = await open({ prefs: { person: 'ann', youth: true } });
+  expect(await kid.locator('.chcard').count()).toBeGreaterThan(0);
+  expect(await kid.locator('.chedit, .chalerts').count()).toBe(0);
+});
+
 test('a required photo from the fake camera goes into the completion and the photo store', async () => {
   const page = await open();
   const before = onDisk().length;
