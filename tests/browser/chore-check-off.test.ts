@@ -187,7 +187,7 @@ test("sending back Ann's 12-egg check-off takes the eggs; done again, the log ke
   await page.waitForSelector('.sblog');
   const cellsOf = await page.locator('.sblog tbody td').allTextContents();
   expect(cellsOf.slice(2)).toEqual(['Ann', 'Mom', 'two are still in the nest', 'all in the basket', '-', '✓ 12:00 PM']);
-  expect(cellsOf[1]).toBe(`Collect eggsfor ${CHORE_DAY} · checked off 7:00 AM`);
+  expect(cellsOf[1]).toBe("Collect eggsfor Jun 15 · checked off 7:00 AM");
 });
 
 test('across midnight on a child phone: 23:58 checks off that day; at 00:03 the list is the new day with the chore open', async () => {
