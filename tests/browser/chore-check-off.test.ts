@@ -22,8 +22,20 @@ afterEach(() => expect(pageErrors).toEqual([]));
 const onDisk = (): LogEvent[] => recordsIn(dist.host!.dataFolder);
 const written = (before: number): LogEvent[] => onDisk().slice(before);
 
+// Keeps every text printed on a canvas: the stamp lines of the pictures the pages store.
+const KEEP_STAMPS = `(() => {
+  window.__stamps = [];
+  const print = CanvasRenderingContext2D.prototype.fillText;
+  CanvasRenderingContext2D.prototype.fillText = function (text, ...rest) { window.__stamps.push(String(text)); return print.call(this, text, ...rest); };
+})()`;
+
+// A PC without a camera: asking for one finds none.
+const NO_CAMERA = `navigator.mediaDevices.getUserMedia = () => Promise.reject(new DOMException('Requested device not found', 'NotFoundError'));`;
+
 interface OpenOptions {
   lines?: readonly string[];
+  /** The device has no camera. */
+  noCamera?: boolean;
   /** Local wall time of the farm's day, "HH:MM". */
   time?: string;
   prefs?: Record<string, unknown>;
@@ -38,6 +50,8 @@ async function open(options: OpenOptions = {}): Promise<Page> {
   // 12:00 in New York is 16:00 UTC in June.
   await page.clock.install({ time: new Date(`${CHORE_DAY}T${options.time ?? '12:00'}:00-04:00`) });
   await page.addInitScript(HOST_BRIDGE_SHIM);
+  await page.addInitScript(KEEP_STAMPS);
+  if (options.noCamera) await page.addInitScript(NO_CAMERA);
   await page.addInitScript(`localStorage.setItem('wbq-device', ${JSON.stringify(JSON.stringify({ person: 'mom', ...options.prefs }))})`);
   await page.goto(`${dist.server.url}/index.html#/animals`);
   await page.waitForSelector('html[data-ready="1"]', { state: 'attached' });
@@ -173,7 +187,7 @@ test("sending back Ann's 12-egg check-off takes the eggs; done again, the log ke
   await page.waitForSelector('.sblog');
   const cellsOf = await page.locator('.sblog tbody td').allTextContents();
   expect(cellsOf.slice(2)).toEqual(['Ann', 'Mom', 'two are still in the nest', 'all in the basket', '-', '✓ 12:00 PM']);
-  expect(cellsOf[1]).toBe(`Collect eggsfor ${CHORE_DAY} · checked off 7:00 AM`);
+  expect(cellsOf[1]).toBe("Collect eggsfor Jun 15 · checked off 7:00 AM");
 });
 
 test('across midnight on a child phone: 23:58 checks off that day; at 00:03 the list is the new day with the chore open', async () => {
@@ -243,14 +257,30 @@ test('"Clear all missed" excuses both missed chores in one append; its UNDO take
   await expect.poll(() => page.locator('.chcard.late').count()).toBe(2);
 });
 
+test("a parent's card has ✏️ and 🔔 at its side, opening the chore form and the chore's alerts; a child's card has neither", async () => {
+  const page = await open();
+  await card(page, 'trough').locator('.chedit').click();
+  expect(await modalTitle(page)).toBe('Edit chore - Scrub the water trough');
+  await page.click('#mCancel');
+  await expect.poll(() => page.locator('.modal').count()).toBe(0);
+  await card(page, 'trough').locator('.chalerts').click();
+  expect(await modalTitle(page)).toBe('Alerts - Scrub the water trough');
+
+  const kid = await open({ prefs: { person: 'ann', youth: true } });
+  expect(await kid.locator('.chcard').count()).toBeGreaterThan(0);
+  expect(await kid.locator('.chedit, .chalerts').count()).toBe(0);
+});
+
 test('a required photo from the fake camera goes into the completion and the photo store', async () => {
   const page = await open();
   const before = onDisk().length;
   await card(page, 'trough').locator('.chdone').click();
   await page.waitForFunction(() => (document.querySelector('video.bc-view') as HTMLVideoElement | null)?.videoWidth);
-  expect(await page.textContent('.bc-top')).toBe('✓ Scrub the water trough');
+  expect(await page.textContent('.bc-top')).toBe('Scrub the water trough');
   await page.click('.bshot');
   await page.waitForSelector('#cdPhoto img');
+  // Stamped once with its title.
+  expect(await page.evaluate('window.__stamps[0]')).toBe('✓ Scrub the water trough');
   expect(await page.textContent('#cdCam')).toBe('📷 Retake');
   await page.click('#mSave');
   await expect.poll(() => written(before).map((e) => e.kind)).toEqual(['chore.done']);
@@ -258,6 +288,31 @@ test('a required photo from the fake camera goes into the completion and the pho
   expect(photo).toMatch(/^p[a-z0-9-]+$/);
   expect(readFileSync(join(dist.host!.dataFolder, 'photos', `${photo}.jpg`)).subarray(0, 2)).toEqual(Buffer.from([0xff, 0xd8]));
   await expect.poll(() => card(page, 'trough').locator('img.chdonephoto').count()).toBe(1);
+});
+
+test('a PC without a camera finishes a photo-required chore with a chosen picture file, stamped and stored the same way', async () => {
+  const page = await open({ noCamera: true });
+  const before = onDisk().length;
+  await card(page, 'trough').locator('.chdone').click();
+  await page.waitForSelector('.bc-view.msg');
+  expect(await page.textContent('.bc-view.msg')).toBe('No camera found on this device.');
+  expect(await page.locator('.bc-bar button').allTextContents()).toEqual(['Cancel', 'Try again', '🖼 Choose a picture']);
+  // A picture wide enough for the whole stamp.
+  const picture = await page.evaluate(() => {
+    const canvas = document.createElement('canvas');
+    canvas.width = 800;
+    canvas.height = 600;
+    return canvas.toDataURL('image/jpeg').split(',')[1]!;
+  });
+  const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.click('[data-act="file"]')]);
+  await chooser.setFiles({ name: 'trough.jpg', mimeType: 'image/jpeg', buffer: Buffer.from(picture, 'base64') });
+  await page.waitForSelector('#cdPhoto img');
+  expect(await page.locator('.bcam').count()).toBe(0);
+  expect(await page.evaluate('window.__stamps')).toEqual(['✓ Scrub the water trough', expect.stringMatching(/^Mom · Jun 15, 2026/)]);
+  await page.click('#mSave');
+  await expect.poll(() => written(before).map((e) => e.kind)).toEqual(['chore.done']);
+  const photo = written(before)[0]!.data.photo as string;
+  expect(readFileSync(join(dist.host!.dataFolder, 'photos', `${photo}.jpg`)).subarray(0, 2)).toEqual(Buffer.from([0xff, 0xd8]));
 });
 
 test('feed by measure with a new bag: the completion, the bag, the feeding and the feed log switched on with the other modes kept', async () => {

@@ -173,6 +173,20 @@ test('praise for two check-offs; the third is all done with the streak and confe
   expect(await page.locator('.confetti').count()).toBe(0);
 });
 
+test("checking off a sibling's last chore praises the sibling, judged on the sibling's list", async () => {
+  const bos = [
+    line('person.set', { pid: 'bo', name: 'Bo', role: 'youth', active: true }),
+    ...['b1', 'b2'].map((cid) => line('chore.set', { cid, title: `Bo's ${cid}`, every: 'daily', start: '2026-06-13', assign: ['bo'] })),
+    line('chore.done', { cid: 'b1', date: CHORE_DAY, at: `${CHORE_DAY}T15:00:00.000Z`, by: 'bo', photo: null, note: '' }, `${CHORE_DAY}T15:00:00.000Z`),
+  ];
+  const page = await open({ ...child, lines: [...annsDays, ...bos] });
+  await page.evaluate(`(async () => {
+    const pages = await import(document.querySelector('script[src]').src);
+    await pages.appendEvents({ kind: 'chore.done', data: { cid: 'b2', date: '${CHORE_DAY}', at: new Date().toISOString(), by: 'ann', photo: null, note: '' } });
+  })()`);
+  await expect.poll(() => page.locator('.cheerpop.big').textContent()).toBe('🎉 All done for today, Bo!');
+});
+
 test('reduced motion: the text only; a registered celebration plays instead of confetti', async () => {
   const still = await open({ ...child, reducedMotion: 'reduce' });
   for (const cid of ['a1', 'a2', 'a3']) await checkOff(still, cid);

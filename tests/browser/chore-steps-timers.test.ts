@@ -56,7 +56,17 @@ async function open(prefs: Record<string, unknown> = {}): Promise<Page> {
   await page.addInitScript(`localStorage.setItem('wbq-device', ${JSON.stringify(JSON.stringify({ person: 'mom', ...prefs }))})`);
   await page.goto(`${dist.server.url}/index.html#/animals`);
   await mountList(page);
+  // From here the clock stands still between the steps, so a busy machine cannot carry a countdown on.
+  await page.clock.pauseAt(new Date(`${CHORE_DAY}T12:01:00-04:00`));
   return page;
+}
+
+/** Reloads on a running clock (the start-up waits on timers), then stands the clock still at the local "HH:MM" given. */
+async function reloadAt(page: Page, time: string): Promise<void> {
+  await page.clock.resume();
+  await page.reload();
+  await mountList(page);
+  await page.clock.pauseAt(new Date(`${CHORE_DAY}T${time}:00-04:00`));
 }
 
 const tones = (page: Page): Promise<number> => page.evaluate('window.__tones');
@@ -90,9 +100,9 @@ test('three steps: the bar under the header, the countdown, the ring with its al
   expect(Math.round(barTop - headerBottom)).toBe(6);
   expect(await page.textContent('#timerBar .tcount')).toBe('10:00');
   await page.clock.runFor(61_000);
-  // The tick rewrites each second: a second either way of the minute, by when the step was ticked.
-  expect(await page.textContent('#timerBar .tcount')).toMatch(/^(8:59|9:00)$/);
-  expect(await garden(page).locator('.tchip').textContent()).toMatch(/^⏱ (8:59|9:00)$/);
+  // The tick rewrites each second.
+  expect(await page.textContent('#timerBar .tcount')).toBe('8:59');
+  expect(await garden(page).locator('.tchip').textContent()).toBe('⏱ 8:59');
   const quiet = await tones(page);
   await page.clock.runFor(9 * 60_000);
   await page.waitForSelector('#timerRing');
@@ -152,16 +162,14 @@ test('a reload keeps the bar mid-countdown and rings at once after the end; an u
   const page = await open();
   await startTimer(page);
   await page.clock.runFor(3 * 60_000);
-  await page.reload();
-  await mountList(page);
+  await reloadAt(page, '12:05');
   await page.waitForSelector('#timerBar');
   await page.clock.runFor(1000);
-  expect(await page.textContent('#timerBar .tcount')).toMatch(/^6:5\d$/);
+  expect(await page.textContent('#timerBar .tcount')).toBe('5:59');
   await page.clock.runFor(8 * 60_000);
   await page.waitForSelector('#timerRing');
   await page.click('[data-ring="hide"]');
-  await page.reload();
-  await mountList(page);
+  await reloadAt(page, '12:14');
   await page.clock.runFor(1000);
   await page.waitForSelector('#timerRing');
 

@@ -96,6 +96,17 @@ describe('navigation and routes', () => {
     expect(await withPaddock.textContent('nav.wide a[href="#/pastures"]')).toBe('🌱Pastures');
   });
 
+  test("a new route starts at the top, not at the previous page's scroll", async () => {
+    const page = await open({ hash: '#/animals' });
+    await page.evaluate(() => {
+      document.body.style.minHeight = '5000px';
+      window.scrollTo(0, 1200);
+    });
+    expect(await page.evaluate(() => window.scrollY)).toBe(1200);
+    await page.evaluate(() => { location.hash = '#/chores'; });
+    await expect.poll(() => page.evaluate(() => window.scrollY)).toBe(0);
+  });
+
   test('routes that need an argument, unknown pages and an empty fragment draw Today', async () => {
     const page = await open({ setup: { pages: true }, hash: '#/animal' });
     for (const hash of ['#/boardstmt', '#/nowhere/x', '#/', '#', '#/animal/']) {

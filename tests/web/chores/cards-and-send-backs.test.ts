@@ -40,6 +40,9 @@ describe('send-backs', () => {
     expect(log).toContain('all in');
     expect(log).toContain('data-pic="p1"');
     expect(log).toContain('✓ ');
+    // The day it was for, as dates show everywhere.
+    expect(log).not.toContain(`for ${DATE}`);
+    expect(log).toMatch(/for [A-Z][a-z]{2} \d{1,2}/);
   });
 
   test('the log: unknown people read "?", missing ones empty, an open send-back "Not yet"; none at all says how', () => {

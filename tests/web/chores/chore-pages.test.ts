@@ -82,6 +82,13 @@ describe('the board', () => {
     expect(boardMarkup(farmWith(), ALL, true, TODAY)).toContain('<span class="chip">Anyone</span>');
   });
 
+  test('the grid under a filter that no chore passes says "No chores match."; a farm with no chores says how to add some', () => {
+    const grid = { ...ALL, view: 'grid' as const, cat: 'goats' };
+    expect(boardMarkup(farmWith(choreSet('a', { title: 'Gate' })), grid, true, TODAY)).toContain('<p class="muted">No chores match.</p>');
+    expect(boardMarkup(farmWith(), grid, true, TODAY)).toContain('No chores here yet. Add some from the 📚 Library.');
+    expect(boardMarkup(farmWith(), grid, true, TODAY)).not.toContain('No chores match.');
+  });
+
   test('outside parent mode only the line shows', () => {
     const state = farmWith(choreSet('a'));
     expect(boardMarkup(state, ALL, false, TODAY)).not.toContain('bdcards');

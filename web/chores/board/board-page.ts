@@ -75,6 +75,12 @@ function byPerson(state: AppState, filter: BoardFilter, today: string): string {
   return `<div class="bdcards" style="--bdcols:${columns}">${cards.map((c) => cardHtml(state, c, filter, today)).join('')}</div>`;
 }
 
+/** Nothing to show: no chores on the farm yet, or none that the filter lets through. */
+function emptyBoard(state: AppState): string {
+  const any = [...state.chores.values()].some((c) => !c.gone);
+  return any ? '<p class="muted">No chores match.</p>' : '<p class="muted">No chores here yet. Add some from the 📚 Library.</p>';
+}
+
 function grid(state: AppState, filter: BoardFilter, today: string): string {
   const people = [...state.people.values()].filter((p) => p.active);
   const chores = shownChores(state, filter);
@@ -84,7 +90,7 @@ function grid(state: AppState, filter: BoardFilter, today: string): string {
     `<button type="button" class="mini danger" data-bdb="remove">Remove</button><button type="button" class="mini" data-bdb="new">+ New chore</button>` +
     `<button type="button" class="mini" data-bdb="lib">📚 Library</button></div>`;
   if (people.length === 0) html += '<p class="muted">Add people in Settings > People to see their columns.</p>';
-  if (chores.length === 0) return html + '<p class="muted">No chores here yet. Add some from the 📚 Library.</p>';
+  if (chores.length === 0) return html + emptyBoard(state);
   html += `<div class="bdgridwrap"><table class="tbl bdgrid"><thead><tr><th><input type="checkbox" data-bdall aria-label="Tick all"></th><th>Chore</th>` +
     people.map((p) => `<th>${personChip(p)}<br><small>${live.filter((c) => c.assign.includes(p.pid)).length}</small></th>`).join('') +
     `<th>Anyone<br><small>${live.filter((c) => c.assign.length === 0).length}</small></th></tr></thead><tbody>`;

@@ -107,5 +107,10 @@ export function choreCard(state: AppState, item: ChoreDue, ctx: ChoreCardContext
   }
   html += metaLine(state, item, ctx);
   html += done ? donePart(state, item, ctx) : openPart(state, item, ctx);
-  return html + `</div></div>`;
+  html += `</div>`;
+  if (ctx.parent && !ctx.compact) {
+    html += `<div class="chside"><button type="button" class="mini chedit" title="Edit">✏️</button>` +
+      `<button type="button" class="mini chalerts" title="Alerts">🔔</button></div>`;
+  }
+  return html + `</div>`;
 }

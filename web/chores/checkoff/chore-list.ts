@@ -10,6 +10,7 @@ import { toast } from '../../core/kit/toast';
 import { choreUndo } from '../../core/records/chores/check-off';
 import { choreSkip } from '../../core/records/chores/day-marks';
 import { service } from '../../core/shell/service-registry';
+import { chorePiece } from '../pieces';
 import type { AppState } from '../../core/state/app-state';
 import type { Chore } from '../../core/state/types/chores';
 import { appendEvents, appState, deviceId } from '../../core/store/records';
@@ -133,6 +134,8 @@ export function wireChoreList(root: HTMLElement, person: string | null, also: st
   });
   on('.chnote', (item) => choreNoteDialog(item.chore, item.date));
   on('.chsendback', (item) => sendBackDialog(item.chore, item.date));
+  on('.chedit', (item) => chorePiece('editChore')?.(item.chore.cid));
+  on('.chalerts', (item) => chorePiece('choreAlerts')?.(item.chore.cid));
   for (const img of $$<HTMLImageElement>('.chdonephoto', root)) {
     img.addEventListener('click', () => {
       const item = itemOf(img);

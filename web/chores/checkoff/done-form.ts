@@ -177,7 +177,7 @@ export function doneForm(chore: Chore, date: string, fixedBy: string | null, cam
   });
   const takePhoto = async (saveWhenBack: boolean): Promise<void> => {
     const by = chosenWho();
-    const shot = await cameraScreen(`✓ ${chore.title}`, by ? state.people.get(by)?.name ?? null : null, draftNow(saveWhenBack));
+    const shot = await cameraScreen(chore.title, by ? state.people.get(by)?.name ?? null : null, draftNow(saveWhenBack));
     if (!shot || !box.isConnected) return;
     pic = shot;
     drawPhoto();

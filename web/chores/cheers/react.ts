@@ -5,6 +5,7 @@ import type { LogEvent } from '../../core/log/event';
 import { currentPerson } from '../../core/kit/notes';
 import { service } from '../../core/shell/service-registry';
 import type { AppState } from '../../core/state/app-state';
+import type { Chore } from '../../core/state/types/chores';
 import { appState, onAppended } from '../../core/store/records';
 import { choreTarget } from '../checkoff/target';
 import { cheerToast, cheersOn } from './cheer-toast';
@@ -29,12 +30,22 @@ function celebrateOr(pid: string, fallback: () => void): boolean {
   return false;
 }
 
+/**
+ * Whose chore it was: the one who did it when it is theirs (or anyone's), else the person it is
+ * assigned to, so a sibling's chore praises the sibling and is judged on the sibling's list.
+ */
+export function whoseChore(chore: Chore, doer: string | null): string | null {
+  const assigned = chore.assign ?? [];
+  if (assigned.length === 0 || (doer !== null && assigned.includes(doer))) return doer;
+  return assigned[0] ?? doer;
+}
+
 export function reactToChoreDone(ev: LogEvent, state: AppState = appState, random: () => number = Math.random): void {
   if (ev.kind !== 'chore.done' || !cheersOn()) return;
   const cid = typeof ev.data.cid === 'string' ? ev.data.cid : '';
   const chore = state.chores.get(cid);
   if (!chore) return;
-  const pid = (typeof ev.data.by === 'string' && ev.data.by) || currentPerson() || null;
+  const pid = whoseChore(chore, (typeof ev.data.by === 'string' && ev.data.by) || currentPerson() || null);
   const name = pid ? state.people.get(pid)?.name ?? '' : '';
   const withName = name ? `, ${name}` : '';
   const today = localToday();

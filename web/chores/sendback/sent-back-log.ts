@@ -20,7 +20,7 @@ function row(state: AppState, b: ChoreBack): string {
   const when = `${shortDate(localDateOf(b.at), '')} ${localTime(b.at)}`.replace(/, \d{4}/, '');
   const doneAt = b.doneAt ? ` · checked off ${localTime(b.doneAt)}` : '';
   return `<tr><td>${esc(when)}</td>` +
-    `<td>${esc(chore?.title || 'Chore')}<br><small class="muted">${esc(`for ${b.date}${doneAt}`)}</small></td>` +
+    `<td>${esc(chore?.title || 'Chore')}<br><small class="muted">${esc(`for ${shortDate(b.date)}${doneAt}`)}</small></td>` +
     `<td>${esc(logName(state, b.to))}</td><td>${esc(logName(state, b.by))}</td>` +
     `<td>${esc(b.reason || '-')}</td><td>${esc(b.note || '-')}</td>` +
     `<td>${b.photo ? `<img class="thumb" data-pic="${esc(b.photo)}" alt="">` : '-'}</td>` +

@@ -128,7 +128,11 @@ export function startPages(): void {
   installTroubleListeners();
   installColourSchemeListener();
   setRender(render);
-  window.addEventListener('hashchange', render);
+  window.addEventListener('hashchange', () => {
+    render();
+    // A new route opens at its top, not at the previous page's scroll.
+    window.scrollTo(0, 0);
+  });
   document.addEventListener('click', onDocumentClick);
   document.addEventListener('error', onImageError, true);
   onChange(afterChange);

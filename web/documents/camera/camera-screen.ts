@@ -16,12 +16,24 @@ const SHOT_QUALITY = 0.92;
 export const NOT_ALLOWED =
   "Barnlow isn't allowed to use the camera. Allow it (Windows: Settings › Privacy › Camera; Mac: System Settings › Privacy & Security › Camera; phone: Settings › Apps › Barnlow › Permissions), then Try again.";
 
+const errorName = (err: unknown): string =>
+  err instanceof Error || (err && typeof err === 'object' && 'name' in err) ? String((err as { name: unknown }).name) : '';
+
 /** The words for a camera that did not start. */
 export function cameraFailureText(err: unknown): string {
-  const name = err instanceof Error || (err && typeof err === 'object' && 'name' in err) ? String((err as { name: unknown }).name) : '';
+  const name = errorName(err);
   if (name === 'NotAllowedError' || name === 'SecurityError') return NOT_ALLOWED;
   if (name === 'NotFoundError' || name === 'OverconstrainedError') return 'No camera found on this device.';
   return `The camera didn't start (${name && name !== 'Error' ? name : errorText(err)}).`;
+}
+
+/** What a device without a camera offers instead. */
+export const CHOOSE_FILE = '🖼 Choose a picture';
+
+/** The camera is missing (rather than refused or broken): a picture file can stand in for it. */
+function noCameraHere(err: unknown): boolean {
+  const name = errorName(err);
+  return name === 'NotFoundError' || name === 'OverconstrainedError';
 }
 
 type Facing = 'environment' | 'user';
@@ -49,8 +61,11 @@ export function cameraScreen(title: string, who?: string | null, draft?: CameraD
       resolve(pic);
     };
 
-    /** A message in the view, with Cancel and Try again, Cancel alone, or no buttons. */
-    const show = (message: string, buttons: 'both' | 'cancel' | 'none' = 'both') => {
+    /**
+     * A message in the view, with Cancel and Try again, Cancel alone, or no buttons; where no camera
+     * can be used, also a picture file to choose instead.
+     */
+    const show = (message: string, buttons: 'both' | 'cancel' | 'none' = 'both', pickFile = false) => {
       stop();
       body.innerHTML =
         `<p class="bc-view msg">${esc(message)}</p>` +
@@ -58,17 +73,37 @@ export function cameraScreen(title: string, who?: string | null, draft?: CameraD
           ? ''
           : `<div class="bc-bar"><button type="button" class="bbtn ghost" data-act="cancel">Cancel</button>` +
             (buttons === 'both' ? `<button type="button" class="bbtn" data-act="again">Try again</button>` : '') +
+            (pickFile ? `<button type="button" class="bbtn" data-act="file">${esc(CHOOSE_FILE)}</button>` : '') +
             `</div>`);
       $('[data-act="cancel"]', body)?.addEventListener('click', () => finish(null));
       $('[data-act="again"]', body)?.addEventListener('click', () => void start());
+      $('[data-act="file"]', body)?.addEventListener('click', chooseFile);
     };
 
-    const stamped = async (pic: string) => {
+    const stamped = async (pic: string, pickFile = false) => {
       try {
         finish(await stampPhoto(pic, lines));
       } catch (err) {
-        show(errorText(err));
+        show(errorText(err), 'both', pickFile);
       }
+    };
+
+    /** The web view's file chooser: the chosen picture is stamped like a photo. */
+    const chooseFile = () => {
+      const input = document.createElement('input');
+      input.type = 'file';
+      input.accept = 'image/*';
+      input.addEventListener('change', async () => {
+        const file = input.files?.[0];
+        if (!file || !layer.isConnected) return;
+        const url = URL.createObjectURL(file);
+        try {
+          await stamped(url, true);
+        } finally {
+          URL.revokeObjectURL(url);
+        }
+      });
+      input.click();
     };
 
     const phone = async () => {
@@ -94,7 +129,7 @@ export function cameraScreen(title: string, who?: string | null, draft?: CameraD
           audio: false,
         });
       } catch (err) {
-        show(cameraFailureText(err));
+        show(cameraFailureText(err), 'both', noCameraHere(err));
         return;
       }
       if (!layer.isConnected) return stop();
@@ -139,7 +174,7 @@ export function cameraScreen(title: string, who?: string | null, draft?: CameraD
 
     const start = async () => {
       if (native) return phone();
-      if (typeof navigator.mediaDevices?.getUserMedia !== 'function') return show('This device has no camera Barnlow can use.');
+      if (typeof navigator.mediaDevices?.getUserMedia !== 'function') return show('This device has no camera Barnlow can use.', 'both', true);
       return live();
     };
 
