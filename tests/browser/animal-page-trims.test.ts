@@ -24,8 +24,12 @@ test("a goat's page shows its last trim and the trim button, which records a tri
   expect(await page.textContent('.modal h2')).toBe('✂ Hoof trim - Daisy');
   await page.click('#mSave');
   await page.waitForSelector('.toast');
+  // This browser enters itself in the farm's device list at start; the trim is all the button wrote.
+  const me = String(await dist.host!.invoke('device_id'));
   const lines = readFileSync(join(dist.host!.dataFolder, 'barnlow-log.jsonl'), 'utf8').trim().split('\n').slice(farm.length);
-  expect(lines.map((l) => JSON.parse(l) as { kind: string; data: { uid: string; type: string } }).map((e) => [e.kind, e.data.uid, e.data.type]))
+  expect(lines.map((l) => JSON.parse(l) as { kind: string; data: { uid: string; type: string; dev?: string } })
+    .filter((e) => !(e.kind === 'device.set' && e.data.dev === me))
+    .map((e) => [e.kind, e.data.uid, e.data.type]))
     .toEqual([['dated', 'g1', 'trim']]);
   await page.waitForFunction(() => !document.querySelector('.modal'));
   expect(await page.textContent('dl.adetails')).toMatch(/Last hoof trim[A-Z][a-z]{2} \d+/);

@@ -1,7 +1,9 @@
+import { TEST_UPDATE_FEED } from './support/test-feed';
 import { expect, test } from 'vitest';
 import type { Page } from 'playwright-core';
 import { lineMaker } from './support/record-file';
 import { useSettingsRun } from './support/settings-run';
+import { appVersion } from '../../scripts/version.mjs';
 
 // The cards of this device and About on the built pages: the look, the edges, cheers, timers,
 // the update check against a feed served by the test, and the trouble log.
@@ -15,7 +17,9 @@ const FARM = [
 const prefs = (page: Page): Promise<Record<string, unknown>> => page.evaluate(() => JSON.parse(localStorage.getItem('wbq-device') ?? '{}'));
 
 async function open(route: string, feed?: (page: Page) => Promise<unknown>): Promise<Page> {
-  dist.plantRecords(FARM);
+  // This browser is in the list as the PC it would enter itself as, with this version, so nothing is written at start.
+  const me = String(await dist.host!.invoke('device_id'));
+  dist.plantRecords([...FARM, line('device.set', { dev: me, kind: 'pc', name: '', pid: null, ver: appVersion() }, me)]);
   return dist.open(route, { width: 1100, height: 900 }, async (p) => {
     p.on('pageerror', (e) => pageErrors.push(String(e)));
     await feed?.(p);
@@ -56,20 +60,22 @@ test('cheers and chore timers are stored for this device with a toast', async ()
 test('Check for updates reads the feed: a newer version is named with where to get it; no installer on Linux', async () => {
   let answer: { status: number; body: unknown } = { status: 200, body: { windows: { version: '99.0.0', exe: 'https://barnlow.com/dl/setup.exe' } } };
   const asked: string[] = [];
-  const page = await open('#/settings/backup', (p) =>
-    p.route('https://barnlow.com/updates/barnlow.json*', (route) => {
-      asked.push(route.request().url());
-      return route.fulfill({ status: answer.status, contentType: 'application/json', headers: { 'access-control-allow-origin': '*' }, body: JSON.stringify(answer.body) });
-    }));
+  const page = await open('#/settings/backup', async (p) => {
+    for (const feed of [`${TEST_UPDATE_FEED}*`, 'https://barnlow.com/updates/barnlow.json*']) {
+      await p.route(feed, (route) => {
+        asked.push(route.request().url());
+        return route.fulfill({ status: answer.status, contentType: 'application/json', headers: { 'access-control-allow-origin': '*' }, body: JSON.stringify(answer.body) });
+      });
+    }
+  });
   await page.waitForSelector('#aboutCard');
   expect(await page.textContent('#aboutCard p')).toMatch(/^Barnlow \d+\.\d+\.\d+ · \d+ records · 0 active animals \/ Groups \/ Hives$/);
   await page.click('#sCheckUpdates');
-  await page.waitForFunction(() => document.querySelector('#sUpdateOut')?.textContent?.includes('99.0.0'));
-  expect(await page.textContent('#sUpdateOut')).toBe(
+  await expect.poll(() => page.textContent('#sUpdateOut'), { timeout: 30_000 }).toBe(
     "Barnlow 99.0.0 is out, but this version can't download it by itself. Get it from https://barnlow.com/get.html and install it over this one - your records stay.",
   );
   expect(await page.$('#updGo')).toBeNull();
-  expect(asked[0]).toMatch(/^https:\/\/barnlow\.com\/updates\/barnlow\.json\?t=\d+$/);
+  expect(asked[0]).toMatch(/^(http:\/\/127\.0\.0\.1:9\/barnlow-update\.json|https:\/\/barnlow\.com\/updates\/barnlow\.json)\?t=\d+$/);
 
   answer = { status: 200, body: { windows: { version: '0.0.1', exe: '/dl/setup.exe' } } };
   await page.click('#sCheckUpdates');

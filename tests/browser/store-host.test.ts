@@ -2,7 +2,7 @@ import { beforeEach, expect, test } from 'vitest';
 import type { Page } from 'playwright-core';
 import { mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { recordDialogs } from './support/dialogs';
+import { recordDialogs, shownRefusal } from './support/dialogs';
 import { useHarness } from './support/harness';
 import { HOST_BRIDGE_SHIM } from './support/host-adapter';
 
@@ -50,7 +50,6 @@ test('a batch the host refuses changes nothing and the dialog says why', async (
   await open();
   await page.evaluate(() => store.appendEvents({ kind: 'farm.set', data: { name: 'Kept' } }));
   const dialogs = recordDialogs(page);
-  const alerts = () => dialogs.map((d) => d.title);
   await page.evaluate(() => {
     let calls = 0;
     store.onChange(() => calls++);
@@ -69,7 +68,10 @@ test('a batch the host refuses changes nothing and the dialog says why', async (
     });
   });
   await page.click('#mSave');
-  await expect.poll(() => alerts()).toEqual(["Couldn't save: bad record"]);
+  // The refusal shows inside the dialog, which stays open; the browser's own dialogs stay unused.
+  await expect.poll(async () => (await shownRefusal(page)).text).toBe("Couldn't save: bad record");
+  expect(await page.locator('.modal h2').textContent()).toBe('Farm');
+  expect(dialogs).toEqual([]);
   expect(await page.evaluate(() => (window as unknown as { calls: () => number }).calls())).toBe(0);
   expect(await page.evaluate(() => store.state().farm.name)).toBe('Kept');
   expect(await page.evaluate(() => store.state().log.length)).toBe(1);

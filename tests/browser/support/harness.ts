@@ -3,6 +3,7 @@ import { afterAll, beforeAll } from 'vitest';
 import type { Browser } from 'playwright-core';
 import { launchChromium } from './chromium';
 import { serveFolder, type StaticServer } from './static-server';
+import { TEST_UPDATE_FEED } from './test-feed';
 import { startHostAdapter, type HostAdapter } from './host-adapter';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -32,7 +33,7 @@ export async function buildHarness(
       __APP_VERSION__: JSON.stringify(appVersion()),
       __SHEET_WORKER__: JSON.stringify('/sheet-worker.js'),
       // A closed loopback port: a page under test never reaches the maker's update feed.
-      __UPDATE_FEED__: JSON.stringify('http://127.0.0.1:9/barnlow-update.json'),
+      __UPDATE_FEED__: JSON.stringify(TEST_UPDATE_FEED),
       ...syncDefines(options.syncUrl),
     },
     logLevel: 'warning',

@@ -1,3 +1,4 @@
+import { TEST_UPDATE_ORIGIN } from './test-feed';
 import { createServer, type Server } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize } from 'node:path';
@@ -14,11 +15,11 @@ const TYPES: Record<string, string> = {
   '.json': 'application/json',
 };
 
-/** The pages' policy as the shell sends it, without the script hashes. */
+/** The pages' policy as the shell sends it, without the script hashes; the test builds' update feed admitted. */
 export const TEST_POLICY =
   "default-src 'self'; script-src 'self'; style-src 'self' 'unsafe-inline'; img-src 'self' blob: data:; " +
   "font-src 'self' data:; object-src 'none'; base-uri 'self'; form-action 'self'; " +
-  "connect-src 'self' https://barnlow.com https://www.barnlow.com; frame-src 'self' https://barnlow.com https://www.barnlow.com";
+  `connect-src 'self' https://barnlow.com https://www.barnlow.com ${TEST_UPDATE_ORIGIN}; frame-src 'self' https://barnlow.com https://www.barnlow.com`;
 
 export interface StaticServer {
   url: string;
