@@ -3,7 +3,7 @@ import { openModals, recordDialogs } from './support/dialogs';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import type { Page } from 'playwright-core';
-import { repoRoot } from '../../scripts/version.mjs';
+import { appVersion, repoRoot } from '../../scripts/version.mjs';
 import { useDist } from './support/dist';
 
 // The animal page's pictures, growth and pedigree cards and the pairing planner, on the real built
@@ -11,8 +11,14 @@ import { useDist } from './support/dist';
 const dist = useDist({ host: true });
 const JPEG = join(repoRoot, 'tests', 'fixtures', 'barn-48x32.jpg');
 
-const line = (id: string, kind: string, data: Record<string, unknown>, at = '2026-01-05T12:00:00.000Z') =>
-  JSON.stringify({ id, at, dev: 'pc9', kind, data });
+const line = (id: string, kind: string, data: Record<string, unknown>, at = '2026-01-05T12:00:00.000Z', dev = 'pc9') =>
+  JSON.stringify({ id, at, dev, kind, data });
+
+/** This device's own entry in the farm's device list, with this version, so start-up appends nothing. */
+async function thisDevice(kind: 'pc' | 'phone'): Promise<string> {
+  const me = String(await dist.host!.invoke('device_id'));
+  return line('me', 'device.set', { dev: me, kind, name: '', pid: null, ver: appVersion() }, undefined, me);
+}
 
 // Last month's snapshot is on file, so the timed monthly snapshot writes nothing between the steps.
 function lastMonth(): string {
@@ -21,8 +27,10 @@ function lastMonth(): string {
   return `${first.getFullYear()}-${String(first.getMonth() + 1).padStart(2, '0')}`;
 }
 
+// The farm's computer pc9 wrote the fixture: it is in the device list, so its agreement to the terms counts.
 function farm(extra: string[] = []): string[] {
   return [
+    line('dv', 'device.set', { dev: 'pc9', kind: 'pc', name: 'Office' }),
     line('t0', 'terms.ok', { v: 1, by: 'Ann' }),
     line('s0', 'snapshot', { month: lastMonth(), data: {} }),
     ...extra,
@@ -59,7 +67,8 @@ async function openCard(page: Page, heading: string): Promise<void> {
 }
 
 test('pictures, growth, pedigree and the pairing planner of a rabbit', async () => {
-  const planted = farm();
+  // This computer is in the farm's list as a PC too, which makes it a parent device.
+  const planted = farm([await thisDevice('pc')]);
   dist.plantRecords(planted);
   const page = await dist.open('#/animal/d1');
   const native = recordDialogs(page);
@@ -191,8 +200,9 @@ test('pictures, growth, pedigree and the pairing planner of a rabbit', async () 
 });
 
 test("a device that isn't a parent device adds no ancestor", async () => {
-  // Another computer is the farm's parent device, so this one isn't, and it is past the cut-off.
-  const planted = farm([line('dv', 'device.set', { dev: 'pc9', kind: 'pc', name: 'Office' })]);
+  // Another computer is the farm's parent device and this one is a phone in the list, so it isn't, and
+  // it is past the cut-off.
+  const planted = farm([await thisDevice('phone')]);
   dist.plantRecords(planted);
   const page = await dist.open('#/animal/d1');
   await page.waitForSelector('#animalPg');

@@ -2,6 +2,7 @@ import { expect, test } from 'vitest';
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { recordsIn } from './support/record-file';
+import { appVersion } from '../../scripts/version.mjs';
 import { useDist } from './support/dist';
 
 // A parent PC reviews a helper phone's change requests in the built program, with the real host's commands.
@@ -11,8 +12,9 @@ const line = (id: string, kind: string, data: Record<string, unknown>, dev = 'pc
   JSON.stringify({ id, at, dev, kind, data });
 
 test('a decision the host refuses to store is told, and the request stays to be decided', async () => {
+  // This PC is listed with this version, so its start-up adds nothing to the file.
   dist.plantRecords([
-    line('d1', 'device.set', { dev: 'pc', kind: 'pc' }),
+    line('d1', 'device.set', { dev: 'pc', kind: 'pc', ver: appVersion() }),
     line('d2', 'device.set', { dev: 'ph1', kind: 'phone', name: 'Ann phone' }),
     line('t1', 'terms.ok', { v: 1, by: 'Ann' }),
     line('u1', 'unit.add', { uid: 'u1', kind: 'animal', species: 'goat', name: 'Daisy', sex: 'F' }),

@@ -2,6 +2,7 @@ import { afterEach, beforeEach, expect, test } from 'vitest';
 import type { Page } from 'playwright-core';
 import { mkdirSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
+import { appVersion } from '../../scripts/version.mjs';
 import { useDist } from './support/dist';
 import { HOST_BRIDGE_SHIM } from './support/host-adapter';
 import { CHORE_DAY, CHORE_FARM, line } from './fixtures/chores-farm';
@@ -44,8 +45,12 @@ const hoseTimer = [
 ];
 
 async function open(agent: string, prefs: Record<string, unknown>): Promise<Page> {
+  // A phone is in the farm's device list with this version, so its start-up adds no entry of its own
+  // (which would hand the alarms over once more).
+  const me = String(await dist.host!.invoke('device_id'));
+  const listed = agent === DESKTOP ? [] : [line('device.set', { dev: me, kind: 'phone', name: '', pid: prefs.person ?? null, ver: appVersion() }, undefined, me)];
   mkdirSync(dist.host!.dataFolder, { recursive: true });
-  writeFileSync(join(dist.host!.dataFolder, 'barnlow-log.jsonl'), [...CHORE_FARM, ...hoseTimer].join('\n') + '\n');
+  writeFileSync(join(dist.host!.dataFolder, 'barnlow-log.jsonl'), [...CHORE_FARM, ...hoseTimer, ...listed].join('\n') + '\n');
   const context = await dist.browser.newContext({ viewport: { width: 420, height: 900 }, timezoneId: 'America/New_York', locale: 'en-US', userAgent: agent });
   const page = await context.newPage();
   page.on('pageerror', (e) => pageErrors.push(String(e)));

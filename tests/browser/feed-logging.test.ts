@@ -18,9 +18,14 @@ beforeEach(() => {
 });
 afterEach(() => expect(pageErrors).toEqual([]));
 
-const onDisk = (): LogEvent[] => recordsIn(dist.host!.dataFolder);
+// The records on file but this device's own device list entry, which its start-up may append at any
+// moment while the dialog is open; the checks below are about what the dialog wrote.
+let me = '';
+const onDisk = (): LogEvent[] =>
+  recordsIn(dist.host!.dataFolder).filter((e) => !(e.kind === 'device.set' && e.dev === me && e.data.dev === me));
 
 async function openDialog(options: Record<string, unknown>): Promise<Page> {
+  me = String(await dist.host!.invoke('device_id'));
   dist.plantRecords(TWO_FEEDS);
   const page = await dist.open('#/feed', { width: 390, height: 844 }, async (p) => {
     p.on('pageerror', (e) => pageErrors.push(String(e)));

@@ -2,6 +2,7 @@ import { describe, expect, test } from 'vitest';
 import type { Page } from 'playwright-core';
 import { existsSync, readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
+import { appVersion } from '../../scripts/version.mjs';
 import { useDist } from './support/dist';
 import { FDA_RULE_LINK } from '../../web/health/rules/prohibited-drugs';
 
@@ -34,6 +35,12 @@ async function catchLinks(page: Page): Promise<void> {
       return Promise.resolve(null);
     };
   });
+}
+
+/** The entry this device adds to the farm's device list once its pages start: a PC, by its agent. */
+async function ownEntry(): Promise<[string, unknown]> {
+  const me = String(await dist.host!.invoke('device_id'));
+  return ['device.set', { dev: me, kind: 'pc', name: '', pid: null, ver: appVersion() }];
 }
 
 const ready = (page: Page) => page.evaluate(() => document.documentElement.dataset.ready ?? null);
@@ -69,7 +76,8 @@ describe('the terms gate', () => {
 
     await page.waitForSelector('html[data-ready="1"]', { state: 'attached' });
     expect(await page.locator('.termsgate').count()).toBe(0);
-    expect(recordLines().map((e) => [e.kind, e.data])).toEqual([['terms.ok', { v: 1, by: 'Ann' }]]);
+    // The agreement, then the device list entry of the start that followed it.
+    expect(recordLines().map((e) => [e.kind, e.data])).toEqual([['terms.ok', { v: 1, by: 'Ann' }], await ownEntry()]);
     await expect.poll(troubleLines).toContain('opened ');
 
     await page.reload();
@@ -85,7 +93,8 @@ describe('the terms gate', () => {
     const page = await dist.open('#/today');
     expect([await ready(page), await page.locator('.termsgate').count()]).toEqual(['1', 0]);
     expect(await page.evaluate(() => JSON.parse(localStorage.getItem('wbq-device') ?? '{}').termsV)).toBe(1);
-    expect(recordLines()).toHaveLength(1);
+    // No agreement of its own: only its device list entry at start.
+    expect(recordLines().slice(1).map((e) => [e.kind, e.data])).toEqual([await ownEntry()]);
   });
 
   test("a child's device of a farm with no agreement shows the gate with the parent line", async () => {
