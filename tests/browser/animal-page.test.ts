@@ -5,6 +5,7 @@ import { join } from 'node:path';
 import { useDist } from './support/dist';
 import { ANIMALS_FARM, FARM_TODAY } from './fixtures/animals-farm';
 import { HOSTILE } from '../support/hostile';
+import { openModals } from './support/dialogs';
 
 // The Add page, the animal page and its dialogs in the built program, on the real replay and the
 // real host's record file.
@@ -20,14 +21,17 @@ const FARM = [
 
 interface Written {
   at: string;
+  dev: string;
   kind: string;
   data: Record<string, unknown>;
 }
 
-/** The records the pages wrote to the host's record file (after the planted ones). */
-function written(): Written[] {
+/** The records the pages wrote to the host's record file after the planted ones, less the entry of
+ *  this device in the farm's device list that the program appends at start. */
+function written(planted = FARM.length): Written[] {
   const lines = readFileSync(join(dist.host!.dataFolder, 'barnlow-log.jsonl'), 'utf8').trim().split('\n');
-  return lines.slice(FARM.length).map((l) => JSON.parse(l) as Written);
+  const after = lines.slice(planted).map((l) => JSON.parse(l) as Written);
+  return after[0]?.kind === 'device.set' && after[0].data.dev === after[0].dev ? after.slice(1) : after;
 }
 
 
@@ -143,13 +147,10 @@ test('an unknown animal, and the Add page refusing a nameless, tagless animal wi
   expect(await page.textContent('#animalPg')).toBe("That animal isn't here.Back to the list");
   await page.evaluate(() => (location.hash = '#/add'));
   await page.waitForSelector('#addSave');
-  const told: string[] = [];
-  page.on('dialog', (d) => {
-    told.push(d.message());
-    void d.dismiss();
-  });
   await page.click('#addSave');
-  await expect.poll(() => told).toEqual(['Give it a name or a tag.']);
+  await expect.poll(() => openModals(page)).toEqual([{ type: 'modal', title: 'Not saved yet', text: 'Give it a name or a tag.' }]);
+  await page.click('#mSave');
+  await page.waitForSelector('.modal', { state: 'detached' });
   expect(written()).toEqual([]);
 
   // A nameless hive is numbered after the farm's colonies; "Save + add another" stays for the next one.
@@ -179,8 +180,7 @@ test('an open breeding marked missed after the question; its UNDO says how; host
   expect(await page.textContent('.modal p')).toBe('Mark this breeding as missed (Not pregnant)? Her due-date reminders stop.');
   await page.click('#mSave');
   await page.waitForSelector('#aBred', { state: 'detached' });
-  const lines = readFileSync(join(dist.host!.dataFolder, 'barnlow-log.jsonl'), 'utf8').trim().split('\n').slice(farm.length);
-  expect(lines.map((l) => JSON.parse(l)).map((r: Written) => [r.kind, r.data])).toEqual([['breed.miss', { bid: 'br-1', date: FARM_TODAY }]]);
+  expect(written(farm.length).map((r) => [r.kind, r.data])).toEqual([['breed.miss', { bid: 'br-1', date: FARM_TODAY }]]);
   expect(await page.textContent('.toast span')).toBe('Marked missed');
   await page.click('.toast .undo');
   expect(await page.textContent('.toast span')).toBe('To undo, record the breeding again.');

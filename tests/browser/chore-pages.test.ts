@@ -378,7 +378,9 @@ test('the report card: week before and after, printing, and the announcement sil
 });
 
 test('a device that is not a parent keeps today\'s list and sees the notices', async () => {
+  const me = String(await dist.host!.invoke('device_id'));
   const page = await open([...FARM, line('device.set', { dev: 'pc-fixture', kind: 'pc', parent: true }),
+    line('device.set', { dev: me, kind: 'phone', name: '' }, me),
     line('chore.set', { cid: 'a', title: 'Water', start: '2026-06-01' })], '#/chores');
   await page.waitForSelector('#choresPg');
   expect(await page.locator('[data-cp], [data-cpb], [data-cptick]').count()).toBe(0);

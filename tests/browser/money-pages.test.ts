@@ -200,7 +200,9 @@ test('the year-end records of 2025: every section, print without the bar, and th
 });
 
 test('a device that is not a parent editor sees only the request card', async () => {
-  const page = await open([...moneyFarm(2), line('device.set', { dev: 'pc-fixture', kind: 'pc', parent: true })], '#/money');
+  const me = String(await dist.host!.invoke('device_id'));
+  const page = await open([...moneyFarm(2), line('device.set', { dev: 'pc-fixture', kind: 'pc', parent: true }),
+    line('device.set', { dev: me, kind: 'phone', name: '' }, me)], '#/money');
   await page.waitForSelector('#moneyPg');
   expect(await page.textContent('#moneyPg')).toContain("The farm's money is kept on the parent devices.");
   expect(await page.locator('#moneyPg .mtotals, #moneyPg [data-mtab], #moneyPg select').count()).toBe(0);

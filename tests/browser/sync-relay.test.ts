@@ -83,7 +83,8 @@ beforeAll(async () => {
   removeHarness = built.remove;
   // Chromium trusts the relay's one certificate (by its public key), and checks every other as always.
   browser = await launchChromium([`--ignore-certificate-errors-spki-list=${relay.spkiHash}`]);
-  const policy = `${TEST_POLICY}; connect-src 'self' ${relay.origin}`;
+  // The relay joins the page policy's one connect-src (a second connect-src would be ignored).
+  const policy = TEST_POLICY.replace("connect-src 'self'", `connect-src 'self' ${relay.origin}`);
   await openDevice(built.dir, policy, FARM_LINES);
   await openDevice(built.dir, policy, [line('unit.add', { uid: 'g-own', species: 'goat', sex: 'F', name: 'Own goat' })]);
   await openDevice(built.dir, policy, []);
