@@ -3,6 +3,7 @@ import type { Page } from 'playwright-core';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { useDist } from './support/dist';
+import { appVersion } from '../../scripts/version.mjs';
 import { ANIMALS_FARM, FARM_TODAY } from './fixtures/animals-farm';
 import { answerStacked, recordDialogs, shownRefusal } from './support/dialogs';
 
@@ -28,9 +29,26 @@ interface Written {
   data: Record<string, unknown>;
 }
 
+let planted = 0;
+
+/**
+ * Plants the farm with its device list: the fixture's PC, which agreed to the terms, and this browser
+ * (a PC unless said otherwise, with this version, so start-up appends nothing). What the test's
+ * actions write is all that follows.
+ */
+async function plant(lines: readonly string[], kind: 'pc' | 'phone' = 'pc'): Promise<void> {
+  const me = String(await dist.host!.invoke('device_id'));
+  const farm = [...lines, extra('rf-pc', 'device.set', { dev: 'pc-fixture', kind: 'pc' }), JSON.stringify({
+    id: 'rf-me', at: '2026-05-20T08:00:00.000Z', dev: me, kind: 'device.set', data: { dev: me, kind, name: '', pid: null, ver: appVersion() },
+  })];
+  dist.plantRecords(farm);
+  planted = farm.length;
+}
+
+/** The records written after the planted farm. */
 function written(): Written[] {
   const lines = readFileSync(join(dist.host!.dataFolder, 'barnlow-log.jsonl'), 'utf8').trim().split('\n');
-  return lines.slice(FARM.length).map((l) => JSON.parse(l) as Written);
+  return lines.slice(planted).map((l) => JSON.parse(l) as Written);
 }
 
 async function open(route: string): Promise<Page & { errors: string[] }> {
@@ -63,7 +81,7 @@ const history = async (page: Page) => {
 };
 
 test('a breeding, a birth of three, a weight and a note from Daisy\'s page', async () => {
-  dist.plantRecords(FARM);
+  await plant(FARM);
   const page = await open('#/animal/g-daisy');
   await page.waitForSelector('#aBreed');
 
@@ -147,7 +165,7 @@ test('a breeding, a birth of three, a weight and a note from Daisy\'s page', asy
 });
 
 test('a birth proposes only tags no goat wears, and saves with them', async () => {
-  dist.plantRecords([...FARM, extra('rf-nell', 'unit.add', { uid: 'g-nell', species: 'goat', sex: 'F', name: 'Nell', tag: 'v21 ' })]);
+  await plant([...FARM, extra('rf-nell', 'unit.add', { uid: 'g-nell', species: 'goat', sex: 'F', name: 'Nell', tag: 'v21 ' })]);
   const page = await open('#/animal/g-daisy');
   // Her open breeding is of Mar 1, so the save asks about the short time first; nothing else may be asked.
   const native = recordDialogs(page);
@@ -159,7 +177,7 @@ test('a birth proposes only tags no goat wears, and saves with them', async () =
   await page.click('#mSave');
   const asked = [await answerStacked(page)];
   await page.waitForSelector('.modal', { state: 'detached' });
-  const born = written().slice(1);
+  const born = written();
   expect(born.map((r) => r.kind)).toEqual(['birth']);
   expect((born[0]!.data.kids as Array<Record<string, unknown>>).map((k) => k.tag)).toEqual(['V20', 'V22', 'V23']);
   expect(born[0]!.data).toMatchObject({ dam: 'g-daisy', alive: 3, seqKey: 'goat-2026', seqUsed: 23 });
@@ -170,7 +188,7 @@ test('a birth proposes only tags no goat wears, and saves with them', async () =
 });
 
 test('a tag typed in one row moves the other rows\' proposals on at once', async () => {
-  dist.plantRecords(FARM);
+  await plant(FARM);
   const page = await open('#/animal/g-daisy');
   await page.waitForSelector('#aBirth');
   await page.click('#aBirth');
@@ -190,7 +208,7 @@ test('a tag typed in one row moves the other rows\' proposals on at once', async
 });
 
 test('a sale on a meat hold asks first; a removal by mistake and its put-back', async () => {
-  dist.plantRecords(FARM);
+  await plant(FARM);
   const page = await open('#/animal/g-pepper');
   await page.waitForSelector('#aStatus');
   const native = recordDialogs(page);
@@ -247,7 +265,7 @@ test('a sale on a meat hold asks first; a removal by mistake and its put-back', 
 });
 
 test('the open breeding corrected from its call-out: asked, fixed, its due date in the toast', async () => {
-  dist.plantRecords(FARM);
+  await plant(FARM);
   const page = await open('#/animal/g-daisy');
   await page.waitForSelector('#aBEdit');
   await page.click('#aBEdit');
@@ -277,7 +295,7 @@ test('a birth corrected from History: a new date moves its kid\'s birth', async 
     birthId: 'bx', bid: null, species: 'goat', dam: 'g-pepper', sire: 'g-max', date: '2026-06-10', alive: 1, dead: 0, extra: {}, note: '',
     kids: [{ uid: 'k-1', name: 'Kiddo', sex: 'F', tag: 'V30' }],
   })];
-  dist.plantRecords(farm);
+  await plant(farm);
   const page = await open('#/animal/g-pepper');
   await page.waitForSelector('#animalPg');
   await history(page);
@@ -290,8 +308,7 @@ test('a birth corrected from History: a new date moves its kid\'s birth', async 
   await typeInto(page, '#fDate', '06082026');
   await page.click('.step button[data-s="fDead"][data-d="1"]');
   await save(page);
-  const lines = readFileSync(join(dist.host!.dataFolder, 'barnlow-log.jsonl'), 'utf8').trim().split('\n').slice(farm.length);
-  expect(lines.map((l) => JSON.parse(l) as Written).map((r) => [r.kind, r.data]))
+  expect(written().map((r) => [r.kind, r.data]))
     .toEqual([['birth.edit', { birthId: 'bx', date: '2026-06-08', alive: 1, dead: 1, note: '' }]]);
   expect(await toastText(page)).toBe('Birth record corrected');
   await page.evaluate(() => (location.hash = '#/animal/k-1'));
@@ -302,8 +319,7 @@ test('a birth corrected from History: a new date moves its kid\'s birth', async 
 
 test('a phone that is not a parent device asks a parent to change another device\'s breeding, once', async () => {
   // The fixture's PC is the farm's parent device; this browser is a helper's phone.
-  const farm = [...FARM, extra('rf-pc', 'device.set', { dev: 'pc-fixture', kind: 'pc' })];
-  dist.plantRecords(farm);
+  await plant(FARM, 'phone');
   const page = await open('#/animal/g-daisy');
   await page.waitForSelector('#aBEdit');
   await page.click('#aBEdit');
@@ -315,7 +331,7 @@ test('a phone that is not a parent device asks a parent to change another device
   await save(page);
   const lines = readFileSync(join(dist.host!.dataFolder, 'barnlow-log.jsonl'), 'utf8').trim().split('\n');
   const breedLine = JSON.parse(lines.find((l) => l.includes('"kind":"breed"'))!) as Written & { id: string };
-  const asked = lines.slice(farm.length).map((l) => JSON.parse(l) as Written);
+  const asked = written();
   expect(asked.map((r) => [r.kind, r.data])).toEqual([['change.req', {
     rid: expect.any(String), target: breedLine.id, what: 'edit', kind: 'breed',
     data: { bid: 'br-1', date: '2026-03-05', sire: 'g-max', method: 'natural', note: '' }, label: 'breeding Mar 1 (Daisy (V1))', by: null,
@@ -351,7 +367,7 @@ async function refusedSave(page: Page): Promise<{ text: string; focus: string }>
 }
 
 test('a birth count that is empty, negative or not a whole number is refused at its field; nothing is written', async () => {
-  dist.plantRecords(FARM);
+  await plant(FARM);
   const page = await open('#/animal/g-daisy');
   const native = recordDialogs(page);
   await page.waitForSelector('#aBirth');
@@ -376,7 +392,7 @@ test('a birth count that is empty, negative or not a whole number is refused at 
 });
 
 test('"Sold" with a price that can\'t be read is refused: not marked sold, no money dropped', async () => {
-  dist.plantRecords(FARM);
+  await plant(FARM);
   const page = await open('#/animal/g-max');
   const native = recordDialogs(page);
   await page.waitForSelector('#aStatus');
@@ -395,7 +411,7 @@ test('"Sold" with a price that can\'t be read is refused: not marked sold, no mo
 });
 
 test('an empty note is refused with a message; a note the host refuses to store says why and stays', async () => {
-  dist.plantRecords(FARM);
+  await plant(FARM);
   const page = await dist.open('#/animal/g-daisy', { width: 1100, height: 900 }, async (p) => {
     await p.clock.install({ time: new Date(`${FARM_TODAY}T12:00:00Z`) });
     await p.addInitScript(() => {

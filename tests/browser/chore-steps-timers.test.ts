@@ -5,7 +5,8 @@ import { join } from 'node:path';
 import { recordsIn } from './support/record-file';
 import { useDist } from './support/dist';
 import { HOST_BRIDGE_SHIM } from './support/host-adapter';
-import { CHORE_DAY, CHORE_FARM } from './fixtures/chores-farm';
+import { CHORE_DAY, CHORE_FARM, line } from './fixtures/chores-farm';
+import { appVersion } from '../../scripts/version.mjs';
 import type { LogEvent } from '../../web/core/log/event';
 
 // A chore in three steps (a 10-minute timer, a photo step) in the built pages through the real
@@ -46,7 +47,12 @@ async function mountList(page: Page): Promise<void> {
 
 async function open(prefs: Record<string, unknown> = {}): Promise<Page> {
   mkdirSync(dist.host!.dataFolder, { recursive: true });
-  writeFileSync(join(dist.host!.dataFolder, 'barnlow-log.jsonl'), CHORE_FARM.join('\n') + '\n');
+  // The farm's PC, which agreed to the terms, and this browser, a PC with this version, are on the device
+  // list: a reload finds the same farm and the terms still agreed.
+  const me = String(await dist.host!.invoke('device_id'));
+  const devices = [line('device.set', { dev: 'pc-fixture', kind: 'pc' }),
+    line('device.set', { dev: me, kind: 'pc', name: '', pid: null, ver: appVersion() }, undefined, me)];
+  writeFileSync(join(dist.host!.dataFolder, 'barnlow-log.jsonl'), [...CHORE_FARM, ...devices].join('\n') + '\n');
   const context = await dist.browser.newContext({ viewport: { width: 900, height: 900 }, timezoneId: 'America/New_York', locale: 'en-US', permissions: ['camera'] });
   const page = await context.newPage();
   page.on('pageerror', (e) => pageErrors.push(String(e)));

@@ -158,10 +158,12 @@ test('"Report it broken" with the camera puts the problem on the machine page', 
 });
 
 test("a report from another device pops up over an open dialog, its photo arrives later, and the parent takes and fixes it", async () => {
+  const me = String(await dist.host!.invoke('device_id'));
   const { page } = await open([...FARM, line('device.set', { dev: 'pc-fixture', kind: 'pc', parent: true }),
+    line('device.set', { dev: me, kind: 'phone', name: '' }, me),
     line('equip.set', { eid: 'm1', name: 'Mower', kind: 'mower', meter: 'hours' })], '#/equipment/m1');
   await page.waitForSelector('#machinePg');
-  // This device is not listed: with a parent PC on the list it is not a parent editor, so no pop-up.
+  // This device is a helper's phone: with a parent PC on the list it is not a parent editor, so no pop-up.
   expect(await page.locator('[data-eq="edit"]').count()).toBe(0);
   const report = { id: 'rp-1', at: `${TODAY}T11:59:00.000Z`, dev: 'phone-kid', kind: 'problem.report',
     data: { id: 'rp1', date: TODAY, kind: 'equipment', urgency: 'now', eid: 'm1', where: 'Back field', note: 'Smoke from the engine', photo: 'pPhoto1', by: null } };
@@ -171,7 +173,8 @@ test("a report from another device pops up over an open dialog, its photo arrive
   expect(await page.textContent('#machinePg')).toContain('Open problem Smoke from the engine');
   await page.close();
 
-  // The same farm with this device as its parent PC: the report pops up above a dialog being typed in.
+  // The same farm with this device as its parent PC (unlisted, it enters itself as a PC at start): the
+  // report pops up above a dialog being typed in.
   const parentFarm = [...FARM, line('equip.set', { eid: 'm1', name: 'Mower', kind: 'mower', meter: 'hours' })];
   const second = await open(parentFarm, '#/equipment/m1');
   const p2 = second.page;

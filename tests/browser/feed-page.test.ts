@@ -2,6 +2,7 @@ import { expect, test } from 'vitest';
 import type { Page } from 'playwright-core';
 import { join } from 'node:path';
 import { useDist } from './support/dist';
+import { appVersion } from '../../scripts/version.mjs';
 import { useBrowserFarm, type FarmPage } from '../support/browser-farm';
 import { openModals, recordDialogs, shownRefusal, type SeenDialog } from './support/dialogs';
 import { recordsIn } from './support/record-file';
@@ -23,6 +24,13 @@ async function open(lines: readonly string[], width = 1100): Promise<FarmPage> {
 
 const onDisk = farm.onDisk;
 
+/** This browser's own entry in the farm's device list, with this version, so start-up appends nothing. */
+async function thisDevice(kind: 'pc' | 'phone'): Promise<string> {
+  const me = String(await dist.host!.invoke('device_id'));
+  return JSON.stringify({ id: 'fp-me', at: `${FEED_TODAY}T08:00:00.000Z`, dev: me, kind: 'device.set',
+    data: { dev: me, kind, name: '', pid: null, ver: appVersion() } });
+}
+
 /** Switches the ways of tracking through the pages' own record road, as the settings screen does. */
 async function setModes(page: Page, feedModes: Record<string, boolean>): Promise<void> {
   await page.evaluate(`(async () => {
@@ -41,7 +49,8 @@ const figures = (page: Page, fid: string) => page.locator(`[data-feed="${fid}"] 
 const buttons = (page: Page, fid: string) => page.locator(`[data-feed="${fid}"] .fbtns button`).allTextContents();
 
 test('a feed set up, bought, rationed, recounted and fed: the card shows the model', async () => {
-  const { page } = await open(GOAT_FARM);
+  // The farm's PC, which agreed to the terms, and this browser, a PC too, are on the device list.
+  const { page } = await open([...GOAT_FARM, line('device.set', { dev: 'pc-fixture', kind: 'pc' }), await thisDevice('pc')]);
   expect(await page.textContent('#feedPg .card')).toContain('Add each feed you buy');
   await page.click('[data-fact="new"]');
   await page.fill('#fsName', 'Goat pellets');
@@ -69,7 +78,7 @@ test('a feed set up, bought, rationed, recounted and fed: the card shows the mod
 
   const events = onDisk();
   expect(events.map((e) => e.kind)).toEqual(['farm.set', 'unit.add', 'unit.add', 'unit.add', 'unit.add', 'unit.add', 'terms.ok',
-    'feed.set', 'feed.buy', 'ration.set', 'feed.count', 'farm.set', 'feed.log']);
+    'device.set', 'device.set', 'feed.set', 'feed.buy', 'ration.set', 'feed.count', 'farm.set', 'feed.log']);
   expect(events.find((e) => e.kind === 'feed.count')!.data).toMatchObject({ fid, date: FEED_TODAY, amount: 162 });
   expect(events.find((e) => e.kind === 'ration.set')!.data).toMatchObject({ perHead: 1, active: true });
   expect(await page.textContent(`[data-feed="${fid}"] .ffig:nth-child(4) small`)).toBe('A day · $10.80 / head / month');
@@ -200,7 +209,8 @@ test('editing a feed shows its weights as stored, so renaming it keeps a small m
 });
 
 test('a device that is not a parent is told, and may still buy', async () => {
-  const { page } = await open([...TWO_FEEDS, line('device.set', { dev: 'pc-fixture', kind: 'pc' })]);
+  // The farm's PC is its parent device; this browser is a helper's phone.
+  const { page } = await open([...TWO_FEEDS, line('device.set', { dev: 'pc-fixture', kind: 'pc' }), await thisDevice('phone')]);
   await page.click('[data-fact="new"]');
   expect(await openModals(page)).toEqual([{ type: 'modal', title: 'Parent devices only',
     text: 'Feeds are set up on the PC or a parent phone. This phone can still log feedings, counts and purchases.' }]);

@@ -91,8 +91,11 @@ test('Pastures: the paddock cards and move-out days of a replayed farm; moves ma
 });
 
 test('a paddock page: the season report with and without a size, kept year and period', async () => {
+  // The farm's PC, which agreed to the terms, is on the device list: this browser enters itself as a
+  // PC at its first start, and the phone opened after it still finds the terms agreed.
   plant([
     ...PLACES_FARM,
+    JSON.stringify({ id: 'pl-9000', at: '2026-05-01T08:00:00.000Z', dev: 'pc-fixture', kind: 'device.set', data: { dev: 'pc-fixture', kind: 'pc' } }),
     JSON.stringify({ id: 'pl-9001', at: '2026-05-20T08:00:00.000Z', dev: 'pc-fixture', kind: 'grass.check', data: { id: 'k1', loc: 'Farm › North', date: '2026-05-20', cm: 20, cond: 'Ready' } }),
     JSON.stringify({ id: 'pl-9002', at: '2026-06-10T08:00:00.000Z', dev: 'pc-fixture', kind: 'grass.check', data: { id: 'k2', loc: 'Farm › North', date: '2026-06-10', cm: 10, cond: 'Grazed', note: 'https://extension.example.edu/pastures/grazing-heights-for-cool-season-grasses' } }),
   ]);

@@ -1,6 +1,6 @@
 import { expect, test } from 'vitest';
 import type { Page } from 'playwright-core';
-import { recordDialogs } from './support/dialogs';
+import { recordDialogs, shownRefusal } from './support/dialogs';
 import { useHarness } from './support/harness';
 
 // The browser copy: no host bridge, records in local storage.
@@ -65,8 +65,7 @@ test('a write the browser refuses is not applied and the user is told', async ()
   const page = await context.newPage();
   await refuseWritesWhenFull(page, 'barnlow-log');
   await open(page);
-  const dialogs = recordDialogs(page);
-  const alerts = () => dialogs.map((d) => d.title);
+  const native = recordDialogs(page);
   await page.evaluate(() => {
     (window as unknown as { full?: boolean }).full = true;
     let changes = 0;
@@ -75,8 +74,9 @@ test('a write the browser refuses is not applied and the user is told', async ()
     kit.modal('Farm', '', () => store.appendEvents({ kind: 'farm.set', data: { name: 'Lost Farm' } }));
   });
   await page.click('#mSave');
-  await expect.poll(() => alerts().length).toBe(1);
-  expect(alerts()[0]).toMatch(/^Couldn't save: This browser couldn't store the records/);
+  // The refusal shows inside the dialog, which stays open; the browser's own dialogs are not used.
+  await expect.poll(async () => (await shownRefusal(page)).text).toMatch(/^Couldn't save: This browser couldn't store the records/);
+  expect(native).toEqual([]);
   expect(await page.evaluate(() => store.state().farm.name)).not.toBe('Lost Farm');
   expect(await page.evaluate(() => store.state().log.length)).toBe(0);
   expect(await page.evaluate(() => (window as unknown as { changes: () => number }).changes())).toBe(0);
