@@ -170,7 +170,9 @@ test('a reload keeps the bar mid-countdown and rings at once after the end; an u
   await page.clock.runFor(3 * 60_000);
   await reloadAt(page, '12:05');
   await page.waitForSelector('#timerBar');
-  await page.clock.runFor(1000);
+  // The bar's one-second tick keeps the phase it got while the page started on a running clock: just
+  // under two seconds holds one tick in the second second after 12:05, whatever that phase.
+  await page.clock.runFor(1999);
   expect(await page.textContent('#timerBar .tcount')).toBe('5:59');
   await page.clock.runFor(8 * 60_000);
   await page.waitForSelector('#timerRing');
