@@ -9,6 +9,7 @@ import './chores/register';
 import './documents/register';
 import './business/register';
 import './sync/register';
+import './celebrations/register';
 import { startPages } from './core/shell/startup';
 
 // Only as the window's own page: inside a frame (a page address that isn't there, a link

@@ -96,7 +96,7 @@ export function kidsHomeMarkup(state: AppState, person: string | null, today: st
   const kidCards = cardsAt('kids').map((c) => drawCard(c, state)).join('');
   return '<div class="youth">' +
     `<h2>${esc(`Hi ${name || 'there'}! 👋`)}` +
-    (celebration ? ' <button type="button" class="mini" id="yCeleb" title="Show everyone your celebration again">🎉 Show it again</button>' : '') + '</h2>' +
+    (celebration ? ' <button type="button" class="btn ghost yagain" id="yAgain" title="Show everyone your celebration again">🎉 Show it again</button>' : '') + '</h2>' +
     buttons(state, person) + alarmLine() +
     dayPlanTop(state, person, today, false).bar +
     (person ? problemList(state, person, false, deviceId(), today) : '') + kidYqcaLine(state, person, today) +
@@ -168,9 +168,9 @@ export function kidsHome(shell: PageShell, exit: () => void): void {
     setDevicePrefs({ onlyOpen: (e.target as HTMLInputElement).checked });
     rerender();
   });
-  $('#yCeleb', root)?.addEventListener('click', () => {
+  $('#yAgain', root)?.addEventListener('click', () => {
     const key = service('todaysCelebration')?.(person);
-    if (key) service('playCelebration')?.(key);
+    if (key) service('playCelebration')?.(key, false);
   });
   $('#yPicture', root)?.addEventListener('click', () => service('sendPictureDialog')?.({}, rerender));
   $('#yFeed', root)?.addEventListener('click', () => service('logFeedingForm')?.(person ? { pid: person } : {}));

@@ -44,7 +44,7 @@ export type UpdateGuard = (version: string) => Promise<boolean>;
 export type TermsGate = (agreed: number, onAgree: (name: string) => Promise<unknown>, kids: boolean) => Promise<unknown>;
 
 /**
- * Services of features not built yet (sync, updates, alert delivery, celebrations, picture clean-up,
+ * Services of features not built yet (sync, updates, alert delivery, picture clean-up,
  * the picture hand-off): no subsystem registers them, so each call below finds nothing and the
  * feature is simply absent. The subsystem that builds one declares it in its own registry-types.ts.
  */
@@ -63,16 +63,11 @@ export interface UnbuiltServices {
   startSync: () => unknown;
   startBackgroundConfig: () => unknown;
   alertsAllowed: (ask: boolean) => unknown;
-  /** Plays today's celebration scene for a person; answers null (or nothing) when no scene plays. */
-  celebrate: (pid: string | null) => unknown;
   recordThisDevice: (version: string) => unknown;
   dailyUpdateCheck: (version: string) => unknown;
   setAlertSink: (sink: (text: string) => void) => unknown;
   callLogPrompt: () => unknown;
   dailyPhotoCleanup: () => unknown;
-  /** The scene played today on this device for the person, else null; and playing it again unrecorded. */
-  todaysCelebration: (pid: string | null) => string | null;
-  playCelebration: (id: string, pid?: string | null) => unknown;
   /** The number of restored records held on this device only, or null when no restore waits. */
   restoreHold: () => { n: number } | null;
 }
