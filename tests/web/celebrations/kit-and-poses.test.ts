@@ -179,8 +179,8 @@ describe('the rabbit', () => {
   });
 
   test('the bunny pops up, hops after a launch and grins from 4200', () => {
-    expect(bunnyPose(0, -Infinity).scale).toBeCloseTo(0, 12);
-    expect(bunnyPose(450, -Infinity).scale).toBe(1);
+    expect(bunnyPose(0, -1e9).scale).toBeCloseTo(0, 12);
+    expect(bunnyPose(450, -1e9).scale).toBe(1);
     const hop = bunnyPose(730, 600);
     expect(hop.hop).toBeCloseTo(9, 0);
     expect([bunnyPose(650, 600).sx, bunnyPose(650, 600).earsBack, bunnyPose(700, 600).sx]).toEqual([1.1, true, 1]);

@@ -11,13 +11,18 @@ export function nightSky(id = 'bcHN'): string {
   );
 }
 
-/** 22 white stars of class tw, placed at random once. */
-export function twinkleStars(): string {
+/** White stars of class tw at random places (whole units) and sizes (one decimal), drawn once. */
+export function starField(count: number, y0: number, y1: number, r0: number, r1: number): string {
   let out = '';
-  for (let i = 0; i < 22; i++) {
-    out += `<circle class="tw" cx="${Math.round(rnd(14, 386))}" cy="${Math.round(rnd(30, 170))}" r="${rnd(0.7, 1.8).toFixed(1)}" fill="#fff"/>`;
+  for (let i = 0; i < count; i++) {
+    out += `<circle class="tw" cx="${Math.round(rnd(14, 386))}" cy="${Math.round(rnd(y0, y1))}" r="${rnd(r0, r1).toFixed(1)}" fill="#fff"/>`;
   }
   return out;
+}
+
+/** 22 white stars of class tw, placed at random once. */
+export function twinkleStars(): string {
+  return starField(22, 30, 170, 0.7, 1.8);
 }
 
 /** Each star's opacity for the moment t: between 0.35 and 1. */

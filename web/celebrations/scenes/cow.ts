@@ -2,6 +2,7 @@
 // waves, and the stars she throws up fly together into the banner.
 import { celebKit as K, type SceneFn } from '../kit/celeb-kit';
 import type { Particle } from '../kit/particles';
+import { starField } from '../pieces/night-sky';
 
 export const COW_MS = 7000;
 export const COW_TEXT = 'SUPER STAR!';
@@ -9,14 +10,6 @@ const GROUND = 232;
 const LEG_HIPS = [-26, 20, -14, 30];
 const TRAIL_COLOURS = ['#fff1a8', '#ffd23f', '#ffffff', '#9ad8ff'];
 const SPELL_COLOURS = ['#fff1a8', '#ffd23f', '#ffe680'];
-
-function twinkleMarkup(): string {
-  let out = '';
-  for (let i = 0; i < 26; i++) {
-    out += `<circle class="tw" cx="${Math.round(K.rnd(14, 386))}" cy="${Math.round(K.rnd(30, 200))}" r="${K.rnd(0.8, 2).toFixed(1)}" fill="#fff"/>`;
-  }
-  return out;
-}
 
 function cowMarkup(): string {
   const legs = LEG_HIPS.map(
@@ -47,7 +40,7 @@ export function cowMarkupAll(): string {
     `<filter id="bcGlow" x="-50%" y="-50%" width="200%" height="200%"><feGaussianBlur stdDeviation="6"/></filter>` +
     `<clipPath id="bcCowClip"><rect x="-38" y="-20" width="76" height="40" rx="18"/></clipPath></defs>` +
     `<rect class="sky" x="2" y="18" width="396" height="280" rx="24" fill="url(#bcSky)" opacity="0"/>` +
-    `<g class="night" opacity="0">${twinkleMarkup()}` +
+    `<g class="night" opacity="0">${starField(26, 30, 200, 0.8, 2)}` +
     `<circle cx="200" cy="140" r="58" fill="#fff1a8" opacity="0.35" filter="url(#bcGlow)" mask="url(#bcMoon)"/>` +
     `<circle cx="200" cy="140" r="55" fill="#fff1a8" mask="url(#bcMoon)"/>` +
     `<path d="M2 262 q100 -40 200 -8 t196 -6 v40 a24 24 0 0 1 -24 8 h-348 a24 24 0 0 1 -24 -24 z" fill="#2f5d3a"/>` +

@@ -3,7 +3,7 @@
 import { ease, elastic, lerp, clamp } from '../kit/easing';
 import { draw } from '../kit/random';
 import { mountContainer } from '../kit/stage';
-import { reducedMotion } from '../kit/player';
+import { frameClock, reducedMotion } from '../kit/player';
 import { bannerChars, layOut, letterPose, measuredWidth } from '../kit/words';
 import { el, tf } from '../kit/svg';
 import { PIG_LEG_HIPS, PIG_LETTER_STYLE, pigDiveMarkup } from './pig-dive-markup';
@@ -120,14 +120,10 @@ export function pigDive(options: { text?: string } = {}): HTMLElement {
     }
   };
 
-  let start = -1;
-  let last = 0;
+  const clock = frameClock();
   const frame = (now: number): void => {
-    let dt = 16;
-    if (start < 0) start = now;
-    else dt = Math.min(40, now - last);
-    last = now;
-    const V = now - start + offset;
+    const { t, dt } = clock(now);
+    const V = t + offset;
     const P = PIG_PHASES;
     if (V >= P.fly && V < P.under && !splashed) {
       splashed = true;

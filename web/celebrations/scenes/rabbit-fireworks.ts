@@ -99,7 +99,7 @@ export const rabbitScene: SceneFn = (options = {}) => {
   const stars: Star[] = [];
   const smoke: Puff[] = [];
   let launched = 0;
-  let lastLaunch = -Infinity;
+  let lastLaunch = -1e9;
 
   const puff = (x: number, y: number, vx: number, vy: number, r: number, fill: string, opacity: number): void => {
     smoke.push({ x, y, vx, vy, r, age: 0, el: el('circle', { cx: x.toFixed(1), cy: y.toFixed(1), r: r.toFixed(1), fill, opacity }, smokeLayer) });

@@ -1,13 +1,5 @@
 // The drawing of "Rabbit Fireworks": the dusk sky, the night with its stars and hill, the fireworks' layers and the bunny.
-import { rnd } from '../kit/random';
-
-function twinkles(): string {
-  let out = '';
-  for (let i = 0; i < 22; i++) {
-    out += `<circle class="tw" cx="${Math.round(rnd(14, 386))}" cy="${Math.round(rnd(28, 170))}" r="${rnd(0.7, 1.6).toFixed(1)}" fill="#fff"/>`;
-  }
-  return out;
-}
+import { starField } from '../pieces/night-sky';
 
 function bunny(): string {
   return (
@@ -33,7 +25,7 @@ export function rabbitMarkup(): string {
     `<feGaussianBlur in="SourceGraphic" stdDeviation="7" result="b2"/><feMerge><feMergeNode in="b2"/><feMergeNode in="b1"/><feMergeNode in="SourceGraphic"/></feMerge></filter>` +
     `<filter id="bcSmoke"><feGaussianBlur stdDeviation="3"/></filter></defs>` +
     `<rect class="sky" x="2" y="18" width="396" height="280" rx="24" fill="url(#bcDusk)" opacity="0"/>` +
-    `<g class="night" opacity="0">${twinkles()}` +
+    `<g class="night" opacity="0">${starField(22, 28, 170, 0.7, 1.6)}` +
     `<path d="M2 250 q90 -26 190 -10 t206 -4 v38 a24 24 0 0 1 -24 24 h-348 a24 24 0 0 1 -24 -24 z" fill="#1f3a2a"/></g>` +
     `<g class="smoke" filter="url(#bcSmoke)"></g>` +
     `<g class="fw" filter="url(#bcFw)" style="mix-blend-mode:screen"></g>` +

@@ -1,0 +1,180 @@
+import { afterEach, beforeEach, describe, expect, test } from 'vitest';
+import { mkdirSync } from 'node:fs';
+import { join } from 'node:path';
+import type { BrowserContext, Page } from 'playwright-core';
+import { repoRoot } from '../../scripts/version.mjs';
+import { useHarness } from './support/harness';
+
+// The three drawn celebrations in Chromium on the page clock with seeded random: each plays over a
+// page that stays clickable, shows its banner, ends on time and removes its stage; reduced motion
+// shows one still; a second celebration replaces the first at once. Pictures of each at three beats
+// go to build/celebration-shots for a person to look at.
+interface CelebrationsApi {
+  celebKit: { words: (parent: Element, text: string, opts?: object) => { g: Element; update: (t: number) => void }; stage: (markup: string) => { svg: SVGSVGElement; wrap: HTMLElement } };
+  seed: (n: number) => void;
+  play: (key: string, text?: string) => void;
+}
+declare const celebrations: CelebrationsApi;
+
+const run = useHarness('tests/browser/fixtures/celebrations-harness.ts', {
+  styles: true,
+  body: '<main style="height:900px;display:flex;align-items:flex-end;justify-content:center"><button id="under" style="width:300px;height:200px;margin-bottom:40px">Under the stage</button></main>',
+});
+const SHOTS = join(repoRoot, 'build', 'celebration-shots');
+
+let context: BrowserContext;
+let page: Page;
+let errors: string[];
+
+async function open(reducedMotion: 'reduce' | 'no-preference' = 'no-preference'): Promise<Page> {
+  context = await run.browser.newContext({ viewport: { width: 1100, height: 900 }, reducedMotion });
+  page = await context.newPage();
+  errors = [];
+  page.on('pageerror', (e) => errors.push(String(e)));
+  await page.clock.install({ time: new Date('2026-11-20T15:00:00Z') });
+  await page.goto(`${run.server.url}/index.html`);
+  await page.waitForSelector('html[data-ready="1"]', { state: 'attached' });
+  // The page's time moves only when the test moves it.
+  await page.clock.pauseAt(new Date('2026-11-20T15:01:00Z'));
+  await page.evaluate(() => {
+    (window as unknown as { clicks: number }).clicks = 0;
+    document.getElementById('under')!.addEventListener('click', () => (window as unknown as { clicks: number }).clicks++);
+    celebrations.seed(11);
+  });
+  return page;
+}
+
+beforeEach(() => mkdirSync(SHOTS, { recursive: true }));
+afterEach(async () => {
+  expect(errors).toEqual([]);
+  await context?.close();
+});
+
+const container = (p: Page, cls: string) => p.locator(`.${cls}`);
+const opacity = (p: Page, cls: string) => p.$eval(`.${cls}`, (e) => Number((e as HTMLElement).style.opacity || '1'));
+const shownLetters = (p: Page, selector: string) =>
+  p.$$eval(selector, (ts) => ts.filter((t) => t.getAttribute('opacity') === '1').map((t) => t.textContent).join(''));
+
+const SCENES = [
+  // key, container class, duration, banner letters, three beats for pictures
+  { key: 'cow', cls: 'bcel', ms: 7000, letters: null, beats: [1700, 3500, 6000] },
+  { key: 'pig', cls: 'pigdive', ms: 7100, letters: '.pdText text', beats: [2500, 3550, 5200] },
+  { key: 'rabbit', cls: 'bcel', ms: 7800, letters: '.parts text', beats: [1500, 3900, 5600] },
+] as const;
+
+describe.each(SCENES)('$key', ({ key, cls, ms, letters, beats }) => {
+  test('plays over a clickable page, shows its banner, fades, and its stage is gone at its end', async () => {
+    const p = await open();
+    await p.evaluate((k) => celebrations.play(k), key);
+    await p.clock.runFor(100);
+    expect(await container(p, cls).count()).toBe(1);
+    expect(await p.$eval(`.${cls}`, (e) => getComputedStyle(e).pointerEvents)).toBe('none');
+    await p.click('#under');
+    expect(await p.evaluate(() => (window as unknown as { clicks: number }).clicks)).toBe(1);
+    let at = 100;
+    for (const [i, beat] of beats.entries()) {
+      await p.clock.runFor(beat - at);
+      at = beat;
+      await p.screenshot({ path: join(SHOTS, `${key}-${i + 1}-${beat}ms.png`) });
+    }
+    if (letters) expect(await shownLetters(p, letters)).toBe('GOOD\u00a0JOB!');
+    else {
+      // The cow's stars have flown into the banner: each sits on its own point, flat.
+      const arrived = await p.$$eval('.spell > *', (ps) => ps.map((e) => e.getAttribute('transform') ?? '').filter((t) => t.endsWith('scale(1,1.00)')).length);
+      expect(arrived).toBeGreaterThan(100);
+      expect(arrived).toBe(await p.locator('.spell > *').count());
+    }
+    await p.clock.runFor(ms - 275 - at);
+    expect(await opacity(p, cls)).toBeGreaterThan(0.3);
+    expect(await opacity(p, cls)).toBeLessThan(0.7);
+    await p.clock.runFor(300);
+    expect(await container(p, cls).count()).toBe(0);
+  });
+
+  test('reduced motion: one still picture, then gone without a fade', async () => {
+    const p = await open('reduce');
+    await p.evaluate((k) => celebrations.play(k), key);
+    await p.clock.runFor(100);
+    expect(await container(p, cls).count()).toBe(1);
+    const first = await p.$eval(`.${cls}`, (e) => e.innerHTML);
+    await p.screenshot({ path: join(SHOTS, `${key}-still.png`) });
+    if (letters) expect(await shownLetters(p, letters)).toContain('GOOD');
+    await p.clock.runFor(1000);
+    expect(await opacity(p, cls)).toBe(1);
+    if (key !== 'pig') expect(await p.$eval(`.${cls}`, (e) => e.innerHTML)).toBe(first);
+    const still = key === 'pig' ? 2400 : 2600;
+    await p.clock.runFor(still - 1100 - 50);
+    expect(await container(p, cls).count()).toBe(1);
+    await p.clock.runFor(100);
+    expect(await container(p, cls).count()).toBe(0);
+  });
+});
+
+test('a celebration started while another runs replaces it at once; a text option replaces the banner', async () => {
+  const p = await open();
+  await p.evaluate(() => celebrations.play('pig'));
+  await p.clock.runFor(500);
+  await p.evaluate(() => celebrations.play('rabbit', 'YAY ANN'));
+  await p.clock.runFor(50);
+  expect(await container(p, 'pigdive').count()).toBe(0);
+  expect(await container(p, 'bcel').count()).toBe(1);
+  await p.evaluate(() => celebrations.play('cow'));
+  await p.clock.runFor(50);
+  expect(await container(p, 'bcel').count()).toBe(1);
+  expect(await p.locator('.bcel .cow').count()).toBe(1);
+  await p.evaluate(() => celebrations.play('rabbit', 'YAY ANN'));
+  await p.clock.runFor(6000);
+  expect(await shownLetters(p, '.parts text')).toBe('YAY\u00a0ANN');
+});
+
+test('the rabbit: the first rocket leaves at 600 ms, the two of 3700 in one frame, all have burst by 4440', async () => {
+  const p = await open();
+  const t0 = await p.evaluate(() => {
+    const w = window as unknown as { launched: number[]; burst: number[] };
+    w.launched = [];
+    w.burst = [];
+    celebrations.play('rabbit');
+    new MutationObserver((changes) => {
+      for (const c of changes) {
+        for (const n of c.addedNodes) if (n.nodeName === 'polyline') w.launched.push(performance.now());
+        for (const n of c.removedNodes) if (n.nodeName === 'polyline') w.burst.push(performance.now());
+      }
+    }).observe(document.querySelector('.bcel .fw')!, { childList: true });
+    return performance.now();
+  });
+  const rockets = () => p.locator('.fw polyline').count();
+  await p.clock.runFor(590);
+  expect(await rockets()).toBe(0);
+  await p.clock.runFor(50);
+  expect(await rockets()).toBe(1);
+  await p.clock.runFor(4500 - 640);
+  const { launched, burst } = await p.evaluate(() => {
+    const w = window as unknown as { launched: number[]; burst: number[] };
+    return { launched: w.launched, burst: w.burst };
+  });
+  // The scene's clock starts on the first frame after the call: each launch is on the first frame at or after its time.
+  expect(launched).toHaveLength(8);
+  [600, 1250, 1900, 2550, 3100, 3700, 3700, 3760].forEach((due, i) => {
+    expect(launched[i]! - t0).toBeGreaterThanOrEqual(due);
+    expect(launched[i]! - t0).toBeLessThan(due + 34);
+  });
+  const at = launched.map((t) => t - t0);
+  expect(at[5]).toBe(at[6]);
+  expect(burst).toHaveLength(8);
+  burst.sort((a, b) => a - b);
+  expect(Math.max(...burst) - t0).toBeLessThanOrEqual(4440 + 34);
+  expect(await p.locator('.fw line').count()).toBeGreaterThan(100);
+});
+
+test('words: three letters show at 0, 70 and 140 ms', async () => {
+  const p = await open();
+  const shown = await p.evaluate(() => {
+    const st = celebrations.celebKit.stage('');
+    const banner = celebrations.celebKit.words(st.svg, 'ABC');
+    return [0.5, 71, 141].map((t) => {
+      banner.update(t);
+      return [...banner.g.querySelectorAll('text')].filter((e) => e.getAttribute('opacity') === '1').length;
+    });
+  });
+  expect(shown).toEqual([1, 2, 3]);
+});
