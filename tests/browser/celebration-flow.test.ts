@@ -41,7 +41,8 @@ async function open(route: string, prefs: Record<string, unknown>, reducedMotion
   page.on('pageerror', (e) => pageErrors.push(String(e)));
   await page.clock.install({ time: NOON });
   await page.addInitScript(HOST_BRIDGE_SHIM);
-  await page.addInitScript(`localStorage.setItem('wbq-device', ${JSON.stringify(JSON.stringify(prefs))})`);
+  // Once per test: a reload, or the help page's frame, keeps what the device stored since.
+  await page.addInitScript(`if (!localStorage.getItem('wbq-device')) localStorage.setItem('wbq-device', ${JSON.stringify(JSON.stringify(prefs))})`);
   await page.goto(`${dist.server.url}/index.html${route}`);
   await page.waitForSelector('html[data-ready="1"]', { state: 'attached' });
   return page;
@@ -108,11 +109,12 @@ test('with every scene switched off on the device the confetti stands in', async
 
 test("Settings: this device's scenes as tiles; Use it saves the choice; ▶ plays and records; the last one again; a random one", async () => {
   const page = await open('#/settings', { person: 'mom' });
-  await page.waitForSelector('#celebCard');
+  await page.waitForSelector('#celebCard', { state: 'attached' });
   await page.click('#sg-chores summary');
   expect(await page.$$eval('#celebCard .celtile', (ts) => ts.map((t) => (t as HTMLElement).dataset.celeb))).toEqual(['pig', 'cow', 'rabbit']);
   expect(await page.textContent('#celebCard .celtile[data-celeb="cow"] .celhead')).toBe('🐄 Cow Over the Moon');
-  expect(await page.textContent('#celebCard .celnext')).toBe('🎁 Next new one: Nov 16');
+  // The next new scene comes on Nov 16, more than 120 days away: not shown yet.
+  expect(await page.locator('#celebCard .celnext').count()).toBe(0);
   expect(await page.$$eval('#celebCard [data-celeb-on]', (bs) => bs.map((b) => (b as HTMLInputElement).checked))).toEqual([true, true, true]);
 
   await page.click('#celLast');
@@ -144,6 +146,6 @@ test("Settings: this device's scenes as tiles; Use it saves the choice; ▶ play
 
   // A reload keeps this device's choice.
   await page.reload();
-  await page.waitForSelector('#celebCard');
+  await page.waitForSelector('#celebCard', { state: 'attached' });
   expect(await page.$$eval('#celebCard [data-celeb-on]', (bs) => bs.map((b) => (b as HTMLInputElement).checked))).toEqual([true, false, false]);
 });
