@@ -7,6 +7,7 @@ import { useDist } from './support/dist';
 import { HOST_BRIDGE_SHIM } from './support/host-adapter';
 import { CHORE_DAY, CHORE_FARM, line } from './fixtures/chores-farm';
 import type { LogEvent } from '../../web/core/log/event';
+import { CELEBRATIONS } from '../../web/celebrations/catalogue/celebrations';
 
 // Leaving early, the occasional chores, the rewards of a check-off and a parent's cheer, in the built
 // pages through the real command layer, New York time.
@@ -159,8 +160,8 @@ const annsDays = [
 const child = { prefs: { person: 'ann', youth: true }, lines: annsDays, list: true };
 const checkOff = (page: Page, cid: string) => page.click(`.chcard[data-cid="${cid}"] .chdone`);
 
-test('praise for two check-offs; the third is all done with the streak and confetti, gone after 4.2 s', async () => {
-  const page = await open(child);
+test('praise for two check-offs; the third is all done with the streak and confetti (every scene switched off on the device), gone after 4.2 s', async () => {
+  const page = await open({ ...child, prefs: { ...child.prefs, celebOff: CELEBRATIONS.map((row) => row.key) } });
   for (const cid of ['a1', 'a2']) {
     await checkOff(page, cid);
     await expect.poll(() => page.locator('.cheerpop').textContent()).toMatch(/^✓ .+, Ann!$/);

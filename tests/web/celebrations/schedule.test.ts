@@ -129,3 +129,17 @@ describe('the offered list', () => {
     expect(offeredRows('2026-11-15', (k) => drawn.has(k)).map((r) => r.key)).toEqual(['pig', 'cow', 'rabbit']);
   });
 });
+
+describe("the Settings tiles' tags", () => {
+  test.each([
+    ['pumpkin', '2026-11-10', '🎃 Halloween · until Nov 16'],
+    ['countdown', '2026-12-28', '🎆 New Year · until Jan 5, 2027'],
+    ['goatroof', '2026-11-20', 'NEW!'],
+    ['cow', '2026-11-20', ''],
+    ['pig', '2026-11-20', ''],
+  ] as const)('%s on %s: "%s"', async (key, date, tag) => {
+    pinToday(`${date}T15:00:00Z`);
+    const { sceneTag } = await import('../../../web/celebrations/settings/celeb-card');
+    expect(sceneTag(key, date)).toBe(tag);
+  });
+});
