@@ -119,17 +119,35 @@ desktopDescribe('the Today page in the desktop program', true, () => {
       expect(greeting).toContain('Hi Amy! 👋');
       await program.screenshot(session, '/tmp/kids-home-desktop.png');
 
-      // Amy's chores of the day are checked off through the pages' own append: the all-done cheer with its confetti.
-      const [cheer, pieces] = await session.run<[string, number]>(`
+      // Amy's chores of the day are checked off through the pages' own append: the all-done cheer with a celebration.
+      const [cheer, scenes] = await session.run<[string, number]>(`
         const pages = await import(document.querySelector('script[src]').src);
         const at = new Date().toISOString();
         await pages.appendEvents(...['water', 'hens'].map((cid) => ({ kind: 'chore.done', data: { cid, date: ${JSON.stringify(today)}, at, by: 'amy', photo: null, note: '' } })));
         while (!document.querySelector('.cheerpop.big')) await new Promise((r) => setTimeout(r, 50));
         await new Promise((r) => setTimeout(r, 600));
-        return [document.querySelector('.cheerpop.big').textContent, document.querySelectorAll('.confetti .cfp').length];`);
+        return [document.querySelector('.cheerpop.big').textContent, document.querySelectorAll('.bcel, .pigdive').length];`);
       expect(cheer).toContain('All done for today, Amy!');
-      expect(pieces).toBeGreaterThan(100);
-      await program.screenshot(session, '/tmp/kids-confetti-desktop.png');
+      expect(scenes).toBe(1);
+      await program.screenshot(session, '/tmp/kids-celebration-desktop.png');
+      const again = await session.run<number>(`
+        while (document.querySelector('.bcel, .pigdive')) await new Promise((r) => setTimeout(r, 100));
+        return document.querySelectorAll('.youth h2 #yAgain').length;`);
+      expect(again).toBe(1);
+
+      // Each drawn scene at three beats in the program's own web view, for a person to look at.
+      for (const [key, beats] of [['cow', [1700, 3500, 6000]], ['pig', [2500, 3550, 5200]], ['rabbit', [1500, 3900, 5600]]] as const) {
+        let at = 0;
+        await session.run(`
+          const pages = await import(document.querySelector('script[src]').src);
+          pages.service('playCelebration')(${JSON.stringify(key)}, false);`);
+        for (const [i, beat] of beats.entries()) {
+          await session.run(`await new Promise((r) => setTimeout(r, ${beat - at}));`);
+          at = beat;
+          await program.screenshot(session, `/tmp/kids-${key}-${i + 1}-desktop.png`);
+        }
+        expect(await session.run<number>(`return document.querySelectorAll('.bcel, .pigdive').length;`)).toBe(1);
+      }
     } finally {
       await session.close();
     }
