@@ -10,7 +10,17 @@
 //   and only through the other folder's index.ts.
 
 /** Folders under web/ that are subsystems. */
-export const SUBSYSTEMS = ['animals', 'business', 'celebrations', 'chores', 'documents', 'health', 'places', 'sync', 'youth'];
+export const SUBSYSTEMS = [
+  'animals',
+  'business',
+  'celebrations',
+  'chores',
+  'documents',
+  'health',
+  'places',
+  'sync',
+  'youth',
+];
 
 /** The subsystems with pages of their own: the import graph among them has no cycle. */
 export const PAGE_SUBSYSTEMS = ['animals', 'health', 'business', 'places', 'chores', 'youth'];
