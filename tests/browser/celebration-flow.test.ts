@@ -3,6 +3,7 @@ import type { BrowserContext, Page } from 'playwright-core';
 import { mkdirSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { useDist } from './support/dist';
+import { repoRoot } from '../../scripts/version.mjs';
 import { HOST_BRIDGE_SHIM } from './support/host-adapter';
 import { CHORE_DAY, CHORE_FARM, line } from './fixtures/chores-farm';
 
@@ -116,6 +117,12 @@ test("Settings: this device's scenes as tiles; Use it saves the choice; ▶ play
   // The next new scene comes on Nov 16, more than 120 days away: not shown yet.
   expect(await page.locator('#celebCard .celnext').count()).toBe(0);
   expect(await page.$$eval('#celebCard [data-celeb-on]', (bs) => bs.map((b) => (b as HTMLInputElement).checked))).toEqual([true, true, true]);
+  // Pictures of the card on a PC and on a phone, for a person to look at.
+  mkdirSync(join(repoRoot, 'build', 'celebration-shots'), { recursive: true });
+  await page.locator('#celebCard').screenshot({ path: join(repoRoot, 'build', 'celebration-shots', 'settings-card-900.png') });
+  await page.setViewportSize({ width: 390, height: 844 });
+  await page.locator('#celebCard').screenshot({ path: join(repoRoot, 'build', 'celebration-shots', 'settings-card-390.png') });
+  await page.setViewportSize({ width: 900, height: 900 });
 
   await page.click('#celLast');
   await expect.poll(() => page.locator('.toast').last().textContent()).toContain('None played yet - press ▶ on one');
