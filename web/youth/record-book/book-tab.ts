@@ -45,7 +45,7 @@ export function recordBookTab(state: AppState, member: Person, today: string): s
     `<div class="row2"><label>From ${dIn('ybFrom', page.from)}</label><label>To ${dIn('ybTo', page.to)}</label></div>` +
     `<p class="muted">${esc(`${layout.name} record year: ${yearDate(year.from)} - ${yearDate(year.to)}. Division: `)}` +
     `<b>${esc(division || 'set grade / Birth date in Settings > People')}</b>${layout.maxAnimals ? esc(` · up to ${layout.maxAnimals} animals`) : ''}</p>` +
-    `<fieldset><legend>Project animals</legend><div id="ybAnimals" class="picklist">${boxes}</div></fieldset>` +
+    `<fieldset><legend>Project animals</legend><div id="ybAnimals" class="ypick">${boxes}</div></fieldset>` +
     '<div class="bar"><button type="button" class="btn" id="ybMake">Make the record book</button>' +
     '<button type="button" class="btn ghost" id="ybSheet">Copy-paste worksheet</button></div>' +
     '<p class="muted">The <b>worksheet</b> puts everything under the headings your forms use (4-H, FFA or both), fills empty spots with N/A and $0.00, and has a Copy button on each part - Edit it, then paste it into your county\'s online record book, AET or a printed book.</p></div>';

@@ -48,7 +48,7 @@ export function projectFormBody(state: AppState, member: Person, project: Projec
     `<div class="row2"><label>Program <select id="pjProgram">${PROJECT_PROGRAMS.map(([v, l]) => option(v, l, program)).join('')}</select></label>` +
     `<label>Species <select id="pjSpecies">${option('', '-', species)}${SPECIES_IDS.map((id) => option(id, speciesLabel(id), species)).join('')}</select></label></div>` +
     `<div class="row2"><label>Start ${dIn('pjStart', p ? p.start : today)}</label><label>End (Fair / Sale / Year end) ${dIn('pjEnd', p?.end ?? null)}</label></div>` +
-    `<fieldset><legend>Animals in this project</legend><div id="pjAnimals" class="picklist">${animalBoxes(state, member, species, new Set(p?.uids ?? []))}</div></fieldset>` +
+    `<fieldset><legend>Animals in this project</legend><div id="pjAnimals" class="ypick">${animalBoxes(state, member, species, new Set(p?.uids ?? []))}</div></fieldset>` +
     (p ? `<label><input type="checkbox" id="pjActive"${p.active ? ' checked' : ''}> Still going (Untick when it's finished - It stays in the records)</label>` : '');
 }
 

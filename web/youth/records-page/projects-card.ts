@@ -59,7 +59,7 @@ export function projectsCard(state: AppState, member: Person, today: string): st
     `. <button type="button" class="btn ghost" id="ypMake">Make ${groups.length === 1 ? 'it a project' : 'a project for each'}</button></p>`;
   return `<div class="card"><div class="bar"><h2>${esc(`${member.name}'s projects`)}</h2>` +
     `<button type="button" class="btn" id="ypNew">+ New project</button></div>` +
-    (rows.length ? `<div class="plist">${rows.join('')}</div>` : `<p class="muted">${esc(NO_PROJECTS)}</p>`) + loose + '</div>';
+    (rows.length ? `<div class="yprojects">${rows.join('')}</div>` : `<p class="muted">${esc(NO_PROJECTS)}</p>`) + loose + '</div>';
 }
 
 /** One `project.set` per species group of the member's animals in no project. */

@@ -42,6 +42,6 @@ export function youthPageHtml(state: AppState, today: string): string {
   const chips = recordMembers(state).map((p) =>
     `<button type="button" class="chip${p.pid === member.pid ? ' on' : ''}" data-ypid="${esc(p.pid)}">${esc(p.name + (p.program ? ` · ${p.program}` : ''))}</button>`).join('');
   const tabs = TABS.map(([id, label]) => `<button type="button" class="chip${recordsState.tab === id ? ' on' : ''}" data-ytab="${id}">${esc(label)}</button>`).join('');
-  return `<section id="${YOUTH_ROOT_ID}"><h1>4-H / FFA</h1><div class="bar">${chips}</div><div class="bar">${tabs}</div>` +
+  return `<section id="${YOUTH_ROOT_ID}" class="yrecords"><h1>4-H / FFA</h1><div class="bar">${chips}</div><div class="bar">${tabs}</div>` +
     tabBody(state, member, today) + `<p class="muted"><small>${esc(BOOK_DISCLAIMER)}</small></p></section>`;
 }

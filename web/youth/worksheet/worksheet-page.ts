@@ -38,13 +38,13 @@ export function worksheetHtml(view: WorksheetView, ws: WorksheetState): string {
   const parts = shownParts(view.parts, ws).map((p) => {
     const edited = view.edits[p.id];
     const text = drafts.get(draftKey(ws, p.id)) ?? edited ?? p.text;
-    return `<div class="card wspart" data-part="${esc(p.id)}"><div class="bar"><h3>${esc(p.title)}</h3><span class="grow"></span>` +
+    return `<div class="card wspart" data-part="${esc(p.id)}"><div class="bar"><h3>${esc(p.title)}</h3>` +
       `<button type="button" class="btn ghost" data-wscopy>Copy</button>` +
       (edited !== undefined ? '<button type="button" class="btn ghost" data-wsreset title="Go back to what the records say">Reset</button>' : '') + '</div>' +
       (p.hint ? `<p class="muted">${esc(p.hint)}</p>` : '') +
       `<textarea rows="${boxRows(text)}" aria-label="${esc(p.title)}">${esc(text)}</textarea></div>`;
   }).join('');
-  return `<section id="${WORKSHEET_ROOT_ID}"><div class="bar noprint"><a class="btn ghost" href="#/records">‹ 4-H / FFA</a>` +
+  return `<section id="${WORKSHEET_ROOT_ID}" class="worksheet"><div class="bar noprint"><a class="btn ghost" href="#/records">‹ 4-H / FFA</a>` +
     `<label class="tick"><input type="checkbox" id="wsH4"${ws.h4 ? ' checked' : ''}> 4-H</label>` +
     `<label class="tick"><input type="checkbox" id="wsFfa"${ws.ffa ? ' checked' : ''}> FFA</label>` +
     '<button type="button" class="btn" id="wsSave">Save my edits</button><button type="button" class="btn ghost" id="wsDoc">Save as a document</button>' +
