@@ -5,7 +5,7 @@ import { mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { useDist } from './support/dist';
-import { useBrowserFarm } from '../support/browser-farm';
+import { useBrowserFarm, waitUntil } from '../support/browser-farm';
 import { readFolderWithPython } from '../web/documents/python-csv';
 import { PROJECT_MONEY, STORY, YOUTH_TODAY, youthFarm } from './fixtures/youth-farm';
 
@@ -109,7 +109,7 @@ test('the 4-H / FFA page: members, a project from loose animals and one by the e
   expect(await page.inputValue('#ygStory')).toBe('My goat grew fast');
   before = farm.onDisk().length;
   await page.click('#ygSave');
-  await page.waitForSelector('.toast');
+  await waitUntil(() => added(before).length > 0, 'the goals and story written');
   expect(added(before).map((e) => e.data)).toEqual([{ pid: 'kid', year: '2026', goals: ['Gain weight', 'Win a ribbon'], story: 'My goat grew fast', learned: 'Patience & <b>care</b>', qa: '' }]);
   expect(await page.inputValue('#ygLearned')).toBe('Patience & <b>care</b>');
 });
