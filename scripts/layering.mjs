@@ -46,6 +46,7 @@ export const ALLOWED_EDGES = [
   ['business', 'places'],
   ['youth', 'animals'],
   ['youth', 'business'],
+  ['youth', 'documents'],
   ['youth', 'health'],
   ['youth', 'places'],
   ['chores', 'animals'],

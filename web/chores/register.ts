@@ -18,6 +18,7 @@ import { drawToday, taskRowContext } from './today/draw-today';
 import { taskRow } from './today/task-row';
 import { isWide } from './home/prefs';
 import { kidsHome } from './kids/kids-home';
+import { activityForm } from './kids/activity-form';
 import { wireTaskRows } from './today/wire-task-rows';
 import { resumeCheckOff } from './checkoff/done-form';
 import { tickStepFromPhoto } from './steps/steps-dialog';
@@ -85,6 +86,7 @@ registerChorePiece('occasionalCard', (person) => occasionalChoreCards(appState, 
 
 // The rewards around a check-off made on this device.
 registerService('startChoreCheers', startChoreCheers);
+registerService('activityForm', (person, entry) => activityForm(person, entry ?? null));
 registerService('setAlarmPermissionAsk', setAlarmPermissionAsk);
 
 // The home screen's top: the leaving-early button and today's done-by banner (the occasional chores it draws

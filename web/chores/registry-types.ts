@@ -2,6 +2,7 @@
 // registered in register.ts.
 import type { PageShell } from '../core/shell/page-registry';
 import type { CameraDraft } from '../core/shell/service-registry';
+import type { Activity } from '../core/state/types/people';
 
 declare module '../core/shell/service-registry' {
   interface ShellServices {
@@ -11,6 +12,8 @@ declare module '../core/shell/service-registry' {
     setAlarmPermissionAsk: (ask: () => unknown) => unknown;
     startChoreTimers: () => unknown;
     startChoreCheers: () => unknown;
+    /** The activity form: a new entry of the member, or the entry to change. */
+    activityForm: (person: string | null, entry?: Activity | null) => unknown;
   }
 }
 

@@ -25,7 +25,7 @@ describe('people and youth records', () => {
     expect([...state.projects.keys()]).toEqual(['y']);
     expect(state.projects.get('y')).toMatchObject({ name: 'Project', uids: ['a', 'b'], active: true, created: after(2) });
     expect([...state.activities.values()]).toEqual([{ aid: 'a1', pid: 'kid', date: '2026-11-01', hours: 0, category: 'project', text: '', uid: null, level: '', code: '', group: '' }]);
-    expect(state.notes.get('kid|2026')).toEqual({ pid: 'kid', year: 2026, goals: ['win'], story: 'S', learned: '', qa: '', extra: { s1: 'one', s2: 'TWO' } });
+    expect(state.notes.get('kid|2026')).toEqual({ pid: 'kid', year: 2026, goals: ['win'], story: 'S', learned: '', qa: '', extra: { s2: 'TWO' } });
   });
 });
 

@@ -51,8 +51,10 @@ function setBookNotes(state: AppState, data: EventData): void {
   const stored = state.notes.get(key);
   const given = (field: string): boolean => isGiven(data, field) && data[field] !== null;
   const text = (field: 'story' | 'learned' | 'qa'): string => (given(field) ? asText(data[field]) : (stored?.[field] ?? ''));
-  const extra: Record<string, unknown> = { ...stored?.extra };
+  // A given `extra` replaces the stored one as a whole: an edit left out of it is dropped.
+  let extra: Record<string, unknown> = { ...stored?.extra };
   if (isRecord(data.extra)) {
+    extra = {};
     for (const [section, value] of Object.entries(data.extra)) if (isSafeKey(section)) extra[section] = copyData(value);
   }
   const notes: BookNotes = {
@@ -81,3 +83,6 @@ export const activitySet = recordMaker<
   { aid: string; pid: string; date: string; hours: number; category: string; text: string; uid: string | null; group: string; level: string; code: string }
   | { aid: string; removed: true }
 >('activity.set');
+
+/** A member's record-book texts of one year (or the worksheet's edits under "ws-<date>"). */
+export const notesSet = recordMaker<{ pid: string; year: string | number } & EventData>('notes.set');

@@ -1,0 +1,23 @@
+// The style sheet of the saved record book page.
+export const BOOK_PRINT_CSS = [
+  'body{font-family:Georgia,serif;color:#111;margin:24px}',
+  'h1{font-size:22px;margin:0}',
+  '.sub{color:#444}',
+  'h2{font-size:16px;border-bottom:2px solid #333;margin:22px 0 8px;padding-bottom:3px}',
+  'table{border-collapse:collapse;width:100%;margin:6px 0;font-size:12px}',
+  'td,th{border:1px solid #999;padding:4px 6px;text-align:left;vertical-align:top}',
+  'th{background:#eee}',
+  'tr.total td,tr.total th{font-weight:bold}',
+  'table.two th:first-child,table.two td:first-child{width:35%;background:#f6f6f6}',
+  '.story{white-space:normal;line-height:1.5}',
+  '.pics{display:flex;flex-wrap:wrap;gap:10px}',
+  'figure{margin:0;width:220px}',
+  'figure img{width:220px;height:165px;object-fit:cover;border:1px solid #999}',
+  'figcaption{font-size:11px}',
+  'table.sign tr{height:34px}',
+  '.closing{color:#666;font-size:11px;margin-top:30px}',
+  '.muted{color:#666}',
+  '.side2{display:grid;grid-template-columns:1fr 1fr;gap:12px}',
+  'section{break-inside:avoid}',
+  '.disclaimer{color:#555;font-size:11px;margin-top:18px;border-top:1px solid #999;padding-top:6px}',
+].join('\n');
