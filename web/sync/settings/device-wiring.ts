@@ -1,6 +1,7 @@
 // Handlers of the device cards: the look, the edges, this device's person, helper mode, and the people list.
 import { $, $$ } from '../../core/kit/dom';
 import { ask } from '../../core/kit/modal';
+import { clearRefusal, refuse } from '../../core/kit/refusal';
 import { toast } from '../../core/kit/toast';
 import { applyRoleWords } from '../../core/role-words';
 import { applyTheme } from '../../core/shell/theme';
@@ -25,10 +26,12 @@ export function wireThemeCard(root: ParentNode, redraw: () => void): void {
 }
 
 async function switchToHelperMode(root: ParentNode): Promise<void> {
+  const card = $<HTMLElement>('#thisDeviceCard', root);
+  if (card) clearRefusal(card);
   const pid = $<HTMLSelectElement>('#sPerson', root)?.value ?? '';
   const person = pid ? appState.people.get(pid) : undefined;
   if (!person || person.role !== 'youth') {
-    alert(HELPER_NEEDS_YOUTH);
+    if (card) refuse(card, HELPER_NEEDS_YOUTH, '#sPerson');
     return;
   }
   if (!appState.farm.pinHash && !(await ask('Helper mode', applyRoleWords(HELPER_NO_PIN), 'Switch anyway'))) return;
