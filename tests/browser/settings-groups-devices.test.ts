@@ -120,6 +120,9 @@ test('a child phone sees the farm-wide cards locked, goes to helper mode, and le
   expect(await page.isDisabled('#sFarmName')).toBe(true);
   expect(await page.isDisabled('#farmCard [data-save-settings]')).toBe(true);
   expect(await page.isDisabled('#sAddPerson')).toBe(true);
+  // The parent PIN is set on the PC or a parent phone only.
+  expect(await page.isDisabled('#sPin')).toBe(true);
+  expect(await page.textContent('#thisDeviceCard #sPinLocked')).toBe('🔒 Set on the PC or a parent phone.');
   // The parent-only cards are absent.
   for (const id of ['#medCard', '#sg-processing']) expect(await page.$(id)).toBeNull();
   expect(await page.textContent('#setCol')).not.toContain('Year-end records');
