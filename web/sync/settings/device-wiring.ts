@@ -1,7 +1,8 @@
 // Handlers of the device cards: the look, the edges, this device's person, helper mode, and the people list.
 import { $, $$ } from '../../core/kit/dom';
 import { ask } from '../../core/kit/modal';
-import { clearRefusal, refuse } from '../../core/kit/refusal';
+import { clearRefusal, refusal } from '../../core/kit/refusal';
+import { refuseInCard } from './card-refusal';
 import { toast } from '../../core/kit/toast';
 import { applyRoleWords } from '../../core/role-words';
 import { applyTheme } from '../../core/shell/theme';
@@ -31,7 +32,7 @@ async function switchToHelperMode(root: ParentNode): Promise<void> {
   const pid = $<HTMLSelectElement>('#sPerson', root)?.value ?? '';
   const person = pid ? appState.people.get(pid) : undefined;
   if (!person || person.role !== 'youth') {
-    if (card) refuse(card, HELPER_NEEDS_YOUTH, '#sPerson');
+    if (card) refuseInCard(card, refusal(HELPER_NEEDS_YOUTH, '#sPerson'));
     return;
   }
   if (!appState.farm.pinHash && !(await ask('Helper mode', applyRoleWords(HELPER_NO_PIN), 'Switch anyway'))) return;

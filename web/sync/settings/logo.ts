@@ -1,6 +1,7 @@
 // The farm logo on the "Farm" card: loaded after drawing, changed from a picked file, removed.
 import { $ } from '../../core/kit/dom';
-import { clearRefusal, refuse } from '../../core/kit/refusal';
+import { clearRefusal, refusal } from '../../core/kit/refusal';
+import { refuseInCard } from './card-refusal';
 import { saveNow } from '../../core/kit/save';
 import { errorText } from '../../core/error-text';
 import { fillPictures } from '../../core/store/fill-pictures';
@@ -21,7 +22,7 @@ export function wireLogo(root: HTMLElement, redraw: () => void): void {
       id = await savePicture(await flattenPicture(picked));
     } catch (err) {
       // A file that is no picture, or one the host couldn't keep: said on the card, nothing written.
-      refuse(card, errorText(err), '#sLogoFile');
+      refuseInCard(card, refusal(errorText(err), '#sLogoFile'));
       return;
     }
     if (await saveNow([{ kind: 'farm.set', data: { logo: id } }], { toast: 'Logo saved' })) redraw();

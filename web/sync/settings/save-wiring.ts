@@ -1,6 +1,7 @@
 // The page's "Save settings" (card and save bar), the save bar itself and the rebreed quick buttons.
 import { $, $$ } from '../../core/kit/dom';
-import { clearRefusal, isRefusal, showRefusal, type Refusal } from '../../core/kit/refusal';
+import { clearRefusal, isRefusal } from '../../core/kit/refusal';
+import { refuseInCard } from './card-refusal';
 import { saveNow } from '../../core/kit/save';
 import { appState } from '../../core/store/records';
 import { setDevicePrefs } from '../../core/store/device-prefs';
@@ -17,14 +18,6 @@ const WATCHED =
 function showSaveBar(root: ParentNode): void {
   const bar = $<HTMLElement>('#saveBar', root);
   if (bar) bar.hidden = false;
-}
-
-/** Shows a refusal in the card that holds its field (its group opened), the field focused. */
-function refuseInCard(root: HTMLElement, r: Refusal): false {
-  const field = r.field ? $<HTMLElement>(r.field, root) : null;
-  const group = field?.closest('details');
-  if (group) group.open = true;
-  return showRefusal(field?.closest<HTMLElement>('.card') ?? root, r);
 }
 
 /** Reads, checks and saves the farm-wide settings as one farm.set; false when a check or the write stopped it. */
