@@ -89,7 +89,7 @@ test('a new family sets up the farm through Settings alone, each save one batch'
   before = onDisk().length;
   await page.click('#saveBar [data-save-settings]');
   await expect.poll(() => cardRefusal(page)).toEqual({ text: 'Rebreed default: a number of days from 0 to 365.', focus: 'sRebreed' });
-  expect(await page.textContent('#farmCard .mrefuse')).toBe('Rebreed default: a number of days from 0 to 365.');
+  expect(await page.textContent('#farmCard label:has(#sRebreed) + .mrefuse')).toBe('Rebreed default: a number of days from 0 to 365.');
   expect(onDisk()).toHaveLength(before);
   expect(await page.isVisible('#saveBar')).toBe(true);
   await typeInto(page, '#sPin', '12');
