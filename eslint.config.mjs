@@ -60,9 +60,9 @@ export default [
           message: 'a failed write is shown ("Couldn\'t save: …"), never dropped: handle appendEvents\' failure',
         },
       ],
-      'no-restricted-globals': ['warn', ...nativeDialogs.map((name) => ({ name, message: nativeDialogMessage }))],
+      'no-restricted-globals': ['error', ...nativeDialogs.map((name) => ({ name, message: nativeDialogMessage }))],
       'no-restricted-properties': [
-        'warn',
+        'error',
         ...['window', 'globalThis', 'self'].flatMap((object) =>
           nativeDialogs.map((property) => ({ object, property, message: nativeDialogMessage })),
         ),

@@ -6,7 +6,7 @@ import { join } from 'node:path';
 import { useDist } from './support/dist';
 import { useBrowserFarm, type FarmPage } from '../support/browser-farm';
 import { lineMaker, recordsIn } from './support/record-file';
-import { answerStacked, recordDialogs, type SeenDialog } from './support/dialogs';
+import { answerStacked, recordDialogs, REFUSABLE_WRITES, refuseWrites, shownRefusal, type SeenDialog } from './support/dialogs';
 import type { LogEvent } from '../../web/core/log/event';
 import { readFolderWithPython } from '../web/documents/python-csv';
 
@@ -61,7 +61,7 @@ test('a tractor added, its jobs, hours, a job done with a part, a repair with a 
   const lines = onDisk().length;
   await typeInto(page, '#sjEvery', '9'.repeat(309));
   await page.click('#mSave');
-  expect(await answerStacked(page)).toBe('Type a number (or leave it blank).');
+  await expect.poll(() => shownRefusal(page)).toEqual({ text: 'Type a number (or leave it blank).', focus: 'sjEvery' });
   expect(onDisk().length).toBe(lines);
   await typeInto(page, '#sjEvery', '100');
   await save(page);
@@ -70,7 +70,7 @@ test('a tractor added, its jobs, hours, a job done with a part, a repair with a 
   await page.click('[data-eq="meter"]');
   await typeInto(page, '#mrValue', '9'.repeat(309));
   await page.click('#mSave');
-  expect(await answerStacked(page)).toBe('Type the number on the meter.');
+  await expect.poll(() => shownRefusal(page)).toEqual({ text: 'Type the number on the meter.', focus: 'mrValue' });
   expect(onDisk().filter((e) => e.kind === 'equip.meter')).toEqual([]);
   await typeInto(page, '#mrValue', '1,420');
   await save(page);
@@ -132,11 +132,53 @@ test('a tractor added, its jobs, hours, a job done with a part, a repair with a 
   await page.click('[data-eq="fuel"]');
   await typeInto(page, '#fuAmount', '0');
   await page.click('#mSave');
-  await page.waitForSelector('.modal.stacked');
-  expect(await page.textContent('.modal.stacked')).toContain('Type how much went in.');
-  await page.click('.modal.stacked [data-a="1"]');
+  await expect.poll(() => shownRefusal(page)).toEqual({ text: 'Type how much went in.', focus: 'fuAmount' });
   expect(await page.locator('#fuAmount').count()).toBe(1);
   expect(onDisk()).toHaveLength(before);
+});
+
+test('each equipment dialog refuses its bad field inside the dialog, and a write the host refuses says why', async () => {
+  const eid = 'm1';
+  const machine = line('equip.set', { eid, name: 'Big tractor', kind: 'tractor', meter: 'hours' });
+  const { page } = await farm.open([...FARM, machine], `#/equipment/${eid}`, { today: TODAY, before: (p) => p.addInitScript(REFUSABLE_WRITES) });
+  const native = recordDialogs(page);
+  await page.waitForSelector('#machinePg h1');
+  const before = onDisk().length;
+  // [button, field typed into, text, the refusal, the field it is about]
+  const cases: [string, string, string, string, string][] = [
+    ['[data-eq="edit"]', '#eqName', '', 'Give the machine a name.', 'eqName'],
+    ['[data-eq="edit"]', '#eqPrice', 'lots', 'Type a number for the price, or leave it blank.', 'eqPrice'],
+    ['[data-eq="meter"]', '#mrValue', '1e3', 'Type the number on the meter.', 'mrValue'],
+    ['[data-eq="fuel"]', '#fuMeter', '-4', 'Type how much went in.', 'fuAmount'],
+    ['[data-eq="repair"]', '#rpCost', '12', 'Say what broke or what was done.', 'rpWhat'],
+    ['[data-eq="cost"]', '#ecCost', 'abc', 'Type how much it cost.', 'ecCost'],
+    ['[data-eq="part"]', '#ptQty', 'x', 'Type what the part is.', 'ptName'],
+  ];
+  for (const [button, field, text, refusal, focus] of cases) {
+    await page.click(button);
+    await page.waitForSelector(`.modal ${field}`);
+    await typeInto(page, field, text);
+    if (text === '') await page.keyboard.press('Backspace');
+    await page.click('#mSave');
+    await expect.poll(() => shownRefusal(page)).toEqual({ text: refusal, focus });
+    expect(await page.locator('.modal').count()).toBe(1);
+    await page.click('#mCancel');
+    await page.waitForSelector('.modal', { state: 'detached' });
+  }
+  expect(onDisk()).toHaveLength(before);
+
+  // A meter reading the host refuses to write: the reason in the dialog, which stays open.
+  await page.click('[data-eq="meter"]');
+  await typeInto(page, '#mrValue', '12');
+  await refuseWrites(page, 'disk full');
+  await page.click('#mSave');
+  await expect.poll(() => shownRefusal(page).then((r) => r.text)).toBe("Couldn't save: disk full");
+  expect(await page.inputValue('#mrValue')).toBe('12');
+  expect(onDisk()).toHaveLength(before);
+  await refuseWrites(page, null);
+  await save(page);
+  expect(lastOf('equip.meter').data).toMatchObject({ eid, value: 12 });
+  expect(native).toEqual([]);
 });
 
 test('"Report it broken" with the camera puts the problem on the machine page', async () => {

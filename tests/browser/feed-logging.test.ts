@@ -5,6 +5,7 @@ import { recordsIn } from './support/record-file';
 import { useDist } from './support/dist';
 import { FEED_TODAY, TWO_FEEDS } from './fixtures/feed-farm';
 import type { LogEvent } from '../../web/core/log/event';
+import { shownRefusal } from './support/dialogs';
 
 // The "Log a feeding" dialog of the built pages, its picture from Chromium's fake camera and its
 // records through the real command layer. Its openers (the chores, the kids' home) call the
@@ -61,6 +62,15 @@ test('grid, measures, new bag and a required picture from the camera: the events
   expect(await page.locator('#lfQuick button').allTextContents()).toEqual(['1', '2', '5', '10', '25', '50']);
   expect(await page.locator('#lfGrid .sgcell').count()).toBe(0);
   await page.selectOption('#lfM', 'per');
+  // No amount: refused in the dialog, nothing written, no camera opened.
+  const none = onDisk().length;
+  await page.click('#lfAmt');
+  await page.keyboard.press('Control+A');
+  await page.keyboard.type('0');
+  await page.click('#mSave');
+  await expect.poll(() => shownRefusal(page)).toEqual({ text: 'Type how much you put out.', focus: 'lfAmt' });
+  expect(await page.locator('video.bc-view').count()).toBe(0);
+  expect(onDisk()).toHaveLength(none);
   await page.fill('#lfAmt', '4');
   await page.click('#lfBag');
   expect(await page.textContent('#lfBag')).toBe('✓ New bag opened - Tap again if not');

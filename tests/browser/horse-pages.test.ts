@@ -6,7 +6,7 @@ import { join } from 'node:path';
 import { useDist } from './support/dist';
 import { useBrowserFarm } from '../support/browser-farm';
 import { lineMaker } from './support/record-file';
-import { openModals } from './support/dialogs';
+import { openModals, REFUSABLE_WRITES, refuseWrites, shownRefusal } from './support/dialogs';
 
 // A horse's care card, its boarding statement and the printed horse pages of the built pages in
 // Chromium, typed with real key presses, their records going through the real command layer.
@@ -24,7 +24,7 @@ const onDisk = farm.onDisk;
 const lastOf = (kind: string) => onDisk().filter((e) => e.kind === kind).at(-1)!;
 
 async function open(lines: readonly string[], route: string): Promise<Page> {
-  return (await farm.open(lines, route, { today: TODAY })).page;
+  return (await farm.open(lines, route, { today: TODAY, before: (p) => p.addInitScript(REFUSABLE_WRITES) })).page;
 }
 
 async function typeInto(page: Page, selector: string, text: string): Promise<void> {
@@ -58,9 +58,7 @@ test('boarding, a charge and a payment on the horse page, its monthly statement,
   for (const typed of ['', 'three hundred']) {
     await typeInto(page, '#hbRate', typed);
     await page.click('#mSave');
-    await page.waitForSelector('.modal.stacked');
-    expect((await openModals(page)).at(-1)).toMatchObject({ title: 'Rate', text: 'Type the boarding rate.' });
-    await page.click('.modal.stacked button[data-a="1"]');
+    await expect.poll(() => shownRefusal(page)).toEqual({ text: 'Type the boarding rate.', focus: 'hbRate' });
   }
   expect(onDisk().some((e) => e.kind === 'horse.set')).toBe(false);
   await typeInto(page, '#hbRate', '$300');
@@ -74,11 +72,17 @@ test('boarding, a charge and a payment on the horse page, its monthly statement,
   await page.click('[data-h="charge"]');
   await typeInto(page, '#hcAmt', '50');
   await page.click('#mSave');
-  await page.waitForSelector('.modal.stacked');
-  expect((await openModals(page)).map((m) => m.title)).toEqual(['Extra charge - Dusty', 'Charge']);
+  await expect.poll(() => shownRefusal(page)).toEqual({ text: "Type what it's for and the amount.", focus: 'hcWhat' });
+  expect((await openModals(page)).map((m) => m.title)).toEqual(['Extra charge - Dusty']);
   expect(onDisk().some((e) => e.kind === 'board.charge')).toBe(false);
-  await page.click('.modal.stacked button[data-a="1"]');
   await typeInto(page, '#hcWhat', 'Farrier (passed on)');
+  // A charge the host refuses to write: the reason in the dialog, which keeps what was typed.
+  await refuseWrites(page, 'disk full');
+  await page.click('#mSave');
+  await expect.poll(() => shownRefusal(page).then((r) => r.text)).toBe("Couldn't save: disk full");
+  expect(onDisk().some((e) => e.kind === 'board.charge')).toBe(false);
+  expect(await page.inputValue('#hcWhat')).toBe('Farrier (passed on)');
+  await refuseWrites(page, null);
   await save(page);
   expect(lastOf('board.charge').data).toMatchObject({ uid: 'dusty', date: TODAY, what: 'Farrier (passed on)', amount: 50 });
 
@@ -161,9 +165,7 @@ test('feeding chores from the chart, a refused paper, a farrier visit with only 
   await typeInto(page, '#hpIssued', '05/01/2026');
   await typeInto(page, '#hpExpires', '04/01/2026');
   await page.click('#mSave');
-  await page.waitForSelector('.modal.stacked');
-  expect((await openModals(page)).at(-1)).toMatchObject({ title: 'Dates', text: 'It expires before it was issued.' });
-  await page.click('.modal.stacked button[data-a="1"]');
+  await expect.poll(() => shownRefusal(page)).toEqual({ text: 'It expires before it was issued.', focus: 'hpExpires' });
   await page.click('#mCancel');
   expect(onDisk().length).toBe(before);
 
@@ -199,7 +201,6 @@ test('turnout, blanketing, a ride, a heat, egg counts, the farrier cycle and the
   const mare = line('unit.add', { uid: 'bella', kind: 'animal', species: 'equine', status: 'active', name: 'Bella', sex: 'F', purpose: 'Breeding stock' });
   const page = await open([...FARM, DUSTY, mare, line('horse.set', { uid: 'dusty', turnout: 'Mares' })], '#/animal/bella');
   await page.waitForSelector('.horsecard');
-  const dialogTitle = async () => (await openModals(page)).at(-1)?.title;
 
   await page.click('[data-h="turnout"]');
   await typeInto(page, '#htGroup', 'mares');
@@ -221,9 +222,7 @@ test('turnout, blanketing, a ride, a heat, egg counts, the farrier cycle and the
   await page.click('[data-h="ride"]');
   await typeInto(page, '#hrMins', '-5');
   await page.click('#mSave');
-  await page.waitForSelector('.modal.stacked');
-  expect(await dialogTitle()).toBe('Minutes');
-  await page.click('.modal.stacked button[data-a="1"]');
+  await expect.poll(() => shownRefusal(page)).toEqual({ text: 'Type the minutes (Or leave it empty).', focus: 'hrMins' });
   await typeInto(page, '#hrMins', '45');
   await page.selectOption('#hrKind', 'Trail');
   await save(page);
@@ -248,9 +247,7 @@ test('turnout, blanketing, a ride, a heat, egg counts, the farrier cycle and the
   await page.click('[data-h="cycle"]');
   await typeInto(page, '#hyWeeks', '1.5');
   await page.click('#mSave');
-  await page.waitForSelector('.modal.stacked');
-  expect(await dialogTitle()).toBe('Weeks');
-  await page.click('.modal.stacked button[data-a="1"]');
+  await expect.poll(() => shownRefusal(page)).toEqual({ text: 'A number of weeks from 2 to 25.', focus: 'hyWeeks' });
   await page.click('[data-fill="hyWeeks"][data-v="6"]');
   await save(page);
   expect(lastOf('horse.set').data).toEqual({ uid: 'bella', farrierDays: 42 });

@@ -3,7 +3,7 @@ import type { Page } from 'playwright-core';
 import { rmSync } from 'node:fs';
 import { recordsIn } from './support/record-file';
 import { useDist } from './support/dist';
-import { recordDialogs } from './support/dialogs';
+import { recordDialogs, REFUSABLE_WRITES, refuseWrites, shownRefusal, type SeenDialog } from './support/dialogs';
 import type { LogEvent } from '../../web/core/log/event';
 import { line } from './fixtures/money-farm';
 
@@ -12,11 +12,16 @@ import { line } from './fixtures/money-farm';
 const dist = useDist({ host: true });
 
 let pageErrors: string[] = [];
+let native: SeenDialog[] = [];
 beforeEach(() => {
   rmSync(dist.host!.dataFolder, { recursive: true, force: true });
   pageErrors = [];
+  native = [];
 });
-afterEach(() => expect(pageErrors).toEqual([]));
+afterEach(() => {
+  expect(pageErrors).toEqual([]);
+  expect(native).toEqual([]);
+});
 
 const FARM = [line('farm.set', { name: 'Hillside Farm' }), line('terms.ok', { v: 1, by: 'Ann' })];
 
@@ -26,7 +31,8 @@ async function open(lines: readonly string[]): Promise<Page> {
   dist.plantRecords(lines);
   return dist.open('#/today', { width: 1000, height: 900 }, async (p) => {
     p.on('pageerror', (e) => pageErrors.push(String(e)));
-    recordDialogs(p);
+    native = recordDialogs(p);
+    await p.addInitScript(REFUSABLE_WRITES);
     await p.clock.install({ time: new Date('2026-06-15T12:00:00Z') });
   });
 }
@@ -40,13 +46,12 @@ async function typeInto(page: Page, selector: string, text: string): Promise<voi
   await page.keyboard.type(text);
 }
 
-/** Presses Save and reads the notice it gave, closing it. */
-async function refusal(page: Page): Promise<string> {
+/** Presses Save and reads the refusal the dialog shows, with the field it focused. */
+async function refused(page: Page): Promise<{ text: string; focus: string }> {
   await page.click('#mSave');
-  await page.waitForSelector('.modal.stacked h2, .modal:not(:has(#pfName)) h2');
-  const text = await page.locator('.modal').last().locator('p').first().textContent();
-  await page.locator('.modal').last().locator('button').last().click();
-  return text ?? '';
+  await page.waitForSelector('.modal .mrefuse');
+  expect(await page.locator('.modal').count()).toBe(1);
+  return shownRefusal(page);
 }
 
 test('a new youth: no name and a bad birth date refused, then one person.set; the youth box hides for a parent', async () => {
@@ -57,10 +62,10 @@ test('a new youth: no name and a bad birth date refused, then one person.set; th
   expect(await page.textContent('.modal h2')).toBe('Add a person');
   expect(await page.inputValue('#pfColor')).toBe('#e0a43a');
   const before = onDisk().length;
-  expect(await refusal(page)).toBe('Type a name');
+  expect(await refused(page)).toEqual({ text: 'Type a name', focus: 'pfName' });
   await typeInto(page, '#pfName', 'Ann');
   await typeInto(page, '#pfBirth', '13/45/2013');
-  expect(await refusal(page)).toBe('Type the birth date like 05/01/2013.');
+  expect(await refused(page)).toEqual({ text: 'Type the birth date like 05/01/2013.', focus: 'pfBirth' });
   expect(onDisk()).toHaveLength(before);
 
   await typeInto(page, '#pfBirth', '05/01/2013');
@@ -71,6 +76,11 @@ test('a new youth: no name and a bad birth date refused, then one person.set; th
   expect(await page.isVisible('#pfYouth')).toBe(false);
   await page.selectOption('#pfRole', 'youth');
   expect(await page.isVisible('#pfYouth')).toBe(true);
+  // A person the host refuses to write: the reason in the dialog, nothing written.
+  await refuseWrites(page, 'disk full');
+  expect(await refused(page)).toMatchObject({ text: "Couldn't save: disk full" });
+  expect(onDisk()).toHaveLength(before);
+  await refuseWrites(page, null);
   await page.click('#mSave');
   await page.waitForSelector('.modal', { state: 'detached' });
   const added = onDisk().slice(before);

@@ -4,7 +4,7 @@ import { mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { useDist } from './support/dist';
 import { HOST_BRIDGE_SHIM, type HostAdapter } from './support/host-adapter';
-import { openModals } from './support/dialogs';
+import { openModals, REFUSABLE_WRITES, refuseWrites, shownRefusal } from './support/dialogs';
 import { PLACES_FARM, PLACES_TODAY } from './fixtures/places-farm';
 import { repoRoot } from '../../scripts/version.mjs';
 
@@ -34,6 +34,7 @@ async function open(route: string, width = 1100): Promise<Page> {
   page.on('pageerror', (e) => pageErrors.push(String(e)));
   await page.clock.install({ time: new Date(`${PLACES_TODAY}T12:00:00Z`) });
   await page.addInitScript(HOST_BRIDGE_SHIM);
+  await page.addInitScript(REFUSABLE_WRITES);
   // The fixture's fence problem was answered on this device before, so its pop-up stays away.
   await page.addInitScript(() => localStorage.setItem('wbq-prob-seen', JSON.stringify(['pr-1'])));
   await page.goto(`${dist.server.url}/index.html${route}`);
@@ -57,14 +58,6 @@ async function typeInto(page: Page, selector: string, text: string): Promise<voi
   await page.fill(selector, '');
   await page.click(selector);
   await page.keyboard.type(text);
-}
-
-/** Presses OK on the notice over a dialog and returns its heading. */
-async function noticeTitle(page: Page): Promise<string> {
-  await page.waitForSelector('.modal.stacked');
-  const title = (await page.textContent('.modal.stacked h2')) ?? '';
-  await page.click('.modal.stacked button[data-a="1"]');
-  return title;
 }
 
 test('Locations: a tile per top place with heads, problems, days here and today\'s chores; the map tab is remembered', async () => {
@@ -112,9 +105,17 @@ test('a place page: tick and move, then move animals here; a reload replays to t
   await typeInto(page, '#mvTo', 'Coop');
   await typeInto(page, '#mvOn', 'soon');
   await page.click('#mSave');
-  expect(await noticeTitle(page)).toBe('Date');
+  await expect.poll(() => shownRefusal(page)).toEqual({ text: 'Type a date like 10/25/2026 (Or tap 📅).', focus: 'mvOn' });
   expect(await page.inputValue('#mvTo')).toBe('Coop');
   await typeInto(page, '#mvOn', '06/14/2026');
+  // A move the host refuses to write: the reason in the dialog, nothing written, the dialog kept.
+  const kept = logLines().length;
+  await refuseWrites(page, 'disk full');
+  await page.click('#mSave');
+  await expect.poll(() => shownRefusal(page).then((r) => r.text)).toBe("Couldn't save: disk full");
+  expect(logLines()).toHaveLength(kept);
+  expect(await page.inputValue('#mvTo')).toBe('Coop');
+  await refuseWrites(page, null);
   await page.click('#mSave');
   await page.waitForFunction(() => !document.querySelector('.modal'));
   expect(await page.textContent('.toast')).toContain('Moved to Coop');
@@ -152,12 +153,14 @@ test('grazing: part of a flock moves in and splits its stay, moves out and on, i
   // The typed head count is kept while the ticks change.
   expect(await page.inputValue('input[data-head="sheep"]')).toBe('4');
   await typeInto(page, '#miDays', '-3');
+  const written = logLines().length;
   await page.click('#mSave');
-  expect(await noticeTitle(page)).toBe('Planned days');
+  await expect.poll(() => shownRefusal(page)).toEqual({ text: 'Type a whole number of days, or leave it blank.', focus: 'miDays' });
+  expect(logLines()).toHaveLength(written);
   await typeInto(page, '#miDate', '06/20/2026');
   await typeInto(page, '#miDays', '5');
   await page.click('#mSave');
-  expect(await noticeTitle(page)).toBe('Date');
+  await expect.poll(() => shownRefusal(page)).toEqual({ text: 'That date is in the future - record the move on the day they go in.', focus: 'miDate' });
   expect(await page.inputValue('#miDays')).toBe('5');
   await typeInto(page, '#miDate', '06/15/2026');
   expect(await page.textContent('#miChoreLine')).toBe('"Move Ewes from South" on Jun 20');
@@ -186,7 +189,7 @@ test('grazing: part of a flock moves in and splits its stay, moves out and on, i
   await page.waitForSelector('.modal #egDays');
   await typeInto(page, '#egOut', '06/10/2026');
   await page.click('#mSave');
-  expect(await noticeTitle(page)).toBe('Date out');
+  await expect.poll(() => shownRefusal(page)).toEqual({ text: "The date out can't be before the date in.", focus: 'egOut' });
   await typeInto(page, '#egOut', '');
   await typeInto(page, '#egLabel', 'Young ewes');
   await page.click('#mSave');
@@ -202,7 +205,7 @@ test('grazing: part of a flock moves in and splits its stay, moves out and on, i
   await grazing(page, `grassCheckForm('Farm › North', null)`);
   await page.waitForSelector('.modal #gcHeight');
   await page.click('#mSave');
-  expect(await noticeTitle(page)).toBe('Grass check');
+  await expect.poll(() => shownRefusal(page)).toEqual({ text: 'Type a height or tap a condition.', focus: 'gcHeight' });
   await typeInto(page, '#gcHeight', '4,5');
   await page.click('.gcWords [data-word="Short"]');
   await page.setInputFiles('#gcPhoto', join(repoRoot, 'tests', 'fixtures', 'barn-48x32.jpg'));

@@ -1,12 +1,16 @@
-import { expect, test } from 'vitest';
+import { afterEach, expect, test } from 'vitest';
 import type { Page } from 'playwright-core';
 import { lineMaker } from './support/record-file';
 import { useSettingsRun } from './support/settings-run';
 import { hashPin } from '../../web/core/store/pin';
+import { recordDialogs, REFUSABLE_WRITES, refuseWrites, shownRefusal, type SeenDialog } from './support/dialogs';
 
 // The Settings page's groups and filter, a child's phone (locked cards, helper mode and the PIN),
 // and the Devices card, on the built pages with the real command layer.
 const { dist, onDisk, pageErrors } = useSettingsRun();
+
+let native: SeenDialog[] = [];
+afterEach(() => expect(native).toEqual([]));
 
 const line = lineMaker('sg', '2026-05-01T08:00:00.000Z');
 const cara = line('person.set', { pid: 'kCara', name: 'Cara', role: 'youth', color: '#c33', active: true });
@@ -22,7 +26,7 @@ async function open(lines: readonly string[], route = '#/settings', init?: (p: P
   dist.plantRecords(lines);
   return dist.open(route, { width: 1100, height: 900 }, async (p) => {
     p.on('pageerror', (e) => pageErrors.push(String(e)));
-    p.on('dialog', (d) => void d.accept());
+    native = recordDialogs(p);
     await init?.(p);
   });
 }
@@ -116,6 +120,9 @@ test('a child phone sees the farm-wide cards locked, goes to helper mode, and le
   expect(await page.isDisabled('#sFarmName')).toBe(true);
   expect(await page.isDisabled('#farmCard [data-save-settings]')).toBe(true);
   expect(await page.isDisabled('#sAddPerson')).toBe(true);
+  // The parent PIN is set on the PC or a parent phone only.
+  expect(await page.isDisabled('#sPin')).toBe(true);
+  expect(await page.textContent('#thisDeviceCard #sPinLocked')).toBe('🔒 Set on the PC or a parent phone.');
   // The parent-only cards are absent.
   for (const id of ['#medCard', '#sg-processing']) expect(await page.$(id)).toBeNull();
   expect(await page.textContent('#setCol')).not.toContain('Year-end records');
@@ -149,14 +156,13 @@ test('a child phone sees the farm-wide cards locked, goes to helper mode, and le
 test('helper mode needs a youth picked first', async () => {
   const page = await open([...FARM, cara], '#/settings/device');
   await page.waitForSelector('#sHelperMode');
-  const said: string[] = [];
-  page.removeAllListeners('dialog');
-  page.on('dialog', (d) => {
-    said.push(d.message());
-    void d.accept();
-  });
+  const before = onDisk().length;
   await page.click('#sHelperMode');
-  await expect.poll(() => said).toEqual(["First pick the kid in 'Who uses this phone / PC' (Add them under People as Youth)."]);
+  await expect.poll(() => shownRefusal(page, '#thisDeviceCard')).toEqual({
+    text: "First pick the kid in 'Who uses this phone / PC' (Add them under People as Youth).",
+    focus: 'sPerson',
+  });
+  expect(onDisk()).toHaveLength(before);
   expect(await page.evaluate(() => JSON.parse(localStorage.getItem('wbq-device') ?? '{}').youth ?? false)).toBe(false);
 });
 
@@ -168,7 +174,7 @@ test('a new PC on a farm that lists another PC enters itself, is a parent device
     line('device.set', { dev: 'ph1', parent: true }, 'pc-old'), line('device.set', { dev: 'ph2', parent: true }, 'pc-old'),
     line('device.set', { dev: 'sitter-abcdefabcdefabcd', kind: 'phone', name: 'Sitter' }, 'sitter-abcdefabcdefabcd'),
   ];
-  const page = await open(lines, '#/settings/people');
+  const page = await open(lines, '#/settings/people', (p) => p.addInitScript(REFUSABLE_WRITES));
   await page.waitForSelector('#devicesCard');
   const me = String(await dist.host!.invoke('device_id'));
   const entry = onDisk().filter((e) => e.kind === 'device.set' && e.dev === me);
@@ -210,5 +216,13 @@ test('a new PC on a farm that lists another PC enters itself, is a parent device
   expect(onDisk().at(-1)!.data).toEqual({ dev: 'pc-old', retired: true });
   await page.waitForSelector('#devicesCard tr.retired');
   expect(await page.getAttribute('#devicesCard tr.retired', 'title')).toMatch(/^Retired \d{4}-\d{2}-\d{2} - no longer part of the farm$/);
+  expect(await page.textContent('#devicesCard tr.retired')).toContain('Bring back');
+
+  // A write the host refuses: "Couldn't save" with the reason; the device stays retired.
+  before = onDisk().length;
+  await refuseWrites(page, 'disk full');
+  await page.click('[data-dev-back="pc-old"]');
+  await expect.poll(() => page.textContent('.toast').catch(() => null)).toBe("Couldn't save: disk full");
+  expect(onDisk()).toHaveLength(before);
   expect(await page.textContent('#devicesCard tr.retired')).toContain('Bring back');
 });

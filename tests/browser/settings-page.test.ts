@@ -1,28 +1,27 @@
-import { beforeEach, expect, test } from 'vitest';
+import { expect, test } from 'vitest';
 import type { Page } from 'playwright-core';
 import { agreeToTerms, useSettingsRun } from './support/settings-run';
+import { recordDialogs, REFUSABLE_WRITES, refuseWrites, shownRefusal, type SeenDialog } from './support/dialogs';
 import { rebuildState } from '../../web/core/log/rebuild-state';
 import type { LogEvent } from '../../web/core/log/event';
 
 // The Settings page on the built pages in Chromium, every save going through the real command
 // layer and read back from the record file.
 const { dist, onDisk, pageErrors } = useSettingsRun();
-let alerts: string[] = [];
-beforeEach(() => {
-  alerts = [];
-});
+let native: SeenDialog[] = [];
 
 /** Opens Settings on a farm without a record file: the new family's first start. */
 async function openNewFarm(): Promise<Page> {
   const page = await dist.open('#/settings', { width: 1100, height: 900 }, async (p) => {
     p.on('pageerror', (e) => pageErrors.push(String(e)));
-    p.on('dialog', (d) => {
-      alerts.push(d.message());
-      void d.accept();
-    });
+    native = recordDialogs(p);
+    await p.addInitScript(REFUSABLE_WRITES);
   });
   return page;
 }
+
+/** The refusal a Settings card shows, and the field that has the focus. */
+const cardRefusal = (page: Page) => shownRefusal(page, '#setCol');
 
 async function settingsShown(page: Page): Promise<void> {
   await page.waitForSelector('#setCol .setbar');
@@ -84,19 +83,32 @@ test('a new family sets up the farm through Settings alone, each save one batch'
   expect(batch[0]!.data).toMatchObject({ name: 'Oak Hollow', units: 'metric', rebreedDays: 35, feedModes: { ration: true, log: false } });
   expect(batch[0]!.data).not.toHaveProperty('pinHash');
 
-  // Bad input: the Part's alert, nothing written, the save bar stays.
+  // Bad input: the message in the card, its field focused, nothing written, the save bar stays.
   await page.click('#setOpenAll');
   await typeInto(page, '#sRebreed', '366');
   before = onDisk().length;
   await page.click('#saveBar [data-save-settings]');
-  await expect.poll(() => alerts).toEqual(['Rebreed default: a number of days from 0 to 365.']);
+  await expect.poll(() => cardRefusal(page)).toEqual({ text: 'Rebreed default: a number of days from 0 to 365.', focus: 'sRebreed' });
+  expect(await page.textContent('#farmCard label:has(#sRebreed) + .mrefuse')).toBe('Rebreed default: a number of days from 0 to 365.');
   expect(onDisk()).toHaveLength(before);
   expect(await page.isVisible('#saveBar')).toBe(true);
   await typeInto(page, '#sPin', '12');
   await typeInto(page, '#sRebreed', '42');
   await page.click('#saveBar [data-save-settings]');
-  await expect.poll(() => alerts.at(-1)).toBe('PIN: at least 4 digits.');
+  await expect.poll(() => cardRefusal(page)).toEqual({ text: 'PIN: at least 4 digits.', focus: 'sPin' });
+  expect(await page.locator('#setCol .mrefuse').count()).toBe(1);
   expect(onDisk()).toHaveLength(before);
+
+  // A write the host refuses: "Couldn't save" with the reason, nothing written, the changes kept.
+  await page.fill('#sPin', '');
+  await refuseWrites(page, 'disk full');
+  await page.click('#saveBar [data-save-settings]');
+  await expect.poll(() => page.textContent('.toast').catch(() => null)).toBe("Couldn't save: disk full");
+  expect(await page.locator('#setCol .mrefuse').count()).toBe(0);
+  expect(onDisk()).toHaveLength(before);
+  expect(await page.isVisible('#saveBar')).toBe(true);
+  expect(await page.inputValue('#sRebreed')).toBe('42');
+  await refuseWrites(page, null);
 
   // "Undo" on the save bar drops the changes.
   await page.click('#saveBarUndo');
@@ -157,4 +169,5 @@ test('a new family sets up the farm through Settings alone, each save one batch'
   expect([...farm.people.values()].map((p) => [p.name, p.role])).toEqual([['Ann', 'parent'], ['Ben', 'parent'], ['Cara', 'youth'], ['Dan', 'youth']]);
   expect([...farm.myProducts.values()].map((p) => p.name)).toEqual(['Wormer']);
   expect(await page.textContent('#medCard')).toContain('Wormer');
+  expect(native).toEqual([]);
 });

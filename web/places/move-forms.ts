@@ -1,6 +1,7 @@
 // The two move dialogs: chosen units to a place, and ticked animals into one place.
 import { localToday, parseDate } from '../core/dates';
 import { dIn, modal, tell, toast } from '../core/kit';
+import { isRefusal, refusal, type Refusal } from '../core/kit/refusal';
 import { $, $$ } from '../core/kit/dom';
 import { esc } from '../core/kit/escape';
 import { isActive, unitName } from '../core/queries/units';
@@ -15,13 +16,10 @@ import { PLACE_LIST_ID, refreshPlaceList } from './place-suggestions';
 const byName = new Intl.Collator(undefined, { numeric: true });
 
 /** The typed date, today when blank, or null after telling that it is no date. */
-async function readDate(box: HTMLElement, selector: string): Promise<string | null> {
+function readDate(box: HTMLElement, selector: string): string | Refusal {
   const typed = $<HTMLInputElement>(selector, box)?.value.trim() ?? '';
   if (typed === '') return localToday();
-  const date = parseDate(typed);
-  if (date) return date;
-  await tell('Date', 'Type a date like 10/25/2026 (Or tap 📅).');
-  return null;
+  return parseDate(typed) || refusal('Type a date like 10/25/2026 (Or tap 📅).', selector);
 }
 
 export interface MoveContext {
@@ -44,16 +42,14 @@ export function moveForm(ctx: MoveContext, uids: readonly string[], place = '', 
     async (box) => {
       const target = normPath($<HTMLInputElement>('#mvTo', box)?.value ?? '');
       if (target === '') {
-        await tell('Where to?', 'Pick or type the location.');
-        return false;
+        return refusal('Pick or type the location.', '#mvTo');
       }
       const now = ctx.state();
       if (!ctx.mayEdit() && !isKnownPlace(now, target)) {
-        await tell('Pick a place from the list', `"${target}" isn't one of the farm's places. New places are added on the PC or a parent phone.`);
-        return false;
+        return refusal(`"${target}" isn't one of the farm's places. New places are added on the PC or a parent phone.`, '#mvTo');
       }
-      const date = await readDate(box, '#mvOn');
-      if (date === null) return false;
+      const date = readDate(box, '#mvOn');
+      if (isRefusal(date)) return date;
       const evs = moveEvents(now, units, target, date);
       if (evs.length > 0) await appendEvents(...evs);
       toast(units.length === 1 ? `Moved to ${target}` : `${units.length} moved to ${target}`);
@@ -96,11 +92,10 @@ export function moveHereForm(ctx: MoveContext, place: string, after?: () => void
     async (b) => {
       const ticked = $$<HTMLInputElement>('.mvTick input:checked', b).map((i) => i.value);
       if (ticked.length === 0) {
-        await tell('Who?', 'Tick the animals to move here.');
-        return false;
+        return refusal('Tick the animals to move here.', '.mvTick input');
       }
-      const date = await readDate(b, '#mvOn');
-      if (date === null) return false;
+      const date = readDate(b, '#mvOn');
+      if (isRefusal(date)) return date;
       const now = ctx.state();
       const units = ticked.map((uid) => now.units.get(uid)).filter((u): u is Unit => u !== undefined);
       const evs = moveEvents(now, units, normPath(place), date);

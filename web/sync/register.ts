@@ -8,6 +8,7 @@ import { deviceId } from '../core/store/records';
 import { settingsPage } from './settings/settings-page';
 import { farmCard } from './settings/farm-card';
 import { choreTimesCard, feedTrackingCard, phoneAlertsCard } from './settings/chore-cards';
+import { wirePhoneAlertsCard } from './settings/alerts-wiring';
 import { peopleCard, themeCard, thisDeviceCard } from './settings/device-cards';
 import { wirePeopleCard, wireThemeCard, wireThisDeviceCard } from './settings/device-wiring';
 import { cheersCard, timersCard, wireCheersCard, wireTimersCard } from './settings/habit-cards';
@@ -32,7 +33,7 @@ registerCard('settings', { key: 'theme', order: 1, html: () => themeCard(), wire
 registerCard('settings', { key: 'farm', order: 10, html: farmCard });
 registerCard('settings', { key: 'choreTimes', order: 11, html: choreTimesCard });
 registerCard('settings', { key: 'cheers', order: 12, html: () => cheersCard(), wire: (root) => wireCheersCard(root) });
-registerCard('settings', { key: 'alerts', order: 13, html: (state) => phoneAlertsCard(state, isParentMode(state)) });
+registerCard('settings', { key: 'alerts', order: 13, html: (state) => phoneAlertsCard(state, isParentMode(state)), wire: (root) => wirePhoneAlertsCard(root) });
 registerCard('settings', { key: 'timers', order: 14, html: () => timersCard(), wire: (root) => wireTimersCard(root) });
 registerCard('settings', { key: 'feedModes', order: 15, html: feedTrackingCard });
 registerCard('settings', {

@@ -4,6 +4,7 @@ import { $ } from '../core/kit/dom';
 import { badDate, dIn, val } from '../core/kit/date-fields';
 import { esc } from '../core/kit/escape';
 import { modal, tell } from '../core/kit/modal';
+import { refusal } from '../core/kit/refusal';
 import { personSet } from '../core/records/people/persons';
 import type { AppState } from '../core/state/app-state';
 import type { Person } from '../core/state/types/people';
@@ -49,16 +50,13 @@ export function personForm(state: AppState, person: Person | null): void {
   const box = modal(person ? `Edit - ${person.name}` : 'Add a person', personFormBody(person, newPersonColour(state)), async (b) => {
     const name = val(b, '#pfName');
     if (!name) {
-      await tell('Name', 'Type a name');
-      return false;
+      return refusal('Type a name', '#pfName');
     }
     if (badDate(b, '#pfBirth')) {
-      await tell('Born', 'Type the birth date like 05/01/2013.');
-      return false;
+      return refusal('Type the birth date like 05/01/2013.', '#pfBirth');
     }
     if (badDate(b, '#pfYqca')) {
-      await tell('YQCA', 'Type the YQCA date like 03/15/2026.');
-      return false;
+      return refusal('Type the YQCA date like 03/15/2026.', '#pfYqca');
     }
     const data = personData({
       pid: person?.pid ?? newId(), name, role: val(b, '#pfRole') === 'parent' ? 'parent' : 'youth', color: val(b, '#pfColor'),

@@ -32,12 +32,35 @@ export function openModals(page: Page): Promise<SeenDialog[]> {
     })));
 }
 
-/** The refusal the open dialog shows under its fields ("" when none), and the id of the field that has the focus. */
-export function shownRefusal(page: Page): Promise<{ text: string; focus: string }> {
-  return page.evaluate(() => ({
-    text: document.querySelector('.modal .mrefuse')?.textContent ?? '',
-    focus: document.activeElement?.id ?? '',
-  }));
+/**
+ * The refusal the open dialog shows under its fields ("" when none), and the id of the field that
+ * has the focus (its name when it has no id). `within` names another place shown refusals sit
+ * in, such as a Settings card.
+ */
+export function shownRefusal(page: Page, within = '.modal'): Promise<{ text: string; focus: string }> {
+  return page.evaluate((scope) => {
+    const focused = document.activeElement as HTMLInputElement | null;
+    return {
+      text: document.querySelector(`${scope} .mrefuse`)?.textContent ?? '',
+      focus: focused?.id || focused?.name || '',
+    };
+  }, within);
+}
+
+/**
+ * Lets a test make the host refuse to append records: an init script (give it to `dist.open` or
+ * `addInitScript`) that answers `append_events` with the failure while `refuseWrites(page, true)`.
+ */
+export const REFUSABLE_WRITES = `(() => {
+  const forward = window.hostBridge.invoke.bind(window.hostBridge);
+  window.hostBridge.invoke = (name, args) => (name === 'append_events' && window.__refuse ? Promise.reject(window.__refuse) : forward(name, args));
+})()`;
+
+/** Makes the host refuse every append with `reason` from now on, or (null) take them again. */
+export async function refuseWrites(page: Page, reason: string | null): Promise<void> {
+  await page.evaluate((r) => {
+    (window as unknown as { __refuse: string | null }).__refuse = r;
+  }, reason);
 }
 
 /** Waits for the kit's question laid over the page (ask, tell), answers it and gives its text. */

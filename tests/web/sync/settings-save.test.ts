@@ -1,4 +1,5 @@
 import { expect, test } from 'vitest';
+import { isRefusal } from '../../../web/core/kit/refusal';
 import { bareNamePrefix, checkSettings, LEADS_ALERT, PIN_ALERT, REBREED_ALERT, type SettingsForm } from '../../../web/sync/settings/save-model';
 import { edgeValue } from '../../../web/sync/settings/device-cards';
 
@@ -26,14 +27,17 @@ test('a full form becomes one farm.set with every field', () => {
 });
 
 test.each([
-  [{ rebreed: '366' }, REBREED_ALERT],
-  [{ rebreed: '-1' }, REBREED_ALERT],
-  [{ rebreed: '3.5' }, REBREED_ALERT],
-  [{ rebreed: '' }, REBREED_ALERT],
-  [{ leads: { big: ['10d', '7d', '3d', '1d'], timed: [], other: [] } }, LEADS_ALERT],
-  [{ pin: '123' }, PIN_ALERT],
-] as [Partial<SettingsForm>, string][])('%j stops the save with its alert', (over, alert) => {
-  expect(checkSettings(form(over))).toEqual({ alert });
+  [{ rebreed: '366' }, REBREED_ALERT, '#sRebreed'],
+  [{ rebreed: '-1' }, REBREED_ALERT, '#sRebreed'],
+  [{ rebreed: '3.5' }, REBREED_ALERT, '#sRebreed'],
+  [{ rebreed: '' }, REBREED_ALERT, '#sRebreed'],
+  [{ leads: { big: ['10d', '7d', '3d', '1d'], timed: [], other: [] } }, LEADS_ALERT, 'input[name="sLead-big"]'],
+  [{ leads: { big: [], timed: [], other: ['10d', '7d', '3d', '1d'] } }, LEADS_ALERT, 'input[name="sLead-other"]'],
+  [{ pin: '123' }, PIN_ALERT, '#sPin'],
+] as [Partial<SettingsForm>, string, string][])('%j stops the save with its refusal of the field', (over, message, field) => {
+  const out = checkSettings(form(over));
+  expect(isRefusal(out)).toBe(true);
+  expect(out).toMatchObject({ message, field });
 });
 
 test('an empty name is "My farm", a PIN is passed on, 0 and 365 rebreed days are fine', () => {

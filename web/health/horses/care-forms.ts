@@ -5,7 +5,8 @@ import { dollars } from '../../shared/money/cents';
 import { addDays, shortDate } from '../../core/dates';
 import { dIn, val } from '../../core/kit/date-fields';
 import { esc } from '../../core/kit/escape';
-import { modal, tell } from '../../core/kit/modal';
+import { modal } from '../../core/kit/modal';
+import { isRefusal, refusal } from '../../core/kit/refusal';
 import { currentPerson } from '../../core/kit/notes';
 import { toast } from '../../core/kit/toast';
 import { horseSet } from '../../core/records/health/horse-care';
@@ -46,13 +47,12 @@ export function boardingForm(unit: Unit, today: string): void {
     const rate = readAmount(val(box, '#hbRate'));
     // A boarder needs its rate; boarding switched off may keep a blank one.
     if ((on && rate === null) || (rate !== null && !(rate >= 0))) {
-      await tell('Rate', 'Type the boarding rate.');
-      return false;
+      return refusal('Type the boarding rate.', '#hbRate');
     }
-    const start = await readHorseDate(box, '#hbStart');
-    if (start === null) return false;
-    const end = await readHorseDate(box, '#hbEnd', false);
-    if (end === null) return false;
+    const start = readHorseDate(box, '#hbStart');
+    if (isRefusal(start)) return start;
+    const end = readHorseDate(box, '#hbEnd', false);
+    if (isRefusal(end)) return end;
     await appendEvents(horseSet({ uid: unit.uid, board: {
       on, rate: rate ?? 0, per: val(box, '#hbPer') === 'day' ? 'day' : 'month', start, end: end || null,
       includes: val(box, '#hbIncl'), email: val(box, '#hbEmail'),
@@ -68,13 +68,12 @@ export function chargeForm(unit: Unit, today: string): void {
     textField('What for', 'hcWhat', '', ' placeholder="E.g. Farrier (passed on), supplements, blanket change"') +
     '<p class="muted">It goes on the owner\'s monthly statement. (If you paid it out first, that cost is in Money as usual.)</p>';
   modal(`Extra charge - ${name}`, body, async (box) => {
-    const date = await readHorseDate(box, '#hcDate');
-    if (date === null) return false;
+    const date = readHorseDate(box, '#hcDate');
+    if (isRefusal(date)) return date;
     const amount = readAmount(val(box, '#hcAmt'));
     const what = val(box, '#hcWhat');
     if (amount === null || !(amount > 0) || !what) {
-      await tell('Charge', "Type what it's for and the amount.");
-      return false;
+      return refusal("Type what it's for and the amount.", amount === null || !(amount > 0) ? '#hcAmt' : '#hcWhat');
     }
     await appendEvents(boardCharge({ uid: unit.uid, id: newId(), date, what, amount }));
     toast('Charge added');
@@ -88,12 +87,11 @@ export function paymentForm(unit: Unit, today: string): void {
     textField('Note', 'hpNote', '', ' placeholder="E.g. Check #1042"') +
     '<p class="muted">Goes in Money as income (Boarding) on this horse.</p>';
   modal(`Payment - ${name}`, body, async (box) => {
-    const date = await readHorseDate(box, '#hpDate');
-    if (date === null) return false;
+    const date = readHorseDate(box, '#hpDate');
+    if (isRefusal(date)) return date;
     const amount = readAmount(val(box, '#hpAmt'));
     if (amount === null || !(amount > 0)) {
-      await tell('Amount', 'Type the amount paid.');
-      return false;
+      return refusal('Type the amount paid.', '#hpAmt');
     }
     await appendEvents(moneySet({
       mid: newId(), pid: null, date, kind: 'income', category: 'boarding', amount, uid: unit.uid,
@@ -134,8 +132,8 @@ export function feedingChartForm(unit: Unit, today: string): void {
     `<tbody>${cells}</tbody></table><label>Starting${dIn('hfFrom', today)}</label>` +
     '<p class="muted">The old chart is kept with its dates (Feed changes are logged).</p>';
   modal(`Feeding chart - ${name}`, body, async (box) => {
-    const from = await readHorseDate(box, '#hfFrom');
-    if (from === null) return false;
+    const from = readHorseDate(box, '#hfFrom');
+    if (isRefusal(from)) return from;
     const table: Record<string, string>[] = Array.from({ length: count }, () => ({}));
     for (const cell of box.querySelectorAll<HTMLInputElement>('.hfCell')) table[Number(cell.dataset.row)]![cell.dataset.key!] = cell.value.trim();
     const feed = table.filter((r) => r.what).map((r) => ({ what: r.what, am: r.am ?? '', mid: r.mid ?? '', pm: r.pm ?? '', note: r.note ?? '' }));
@@ -182,12 +180,11 @@ export function rideForm(state: AppState, unit: Unit, today: string): void {
     `<label>What<select id="hrKind">${RIDE_KINDS.map((k) => `<option>${esc(k)}</option>`).join('')}</select></label>` +
     textField('Note', 'hrNote', '', ' placeholder="E.g. Worked on canter leads; a little off on the right"');
   modal(`Riding / Exercise - ${name}`, body, async (box) => {
-    const date = await readHorseDate(box, '#hrDate');
-    if (date === null) return false;
+    const date = readHorseDate(box, '#hrDate');
+    if (isRefusal(date)) return date;
     const mins = Math.round(typedNumber(val(box, '#hrMins'), MINUTES) ?? 0);
     if (Number.isNaN(mins)) {
-      await tell('Minutes', 'Type the minutes (Or leave it empty).');
-      return false;
+      return refusal('Type the minutes (Or leave it empty).', '#hrMins');
     }
     await appendEvents(dated({ uid: unit.uid, date, type: 'ride', d: {
       rid: newId(), mins: mins === 0 ? null : mins, kind: val(box, '#hrKind'), who: val(box, '#hrWho'), note: val(box, '#hrNote'),
@@ -203,8 +200,8 @@ export function heatForm(unit: Unit, today: string): void {
     HEAT_SIGNS.map((s) => `<label class="tick"><input type="checkbox" class="hhSign" value="${esc(s)}"> ${esc(s)}</label>`).join('') +
     textField('Note', 'hhNote', '');
   modal(`Heat - ${name}`, body, async (box) => {
-    const date = await readHorseDate(box, '#hhDate');
-    if (date === null) return false;
+    const date = readHorseDate(box, '#hhDate');
+    if (isRefusal(date)) return date;
     await appendEvents(dated({ uid: unit.uid, date, type: 'heat', d: { rid: newId(), signs: checkedValues(box, '.hhSign'), note: val(box, '#hhNote') } }));
     toast(`Next heat about ${shortDate(addDays(date, MARE_CYCLE_DAYS))}`);
     return true;

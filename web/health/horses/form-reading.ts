@@ -1,17 +1,14 @@
 // Reading the horse forms' fields: dates told with the horse date help, amounts in dollars.
 import { centsOf, fromCents } from '../../shared/money/cents';
 import { badDate, val } from '../../core/kit/date-fields';
-import { tell } from '../../core/kit/modal';
+import { refusal, type Refusal } from '../../core/kit/refusal';
 import { HORSE_DATE_HELP } from './horse-words';
 import { MONEY, typedNumber } from '../../shared/typed-number';
 
-/** A date field's date; "" when blank; null after telling "Date" when it can't be read (or is blank and required). */
-export async function readHorseDate(box: ParentNode, selector: string, required = true): Promise<string | null> {
+/** A date field's date; "" when blank; the refusal of the field when it can't be read (or is blank and required). */
+export function readHorseDate(box: ParentNode, selector: string, required = true): string | Refusal {
   const date = val(box, selector);
-  if (badDate(box, selector) || (required && !date)) {
-    await tell('Date', HORSE_DATE_HELP);
-    return null;
-  }
+  if (badDate(box, selector) || (required && !date)) return refusal(HORSE_DATE_HELP, selector);
   return date;
 }
 

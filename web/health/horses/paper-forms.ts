@@ -3,7 +3,8 @@
 import { COUNT, typedNumber } from '../../shared/typed-number';
 import { dIn, val } from '../../core/kit/date-fields';
 import { esc } from '../../core/kit/escape';
-import { ask, closeModalRender, modal, tell } from '../../core/kit/modal';
+import { ask, closeModalRender, modal } from '../../core/kit/modal';
+import { isRefusal, refusal } from '../../core/kit/refusal';
 import { toast } from '../../core/kit/toast';
 import type { NewRecord } from '../../core/log/new-record';
 import { horseSet } from '../../core/records/health/horse-care';
@@ -45,13 +46,12 @@ export function paperForm(unit: Unit, paper: HorsePaper | null): void {
     textField('Note', 'hpNote', paper?.note ?? '') + photoPickerField('hpPhoto', paper?.photo ?? null) +
     (paper ? '<p><button type="button" class="btn ghost danger" id="hpRemove">Remove this paper</button></p>' : '');
   const box = modal(paper ? `Edit - ${paperWord(paper.kind)}` : 'Add a paper', body, async (b) => {
-    const issued = await readHorseDate(b, '#hpIssued', false);
-    if (issued === null) return false;
-    const expires = await readHorseDate(b, '#hpExpires', false);
-    if (expires === null) return false;
+    const issued = readHorseDate(b, '#hpIssued', false);
+    if (isRefusal(issued)) return issued;
+    const expires = readHorseDate(b, '#hpExpires', false);
+    if (isRefusal(expires)) return expires;
     if (issued && expires && expires < issued) {
-      await tell('Dates', 'It expires before it was issued.');
-      return false;
+      return refusal('It expires before it was issued.', '#hpExpires');
     }
     await appendEvents(horsePaper({
       uid: unit.uid, id: paper?.id ?? newId(), kind: val(b, '#hpKind'), number: val(b, '#hpNum'), vet: val(b, '#hpVet'),
@@ -83,12 +83,11 @@ export function farrierVisitForm(state: AppState, unit: Unit, parent: boolean, t
       '<p class="muted">Bill:</p>' + photoPickerField('hvBill', null) : '') +
     textField('Note <span class="muted">(Hoof condition, next time...)</span>', 'hvNote', '');
   const box = modal(`Farrier visit - ${horseName(unit)}`, body, async (b) => {
-    const date = await readHorseDate(b, '#hvDate');
-    if (date === null) return false;
+    const date = readHorseDate(b, '#hvDate');
+    if (isRefusal(date)) return date;
     const cost = parent ? readAmount(val(b, '#hvCost')) : null;
     if (cost !== null && !(cost >= 0)) {
-      await tell('Cost', 'Type a number.');
-      return false;
+      return refusal('Type a number.', '#hvCost');
     }
     const bill = parent ? pickedPhoto(b, 'hvBill') : null;
     const vid = newId();
@@ -117,8 +116,7 @@ export function farrierCycleForm(unit: Unit): void {
   modal(`Farrier cycle - ${horseName(unit)}`, body, async (b) => {
     const read = readFarrierWeeks(val(b, '#hyWeeks'));
     if (read === 'bad') {
-      await tell('Weeks', 'A number of weeks from 2 to 25.');
-      return false;
+      return refusal('A number of weeks from 2 to 25.', '#hyWeeks');
     }
     await appendEvents(horseSet({ uid: unit.uid, farrierDays: read }));
     toast('Saved');
@@ -135,11 +133,10 @@ export function fecalCountForm(state: AppState, unit: Unit, today: string): void
   modal(`Fecal egg count - ${horseName(unit)}`, body, async (b) => {
     const epg = typedNumber(val(b, '#hfEpg'), COUNT) ?? Number.NaN;
     if (Number.isNaN(epg)) {
-      await tell('EPG', 'Type the eggs per gram from the result (0 if none).');
-      return false;
+      return refusal('Type the eggs per gram from the result (0 if none).', '#hfEpg');
     }
-    const date = await readHorseDate(b, '#hfDate');
-    if (date === null) return false;
+    const date = readHorseDate(b, '#hfDate');
+    if (isRefusal(date)) return date;
     const after = b.querySelector<HTMLInputElement>('#hfAfter')?.checked === true;
     const drop = after ? eggDrop(previousCount(state, unit.uid, date), epg) : null;
     await appendEvents(dated({ uid: unit.uid, date, type: 'fec', d: {

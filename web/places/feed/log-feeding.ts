@@ -6,6 +6,7 @@ import { $ } from '../../core/kit/dom';
 import { val } from '../../core/kit/date-fields';
 import { esc } from '../../core/kit/escape';
 import { modal, tell } from '../../core/kit/modal';
+import { refusal, type Refusal } from '../../core/kit/refusal';
 import { toast } from '../../core/kit/toast';
 import { farmSet } from '../../core/records/farm-settings';
 import { feedBag, feedLog } from '../../core/records/feed/feed-entries';
@@ -142,16 +143,14 @@ export function logFeedingForm(current: () => AppState, opts: LogFeedingOptions,
     return true;
   };
 
-  async function save(b: HTMLElement): Promise<boolean> {
+  async function save(b: HTMLElement): Promise<boolean | Refusal> {
     const feed = current().feeds.get(fid);
     if (!feed) {
-      await tell('Which feed?', 'Pick the feed you put out.');
-      return false;
+      return refusal('Pick the feed you put out.', '#lfFeed');
     }
     const n = amount();
     if (!(n > 0)) {
-      await tell('How much?', 'Type how much you put out.');
-      return false;
+      return refusal('Type how much you put out.', '#lfAmt');
     }
     // A missing required picture opens the camera; the feeding saves once the picture is taken.
     if (rule === 'required' && !pic && !(await takePicture())) return false;

@@ -1,6 +1,7 @@
 // Correcting a move: its dates, planned days, heads, name and note, or removing it.
 import { parseDate, shortDate } from '../../core/dates';
-import { ask, closeModalRender, dIn, modal, tell, toast } from '../../core/kit';
+import { ask, closeModalRender, dIn, modal, toast } from '../../core/kit';
+import { refusal } from '../../core/kit/refusal';
 import { $ } from '../../core/kit/dom';
 import { esc } from '../../core/kit/escape';
 import { appendEvents } from '../../core/store/records';
@@ -35,17 +36,14 @@ export function editGrazeForm(ctx: GrazingContext, gid: string, after?: () => vo
       const dateIn = inText === '' ? g.date : parseDate(inText);
       const out = outText === '' ? null : parseDate(outText);
       if (!dateIn || out === '') {
-        await tell('Date', 'Type a date like 10/25/2026 (Or tap 📅).');
-        return false;
+        return refusal('Type a date like 10/25/2026 (Or tap 📅).', !dateIn ? "#egIn" : "#egOut");
       }
       if (out !== null && out < dateIn) {
-        await tell('Date out', "The date out can't be before the date in.");
-        return false;
+        return refusal("The date out can't be before the date in.", '#egOut');
       }
       const days = wholeDays($<HTMLInputElement>('#egDays', b)?.value ?? '');
       if (days === undefined) {
-        await tell('Planned days', DAYS_REFUSAL);
-        return false;
+        return refusal(DAYS_REFUSAL, '#egDays');
       }
       const now = ctx.state();
       const fix = {

@@ -1,6 +1,7 @@
 // A grass check: the height, a condition word and a picture of the paddock on a day.
 import { parseDate } from '../../core/dates';
-import { ask, closeModalRender, dIn, modal, tell, toast } from '../../core/kit';
+import { ask, closeModalRender, dIn, modal, toast } from '../../core/kit';
+import { refusal } from '../../core/kit/refusal';
 import { $, $$ } from '../../core/kit/dom';
 import { esc } from '../../core/kit/escape';
 import { grassCheck } from '../../core/records/pastures/grass-checks';
@@ -35,23 +36,19 @@ export function grassCheckForm(ctx: GrazingContext, place: string, id: string | 
     async (b) => {
       const date = parseDate($<HTMLInputElement>('#gcDate', b)?.value ?? '');
       if (!date) {
-        await tell('Date', 'Type a date like 10/25/2026 (Or tap 📅).');
-        return false;
+        return refusal('Type a date like 10/25/2026 (Or tap 📅).', '#gcDate');
       }
       if (date > ctx.today()) {
-        await tell('Date', 'That date is in the future.');
-        return false;
+        return refusal('That date is in the future.', '#gcDate');
       }
       const asTyped = ($<HTMLInputElement>('#gcHeight', b)?.value ?? '').trim();
       const typed = asTyped.replace(',', '.');
       const value = Number(typed);
       if (typed !== '' && !(Number.isFinite(value) && value >= 0)) {
-        await tell('Height', `Type the height in ${unit} as a number, or leave it blank.`);
-        return false;
+        return refusal(`Type the height in ${unit} as a number, or leave it blank.`, '#gcHeight');
       }
       if (typed === '' && word === '') {
-        await tell('Grass check', 'Type a height or tap a condition.');
-        return false;
+        return refusal('Type a height or tap a condition.', '#gcHeight');
       }
       const file = $<HTMLInputElement>('#gcPhoto', b)?.files?.[0];
       const photo = file ? await savePicture(await shrinkPicture(file)) : (check?.photo ?? null);

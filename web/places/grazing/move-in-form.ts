@@ -2,6 +2,7 @@
 // move-out chore. Their stays elsewhere are closed or split in the same batch.
 import { addDays, parseDate, shortDate } from '../../core/dates';
 import { dIn, modal, tell, toast } from '../../core/kit';
+import { refusal, type Refusal } from '../../core/kit/refusal';
 import { $, $$ } from '../../core/kit/dom';
 import { esc } from '../../core/kit/escape';
 import { isActive, unitName } from '../../core/queries/units';
@@ -140,25 +141,21 @@ export function moveInForm(ctx: GrazingContext, preset: MoveInPreset = {}, after
   onTicks();
 }
 
-async function save(ctx: GrazingContext, box: HTMLElement, after?: () => void): Promise<boolean> {
+async function save(ctx: GrazingContext, box: HTMLElement, after?: () => void): Promise<boolean | Refusal> {
   const uids = $$<HTMLInputElement>('.miTick input:checked', box).map((i) => i.value);
   if (uids.length === 0) {
-    await tell('Which animals?', 'Tick the animals or groups that are going in.');
-    return false;
+    return refusal('Tick the animals or groups that are going in.', '.miTick input');
   }
   const date = parseDate($<HTMLInputElement>('#miDate', box)?.value ?? '');
   if (!date) {
-    await tell('Date', 'Type a date like 10/25/2026 (Or tap 📅).');
-    return false;
+    return refusal('Type a date like 10/25/2026 (Or tap 📅).', '#miDate');
   }
   if (date > ctx.today()) {
-    await tell('Date', 'That date is in the future - record the move on the day they go in.');
-    return false;
+    return refusal('That date is in the future - record the move on the day they go in.', '#miDate');
   }
   const days = wholeDays($<HTMLInputElement>('#miDays', box)?.value ?? '');
   if (days === undefined) {
-    await tell('Planned days', DAYS_REFUSAL);
-    return false;
+    return refusal(DAYS_REFUSAL, '#miDays');
   }
   const state = ctx.state();
   const loc = $<HTMLSelectElement>('#miLoc', box)?.value ?? '';

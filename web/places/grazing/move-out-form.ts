@@ -2,6 +2,7 @@
 // when the stay's move-out chore or task is ticked off.
 import { parseDate, shortDate } from '../../core/dates';
 import { ask, dIn, modal, tell, toast } from '../../core/kit';
+import { refusal } from '../../core/kit/refusal';
 import { $ } from '../../core/kit/dom';
 import { esc } from '../../core/kit/escape';
 import { isActive } from '../../core/queries/units';
@@ -45,23 +46,19 @@ export function moveOutForm(ctx: GrazingContext, gid: string, preset: MoveOutPre
     async (b) => {
       const out = parseDate($<HTMLInputElement>('#moDate', b)?.value ?? '');
       if (!out) {
-        await tell('Date', 'Type a date like 10/25/2026 (Or tap 📅).');
-        return false;
+        return refusal('Type a date like 10/25/2026 (Or tap 📅).', '#moDate');
       }
       if (out < g.date) {
-        await tell('Date out', `They went in on ${shortDate(g.date, ctx.today())} - the date out can't be before that.`);
-        return false;
+        return refusal(`They went in on ${shortDate(g.date, ctx.today())} - the date out can't be before that.`, '#moDate');
       }
       if (out > ctx.today()) {
-        await tell('Date out', 'That date is in the future - record it on the day they move.');
-        return false;
+        return refusal('That date is in the future - record it on the day they move.', '#moDate');
       }
       const choice = $<HTMLInputElement>('input[name="moWhere"]:checked', b);
       const now = ctx.state();
       const place = choice?.value === 'other' ? normPath($<HTMLInputElement>('#moPlace', b)?.value ?? '') : '';
       if (place && !ctx.parent() && !isKnownPlace(now, place)) {
-        await tell('Pick a place from the list', `"${place}" isn't one of the farm's places. New places are added on the PC or a parent phone.`);
-        return false;
+        return refusal(`"${place}" isn't one of the farm's places. New places are added on the PC or a parent phone.`, '#moPlace');
       }
       await appendEvents(...moveOutRecord(now, g, out, place, ctx.person()));
       toast(`⬅ ${label} out of ${leaf}`);

@@ -1,5 +1,6 @@
 // Setting a place up as a paddock: picking the place, then its size, rest target and notes.
 import { modal, tell, toast } from '../../core/kit';
+import { refusal } from '../../core/kit/refusal';
 import { $ } from '../../core/kit/dom';
 import { esc } from '../../core/kit/escape';
 import { paddockSet } from '../../core/records/pastures/paddocks';
@@ -51,13 +52,11 @@ export function paddockForm(ctx: GrazingContext, place: string, after?: () => vo
     async (box) => {
       const value = typedSize($<HTMLInputElement>('#pdSize', box)?.value ?? '');
       if (value === undefined) {
-        await tell('Size', 'Type the size as a number, or leave it blank.');
-        return false;
+        return refusal('Type the size as a number, or leave it blank.', '#pdSize');
       }
       const rest = wholeDays($<HTMLInputElement>('#pdRest', box)?.value ?? '');
       if (rest === undefined) {
-        await tell('Rest target', DAYS_REFUSAL);
-        return false;
+        return refusal(DAYS_REFUSAL, '#pdRest');
       }
       const chosen = $<HTMLSelectElement>('#pdUnit', box)?.value === 'sqft' ? 'sqft' : 'ac';
       await appendEvents(

@@ -3,18 +3,13 @@ import { $, $$ } from '../../core/kit/dom';
 import { esc } from '../../core/kit/escape';
 import { ask, modal, tell } from '../../core/kit/modal';
 import { toast } from '../../core/kit/toast';
-import { errorText } from '../../core/error-text';
-import { appendEvents, appState, deviceId } from '../../core/store/records';
+import { saveNow, saveRecords } from '../../core/kit/save';
+import { appState, deviceId } from '../../core/store/records';
 import { looksLikePC } from './record-device';
 
-async function setDevice(data: Record<string, unknown>): Promise<boolean> {
-  try {
-    await appendEvents({ kind: 'device.set', data });
-    return true;
-  } catch (err) {
-    alert("Couldn't save: " + errorText(err));
-    return false;
-  }
+/** One device.set from a control on the card; a failed write is shown. */
+function setDevice(data: Record<string, unknown>): Promise<boolean> {
+  return saveNow([{ kind: 'device.set', data }]);
 }
 
 function editDialog(dev: string, redraw: () => void): void {
@@ -30,8 +25,7 @@ function editDialog(dev: string, redraw: () => void): void {
     async (box) => {
       const name = $<HTMLInputElement>('#devEditName', box)?.value.trim() ?? '';
       const pid = $<HTMLSelectElement>('#devEditWho', box)?.value || null;
-      await appendEvents({ kind: 'device.set', data: { dev, name, pid } });
-      toast('Saved');
+      await saveRecords([{ kind: 'device.set', data: { dev, name, pid } }], { toast: 'Saved' });
       redraw();
     },
   );

@@ -2,6 +2,8 @@
 import { esc } from '../../core/kit/escape';
 import type { AppState } from '../../core/state/app-state';
 import { devicePrefs } from '../../core/store/device-prefs';
+import { isParentMode } from '../../core/authority/parent-mode';
+import { LOCKED_LINE } from './locking';
 
 export const THEME_CHIPS: readonly [string, string][] = [
   ['light', '☀ Light'],
@@ -65,7 +67,16 @@ export function thisDeviceCard(state: AppState): string {
       : '') +
     `<button class="btn ghost" type="button" id="sHelperMode">Switch this device to helper mode</button>` +
     `<p class="muted">Helper mode shows only that kid's chores and activity log. Leaving it needs the parent PIN.</p>` +
+    pinField(pinSet, isParentMode(state)) +
+    `</div>`
+  );
+}
+
+/** The parent PIN: set on the PC or a parent phone only, so a helper's or a child's device shows it locked. */
+function pinField(pinSet: boolean, parentMode: boolean): string {
+  return (
     `<label>${pinSet ? 'Parent PIN (Set - Type a new one to change it)' : 'Parent PIN (Not set)'}` +
-    `<input id="sPin" type="password" inputmode="numeric" autocomplete="new-password" placeholder="4+ digits"></label></div>`
+    `<input id="sPin" type="password" inputmode="numeric" autocomplete="new-password" placeholder="4+ digits"${parentMode ? '' : ' disabled'}></label>` +
+    (parentMode ? '' : `<p class="lockline muted" id="sPinLocked">${esc(LOCKED_LINE)}</p>`)
   );
 }

@@ -1,6 +1,8 @@
 // Handlers of the device cards: the look, the edges, this device's person, helper mode, and the people list.
 import { $, $$ } from '../../core/kit/dom';
 import { ask } from '../../core/kit/modal';
+import { clearRefusal, refusal } from '../../core/kit/refusal';
+import { refuseInCard } from './card-refusal';
 import { toast } from '../../core/kit/toast';
 import { applyRoleWords } from '../../core/role-words';
 import { applyTheme } from '../../core/shell/theme';
@@ -25,10 +27,12 @@ export function wireThemeCard(root: ParentNode, redraw: () => void): void {
 }
 
 async function switchToHelperMode(root: ParentNode): Promise<void> {
+  const card = $<HTMLElement>('#thisDeviceCard', root);
+  if (card) clearRefusal(card);
   const pid = $<HTMLSelectElement>('#sPerson', root)?.value ?? '';
   const person = pid ? appState.people.get(pid) : undefined;
   if (!person || person.role !== 'youth') {
-    alert(HELPER_NEEDS_YOUTH);
+    if (card) refuseInCard(card, refusal(HELPER_NEEDS_YOUTH, '#sPerson'));
     return;
   }
   if (!appState.farm.pinHash && !(await ask('Helper mode', applyRoleWords(HELPER_NO_PIN), 'Switch anyway'))) return;

@@ -1,8 +1,9 @@
 // The farm logo on the "Farm" card: loaded after drawing, changed from a picked file, removed.
 import { $ } from '../../core/kit/dom';
-import { toast } from '../../core/kit/toast';
+import { clearRefusal, refusal } from '../../core/kit/refusal';
+import { refuseInCard } from './card-refusal';
+import { saveNow } from '../../core/kit/save';
 import { errorText } from '../../core/error-text';
-import { appendEvents } from '../../core/store/records';
 import { fillPictures } from '../../core/store/fill-pictures';
 import { flattenPicture } from '../../core/store/picture-images';
 import { savePicture } from '../../core/store/pictures';
@@ -15,22 +16,18 @@ export function wireLogo(root: HTMLElement, redraw: () => void): void {
   file?.addEventListener('change', async () => {
     const picked = file.files?.[0];
     if (!picked) return;
+    clearRefusal(card);
+    let id: string;
     try {
-      const id = await savePicture(await flattenPicture(picked));
-      await appendEvents({ kind: 'farm.set', data: { logo: id } });
-      toast('Logo saved');
-      redraw();
+      id = await savePicture(await flattenPicture(picked));
     } catch (err) {
-      alert(errorText(err));
+      // A file that is no picture, or one the host couldn't keep: said on the card, nothing written.
+      refuseInCard(card, refusal(errorText(err), '#sLogoFile'));
+      return;
     }
+    if (await saveNow([{ kind: 'farm.set', data: { logo: id } }], { toast: 'Logo saved' })) redraw();
   });
   $('#sLogoRemove', card)?.addEventListener('click', async () => {
-    try {
-      await appendEvents({ kind: 'farm.set', data: { logo: null } });
-      toast('Logo removed');
-      redraw();
-    } catch (err) {
-      alert("Couldn't save: " + errorText(err));
-    }
+    if (await saveNow([{ kind: 'farm.set', data: { logo: null } }], { toast: 'Logo removed' })) redraw();
   });
 }

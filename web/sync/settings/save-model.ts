@@ -1,5 +1,6 @@
 // "Save settings": the farm-wide fields read from the page, checked, as one farm.set.
 import type { FarmSettings } from '../../core/state/farm-settings';
+import { refusal, type Refusal } from '../../core/kit/refusal';
 
 export interface SettingsForm {
   name: string;
@@ -24,7 +25,7 @@ export interface SettingsForm {
   pin: string;
 }
 
-export type SaveCheck = { alert: string } | { data: Partial<FarmSettings>; pin: string | null };
+export type SaveCheck = Refusal | { data: Partial<FarmSettings>; pin: string | null };
 
 export const REBREED_ALERT = 'Rebreed default: a number of days from 0 to 365.';
 export const LEADS_ALERT = 'Up to 3 alerts for each kind.';
@@ -42,13 +43,15 @@ function wholeDays(text: string): number | null {
   return n <= 365 ? n : null;
 }
 
-/** The checks in order, each an alert that stops the save; else the farm.set data (without the PIN's hash). */
+/** The checks in order, each a refusal of its field that stops the save; else the farm.set data (without the PIN's hash). */
 export function checkSettings(form: SettingsForm): SaveCheck {
   const rebreedDays = wholeDays(form.rebreed);
-  if (rebreedDays === null) return { alert: REBREED_ALERT };
-  if (form.leads.big.length > 3 || form.leads.timed.length > 3 || form.leads.other.length > 3) return { alert: LEADS_ALERT };
+  if (rebreedDays === null) return refusal(REBREED_ALERT, '#sRebreed');
+  for (const kind of ['big', 'timed', 'other'] as const) {
+    if (form.leads[kind].length > 3) return refusal(LEADS_ALERT, `input[name="sLead-${kind}"]`);
+  }
   const pin = form.pin.trim();
-  if (pin !== '' && pin.length < 4) return { alert: PIN_ALERT };
+  if (pin !== '' && pin.length < 4) return refusal(PIN_ALERT, '#sPin');
   const checkEarly = Number(form.checkEarly);
   const data: Partial<FarmSettings> = {
     name: form.name.trim() || 'My farm',

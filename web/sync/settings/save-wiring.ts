@@ -1,8 +1,9 @@
 // The page's "Save settings" (card and save bar), the save bar itself and the rebreed quick buttons.
 import { $, $$ } from '../../core/kit/dom';
-import { toast } from '../../core/kit/toast';
-import { errorText } from '../../core/error-text';
-import { appendEvents, appState } from '../../core/store/records';
+import { clearRefusal, isRefusal } from '../../core/kit/refusal';
+import { refuseInCard } from './card-refusal';
+import { saveNow } from '../../core/kit/save';
+import { appState } from '../../core/store/records';
 import { setDevicePrefs } from '../../core/store/device-prefs';
 import { hashPin } from '../../core/store/pin';
 import { readSettingsForm } from './read-form';
@@ -19,24 +20,16 @@ function showSaveBar(root: ParentNode): void {
   if (bar) bar.hidden = false;
 }
 
-/** Reads, checks and saves the farm-wide settings as one farm.set; false when a check stopped it. */
-export async function saveSettings(root: ParentNode): Promise<boolean> {
+/** Reads, checks and saves the farm-wide settings as one farm.set; false when a check or the write stopped it. */
+export async function saveSettings(root: HTMLElement): Promise<boolean> {
+  clearRefusal(root);
   const checked = checkSettings(readSettingsForm(root, appState));
-  if ('alert' in checked) {
-    alert(checked.alert);
-    return false;
-  }
+  if (isRefusal(checked)) return refuseInCard(root, checked);
   const data: Record<string, unknown> = { ...checked.data };
   if (checked.pin !== null) data.pinHash = await hashPin(checked.pin);
-  try {
-    await appendEvents({ kind: 'farm.set', data });
-  } catch (err) {
-    alert("Couldn't save: " + errorText(err));
-    return false;
-  }
+  if (!(await saveNow([{ kind: 'farm.set', data }], { toast: 'Settings saved' }))) return false;
   const person = $<HTMLSelectElement>('#sPerson', root);
   if (person) setDevicePrefs({ person: person.value || null });
-  toast('Settings saved');
   return true;
 }
 

@@ -4,6 +4,7 @@ import { localToday } from '../../../core/dates';
 import { dIn, val } from '../../../core/kit/date-fields';
 import { esc } from '../../../core/kit/escape';
 import { modal, tell } from '../../../core/kit/modal';
+import { refusal } from '../../../core/kit/refusal';
 import { toast } from '../../../core/kit/toast';
 import type { AppState } from '../../../core/state/app-state';
 import type { Equipment } from '../../../core/state/types/equipment';
@@ -24,13 +25,11 @@ export function costForm(state: AppState, machine: Equipment): void {
   modal(`Add a cost - ${machine.name}`, body, async (b) => {
     const date = val(b, '#ecDate');
     if (!date) {
-      await tell('Date', 'Type a date like 11/01/2026.');
-      return false;
+      return refusal('Type a date like 11/01/2026.', '#ecDate');
     }
     const cost = parseAmount(val(b, '#ecCost'));
     if (cost === null || !(cost > 0)) {
-      await tell('Cost', 'Type how much it cost.');
-      return false;
+      return refusal('Type how much it cost.', '#ecCost');
     }
     await appendEvents(machineCostRecord(machine, { date, amount: cost, what: val(b, '#ecWhat') || 'Cost', category: val(b, '#ecCat') }).record);
     toast('Added to Money');

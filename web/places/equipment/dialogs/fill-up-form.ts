@@ -3,7 +3,8 @@ import { isParentMode } from '../../../core/authority/parent-mode';
 import { localToday } from '../../../core/dates';
 import { dIn, val } from '../../../core/kit/date-fields';
 import { esc } from '../../../core/kit/escape';
-import { modal, tell } from '../../../core/kit/modal';
+import { modal } from '../../../core/kit/modal';
+import { refusal } from '../../../core/kit/refusal';
 import { currentPerson } from '../../../core/kit/notes';
 import { toast } from '../../../core/kit/toast';
 import type { NewRecord } from '../../../core/log/new-record';
@@ -31,24 +32,20 @@ export function fillUpForm(state: AppState, machine: Equipment): void {
   modal(`⛽ Fill-up - ${machine.name}`, body, async (b) => {
     const date = val(b, '#fuDate');
     if (!date) {
-      await tell('Date', 'Type a date like 11/01/2026.');
-      return false;
+      return refusal('Type a date like 11/01/2026.', '#fuDate');
     }
     const amount = typedNumber(val(b, '#fuAmount'), AMOUNT);
     if (amount === null || !(amount > 0)) {
-      await tell('Fuel', 'Type how much went in.');
-      return false;
+      return refusal('Type how much went in.', '#fuAmount');
     }
     const meter = machine.meter !== 'none' ? typedNumber(val(b, '#fuMeter'), METER) : null;
     if (meter !== null && !(meter >= 0)) {
-      await tell('Reading', 'Type the number on the meter, or leave it blank.');
-      return false;
+      return refusal('Type the number on the meter, or leave it blank.', '#fuMeter');
     }
     if (meter !== null && !(await confirmLowerMeter(machine, meter))) return false;
     const cost = parent ? parseAmount(val(b, '#fuCost')) : null;
     if (Number.isNaN(cost)) {
-      await tell('Cost', 'Type a number for the cost, or leave it blank.');
-      return false;
+      return refusal('Type a number for the cost, or leave it blank.', '#fuCost');
     }
     const records: NewRecord[] = [];
     let mid: string | null = null;

@@ -4,7 +4,8 @@ import { localToday } from '../../../core/dates';
 import { dIn, val } from '../../../core/kit/date-fields';
 import { $$ } from '../../../core/kit/dom';
 import { esc } from '../../../core/kit/escape';
-import { modal, tell } from '../../../core/kit/modal';
+import { modal } from '../../../core/kit/modal';
+import { refusal } from '../../../core/kit/refusal';
 import { currentPerson } from '../../../core/kit/notes';
 import { toast } from '../../../core/kit/toast';
 import type { NewRecord } from '../../../core/log/new-record';
@@ -44,19 +45,16 @@ export function jobDoneForm(state: AppState, machine: Equipment, jid: string): v
   modal(`Done - ${title}`, body, async (b) => {
     const date = val(b, '#jdDate');
     if (!date) {
-      await tell('Date', 'Type a date like 11/01/2026.');
-      return false;
+      return refusal('Type a date like 11/01/2026.', '#jdDate');
     }
     const meter = machine.meter !== 'none' ? typedNumber(val(b, '#jdMeter'), METER) : null;
     if (meter !== null && !(meter >= 0)) {
-      await tell('Reading', 'Type the number on the meter, or leave it blank.');
-      return false;
+      return refusal('Type the number on the meter, or leave it blank.', '#jdMeter');
     }
     if (meter !== null && !(await confirmLowerMeter(machine, meter))) return false;
     const cost = parent ? parseAmount(val(b, '#jdCost')) : null;
     if (Number.isNaN(cost)) {
-      await tell('Cost', 'Type a number for the cost, or leave it blank.');
-      return false;
+      return refusal('Type a number for the cost, or leave it blank.', '#jdCost');
     }
     const note = val(b, '#jdNote');
     const uses = $$<HTMLInputElement>('[data-part]', b).filter((c) => c.checked).map((c) => ({ pid: c.dataset.part ?? '', n: 1 }));

@@ -4,6 +4,7 @@ import { val } from '../../../core/kit/date-fields';
 import { $, $$ } from '../../../core/kit/dom';
 import { esc } from '../../../core/kit/escape';
 import { ask, closeModalRender, modal, tell } from '../../../core/kit/modal';
+import { refusal } from '../../../core/kit/refusal';
 import { toast } from '../../../core/kit/toast';
 import { equipJob } from '../../../core/records/equipment/service';
 import type { AppState } from '../../../core/state/app-state';
@@ -34,14 +35,12 @@ export function serviceJobForm(state: AppState, machine: Equipment, jid: string 
   const box = modal(`${job ? 'Edit job' : 'Add a job'} - ${machine.name}`, body, async (b) => {
     const jobTitle = val(b, '#sjTitle');
     if (!jobTitle) {
-      await tell('Job', 'Type what the job is.');
-      return false;
+      return refusal('Type what the job is.', '#sjTitle');
     }
     const every = hasMeter ? typedNumber(val(b, '#sjEvery'), METER) : null;
     const days = typedNumber(val(b, '#sjDays'), DAYS);
     if ((every !== null && !(every > 0)) || (days !== null && !(Math.round(days) > 0))) {
-      await tell('How often', 'Type a number (or leave it blank).');
-      return false;
+      return refusal('Type a number (or leave it blank).', every !== null && !(every > 0) ? '#sjEvery' : '#sjDays');
     }
     await appendEvents(equipJob({ eid: machine.eid, jid: job?.jid ?? newId(), title: jobTitle, every, days: days === null ? null : Math.round(days) }));
     toast(every === null && days === null ? 'Job saved - add how often when you have the manual' : 'Job saved');

@@ -5,6 +5,7 @@ import { badDate, dIn, val } from '../../../core/kit/date-fields';
 import { $ } from '../../../core/kit/dom';
 import { esc } from '../../../core/kit/escape';
 import { modal, tell } from '../../../core/kit/modal';
+import { refusal } from '../../../core/kit/refusal';
 import { toast } from '../../../core/kit/toast';
 import { equipSet } from '../../../core/records/equipment/machines';
 import type { AppState } from '../../../core/state/app-state';
@@ -52,17 +53,14 @@ export function machineForm(state: AppState, machine: Equipment | null): void {
   const box = modal(machine ? `Edit ${machine.name}` : 'Add a machine', machineFormBody(state, machine), async (b) => {
     const name = val(b, '#eqName');
     if (!name) {
-      await tell('Name', 'Give the machine a name.');
-      return false;
+      return refusal('Give the machine a name.', '#eqName');
     }
     if (badDate(b, '#eqBought')) {
-      await tell('Date', 'Bought: type a date like 05/14/2022, or leave it blank.');
-      return false;
+      return refusal('Bought: type a date like 05/14/2022, or leave it blank.', '#eqBought');
     }
     const price = parseAmount(val(b, '#eqPrice'));
     if (Number.isNaN(price)) {
-      await tell('Price', 'Type a number for the price, or leave it blank.');
-      return false;
+      return refusal('Type a number for the price, or leave it blank.', '#eqPrice');
     }
     const file = $<HTMLInputElement>('#eqPic', b)?.files?.[0];
     let photo = pictureRemoved ? null : (machine?.photo ?? null);

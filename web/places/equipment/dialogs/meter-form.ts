@@ -2,7 +2,8 @@
 import { localToday } from '../../../core/dates';
 import { dIn, val } from '../../../core/kit/date-fields';
 import { esc } from '../../../core/kit/escape';
-import { modal, tell } from '../../../core/kit/modal';
+import { modal } from '../../../core/kit/modal';
+import { refusal } from '../../../core/kit/refusal';
 import { currentPerson } from '../../../core/kit/notes';
 import { toast } from '../../../core/kit/toast';
 import { equipMeter } from '../../../core/records/equipment/history';
@@ -24,13 +25,11 @@ export function meterReadingForm(state: AppState, machine: Equipment): void {
   modal(`Log ${meterUnitWord(state, machine)} - ${machine.name}`, body, async (b) => {
     const value = typedNumber(val(b, '#mrValue'), METER);
     if (value === null || !(value >= 0)) {
-      await tell('Reading', 'Type the number on the meter.');
-      return false;
+      return refusal('Type the number on the meter.', '#mrValue');
     }
     const date = val(b, '#mrDate');
     if (!date) {
-      await tell('Date', 'Type a date like 11/01/2026.');
-      return false;
+      return refusal('Type a date like 11/01/2026.', '#mrDate');
     }
     if (!(await confirmLowerMeter(machine, value))) return false;
     await appendEvents(equipMeter({ eid: machine.eid, value, date, by: currentPerson() }));

@@ -4,6 +4,7 @@ import { val } from '../../../core/kit/date-fields';
 import { $ } from '../../../core/kit/dom';
 import { esc } from '../../../core/kit/escape';
 import { ask, closeModalRender, modal, tell } from '../../../core/kit/modal';
+import { refusal } from '../../../core/kit/refusal';
 import { toast } from '../../../core/kit/toast';
 import { equipPart } from '../../../core/records/equipment/service';
 import type { AppState } from '../../../core/state/app-state';
@@ -30,14 +31,12 @@ export function partForm(state: AppState, machine: Equipment, part: Part | null)
   const box = modal(`${part ? 'Part' : 'Add a part'} - ${machine.name}`, body, async (b) => {
     const name = val(b, '#ptName');
     if (!name) {
-      await tell('Part', 'Type what the part is.');
-      return false;
+      return refusal('Type what the part is.', '#ptName');
     }
     const qty = typedNumber(val(b, '#ptQty'), AMOUNT) ?? 0;
     const min = typedNumber(val(b, '#ptMin'), AMOUNT);
     if (!(qty >= 0) || (min !== null && !(min >= 0))) {
-      await tell('How many', 'Type a number.');
-      return false;
+      return refusal('Type a number.', qty >= 0 ? '#ptMin' : '#ptQty');
     }
     const jid = jobs.length ? val(b, '#ptJob') || null : (part?.jid ?? null);
     await appendEvents(equipPart({ eid: machine.eid, pid: part?.pid ?? newId(), name, partNo: val(b, '#ptNo'), qty: Math.round(qty), min: min === null ? null : Math.round(min), jid }));

@@ -4,7 +4,8 @@ import { localToday } from '../../../core/dates';
 import { dIn, val } from '../../../core/kit/date-fields';
 import { $ } from '../../../core/kit/dom';
 import { esc } from '../../../core/kit/escape';
-import { ask, closeModalRender, modal, tell } from '../../../core/kit/modal';
+import { ask, closeModalRender, modal } from '../../../core/kit/modal';
+import { refusal } from '../../../core/kit/refusal';
 import { currentPerson } from '../../../core/kit/notes';
 import { toast } from '../../../core/kit/toast';
 import type { NewRecord } from '../../../core/log/new-record';
@@ -38,23 +39,19 @@ export function repairForm(state: AppState, machine: Equipment, repair: Repair |
   const box = modal(`${repair ? 'Repair' : 'Log a repair'} - ${machine.name}`, body, async (b) => {
     const date = val(b, '#rpDate');
     if (!date) {
-      await tell('Date', 'Type a date like 11/01/2026.');
-      return false;
+      return refusal('Type a date like 11/01/2026.', '#rpDate');
     }
     const what = val(b, '#rpWhat');
     if (!what) {
-      await tell('Repair', 'Say what broke or what was done.');
-      return false;
+      return refusal('Say what broke or what was done.', '#rpWhat');
     }
     const typedMeter = machine.meter !== 'none' ? typedNumber(val(b, '#rpMeter'), METER) : null;
     if (typedMeter !== null && !(typedMeter >= 0)) {
-      await tell('Reading', 'Type the number on the meter, or leave it blank.');
-      return false;
+      return refusal('Type the number on the meter, or leave it blank.', '#rpMeter');
     }
     const cost = parent ? parseAmount(val(b, '#rpCost')) : null;
     if (Number.isNaN(cost)) {
-      await tell('Cost', 'Type a number for the cost, or leave it blank.');
-      return false;
+      return refusal('Type a number for the cost, or leave it blank.', '#rpCost');
     }
     const records: NewRecord[] = [];
     const money: { cost?: number | null; photo?: string | null; mid?: string | null } = {};
