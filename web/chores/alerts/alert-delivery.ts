@@ -59,7 +59,9 @@ export function createAlertDelivery(env: DeliveryEnv): AlertDelivery {
   }
 
   async function scheduleAlerts(): Promise<void> {
-    plan = planAlerts(env.state(), env.now(), env.today(), {
+    // The PC plans from 6 hours back, so an alert that fell due while the program was closed still shows.
+    const from = env.android ? env.now() : env.now() - LATE_LIMIT_MS;
+    plan = planAlerts(env.state(), from, env.today(), {
       person: env.kidsPerson(), days: PLAN_DAYS, max: env.android ? 60 : 200,
     });
     if (!env.android) return;
