@@ -17,6 +17,7 @@ const PC = 'pc1';
 
 const base = [
   ev('device.set', { dev: PC, name: 'PC', kind: 'pc', pid: null }, PC, '2026-01-01T00:00:00.000Z'),
+  ev('device.set', { dev: PHONE, name: "Mom's phone", kind: 'phone', pid: 'ma', parent: true }, PC, '2026-01-01T00:00:00.000Z'),
   ev('person.set', { pid: 'ann', name: 'Ann', role: 'youth', active: true }, PC, '2026-01-01T00:00:00.000Z'),
   ev('person.set', { pid: 'ma', name: 'Mom', role: 'parent', active: true }, PC, '2026-01-01T00:00:00.000Z'),
   ev('chore.set', { cid: 'eggs', title: 'Collect eggs', every: 'daily', start: '2026-01-01', assign: ['ann'] }, PC, '2026-01-01T00:00:00.000Z'),
@@ -179,7 +180,7 @@ describe('arrivals for the person using this device', () => {
       ev('photo.submit', { id: 's2', photo: 'x', by: 'ma', uid: 'u1', kind: 'tag', tag: '', note: '' }, PHONE, at)], kid, []],
     ['a parent: pictures to review', [ev('photo.submit', { id: 's3', photo: 'x', by: 'ann', uid: 'u1', kind: 'tag', tag: '', note: '' }, PHONE, at)], {},
       ['📥 Ann sent a tag picture of Daisy']],
-    ['a problem report for a parent', [ev('problem.report', { id: 'pr1', date: DAY, by: 'ann', kind: 'fence', urgency: 'now', where: 'North gate', note: '' }, PHONE, at)], {},
+    ['a problem report for a parent', [ev('problem.report', { id: 'pr1', photo: 'px', date: DAY, by: 'ann', kind: 'fence', urgency: 'now', where: 'North gate', note: '' }, PHONE, at)], {},
       ['problems']],
   ])('%s', (_name, arrived, over, shown) => {
     const { ctx } = ctxOf(arrived, over);
@@ -187,7 +188,7 @@ describe('arrivals for the person using this device', () => {
   });
 
   test('a problem notifies its notice and opens the pop-up', () => {
-    const report = ev('problem.report', { id: 'pr1', date: DAY, by: 'ann', kind: 'fence', urgency: 'now', where: 'North gate', note: '' }, PHONE, iso(DAY, '21:00'));
+    const report = ev('problem.report', { id: 'pr1', photo: 'px', date: DAY, by: 'ann', kind: 'fence', urgency: 'now', where: 'North gate', note: '' }, PHONE, iso(DAY, '21:00'));
     const { ctx } = ctxOf([report]);
     const rec = recordingOutlets(() => true, memoryStore());
     showArrivalGroups(arrivalGroups(ctx, [report]), rec.out);
@@ -196,7 +197,7 @@ describe('arrivals for the person using this device', () => {
   });
 
   test('events older than their kind allows give nothing: a cheer after 24 hours, a send-back after 12', () => {
-    const cheer = ev('chore.cheer', { cid: 'eggs', date: DAY, to: 'ann', by: 'ma', msg: 'Yay', undo: false }, PHONE, iso('2026-06-19', '21:30'));
+    const cheer = ev('chore.cheer', { cid: 'eggs', date: DAY, to: 'ann', by: 'ma', msg: 'Yay', undo: false }, PHONE, iso('2026-06-19', '22:30'));
     const back = ev('chore.undo', { cid: 'eggs', date: DAY, back: true, by: 'ma', to: 'ann', reason: '' }, PHONE, iso(DAY, '09:30'));
     const { ctx } = ctxOf([cheer, back], kid);
     expect(arrivalGroups(ctx, [cheer, back])).toEqual([{ show: 'cheer', cheers: [{ title: 'Yay - Mom', body: 'Collect eggs' }], notify: [{ title: 'Yay - Mom', body: 'Collect eggs' }] }]);
