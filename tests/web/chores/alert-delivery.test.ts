@@ -4,6 +4,7 @@ import { createAlertDelivery, FIRED_KEY, SCHEDULED_KEY, testAlerts, type Deliver
 import type { NotificationRequest, NotificationService } from '../../../web/chores/alerts/notification-service';
 import type { AppState } from '../../../web/core/state/app-state';
 import { choreSet, farmWith } from './support';
+import { ev } from '../core/support/events';
 
 const DAY = '2026-06-20';
 const MIN = 60_000;
@@ -143,5 +144,25 @@ describe('Turn on / Test alerts', () => {
     const answer = await testAlerts(env, delivery);
     expect(fake.sent[0]).toMatchObject({ title: 'Barnlow alerts are on', body: 'This is what a reminder looks like.' });
     expect(answer).toBe(`On. ${delivery.currentPlan().length} alerts are set for the next 30 days.`);
+  });
+});
+
+describe('a withdrawal hold ending', () => {
+  test('planned the day before, it still shows at the alert time of its clear day after a re-plan past midnight', async () => {
+    const held = farmWith(
+      ev('unit.add', { uid: 'g1', kind: 'animal', species: 'goat', name: 'Daisy', sex: 'F', status: 'active' }, 'pc', '2026-01-01T00:00:00.000Z'),
+      ev('treat', { tid: 't1', uids: ['g1'], date: '2026-06-12', product: 'Drug', meat_days: 7 }, 'pc', '2026-06-12T12:00:00.000Z'),
+    );
+    const { clock, env, delivery, sent } = setUp(held);
+    clock.now = atTime('2026-06-19', '23:00');
+    env.today = () => '2026-06-19';
+    await delivery.scheduleAlerts();
+    expect(delivery.currentPlan().map((i) => i.key)).toContain('hold|t1|meat|2026-06-20');
+    clock.now = atTime(DAY, '00:30');
+    env.today = () => DAY;
+    await delivery.scheduleAlerts();
+    clock.now = atTime(DAY, '06:00') + 5_000;
+    await delivery.fireDueAlerts();
+    expect(sent.map((n) => n.title)).toEqual(['✅ Daisy: meat (harvest) OK again today']);
   });
 });

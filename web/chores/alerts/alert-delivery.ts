@@ -61,10 +61,18 @@ export function createAlertDelivery(env: DeliveryEnv): AlertDelivery {
   async function scheduleAlerts(): Promise<void> {
     // The PC plans from 6 hours back, so an alert that fell due while the program was closed still shows.
     const from = env.android ? env.now() : env.now() - LATE_LIMIT_MS;
-    plan = planAlerts(env.state(), from, env.today(), {
+    const next = planAlerts(env.state(), from, env.today(), {
       person: env.kidsPerson(), days: PLAN_DAYS, max: env.android ? 60 : 200,
     });
-    if (!env.android) return;
+    if (env.android) plan = next;
+    else {
+      // A hold ends on its clear day, when it is no longer running and so no longer planned: the PC
+      // keeps the end it planned the day before until it has been shown.
+      const keys = new Set(next.map((i) => i.key));
+      const kept = plan.filter((i) => i.key.startsWith('hold|') && !keys.has(i.key) && i.at > from);
+      plan = [...next, ...kept].sort((a, b) => a.at - b.at);
+      return;
+    }
     const service = env.notifications();
     if (!service || !(await alertsAllowed())) return;
     try {
