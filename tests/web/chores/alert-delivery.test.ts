@@ -1,5 +1,6 @@
 import { describe, expect, test } from 'vitest';
 import { atTime } from '../../../web/chores/alerts';
+import { backgroundConfigOf, backgroundConfigText } from '../../../web/chores/alerts';
 import { createAlertDelivery, FIRED_KEY, SCHEDULED_KEY, testAlerts, type DeliveryEnv } from '../../../web/chores/alerts/alert-delivery';
 import type { NotificationRequest, NotificationService } from '../../../web/chores/alerts/notification-service';
 import type { AppState } from '../../../web/core/state/app-state';
@@ -164,5 +165,31 @@ describe('a withdrawal hold ending', () => {
     clock.now = atTime(DAY, '06:00') + 5_000;
     await delivery.fireDueAlerts();
     expect(sent.map((n) => n.title)).toEqual(['✅ Daisy: meat (harvest) OK again today']);
+  });
+});
+
+describe("the phone's background-check configuration", () => {
+  const sync = { url: 'https://relay.example/api/barnlow-sync.php', farm: 'F1', key: 'K1', lastSeq: 42 };
+  const state = farmWith(
+    ev('person.set', { pid: 'ann', name: 'Ann', role: 'youth', active: true }, 'pc', '2026-01-01T00:00:00.000Z'),
+    choreSet('water', { title: 'Water', timerOff: true }),
+    ev('device.set', { dev: 'ph1', kind: 'phone', name: "Ann's phone", pid: 'ann' }, 'pc', '2026-01-01T00:00:00.000Z'),
+  );
+  const prefs = { person: null, youth: false, pedGens: 4, theme: 'light', edgeTop: 0, edgeBot: 0 };
+
+  test.each([
+    ['sync off', null, {}],
+    ['the check switched off', sync, { bgPush: 'off' }],
+  ])('%s gives "{}"', (_name, relay, extra) => {
+    expect(backgroundConfigText(backgroundConfigOf(state, { ...prefs, ...extra }, relay, 'ph1'))).toBe('{}');
+  });
+
+  test('with sync on: the relay, the person the device list ties to the phone, quiet hours, names and timers', () => {
+    const config = JSON.parse(backgroundConfigText(backgroundConfigOf(state, { ...prefs, timerRepeat: 10 }, sync, 'ph1'))) as Record<string, unknown>;
+    expect(config).toMatchObject({
+      url: sync.url, farm: 'F1', key: 'K1', dev: 'ph1', person: 'ann', youth: false, doneAlerts: 'on', qf: '21:00', qt: '06:00', lastSeq: 42,
+      names: { c: { water: 'Water' }, p: { ann: { n: 'Ann', r: 'youth' } }, k: { fence: 'Fence or gate broken' } },
+      timers: { on: true, rep: 10, sound: 'alarm', off: ['water'] },
+    });
   });
 });
