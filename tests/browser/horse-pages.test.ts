@@ -263,7 +263,7 @@ test('turnout, blanketing, a ride, a heat, egg counts, the farrier cycle and the
   await page.click('text=Open the emergency card');
   await page.waitForSelector('.eccard');
   expect(await page.textContent('.eccard')).toContain('⚠ Allergies: Penicillin <hives>');
-  expect(await page.textContent('.eccard')).toContain('VetDr Ames 555-0123');
+  expect(await page.textContent('.eccard')).toContain('VetDr Ames 📞 555-0123');
 });
 
 test('the emergency card link stands as a full button, earlier feeding charts show one a line, and the feeding chart and barn sheet fit a phone screen', async () => {

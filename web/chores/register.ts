@@ -31,6 +31,7 @@ import { currentPerson } from '../core/kit/notes';
 import { syncButton, wireSyncButton } from './done-by/sync-button';
 import { startChoreCheers } from './cheers/react';
 import { setAlarmPermissionAsk } from './phone-alarms/alarm-bridge';
+import { alertsAllowed, setAlertSink, startAlerts } from './alerts';
 
 registerPage('todayPage', drawToday);
 // A device in kids mode shows its child's own home.
@@ -102,3 +103,8 @@ registerCard('home', {
 });
 
 // The phone's alarm problem and the alarm check, for the kids' home's "Fix it".
+
+// Alert delivery: planning as the records change, the PC's showing of due alerts, arrivals from other devices.
+registerService('startAlerts', startAlerts);
+registerService('setAlertSink', setAlertSink);
+registerService('alertsAllowed', (ask) => alertsAllowed(ask));

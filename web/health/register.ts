@@ -6,6 +6,7 @@ import { esc } from '../core/kit/escape';
 import { appState } from '../core/store/records';
 import { registerCard } from '../core/shell/card-registry';
 import { registerService } from '../core/shell/service-registry';
+import { callLogPrompt, callsToLog, promptWhenVisible, wireCallsToLog } from './calls/call-log';
 import { farmTasks, taskState, type CareTask } from './care';
 import { blankWithdrawalChecks } from './withdrawal/checks';
 import { holdBadges } from './withdrawal/displays';
@@ -85,3 +86,14 @@ registerAnimalCard('health', {
 registerService('medicalPopup', medicalPopup);
 registerCard('settings', medicalSettingsShellCard);
 registerCard('home', { key: 'medical', order: 40, parentOnly: true, html: (state) => medicalPreview(state), wire: (root) => wireMedicalPreview(root) });
+
+// The call log: the question soon after a call, and the calls not yet logged in "Needs attention".
+let callPromptStarted = false;
+registerService('callLogPrompt', () => {
+  if (!callPromptStarted) {
+    callPromptStarted = true;
+    promptWhenVisible();
+  }
+  callLogPrompt();
+});
+registerCard('home', { key: 'callsToLog', order: 40, html: () => callsToLog(), wire: (root) => wireCallsToLog(root) });

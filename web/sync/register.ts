@@ -8,7 +8,7 @@ import { deviceId } from '../core/store/records';
 import { settingsPage } from './settings/settings-page';
 import { farmCard } from './settings/farm-card';
 import { choreTimesCard, feedTrackingCard, phoneAlertsCard } from './settings/chore-cards';
-import { wirePhoneAlertsCard } from './settings/alerts-wiring';
+import { wireAlertRows } from './settings/alert-rows';
 import { peopleCard, themeCard, thisDeviceCard } from './settings/device-cards';
 import { wirePeopleCard, wireThemeCard, wireThisDeviceCard } from './settings/device-wiring';
 import { cheersCard, timersCard, wireCheersCard, wireTimersCard } from './settings/habit-cards';
@@ -25,6 +25,7 @@ import { restoreHold } from './restore/restore-hold';
 import { syncConfig } from './relay/config';
 import { setSyncVersion } from './relay/request';
 import { syncStatus } from './relay/sync-status';
+import { backgroundReport, startBackgroundConfig } from './background/background-check';
 
 registerPage('settingsPage', settingsPage);
 
@@ -33,7 +34,7 @@ registerCard('settings', { key: 'theme', order: 1, html: () => themeCard(), wire
 registerCard('settings', { key: 'farm', order: 10, html: farmCard });
 registerCard('settings', { key: 'choreTimes', order: 11, html: choreTimesCard });
 registerCard('settings', { key: 'cheers', order: 12, html: () => cheersCard(), wire: (root) => wireCheersCard(root) });
-registerCard('settings', { key: 'alerts', order: 13, html: (state) => phoneAlertsCard(state, isParentMode(state)), wire: (root) => wirePhoneAlertsCard(root) });
+registerCard('settings', { key: 'alerts', order: 13, html: (state) => phoneAlertsCard(state, isParentMode(state)), wire: (root) => wireAlertRows(root) });
 registerCard('settings', { key: 'timers', order: 14, html: () => timersCard(), wire: (root) => wireTimersCard(root) });
 registerCard('settings', { key: 'feedModes', order: 15, html: feedTrackingCard });
 registerCard('settings', {
@@ -58,6 +59,7 @@ registerCard('settings', { key: 'about', order: 28, html: aboutCard, wire: (root
 registerService('syncConfig', syncConfig);
 registerService('syncStatus', syncStatus);
 registerService('setSyncVersion', setSyncVersion);
+registerService('startBackgroundConfig', startBackgroundConfig);
 registerService('recordThisDevice', (version) => void recordThisDevice(version));
 registerService('checkForUpdates', (version, out) => void checkForUpdates(version, out));
 registerService('dailyUpdateCheck', (version) => dailyUpdateCheck(version));
@@ -69,3 +71,4 @@ registerService('restoreHold', () => {
 });
 
 (window as unknown as { __wbqUpdate?: (event: string, value: unknown) => void }).__wbqUpdate = phoneUpdateCallback;
+(window as unknown as { __wbqBg?: (state: unknown, text: unknown) => void }).__wbqBg = backgroundReport;

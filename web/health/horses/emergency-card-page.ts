@@ -10,6 +10,7 @@ import { expiryText } from './paper-expiry';
 import { missingPage, printBar } from './print-bar';
 import { routeHref } from '../../core/shell/location';
 import { statementDate } from './statement-page';
+import { telLink } from '../calls/tel-links';
 
 const SEX_WORDS: Readonly<Record<string, string>> = { F: 'Mare', M: 'Stallion', W: 'Gelding' };
 
@@ -23,13 +24,13 @@ export function horseIdLine(unit: Unit, today: string): string {
 }
 
 /** Rows of the contact table: label, the names' keys and the phone's key. */
-const CONTACT_ROWS: readonly { label: string; names: readonly string[]; phone?: string }[] = [
-  { label: 'Vet', names: ['vet'], phone: 'vetPhone' },
-  { label: 'Back-up vet', names: ['vet2'], phone: 'vet2Phone' },
-  { label: 'Farrier', names: ['farrier'], phone: 'farrierPhone' },
-  { label: 'Owner', names: ['owner'], phone: 'ownerPhone' },
-  { label: 'Second contact', names: ['alt'], phone: 'altPhone' },
-  { label: 'Insurance', names: ['insurer', 'policy'], phone: 'insurerPhone' },
+const CONTACT_ROWS: readonly { label: string; names: readonly string[]; phone?: string; role?: string }[] = [
+  { label: 'Vet', names: ['vet'], phone: 'vetPhone', role: 'vet' },
+  { label: 'Back-up vet', names: ['vet2'], phone: 'vet2Phone', role: 'vet2' },
+  { label: 'Farrier', names: ['farrier'], phone: 'farrierPhone', role: 'farrier' },
+  { label: 'Owner', names: ['owner'], phone: 'ownerPhone', role: 'owner' },
+  { label: 'Second contact', names: ['alt'], phone: 'altPhone', role: 'alt' },
+  { label: 'Insurance', names: ['insurer', 'policy'], phone: 'insurerPhone', role: 'insurer' },
   { label: 'Microchip', names: ['chip'] },
 ];
 
@@ -40,7 +41,8 @@ function contactRows(unit: Unit, today: string): string {
     const names = r.names.map((k) => (k === 'policy' && text(k) ? `Policy ${text(k)}` : text(k))).filter(Boolean).join(' · ');
     const phone = r.phone ? text(r.phone) : '';
     if (!names && !phone) return '';
-    return `<tr><th>${esc(r.label)}</th><td>${names ? `<b>${esc(names)}</b>` : ''}${phone ? ` ${esc(phone)}` : ''}</td></tr>`;
+    const link = phone ? telLink(phone, { uid: unit.uid, role: r.role, name: text(r.names[0]!) }) : '';
+    return `<tr><th>${esc(r.label)}</th><td>${names ? `<b>${esc(names)}</b>` : ''}${link ? ` ${link}` : ''}</td></tr>`;
   }).join('');
   const coggins = (unit.horse?.papers ?? []).filter((p) => p.kind === 'coggins')
     .sort((a, b) => (a.expires ?? '').localeCompare(b.expires ?? '')).pop();

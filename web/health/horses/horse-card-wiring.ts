@@ -1,5 +1,7 @@
 // Wiring of the horse card: each button opens its form; pictures load; "Add as chores" writes the chores.
 import { isParentMode } from '../../core/authority/parent-mode';
+import { wireCallTaps } from '../calls/horse-contacts';
+import { wireTelLinks } from '../calls/tel-links';
 import { localToday } from '../../core/dates';
 import { tell } from '../../core/kit/modal';
 import { toast } from '../../core/kit/toast';
@@ -72,4 +74,6 @@ export function wireHorsePapers(pageRoot: HTMLElement, unit: Unit): void {
   if (!card) return;
   fillPictures(card);
   wireButtons(card, unit, papersAction);
+  wireTelLinks(card);
+  wireCallTaps(card, unit);
 }

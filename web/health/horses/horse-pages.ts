@@ -1,5 +1,6 @@
 // The routed horse pages: each drawn through the shell under the Animals entry, then wired.
 import { isParentMode } from '../../core/authority/parent-mode';
+import { wireTelLinks } from '../calls/tel-links';
 import { localToday } from '../../core/dates';
 import { appRoot } from '../../core/shell/page-shell';
 import { navigate } from '../../core/shell/location';
@@ -34,7 +35,10 @@ export function boardStatementPage(shell: PageShell, arg: string): void {
 
 export function horseCardPage(shell: PageShell, uid: string): void {
   const root = draw(shell, emergencyCardMarkup(appState, uid, localToday(), isParentMode(appState)));
-  if (root) fillPictures(root);
+  if (root) {
+    fillPictures(root);
+    wireTelLinks(root);
+  }
 }
 
 export function horseFormsPage(shell: PageShell): void {

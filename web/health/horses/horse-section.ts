@@ -1,5 +1,6 @@
 // The daily-care half of the horse card: boarding, turnout, feeding chart, blanketing, riding and heats.
 import { dollars, fromCents, sumCents } from '../../shared/money/cents';
+import { telLink } from '../calls/tel-links';
 import { shortDate } from '../../core/dates';
 import { fixButtons } from '../../core/fixes/fix-buttons';
 import { esc } from '../../core/kit/escape';
@@ -29,7 +30,7 @@ function boardingPart(state: AppState, unit: Unit, view: HorseView): string {
   const card = unit.horse!.card;
   const owner = String(card.owner ?? '');
   const phone = String(card.ownerPhone ?? '');
-  const terms = (owner ? `Owner <b>${esc(owner)}</b>${phone ? ` ${esc(phone)}` : ''} · ` : '') +
+  const terms = (owner ? `Owner <b>${esc(owner)}</b>${phone ? ` ${telLink(phone, { uid: unit.uid, role: 'owner', name: owner })}` : ''} · ` : '') +
     `<b>${esc(dollars(board.rate))}</b> a ${esc(board.per)}` +
     (board.start ? ` · since ${esc(shortDate(board.start, view.today))}` : '') +
     (board.end ? ` · until ${esc(shortDate(board.end, view.today))}` : '') +

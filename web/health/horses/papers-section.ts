@@ -1,5 +1,7 @@
 // The horse card as a whole: papers, farrier, worms, the daily-care half and the emergency card.
 import { dollars } from '../../shared/money/cents';
+import { horseContacts } from '../calls/horse-contacts';
+import { callHistory } from '../calls/call-texts';
 import { shortDate } from '../../core/dates';
 import { fixButtons } from '../../core/fixes/fix-buttons';
 import { esc } from '../../core/kit/escape';
@@ -91,10 +93,11 @@ function wormsPart(state: AppState, unit: Unit, view: HorseView): string {
   return html + '<p class="muted small">Shedder levels are the AAEP\'s guide (Under 200 EPG low, 200-500 moderate, over 500 high) - your vet decides when and what to deworm with. A count 10-14 days after deworming shows whether the dewormer worked.</p>';
 }
 
-function emergencyPart(unit: Unit, view: HorseView): string {
-  return sectionHead('🚑 Emergency card', '') +
+function emergencyPart(state: AppState, unit: Unit, view: HorseView): string {
+  return sectionHead('🚑 Emergency card', '') + horseContacts(unit) +
     `<p><a class="btn" href="${esc(routeHref('horsecard', unit.uid))}">Open the emergency card</a>` +
-    (view.parent ? ` <button type="button" class="btn ghost" data-h="card">Edit the card</button>` : '') + '</p>';
+    (view.parent ? ` <button type="button" class="btn ghost" data-h="card">Edit the card</button>` : '') + '</p>' +
+    callHistory(state, unit, false, view.today);
 }
 
 /** The "🐴 Horse care" card of a horse's page. */
@@ -102,5 +105,5 @@ export function horsePapersSection(state: AppState, unit: Unit, view: HorseView)
   const sec = (html: string): string => `<div class="hsec">${html}</div>`;
   return `<section class="card horsecard" data-uid="${esc(unit.uid)}"><h2>🐴 Horse care</h2>` +
     sec(papersPart(unit, view)) + sec(farrierPart(state, unit, view)) + sec(wormsPart(state, unit, view)) +
-    horseSection(state, unit, view) + sec(emergencyPart(unit, view)) + '</section>';
+    horseSection(state, unit, view) + sec(emergencyPart(state, unit, view)) + '</section>';
 }

@@ -5,6 +5,7 @@ import { devicePrefs } from '../../core/store/device-prefs';
 import { ALERT_LEADS, ALERT_LEAD_LABELS } from '../../chores';
 import { SLOT_NAMES } from '../../core/queries/chore-schedule/constants';
 import { slotTimes } from '../../core/queries/chore-schedule/times';
+import { backgroundRows, quietFieldValue, testAlertsRow } from './alert-rows';
 
 export const CHECK_EARLY_CHOICES: readonly [number, string][] = [
   [0, 'Any time that day'],
@@ -52,8 +53,8 @@ export function phoneAlertsCard(state: AppState, parentMode: boolean): string {
     ? `<label>Chore check-off alerts on this device <select id="sDoneAlerts">` +
       `<option value="on"${prefs.doneAlerts !== 'off' ? ' selected' : ''}>On - Tell me when a chore is done</option>` +
       `<option value="off"${prefs.doneAlerts === 'off' ? ' selected' : ''}>Off</option></select></label>` +
-      `<label>Quiet hours (Held until morning) <input type="time" id="sQuietFrom" value="${esc(prefs.quietFrom ?? '21:00')}"> to ` +
-      `<input type="time" id="sQuietTo" value="${esc(prefs.quietTo ?? '06:00')}"></label>` +
+      `<label>Quiet hours (Held until morning) <input type="time" id="sQuietFrom" value="${esc(quietFieldValue(prefs.quietFrom, '21:00'))}"> to ` +
+      `<input type="time" id="sQuietTo" value="${esc(quietFieldValue(prefs.quietTo, '06:00'))}"></label>` +
       `<p class="muted">Check-offs arrive about every 2 minutes while Barnlow is open; late ones say "Late". Problem reports always pop up. Clear both times for no quiet hours.</p>`
     : '';
   const rows = LEAD_ROWS.map(([kind, label]) => {
@@ -69,8 +70,10 @@ export function phoneAlertsCard(state: AppState, parentMode: boolean): string {
   return (
     `<div class="card" id="alertsCard"><h2>Phone alerts</h2>` +
     `<label>Morning summary + day-before alerts at <input type="time" id="sAlertTime" value="${esc(state.farm.alertTime || '06:00')}"></label>` +
+    testAlertsRow() +
     deviceRows +
     rows +
+    backgroundRows() +
     `<p class="muted">Any reminder or chore can have its own alerts (The 🔔 button). The phone rings even when Barnlow is closed; the PC rings while it's open.</p></div>`
   );
 }

@@ -69,7 +69,7 @@ describe('the horse care card', () => {
       rec('horse.set', { uid: 'a', blanket: [{ below: 30, blanket: 'Heavy' }, { below: 50, blanket: 'Sheet' }], clipped: true }),
     );
     const html = text(horsePapersSection(state, state.units.get('a')!, view));
-    expect(html).toContain('Owner Ann 555-1 · $300.00 a month · since May 1');
+    expect(html).toContain('Owner Ann 📞 555-1 · $300.00 a month · since May 1');
     expect(html).toContain('This month so far: board $300.00 + extras $25.00 + earlier balance $300.00 − paid $100.00 = $525.00 owed');
     expect(html).toContain('Group Mares · keep apart from Bella · Barn sheet');
     expect(html).toContain('⚠ In the same turnout group as Bella - marked to be kept apart.');
@@ -164,7 +164,7 @@ describe('the printed cards', () => {
     );
     const html = text(emergencyCardMarkup(state, 'g', TODAY, false));
     expect(html).toContain('⚠ Allergies: Penicillin💊 On: Bute');
-    expect(html).toContain('VetDr A 555-2');
+    expect(html).toContain('VetDr A 📞 555-2');
     expect(html).toContain('InsuranceIns Co · Policy P9');
     expect(html).toContain('Coggins#new · drawn Jan 1, 2026 · expires Jan 1, 2027');
     expect(html).not.toContain('Nothing on the card');
