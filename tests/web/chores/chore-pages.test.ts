@@ -89,6 +89,13 @@ describe('the board', () => {
     expect(boardMarkup(farmWith(), grid, true, TODAY)).not.toContain('No chores match.');
   });
 
+  test('by person, a filter that leaves no card says "No chores match." instead of a blank board', () => {
+    const state = farmWith(person('amy'), choreSet('a', { title: 'Gate', assign: ['amy'] }));
+    expect(boardCards(state, { ...ALL, cat: 'goats' }, TODAY)).toEqual([]);
+    expect(boardMarkup(state, { ...ALL, cat: 'goats' }, true, TODAY)).toContain('<p class="muted">No chores match.</p>');
+    expect(boardMarkup(state, ALL, true, TODAY)).not.toContain('No chores match.');
+  });
+
   test('outside parent mode only the line shows', () => {
     const state = farmWith(choreSet('a'));
     expect(boardMarkup(state, ALL, false, TODAY)).not.toContain('bdcards');

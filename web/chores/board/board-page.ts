@@ -71,6 +71,7 @@ function cardHtml(state: AppState, card: BoardCard, filter: BoardFilter, today: 
 
 function byPerson(state: AppState, filter: BoardFilter, today: string): string {
   const cards = boardCards(state, filter, today);
+  if (cards.length === 0) return emptyBoard(state);
   const columns = Math.max(1, Math.min(cards.length, 6));
   return `<div class="bdcards" style="--bdcols:${columns}">${cards.map((c) => cardHtml(state, c, filter, today)).join('')}</div>`;
 }

@@ -10,6 +10,8 @@ import { countdownWords, timerAction } from './timer-markup';
 const BAR_ID = 'timerBar';
 const GAP_PX = 6;
 const SHOWN = 3;
+// The room the bar takes under the header; on a narrow window the page keeps it free (style sheet).
+const ROOM_VAR = '--timer-room';
 
 function rowHtml(t: RunningTimer): string {
   const label = t.due ? t.msg : t.step || t.title;
@@ -32,6 +34,7 @@ function placeBar(bar: HTMLElement): void {
   const header = $('header.top');
   const bottom = header ? header.getBoundingClientRect().bottom : 0;
   bar.style.top = `${Math.max(0, Math.round(bottom)) + GAP_PX}px`;
+  document.documentElement.style.setProperty(ROOM_VAR, `${Math.ceil(bar.getBoundingClientRect().height) + GAP_PX}px`);
 }
 
 let placing = false;
@@ -51,7 +54,10 @@ function keepPlaced(): void {
 export function timerBar(state: () => AppState): void {
   document.getElementById(BAR_ID)?.remove();
   const html = timerBarHtml(state(), clockNow());
-  if (!html) return;
+  if (!html) {
+    document.documentElement.style.removeProperty(ROOM_VAR);
+    return;
+  }
   const bar = elementFrom(html);
   document.body.append(bar);
   placeBar(bar);

@@ -11,6 +11,7 @@ import { APP_VERSION } from '../version';
 import { checkDayRollover, rememberToday } from './day-rollover';
 import { exportEverything } from './export-everything';
 import { appRoot } from './page-shell';
+import { noteHeaderHeight } from './header-room';
 import { haltRendering, render, showingToday } from './render';
 import { service } from './service-registry';
 import { servicesStarted, startServices, stopServices } from './start-services';
@@ -129,10 +130,12 @@ export function startPages(): void {
   installColourSchemeListener();
   setRender(render);
   window.addEventListener('hashchange', () => {
-    render();
-    // A new route opens at its top, not at the previous page's scroll.
+    // A new route opens at its top, not at the previous page's scroll (a page that jumps to a part
+    // of itself, such as the rules page with a card, does so while drawing).
     window.scrollTo(0, 0);
+    render();
   });
+  window.addEventListener('resize', noteHeaderHeight);
   document.addEventListener('click', onDocumentClick);
   document.addEventListener('error', onImageError, true);
   onChange(afterChange);
