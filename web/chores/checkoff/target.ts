@@ -3,7 +3,7 @@ import { localToday } from '../../core/dates';
 import type { AppState } from '../../core/state/app-state';
 import { perState } from '../../core/state/per-state';
 import type { Chore } from '../../core/state/types/chores';
-import { countsEggs, countsMilk, milkText } from '../../core/queries/chore-counts';
+import { countsEggs, countsMilk, milkText, NOT_EGG_OR_MILK_KINDS } from '../../core/queries/chore-counts';
 import { CATEGORY_ICONS, speciesIcon } from '../../shared/icons';
 
 const capitalised = (s: string): string => (s ? s[0]!.toUpperCase() + s.slice(1) : s);
@@ -42,7 +42,7 @@ const countedByChore = perState((state: AppState) => {
   for (const e of state.eggs) add(eggs, e.cid, { date: e.date, amount: e.count });
   for (const m of state.milk) add(milk, m.cid, { date: m.date, amount: m.lb });
   return { eggs, milk };
-});
+}, { unchangedBy: NOT_EGG_OR_MILK_KINDS });
 
 function weekStartOf(date: string): string {
   const d = new Date(`${date}T00:00:00Z`);

@@ -2,6 +2,12 @@
 import { daysBetween } from '../dates';
 import type { AppState } from '../state/app-state';
 import { perState } from '../state/per-state';
+
+/** Kinds that never add or change a weight entry. */
+const NOT_WEIGHT_KINDS: readonly string[] = [
+  'chore.done', 'chore.step', 'chore.note', 'chore.skip', 'chore.cheer', 'chore.undo', 'eggs', 'milk', 'feed.log', 'feed.bag',
+  'feed.buy', 'feed.count', 'note', 'money.set', 'task.done', 'health', 'treat', 'dated', 'inspect', 'mite', 'device.set',
+];
 import type { WeightEntry } from '../state/types/animals';
 import type { DatedRecord } from '../state/types/production';
 
@@ -17,7 +23,7 @@ const weightsByUnit = perState((state) => {
   }
   for (const list of index.values()) list.sort(byDate);
   return index;
-});
+}, { unchangedBy: NOT_WEIGHT_KINDS });
 
 /** The unit's weight entries in order of date (entries of one day in replay order, the later one last). */
 export function weightsOf(state: AppState, uid: string): WeightEntry[] {

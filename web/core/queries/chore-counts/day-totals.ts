@@ -22,6 +22,12 @@ function part(slot: DaySlot): 'am' | 'pm' | 'other' {
   return slot === 'am' || slot === 'pm' ? slot : 'other';
 }
 
+/** Kinds that never add, take back or change an egg or milk entry. */
+export const NOT_EGG_OR_MILK_KINDS: readonly string[] = [
+  'chore.done', 'chore.step', 'chore.note', 'chore.skip', 'chore.cheer', 'feed.log', 'feed.bag', 'feed.buy', 'feed.count',
+  'weight', 'note', 'money.set', 'task.done', 'health', 'treat', 'dated', 'inspect', 'mite', 'unit.edit', 'device.set',
+];
+
 const num = (n: unknown): number => (typeof n === 'number' && Number.isFinite(n) ? n : 0);
 
 const eggDays = perState((state) => {
@@ -34,7 +40,7 @@ const eggDays = perState((state) => {
     days.set(rec.date, day);
   }
   return days;
-});
+}, { unchangedBy: NOT_EGG_OR_MILK_KINDS });
 
 const milkDays = perState((state) => {
   const days = new Map<string, MilkDay>();
@@ -45,7 +51,7 @@ const milkDays = perState((state) => {
     days.set(rec.date, day);
   }
   return days;
-});
+}, { unchangedBy: NOT_EGG_OR_MILK_KINDS });
 
 export function eggsOnDay(state: AppState, date: string): EggDay {
   return { ...(eggDays(state).get(date) ?? { total: 0, am: 0, pm: 0, other: 0, broken: 0 }) };
