@@ -16,6 +16,37 @@ export interface GrowthRules<T> {
   extend?: (value: T, state: AppState, added: readonly LogEvent[]) => boolean;
 }
 
+/** Figures folded entry by entry from lists of the state that some kinds only ever add to. */
+export interface FoldedFigures {
+  /** How many entries of each list are folded in. */
+  folded: number[];
+}
+
+/**
+ * Rules for figures folded from `lists` of the state, in list order, that events of the `adding`
+ * kinds only ever add to at the end: an append of those folds in just the new entries.
+ */
+export function foldedGrowth<V extends FoldedFigures>(
+  unchangedBy: readonly string[],
+  adding: readonly string[],
+  lists: (state: AppState) => readonly (readonly unknown[])[],
+  fold: (value: V, list: number, entry: never) => void,
+): GrowthRules<V> {
+  return {
+    unchangedBy,
+    extend: (value, state, added) => {
+      if (added.some((ev) => !adding.includes(ev.kind))) return false;
+      const now = lists(state);
+      if (now.some((list, i) => list.length < value.folded[i]!)) return false;
+      now.forEach((list, i) => {
+        for (let k = value.folded[i]!; k < list.length; k++) fold(value, i, list[k] as never);
+        value.folded[i] = list.length;
+      });
+      return true;
+    },
+  };
+}
+
 /** Wraps `build` so that it runs once per state, and again only when an append may change its result. */
 export function perState<T>(build: (state: AppState) => T, rules: GrowthRules<T> = {}): (state: AppState) => T {
   const kept = new WeakMap<AppState, { length: number; value: T }>();
