@@ -1,6 +1,6 @@
 // Start-up of the real program on farms of different sizes, in paired rounds: each round
-// starts the program once per size, in an order that turns with the round. Measured: the
-// process's start to the first page drawn, and the peak memory (VmHWM) of the host process
+// starts the program once per size, in an order that turns with the round. Measured: from the
+// benchmark asking the driver for the program to the first page drawn, and the peak memory (VmHWM) of the host process
 // and of its web process once the page is drawn.
 // Options: --runs N (5), --sizes 0,100000,400000, --program PATH (the build's program),
 // --compare PATH (another build of the program, started beside it in every round).
@@ -27,7 +27,6 @@ interface Proc {
   pid: number;
   ppid: number;
   comm: string;
-  startTicks: number;
 }
 
 function processes(): Proc[] {
@@ -38,7 +37,7 @@ function processes(): Proc[] {
       const stat = readFileSync(`/proc/${name}/stat`, 'utf8');
       const close = stat.lastIndexOf(')');
       const fields = stat.slice(close + 2).split(' ');
-      out.push({ pid: Number(name), comm: stat.slice(stat.indexOf('(') + 1, close), ppid: Number(fields[1]), startTicks: Number(fields[19]) });
+      out.push({ pid: Number(name), comm: stat.slice(stat.indexOf('(') + 1, close), ppid: Number(fields[1]) });
     } catch {
       // ended meanwhile
     }
@@ -60,10 +59,6 @@ function descendants(all: Proc[], root: number): Proc[] {
   }
   return found;
 }
-
-const bootSeconds = Number(/^btime (\d+)$/m.exec(readFileSync('/proc/stat', 'utf8'))![1]);
-const TICKS_PER_SECOND = 100;
-const startedAtMs = (p: Proc): number => (bootSeconds + p.startTicks / TICKS_PER_SECOND) * 1000;
 
 function peakKb(pid: number): number {
   const m = /^VmHWM:\s+(\d+) kB$/m.exec(readFileSync(`/proc/${pid}/status`, 'utf8'));
@@ -103,6 +98,9 @@ async function startOnce(program: string, size: number, logFile: string | null):
   if (logFile) copyFileSync(logFile, join(dataFolder, 'barnlow-log.jsonl'));
   const env = { ...process.env, HOME: home, XDG_DATA_HOME: join(home, 'data'), XDG_CONFIG_HOME: join(home, 'config'),
     XDG_CACHE_HOME: join(home, 'cache'), XDG_RUNTIME_DIR: runtime, MESA_SHADER_CACHE_DISABLE: 'true' };
+  // The start is taken when the benchmark asks for the program: the kernel's boot time is kept in
+  // whole seconds only, which shifted every start by up to a second.
+  const spawnedAt = Date.now();
   const session = await startDriverSession(program, env);
   let hostPid = 0;
   try {
@@ -119,7 +117,7 @@ async function startOnce(program: string, size: number, logFile: string | null):
     if (!host) throw new Error('no program process under the driver');
     hostPid = host.pid;
     const web = descendants(all, host.pid).find((p) => p.comm.startsWith('WebKitWebProces'));
-    return { program, size, drawMs: drawn.at - startedAtMs(host), hostKb: peakKb(host.pid), webKb: web ? peakKb(web.pid) : NaN };
+    return { program, size, drawMs: drawn.at - spawnedAt, hostKb: peakKb(host.pid), webKb: web ? peakKb(web.pid) : NaN };
   } finally {
     await session.close();
     // The program and its web process still write their caches for a moment after the session ends.

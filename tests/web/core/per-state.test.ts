@@ -48,4 +48,39 @@ describe('a value kept per farm state', () => {
     const two = stateOf(add('B1'));
     expect([tags(one), tags(two), tags(one)]).toEqual([['A1'], ['B1'], ['A1']]);
   });
+
+  test.each([
+    ['only kinds it is unchanged by', ['note'], true, 1, []],
+    ['a kind it extends with', ['note', 'unit.add'], true, 1, ['unit.add']],
+    ['a kind its extension refuses', ['unit.status'], false, 2, ['unit.status']],
+  ])('an append of %s: kept, extended or built again', (_name, kinds, extends_, builds, offered) => {
+    const builtFor: AppState[] = [];
+    const seen: string[] = [];
+    const count = perState(
+      (state) => {
+        builtFor.push(state);
+        return { units: state.units.size };
+      },
+      {
+        unchangedBy: ['note'],
+        extend: (value, state, added) => {
+          seen.push(...added.map((e) => e.kind));
+          if (!extends_) return false;
+          value.units = state.units.size;
+          return true;
+        },
+      },
+    );
+    const state = stateOf(add('A1'), add('A2'));
+    const first = count(state);
+    const events = kinds.map((kind, i) =>
+      kind === 'note' ? ev('note', { uid: 'A1', date: '2026-05-01', text: 'ok' }, 'pc', AT) : kind === 'unit.add' ? add(`N${i}`) : sale,
+    );
+    applyNewEvents(state, events);
+    const after = count(state);
+    expect(builtFor).toHaveLength(builds);
+    expect(seen).toEqual(offered);
+    expect(after.units).toBe(state.units.size);
+    if (builds === 1) expect(after).toBe(first);
+  });
 });

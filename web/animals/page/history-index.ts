@@ -31,12 +31,25 @@ function fileEvent(index: Index, ev: LogEvent, breedDams: ReadonlyMap<string, st
   }
 }
 
-/** Each animal's live events in log order. */
-export const historyEvents = perState((state: AppState) => {
-  const breedDams = new Map<string, string>();
-  for (const b of state.breedings.values()) breedDams.set(b.bid, b.dam);
-  const index: Index = new Map();
-  const voided = state.voided;
-  for (const ev of state.log) if (!voided.has(ev.id)) fileEvent(index, ev, breedDams);
-  return index;
-});
+const NO_DAMS: ReadonlyMap<string, string> = new Map();
+
+/** Each animal's live events in log order; an append files only its own events. */
+export const historyEvents = perState(
+  (state: AppState) => {
+    const breedDams = new Map<string, string>();
+    for (const b of state.breedings.values()) breedDams.set(b.bid, b.dam);
+    const index: Index = new Map();
+    const voided = state.voided;
+    for (const ev of state.log) if (!voided.has(ev.id)) fileEvent(index, ev, breedDams);
+    return index;
+  },
+  {
+    // A breeding's events may move earlier checks to another dam: those are filed afresh. A void
+    // rebuilds the whole state, so appended events are live.
+    extend: (index, state, added) => {
+      if (added.some((ev) => ev.kind.startsWith('breed'))) return false;
+      for (const ev of added) if (!state.voided.has(ev.id)) fileEvent(index, ev, NO_DAMS);
+      return true;
+    },
+  },
+);

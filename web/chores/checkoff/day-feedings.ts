@@ -1,6 +1,7 @@
 // The feedings logged with a chore on a day, indexed once per state.
 import type { AppState } from '../../core/state/app-state';
 import { perState } from '../../core/state/per-state';
+import { NOT_FEEDING_KINDS } from '../../core/queries/feed-kinds';
 import type { FeedLog } from '../../core/state/types/feed';
 
 const feedingsByDay = perState((state: AppState) => {
@@ -13,7 +14,7 @@ const feedingsByDay = perState((state: AppState) => {
     else map.set(key, [log]);
   }
   return map;
-});
+}, { unchangedBy: NOT_FEEDING_KINDS });
 
 export function dayFeedings(state: AppState, cid: string, date: string): FeedLog[] {
   return feedingsByDay(state).get(`${cid}|${date}`) ?? [];

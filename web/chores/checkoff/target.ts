@@ -1,9 +1,10 @@
 // What a chore is for (animal or category, and place) and what it counted this week and month.
 import { localToday } from '../../core/dates';
 import type { AppState } from '../../core/state/app-state';
-import { perState } from '../../core/state/per-state';
+import { foldedGrowth, perState, type FoldedFigures } from '../../core/state/per-state';
 import type { Chore } from '../../core/state/types/chores';
-import { countsEggs, countsMilk, milkText } from '../../core/queries/chore-counts';
+import { countsEggs, countsMilk, EGG_AND_MILK_KINDS, milkText, NOT_EGG_OR_MILK_KINDS } from '../../core/queries/chore-counts';
+import type { EggRecord, MilkRecord } from '../../core/state/types/production';
 import { CATEGORY_ICONS, speciesIcon } from '../../shared/icons';
 
 const capitalised = (s: string): string => (s ? s[0]!.toUpperCase() + s.slice(1) : s);
@@ -29,20 +30,34 @@ interface CountedDay {
   amount: number;
 }
 
-/** Each chore's eggs and milk (pounds) by day, once per state. */
-const countedByChore = perState((state: AppState) => {
-  const eggs = new Map<string, CountedDay[]>();
-  const milk = new Map<string, CountedDay[]>();
-  const add = (map: Map<string, CountedDay[]>, cid: string | null, day: CountedDay) => {
-    if (!cid) return;
-    const list = map.get(cid);
-    if (list) list.push(day);
-    else map.set(cid, [day]);
-  };
-  for (const e of state.eggs) add(eggs, e.cid, { date: e.date, amount: e.count });
-  for (const m of state.milk) add(milk, m.cid, { date: m.date, amount: m.lb });
-  return { eggs, milk };
-});
+interface CountedByChore extends FoldedFigures {
+  eggs: Map<string, CountedDay[]>;
+  milk: Map<string, CountedDay[]>;
+}
+
+function addCounted(map: Map<string, CountedDay[]>, cid: string | null, day: CountedDay): void {
+  if (!cid) return;
+  const list = map.get(cid);
+  if (list) list.push(day);
+  else map.set(cid, [day]);
+}
+
+/** Adds one entry of the eggs (list 0) or the milk (list 1). */
+function foldCounted(value: CountedByChore, list: number, rec: EggRecord | MilkRecord): void {
+  if (list === 0) addCounted(value.eggs, rec.cid, { date: rec.date, amount: (rec as EggRecord).count });
+  else addCounted(value.milk, rec.cid, { date: rec.date, amount: (rec as MilkRecord).lb });
+}
+
+/** Each chore's eggs and milk (pounds) by day, once per state; a saved count joins it in place. */
+const countedByChore = perState(
+  (state: AppState): CountedByChore => {
+    const value: CountedByChore = { eggs: new Map(), milk: new Map(), folded: [state.eggs.length, state.milk.length] };
+    for (const e of state.eggs) foldCounted(value, 0, e);
+    for (const m of state.milk) foldCounted(value, 1, m);
+    return value;
+  },
+  foldedGrowth<CountedByChore>(NOT_EGG_OR_MILK_KINDS, EGG_AND_MILK_KINDS, (state) => [state.eggs, state.milk], foldCounted),
+);
 
 function weekStartOf(date: string): string {
   const d = new Date(`${date}T00:00:00Z`);

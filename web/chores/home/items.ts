@@ -1,25 +1,54 @@
 // What the home screen lists: today's chores of everyone, the missed ones carried forward, and the
 // check-offs made today for earlier days; less the kinds this device hides.
-import { dayNumber, dayString } from '../../core/dates';
+import { dayNumber, dayString, isDate } from '../../core/dates';
+import { choreDayKey } from '../../core/records/chores/day-key';
 import type { AppState } from '../../core/state/app-state';
 import { perState } from '../../core/state/per-state';
 import { choresForDay, type ChoreDue } from '../../core/queries/chore-schedule';
-import { doneIndex, type CheckOff } from '../../core/queries/chore-schedule/done-index';
+import { checkOffOn, doneIndex, NOT_CHECK_OFF_KINDS, type CheckOff } from '../../core/queries/chore-schedule/done-index';
 import type { HiddenKind } from './tables';
 
+/** Late check-offs of one local day in one order whoever lists them: by time, chore and due day. */
+function byTime(a: CheckOff, b: CheckOff): number {
+  if (a.done.at !== b.done.at) return a.done.at < b.done.at ? -1 : 1;
+  if (a.done.cid !== b.done.cid) return a.done.cid < b.done.cid ? -1 : 1;
+  return a.day - b.day;
+}
+
+function addLate(out: Map<number, CheckOff[]>, c: CheckOff): void {
+  if (c.localDay === null || c.localDay <= c.day) return;
+  const at = out.get(c.localDay);
+  if (at) at.push(c);
+  else out.set(c.localDay, [c]);
+}
+
 /** Check-offs made for an earlier due day, by the local day they were made on. */
-const lateByLocalDay = perState((state: AppState): Map<number, CheckOff[]> => {
-  const out = new Map<number, CheckOff[]>();
-  for (const list of doneIndex(state).byChore.values()) {
-    for (const c of list) {
-      if (c.localDay === null || c.localDay <= c.day) continue;
-      const at = out.get(c.localDay);
-      if (at) at.push(c);
-      else out.set(c.localDay, [c]);
-    }
-  }
-  return out;
-});
+const lateByLocalDay = perState(
+  (state: AppState): Map<number, CheckOff[]> => {
+    const out = new Map<number, CheckOff[]>();
+    for (const list of doneIndex(state).byChore.values()) for (const c of list) addLate(out, c);
+    for (const list of out.values()) list.sort(byTime);
+    return out;
+  },
+  {
+    unchangedBy: NOT_CHECK_OFF_KINDS,
+    // A check-off made now for an earlier day joins its local day's list.
+    extend: (out, state, added) => {
+      if (added.some((ev) => ev.kind !== 'chore.done')) return false;
+      const index = doneIndex(state);
+      for (const ev of added) {
+        const key = choreDayKey(ev.data?.cid, ev.data?.date);
+        const done = key === null ? undefined : state.choreDone.get(key);
+        if (!done || !isDate(done.date)) continue;
+        const c = checkOffOn(index.byChore.get(done.cid), dayNumber(done.date));
+        if (!c || c.localDay === null || out.get(c.localDay)?.includes(c)) continue;
+        addLate(out, c);
+        out.get(c.localDay)?.sort(byTime);
+      }
+      return true;
+    },
+  },
+);
 
 /** The check-offs made on the date (its local day) for earlier due days, as done items of their due day. */
 export function lateDoneToday(state: AppState, date: string): ChoreDue[] {

@@ -3,6 +3,7 @@ import { closeModal } from '../kit/modal';
 import { troubleLog } from '../kit/trouble-log';
 import { errorText } from '../error-text';
 import { devicePrefs } from '../store/device-prefs';
+import { recordsLoaded } from '../store/records';
 import type { Unit } from '../state/unit-types';
 import { helpPage, pageFailed, placeholderPage, rulesRoute } from './extra-pages';
 import { currentRoute, navigate } from './location';
@@ -60,7 +61,9 @@ function renderKids(page: string, arg: string | undefined): void {
 
 /** Draws the page of the current fragment. */
 export function render(): void {
-  if (halted) return;
+  // While the records load, the loading notice stays: a window resized or a route followed then
+  // would draw an empty farm that a parent could start adding to.
+  if (halted || !recordsLoaded()) return;
   const { page, arg } = currentRoute();
   closeModal();
   try {

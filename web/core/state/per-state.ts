@@ -1,14 +1,73 @@
 // Figures worked out from one farm state and kept with it. A state replaced by a rebuild takes its
-// figures with it; a state that grows in place (appended events) drops them, so no reader ever gets
-// the figures of another state or of an earlier form of this one.
+// figures with it. A state that grows in place (appended events) keeps the figures that the new
+// events cannot change (kinds named in `unchangedBy`), lets `extend` add the rest in place where it
+// can, and drops them otherwise, so no reader ever gets the figures of another state or of an
+// earlier form of this one, and a save costs the same however long the history.
+import type { LogEvent } from '../log/event';
 import type { AppState } from './app-state';
 
-/** Wraps `build` so that it runs once per state and log length. */
-export function perState<T>(build: (state: AppState) => T): (state: AppState) => T {
+export interface GrowthRules<T> {
+  /** Kinds whose events never change anything the figures are worked out from. */
+  unchangedBy?: readonly string[];
+  /**
+   * Brings the figures up to date, in place, with appended events of the other kinds (in log order);
+   * answers false when it cannot, and the figures are then worked out afresh.
+   */
+  extend?: (value: T, state: AppState, added: readonly LogEvent[]) => boolean;
+}
+
+/** Figures folded entry by entry from lists of the state that some kinds only ever add to. */
+export interface FoldedFigures {
+  /** How many entries of each list are folded in. */
+  folded: number[];
+}
+
+/**
+ * Rules for figures folded from `lists` of the state, in list order, that events of the `adding`
+ * kinds only ever add to at the end: an append of those folds in just the new entries.
+ */
+export function foldedGrowth<V extends FoldedFigures>(
+  unchangedBy: readonly string[],
+  adding: readonly string[],
+  lists: (state: AppState) => readonly (readonly unknown[])[],
+  fold: (value: V, list: number, entry: never) => void,
+): GrowthRules<V> {
+  return {
+    unchangedBy,
+    extend: (value, state, added) => {
+      if (added.some((ev) => !adding.includes(ev.kind))) return false;
+      const now = lists(state);
+      if (now.some((list, i) => list.length < value.folded[i]!)) return false;
+      now.forEach((list, i) => {
+        for (let k = value.folded[i]!; k < list.length; k++) fold(value, i, list[k] as never);
+        value.folded[i] = list.length;
+      });
+      return true;
+    },
+  };
+}
+
+/** Wraps `build` so that it runs once per state, and again only when an append may change its result. */
+export function perState<T>(build: (state: AppState) => T, rules: GrowthRules<T> = {}): (state: AppState) => T {
   const kept = new WeakMap<AppState, { length: number; value: T }>();
+  const unchangedBy: ReadonlySet<string> = new Set(rules.unchangedBy ?? []);
+  const stillGood = (state: AppState, hit: { length: number; value: T }): boolean => {
+    const log = state.log;
+    if (log.length < hit.length) return false;
+    const added: LogEvent[] = [];
+    for (let i = hit.length; i < log.length; i++) if (!unchangedBy.has(log[i]!.kind)) added.push(log[i]!);
+    if (added.length === 0) return true;
+    return rules.extend !== undefined && rules.extend(hit.value, state, added);
+  };
   return (state) => {
     const hit = kept.get(state);
-    if (hit && hit.length === state.log.length) return hit.value;
+    if (hit) {
+      if (hit.length === state.log.length) return hit.value;
+      if (stillGood(state, hit)) {
+        hit.length = state.log.length;
+        return hit.value;
+      }
+    }
     const value = build(state);
     kept.set(state, { length: state.log.length, value });
     return value;

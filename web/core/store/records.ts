@@ -21,6 +21,13 @@ export let appState: AppState = rebuildState([]);
 export let skippedLines = 0;
 
 let myDeviceId = 'web';
+/** Set once the record log has been read and replayed: until then there is no farm to draw. */
+let loaded = false;
+
+/** The records are loaded: a page drawn before that would show an empty farm over the real one. */
+export function recordsLoaded(): boolean {
+  return loaded;
+}
 /** Ids of every event in the state's log. */
 let knownIds = new Set<string>();
 
@@ -160,6 +167,7 @@ export async function loadRecords(progress?: ReadProgress): Promise<void> {
   }
   const skipped = parsed.unreadable + repeats;
   setState(rebuildState(events), seen);
+  loaded = true;
   skippedLines = skipped;
   if (skipped > 0) {
     console.warn(`Barnlow: ${skipped} unreadable line(s) in the log were skipped (The file itself is untouched)`);

@@ -4,6 +4,8 @@ import { esc } from '../../core/kit/escape';
 import { fixButtons } from '../../core/fixes/fix-buttons';
 import { findEvent } from '../../core/fixes/fix-targets';
 import type { AppState } from '../../core/state/app-state';
+import { perState } from '../../core/state/per-state';
+import { NOT_FEED_STOCK_KINDS } from '../../core/queries/feed-kinds';
 import { twoDecimals } from '../../documents';
 import { feedIndex } from './feed-index';
 import { numText } from '../numbers';
@@ -21,7 +23,7 @@ function who(state: AppState, pid: string | null | undefined): string {
   return (pid && state.people.get(pid)?.name) || '';
 }
 
-function entriesOf(state: AppState, fid: string): Entry[] {
+function buildEntries(state: AppState, fid: string): Entry[] {
   const feed = state.feeds.get(fid);
   const unit = feed?.unit ?? 'lb';
   const list: Entry[] = [];
@@ -48,6 +50,19 @@ function entriesOf(state: AppState, fid: string): Entry[] {
   const keyed = list.map((e) => ({ e, key: `${e.date} ${findEvent(e.id, state)?.at ?? ''}` }));
   keyed.sort((a, b) => (a.key < b.key ? 1 : a.key > b.key ? -1 : 0));
   return keyed.map((k) => k.e);
+}
+
+/** Each feed's history, worked out on the first draw that shows it and kept while the state lasts. */
+const historyByFeed = perState(() => new Map<string, Entry[]>(), { unchangedBy: NOT_FEED_STOCK_KINDS });
+
+function entriesOf(state: AppState, fid: string): Entry[] {
+  const kept = historyByFeed(state);
+  let entries = kept.get(fid);
+  if (!entries) {
+    entries = buildEntries(state, fid);
+    kept.set(fid, entries);
+  }
+  return entries;
 }
 
 export function feedHistory(state: AppState, fid: string, today: string = localToday()): string {

@@ -5,6 +5,7 @@ import { dayNumber } from '../../core/dates';
 import type { AppState } from '../../core/state/app-state';
 import type { FeedBag, FeedBuy, FeedCount, FeedLog, Ration } from '../../core/state/types/feed';
 import { perState } from '../../core/state/per-state';
+import { NOT_FEED_STOCK_KINDS } from '../../core/queries/feed-kinds';
 import { rationTotalOf } from './heads';
 
 /** A ration of the feed with what it gives a day and the last day it counts (null: still on). */
@@ -153,7 +154,7 @@ function buildIndex(state: AppState): Map<string, FeedIndex> {
   return map;
 }
 
-const feedIndexes = perState(buildIndex);
+const feedIndexes = perState(buildIndex, { unchangedBy: NOT_FEED_STOCK_KINDS });
 
 export function feedIndex(state: AppState, fid: string): FeedIndex {
   return feedIndexes(state).get(fid) ?? emptyIndex();

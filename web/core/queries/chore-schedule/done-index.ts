@@ -2,6 +2,8 @@
 // with the local calendar day and minute at which it was checked off.
 import { firstIndex } from '../../../shared/sorted/first-index';
 import { DAY_MS, dayNumber, isDate, localDateOf } from '../../dates';
+import type { LogEvent } from '../../log/event';
+import { choreDayKey } from '../../records/chores/day-key';
 import type { AppState } from '../../state/app-state';
 import type { ChoreDone } from '../../state/types/chores';
 import { perState } from '../../state/per-state';
@@ -75,7 +77,50 @@ export function buildDoneIndex(state: AppState): DoneIndex {
   return { byChore, last: new Map([...latest].map(([cid, c]) => [cid, c.done])) };
 }
 
-export const doneIndex = perState(buildDoneIndex);
+/** Kinds that never add, take back or change a check-off. */
+export const NOT_CHECK_OFF_KINDS: readonly string[] = [
+  'eggs', 'milk', 'feed.log', 'feed.bag', 'feed.buy', 'feed.count', 'weight', 'note', 'money.set', 'chore.step',
+  'task.done', 'health', 'treat', 'dated', 'inspect', 'mite', 'unit.edit', 'unit.add', 'device.set',
+];
+
+/** The check-off is in the index already. */
+function indexed(index: DoneIndex, done: ChoreDone): boolean {
+  if (!isDate(done.date)) return true;
+  return checkOffOn(index.byChore.get(done.cid), dayNumber(done.date))?.done === done;
+}
+
+/**
+ * Adds appended check-offs in place; false when another kind of event came (the index is then built
+ * afresh) or the check-offs found don't account for every one the state gained.
+ */
+function extendDoneIndex(index: DoneIndex & { size: number }, state: AppState, added: readonly LogEvent[]): boolean {
+  const found = new Set<ChoreDone>();
+  for (const ev of added) {
+    if (ev.kind !== 'chore.done') return false;
+    const key = choreDayKey(ev.data?.cid, ev.data?.date);
+    const done = key === null ? undefined : state.choreDone.get(key);
+    // Refused by the guards, or a day checked off already: nothing changed.
+    if (done && !indexed(index, done)) found.add(done);
+  }
+  if (index.size + found.size !== state.choreDone.size) return false;
+  const offsetOn = dayOffsets();
+  for (const done of found) {
+    const entry = checkOffOf(done, offsetOn);
+    if (!entry) continue;
+    const list = index.byChore.get(done.cid);
+    if (list) list.splice(firstFrom(list, entry.day), 0, entry);
+    else index.byChore.set(done.cid, [entry]);
+    const seen = index.last.get(done.cid);
+    if (!seen || entry.t > (checkOffOf(seen, offsetOn)?.t ?? -Infinity)) index.last.set(done.cid, done);
+  }
+  index.size = state.choreDone.size;
+  return true;
+}
+
+export const doneIndex: (state: AppState) => DoneIndex = perState(
+  (state) => ({ ...buildDoneIndex(state), size: state.choreDone.size }),
+  { unchangedBy: NOT_CHECK_OFF_KINDS, extend: extendDoneIndex },
+);
 
 /** The first position in a day-sorted list whose due day is at least `day`. */
 export function firstFrom(list: readonly CheckOff[], day: number): number {

@@ -1,0 +1,111 @@
+// One save and its redraw on generated farms of 100,000 and 400,000 events: a chore checked off
+// (with its eggs), a weight, a money entry, each applied as the page applies it and followed by the
+// redraw of the page it is made on; and each page's first draw on a fresh state. A save should cost
+// the same however long the history; the growth per size shows it.
+import { generateLog } from './replay-workload';
+import { parseLogText, type LogEvent } from '../web/core/log/event';
+import { applyNewEvents, rebuildState } from '../web/core/log/rebuild-state';
+import type { AppState } from '../web/core/state/app-state';
+import { EMPTY_SLOTS, todayMarkup } from '../web/chores/today/today-page';
+import { cardContext, todayChoreList } from '../web/chores/checkoff/chore-list';
+import { homeItems } from '../web/chores/home/items';
+import { reportCardLine } from '../web/chores/report/report-card-line';
+import { feedLowSection } from '../web/places/feed/low-section';
+import { problemList } from '../web/places/problems/problem-list';
+import { holdsBoard } from '../web/health/withdrawal/displays';
+import { animalPageMarkup } from '../web/animals/page/animal-page';
+import { feedMarkup } from '../web/places/feed/feed-page';
+
+function option(name: string, fallback: string): string {
+  const at = process.argv.indexOf(name);
+  return at > 0 && process.argv[at + 1] ? process.argv[at + 1]! : fallback;
+}
+
+const SIZES = option('--sizes', '100000,400000').split(',').map(Number);
+const SAVES = Number(option('--saves', '9'));
+const DEVICE = 'pc7a1b2c';
+
+const median = (xs: readonly number[]): number => {
+  const s = [...xs].sort((a, b) => a - b);
+  return s[Math.floor(s.length / 2)]!;
+};
+const time = (run: () => void): number => {
+  const t = performance.now();
+  run();
+  return performance.now() - t;
+};
+
+/** The pieces of the Today page and its chore list, as its draw makes them. */
+function drawToday(state: AppState, today: string): void {
+  todayMarkup(state, today, EMPTY_SLOTS, true);
+  todayChoreList(state, null, cardContext(state, false, today, Date.parse(`${today}T12:00:00Z`)));
+  homeItems(state, today);
+  reportCardLine(state, today);
+  feedLowSection(state, today);
+  holdsBoard(state, today);
+  problemList(state, null, true, DEVICE, today);
+}
+
+interface Figures {
+  size: number;
+  firstToday: number;
+  firstAnimal: number;
+  firstFeed: number;
+  checkOff: number;
+  weight: number;
+  money: number;
+}
+
+function measure(size: number): Figures {
+  const state = rebuildState(parseLogText(generateLog(size)).events);
+  const lastAt = state.log[state.log.length - 1]!.at;
+  const today = lastAt.slice(0, 10);
+  let seq = 0;
+  const ev = (kind: string, data: Record<string, unknown>): LogEvent => {
+    seq += 1;
+    return { id: `save-${seq.toString(36)}`, at: new Date(Date.parse(lastAt) + seq * 1000).toISOString(), dev: DEVICE, kind, data };
+  };
+  const chores = [...state.chores.values()].filter((c) => !c.gone);
+  const uid = [...state.units.keys()][5]!;
+  const ctx = { today, parentMode: true, treat: false } as Parameters<typeof animalPageMarkup>[2];
+  const firstToday = time(() => drawToday(state, today));
+  const firstAnimal = time(() => animalPageMarkup(state, uid, ctx));
+  const firstFeed = time(() => feedMarkup(state, true, today));
+  const checkOff: number[] = [];
+  const weight: number[] = [];
+  const money: number[] = [];
+  for (let i = 0; i < SAVES; i++) {
+    // A check-off of an earlier day (it joins that day's late list) with the eggs counted on it.
+    const chore = chores[i % chores.length]!;
+    const day = new Date(Date.parse(`${today}T00:00:00Z`) - (i + 1) * 86_400_000).toISOString().slice(0, 10);
+    checkOff.push(time(() => {
+      applyNewEvents(state, [ev('chore.done', { cid: chore.cid, date: day, by: 'p1', slot: 'am', note: '' }), ev('eggs', { uid, date: day, count: 12, broken: 0, slot: 'am', by: 'p1', cid: chore.cid })]);
+      drawToday(state, today);
+    }));
+    weight.push(time(() => {
+      applyNewEvents(state, [ev('weight', { uid, date: today, kg: 40 + i, note: '' })]);
+      animalPageMarkup(state, uid, ctx);
+    }));
+    money.push(time(() => {
+      applyNewEvents(state, [ev('money.set', { mid: `save-m${i}`, date: today, kind: 'expense', category: 'feed', amount: 12.5, note: '' })]);
+      drawToday(state, today);
+    }));
+  }
+  return { size, firstToday, firstAnimal, firstFeed, checkOff: median(checkOff), weight: median(weight), money: median(money) };
+}
+
+const rows = SIZES.map(measure);
+const ms = (n: number): string => `${n.toFixed(0)} ms`;
+console.log(`saves and first draws (node ${process.version}); medians of ${SAVES} saves`);
+console.log('| | ' + rows.map((r) => `${r.size.toLocaleString('en-US')} events`).join(' | ') + ' | growth |');
+console.log('|---|' + rows.map(() => '---|').join('') + '---|');
+const line = (label: string, pick: (r: Figures) => number): void => {
+  const xs = rows.map(pick);
+  console.log(`| ${label} | ${xs.map(ms).join(' | ')} | x${(xs[xs.length - 1]! / xs[0]!).toFixed(2)} |`);
+};
+line('Today, first draw', (r) => r.firstToday);
+line('animal page, first draw', (r) => r.firstAnimal);
+line('Feed page, first draw', (r) => r.firstFeed);
+line('check-off with eggs + Today redraw', (r) => r.checkOff);
+line('weight + animal page redraw', (r) => r.weight);
+line('money entry + Today redraw', (r) => r.money);

@@ -1,0 +1,93 @@
+// The figures kept per state across appends (kept where the new kinds can't change them, extended in
+// place where they can) equal the figures of a full replay of the same log, after every event; and
+// the state an append grows equals the full replay's. Over a generated farm and over hostile lines.
+import { describe, expect, test } from 'vitest';
+import { generateLog } from '../../../../bench/replay-workload';
+import { parseLogText, type LogEvent } from '../../../../web/core/log/event';
+import { applyNewEvents, rebuildState } from '../../../../web/core/log/rebuild-state';
+import { eggsOnDay, milkOnDay } from '../../../../web/core/queries/chore-counts';
+import { doneIndex } from '../../../../web/core/queries/chore-schedule/done-index';
+import { weightsOf } from '../../../../web/core/queries/weights';
+import type { AppState } from '../../../../web/core/state/app-state';
+import { choreCountsText } from '../../../../web/chores/checkoff/target';
+import { dayFeedings } from '../../../../web/chores/checkoff/day-feedings';
+import { lateDoneToday } from '../../../../web/chores/home/items';
+import { feedIndex } from '../../../../web/places/feed/feed-index';
+import { feedHistory } from '../../../../web/places/feed/feed-history';
+import { historyEvents } from '../../../../web/animals/page/history-index';
+import { hostileFarmLines } from '../../../support/hostile-lines';
+
+/** Everything the kept figures answer, read through their public questions. */
+function figures(state: AppState): unknown {
+  const dates = [...new Set(state.log.map((ev) => ev.at.slice(0, 10)))].slice(-12);
+  const chores = [...state.chores.values()];
+  const cids = [...new Set([...state.choreDone.values()].map((d) => d.cid))];
+  return {
+    done: doneIndex(state),
+    eggs: dates.map((d) => eggsOnDay(state, d)),
+    milk: dates.map((d) => milkOnDay(state, d)),
+    late: dates.map((d) => lateDoneToday(state, d).map((item) => item.key)),
+    counts: chores.map((c) => dates.slice(-3).map((d) => choreCountsText(state, c, d))),
+    feedings: cids.map((cid) => dates.map((d) => dayFeedings(state, cid, d).map((f) => f.id))),
+    weights: [...state.units.keys()].map((uid) => weightsOf(state, uid)),
+    feed: [...state.feeds.keys()].map((fid) => [feedIndex(state, fid), feedHistory(state, fid, dates[dates.length - 1])]),
+    history: historyEvents(state),
+  };
+}
+
+/** Builds the first events, then appends the rest one at a time, asking the figures after each. */
+function growOneByOne(base: readonly LogEvent[], rest: readonly LogEvent[]): AppState {
+  let state = rebuildState(base);
+  figures(state);
+  for (const ev of rest) {
+    state = applyNewEvents(state, [ev]);
+    expect(figures(state)).toEqual(figures(rebuildState(state.log)));
+  }
+  return state;
+}
+
+/** The generated farm's events in replay order, so that appending them one by one replays them in order. */
+function farmInOrder(count: number): LogEvent[] {
+  return rebuildState(parseLogText(generateLog(count)).events).log.slice();
+}
+
+describe('figures kept across appends', () => {
+  test('a generated farm appended event by event: the kept figures and the state equal a full replay', () => {
+    const events = farmInOrder(1600);
+    const state = growOneByOne(events.slice(0, 1200), events.slice(1200));
+    const full = rebuildState(events);
+    expect(state.log).toEqual(full.log);
+    expect({ ...state, log: null }).toEqual({ ...full, log: null });
+  });
+
+  test('a batch of check-offs, eggs, milk, feedings and weights, as one save, extends the figures like a full replay', () => {
+    const events = farmInOrder(1500);
+    const state = rebuildState(events.slice(0, 1000));
+    figures(state);
+    for (let i = 1000; i < events.length; i += 7) {
+      applyNewEvents(state, events.slice(i, i + 7));
+      expect(figures(state)).toEqual(figures(rebuildState(state.log)));
+    }
+  });
+
+  test('hostile lines appended after a farm, a save of each kind at a time, leave the kept figures equal to a full replay', () => {
+    const farm = farmInOrder(600);
+    const last = Date.parse(farm[farm.length - 1]!.at);
+    // Stamped after the farm, each kind's hostile lines join it as one save would.
+    const hostile = parseLogText(hostileFarmLines().join('\n')).events.map((ev, i) => ({ ...ev, at: new Date(last + (i + 1) * 1000).toISOString() }));
+    const saves: LogEvent[][] = [];
+    for (const ev of hostile) {
+      const save = saves[saves.length - 1];
+      if (save && save[0]!.kind === ev.kind) save.push(ev);
+      else saves.push([ev]);
+    }
+    let state = rebuildState(farm);
+    figures(state);
+    for (const save of saves) {
+      state = applyNewEvents(state, save);
+      expect(figures(state)).toEqual(figures(rebuildState(state.log)));
+    }
+    expect({ ...state, log: null }).toEqual({ ...rebuildState(state.log), log: null });
+    // Some eleven thousand lines, each save checked against a full replay: slow on a busy machine.
+  }, 600_000);
+});
