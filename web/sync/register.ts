@@ -24,6 +24,8 @@ import { restoreHold } from './restore/restore-hold';
 import { syncConfig } from './relay/config';
 import { setSyncVersion } from './relay/request';
 import { syncStatus } from './relay/sync-status';
+import { syncNow } from './run/sync-run';
+import { startSync } from './run/timers';
 
 registerPage('settingsPage', settingsPage);
 
@@ -56,6 +58,8 @@ registerCard('settings', { key: 'about', order: 28, html: aboutCard, wire: (root
 
 registerService('syncConfig', syncConfig);
 registerService('syncStatus', syncStatus);
+registerService('syncNow', syncNow);
+registerService('startSync', startSync);
 registerService('setSyncVersion', setSyncVersion);
 registerService('recordThisDevice', (version) => void recordThisDevice(version));
 registerService('checkForUpdates', (version, out) => void checkForUpdates(version, out));
