@@ -17,6 +17,7 @@ export { syncStatus, setSyncStatus, onSync, type SyncStatus } from './relay/sync
 export { syncNow } from './run/sync-run';
 export { startSync } from './run/timers';
 export { onSitStep } from './run/run-steps';
+export { deviceCount, retireOnServer, type DeviceCount } from './run/device-count';
 export { onSyncArrivals, type ArrivalsListener } from './run/arrivals';
 export { CODE_ALPHABET, base32Encode, base32Decode } from './keys/base32';
 export { lock, unlock, importFarmKey, type Sealed } from './keys/seal';
