@@ -111,7 +111,7 @@ test('the PC starts sync on the card and shows a code; a second copy joins with 
   await pc.page.getByRole('button', { name: 'Start syncing this farm' }).click();
   await expect.poll(() => pc.page.locator('.modal').innerText()).toContain(`This makes "${FARM_NAME}"`);
   await pc.page.getByRole('button', { name: 'Yes, start the farm here' }).click();
-  await pc.page.waitForSelector('#syncCard .chip.ok', { timeout: 20_000 });
+  await pc.page.waitForSelector('#syncCard .chip.on', { timeout: 20_000 });
   await expect.poll(() => pc.page.locator('#syncCard').innerText()).toContain(`Synced with ${FARM_NAME}`);
   await shot(pc, 'on');
 
@@ -139,7 +139,7 @@ test('the PC starts sync on the card and shows a code; a second copy joins with 
   await relay.stop();
   await inPage(pc, `await pages.appendEvents({ kind: 'unit.add', data: { uid: 'g-pc2', species: 'goat', sex: 'F', name: 'Fern' } }); return 1;`);
   await inPage(other, 'await pages.syncNow(); return 1;');
-  await other.page.waitForSelector('#syncCard .chip.bad', { timeout: 20_000 });
+  await other.page.waitForSelector('#syncCard .chip.problem', { timeout: 20_000 });
   expect(await other.page.locator('#syncCard').innerText()).toContain('Barnlow keeps trying; nothing is lost meanwhile.');
   await shot(other, 'error');
   relay = await startRelayAgain(relay);

@@ -21,7 +21,7 @@ export interface SyncCardView {
   defaultUrl: string;
 }
 
-const ERROR_LINE = '<p class="err" id="syncErr"></p>';
+const ERROR_LINE = '<p class="bad" id="syncErr"></p>';
 
 function offCard(phone: boolean): string {
   const start = phone
@@ -42,9 +42,9 @@ function offCard(phone: boolean): string {
 }
 
 function chip(state: unknown): string {
-  if (state === 'error') return '<span class="chip bad">problem</span>';
-  if (state === 'busy') return '<span class="chip">syncing</span>';
-  return '<span class="chip ok">on</span>';
+  if (state === 'error') return '<span class="chip syncchip problem">problem</span>';
+  if (state === 'busy') return '<span class="chip syncchip">syncing</span>';
+  return '<span class="chip syncchip on">on</span>';
 }
 
 const CODE_BUTTON = '<button type="button" class="btn ghost" data-sync="code">Show a code (To add a phone / PC)</button>';
@@ -60,7 +60,7 @@ function onCard(v: SyncCardView, config: SyncConfig): string {
     `<p>${failed ? '⚠' : '✓'} Synced with <b>${esc(name)}</b> - It happens by itself.<br>` +
     `<span class="muted">Last sync ${esc(shortTime(v.status.last))}${msg ? ` · ${esc(msg)}` : ''}</span></p>`;
   html += failed
-    ? `<p class="err" id="syncErr">${esc(`${msg} - Barnlow keeps trying; nothing is lost meanwhile.`)}</p>`
+    ? `<p class="bad" id="syncErr">${esc(`${msg} - Barnlow keeps trying; nothing is lost meanwhile.`)}</p>`
     : ERROR_LINE;
   if (v.parentMode) html += `<p>${CODE_BUTTON} ${KEY_BUTTON}</p>${CODE_PLACE}`;
   html +=
