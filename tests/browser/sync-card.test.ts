@@ -3,7 +3,7 @@
 // also while the relay is down; after the runs both record files hold the same events and replay to
 // the same farm. Screenshots of the card in each state go to the test's temporary folder.
 import { afterAll, beforeAll, expect, test } from 'vitest';
-import { mkdirSync, mkdtempSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import type { Browser, Page } from 'playwright-core';
@@ -134,7 +134,13 @@ test('the PC starts sync on the card and shows a code; a second copy joins with 
   await expect.poll(() => inPage<number>(other, 'return pages.appState.units.size;'), { timeout: 20_000 }).toBe(1);
 
   // Each records on its own, some of it while the relay is away.
-  await inPage(pc, `await pages.appendEvents({ kind: 'unit.add', data: { uid: 'g-pc', species: 'goat', sex: 'M', name: 'Oak' } }); return 1;`);
+  const picture = await inPage<string>(pc, `
+    const canvas = document.createElement('canvas'); canvas.width = 900; canvas.height = 600;
+    const g = canvas.getContext('2d'); g.fillStyle = '#3a7'; g.fillRect(0, 0, 900, 600); g.fillStyle = '#fff'; g.fillRect(100, 100, 300, 200);
+    const id = await pages.savePicture(canvas.toDataURL('image/jpeg', 0.9));
+    await pages.appendEvents({ kind: 'unit.add', data: { uid: 'g-pc', species: 'goat', sex: 'M', name: 'Oak', photo: id } });
+    return id;`);
+  expect(picture).toMatch(/^p[A-Za-z0-9-]{8,}$/);
   await inPage(other, `await pages.appendEvents({ kind: 'eggs', data: { date: '2026-06-02', count: 9 } }); return 1;`);
   await relay.stop();
   await inPage(pc, `await pages.appendEvents({ kind: 'unit.add', data: { uid: 'g-pc2', species: 'goat', sex: 'F', name: 'Fern' } }); return 1;`);
@@ -155,6 +161,13 @@ test('the PC starts sync on the card and shows a code; a second copy joins with 
   expect(new Set(ids(a)).size).toBe(a.length);
   expect(farmOf(a)).toEqual(farmOf(b));
   expect(a.some((e) => e.kind === 'eggs' && e.dev === 'w2')).toBe(true);
+  // The picture went with them: both copies are PCs, which keep every picture in full, with its preview.
+  for (const d of [pc, other]) {
+    const photos = readdirSync(join(d.host.dataFolder, 'photos'));
+    expect(photos).toContain(`${picture}.jpg`);
+    expect(photos).toContain(`${picture}-t.jpg`);
+  }
+  expect(readFileSync(join(other.host.dataFolder, 'photos', `${picture}.jpg`))).toEqual(readFileSync(join(pc.host.dataFolder, 'photos', `${picture}.jpg`)));
   await other.page.reload();
   await other.page.waitForSelector('#syncCard .chip');
   await shot(other, 'on-after');

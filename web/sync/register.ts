@@ -34,6 +34,10 @@ import { syncCard } from './card/sync-card';
 import { wireSyncCard } from './card/sync-card-wiring';
 import { onStatusChange } from './card/status-listener';
 import { onPhoneAgent } from './card/card-text';
+import { fetchPhotoNow, photoStatus, syncPhotos } from './photos/photo-sync';
+import { isKeeper } from './photos/keeper';
+import { storageCard } from './photos/storage-card';
+import { setPictureStep } from './run/run-steps';
 
 registerPage('settingsPage', settingsPage);
 
@@ -73,6 +77,11 @@ registerCard('settings', {
   html: (state) => recordsCard(isParentMode(state)),
   wire: (root, redraw) => wireRecordsCard(root, () => redraw('backup')),
 });
+registerCard('settings', {
+  key: 'storage',
+  order: 25,
+  html: (state) => storageCard(isKeeper(state), onPhoneAgent(), photoStatus(), syncConfig() !== null),
+});
 registerCard('settings', { key: 'rules', order: 26, html: () => rulesCard() });
 registerCard('settings', { key: 'dates', order: 27, html: () => datesCard() });
 registerCard('settings', { key: 'about', order: 28, html: aboutCard, wire: (root) => wireAboutCard(root) });
@@ -81,6 +90,8 @@ registerService('syncConfig', syncConfig);
 registerService('syncStatus', syncStatus);
 registerService('syncNow', syncNow);
 registerService('startSync', startSync);
+registerService('fetchPhotoNow', fetchPhotoNow);
+setPictureStep(syncPhotos, () => isKeeper());
 registerService('setSyncVersion', setSyncVersion);
 registerService('recordThisDevice', (version) => void recordThisDevice(version));
 registerService('checkForUpdates', (version, out) => void checkForUpdates(version, out));
