@@ -1,11 +1,12 @@
-// The real program reaches a sync relay over HTTPS. It runs from a build made for a loopback relay:
+// The real program reaches a sync relay over HTTPS. It runs from a build made for a loopback relay
+// (scripts/test.sh makes it):
 //   cmake -S . -B build-loopback -DBARNLOW_SYNC_URL=https://127.0.0.1:47613/api/barnlow-sync.php \
 //         -DBARNLOW_DIST="$PWD/build-loopback/dist" && cmake --build build-loopback --target barnlow
 // The test's relay has a certificate made for this run; the program is handed that one certificate
 // for the loopback host, and without it the relay can't be reached: certificate checks stay on.
 import { afterAll, describe, expect, test } from 'vitest';
 import { spawnSync } from 'node:child_process';
-import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { WAIT_FOR_PAGE } from './support/desktop-program';
@@ -108,6 +109,13 @@ function eventsIn(home: string): { id: string; at: string; dev: string; kind: st
       expect(await other.run(IN_PAGE('return pages.joinFarm(arg, false);'), code)).toBe('Two Copies Farm');
 
       await relay.stop();
+      const picture = await pc.run<string>(IN_PAGE(`
+        const canvas = document.createElement('canvas'); canvas.width = 800; canvas.height = 600;
+        const g = canvas.getContext('2d'); g.fillStyle = '#2a6'; g.fillRect(0, 0, 800, 600); g.fillStyle = '#fff'; g.fillRect(80, 80, 200, 150);
+        const id = await pages.savePicture(canvas.toDataURL('image/jpeg', 0.9));
+        await pages.appendEvents({ kind: 'unit.add', data: { uid: 'u-kid', species: 'goat', sex: 'F', name: 'Clover', photo: id } });
+        return id;`));
+      expect(picture).toMatch(/^p[A-Za-z0-9-]{8,}$/);
       expect(await pc.run(IN_PAGE(`
         await pages.appendEvents({ kind: 'chore.done', data: { cid: 'c-feed', date: '2026-06-02', by: 'p-kid', note: 'All fed' } });
         await pages.appendEvents({ kind: 'birth', data: { birthId: 'bi-1', species: 'goat', dam: 'u-doe', sire: 'u-buck', date: '2026-06-02', alive: 2, dead: 0, extra: {}, note: 'Twins' } });
@@ -132,6 +140,26 @@ function eventsIn(home: string): { id: string; at: string; dev: string; kind: st
         for (const [k, v] of Object.entries(st)) if (k !== 'log') out[k] = v instanceof Map ? [...v.entries()].sort() : v instanceof Set ? [...v].sort() : v;
         return JSON.stringify(out);`));
       expect(await farmOf(pc)).toBe(await farmOf(other));
+      // Both are PCs, which keep every picture in full, each with its preview.
+      for (const home of [pcHome, otherHome]) {
+        const photos = readdirSync(join(home, 'com.barnlow.farm', 'photos'));
+        expect(photos).toEqual(expect.arrayContaining([`${picture}.jpg`, `${picture}-t.jpg`]));
+      }
+
+      // A third copy gets the whole farm back from the recovery key alone.
+      const kit = await pc.run<string>(IN_PAGE('return pages.recoveryKit();'));
+      const spareHome = plantedFolder('w3', [{ kind: 'terms.ok', data: { v: 1, by: 'Ann' } }]);
+      homes.push(spareHome);
+      const spare = await startDriverSession(PROGRAM, { ...env, XDG_DATA_HOME: spareHome });
+      try {
+        expect((await spare.run<{ failed: unknown }>(WAIT_FOR_PAGE)).failed).toBeNull();
+        expect(await spare.run(IN_PAGE('await pages.restoreFromKit(arg, true); return pages.syncStatus().state;'), kit)).toBe('ok');
+      } finally {
+        await spare.close();
+      }
+      const back = new Set(eventsIn(spareHome).map((e) => e.id));
+      for (const e of a) expect(back.has(e.id)).toBe(true);
+      expect(readdirSync(join(spareHome, 'com.barnlow.farm', 'photos'))).toContain(`${picture}.jpg`);
     } finally {
       await pc.close();
       await other.close();
