@@ -8,6 +8,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import type { Browser, Page } from 'playwright-core';
 import { launchChromium } from './support/chromium';
+import { inPageOf } from './support/in-page';
 import { buildHarness } from './support/harness';
 import { HOST_BRIDGE_SHIM, startHostAdapter, type HostAdapter } from './support/host-adapter';
 import { lineMaker, recordsIn } from './support/record-file';
@@ -60,10 +61,7 @@ async function openDevice(id: string, lines: readonly string[]): Promise<Device>
 }
 
 function inPage<T>(device: Device, body: string, arg?: unknown): Promise<T> {
-  return device.page.evaluate(
-    `(async (arg) => { const pages = await import(document.querySelector('script[src]').src);
-       try { return await (async () => { ${body} })(); } catch (e) { return { error: e.message }; } })(${JSON.stringify(arg ?? null)})`,
-  ) as Promise<T>;
+  return inPageOf<T>(device.page, body, arg);
 }
 
 async function shot(d: Device, name: string): Promise<void> {

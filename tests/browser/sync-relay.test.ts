@@ -6,6 +6,7 @@ import { existsSync, readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import type { Browser, Page } from 'playwright-core';
 import { launchChromium } from './support/chromium';
+import { inPageOf } from './support/in-page';
 import { buildHarness } from './support/harness';
 import { HOST_BRIDGE_SHIM, startHostAdapter, type HostAdapter } from './support/host-adapter';
 import { lineMaker, recordsIn } from './support/record-file';
@@ -53,12 +54,8 @@ async function openDevice(harness: string, policy: string, lines: readonly strin
   return device;
 }
 
-/** Runs a body with `pages` (the pages' exports) in the device's page; a failure answers { error }. */
 function inPage<T>(device: Device, body: string, arg?: unknown): Promise<T> {
-  return device.page.evaluate(
-    `(async (arg) => { const pages = await import(document.querySelector('script[src]').src);
-       try { return await (async () => { ${body} })(); } catch (e) { return { error: e.message }; } })(${JSON.stringify(arg ?? null)})`,
-  ) as Promise<T>;
+  return inPageOf<T>(device.page, body, arg);
 }
 
 interface Config {

@@ -1,6 +1,7 @@
 // The sync run's bookkeeping against the real relay on loopback: what goes up, in which slices,
 // what comes down, what is remembered between runs, and what a failure leaves behind.
 import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, test, vi } from 'vitest';
+import { readFileSync } from 'node:fs';
 import { dropMemoryStorage, useMemoryStorage } from './memory-storage';
 import { fetchTrusting } from './trusting-fetch';
 import { startRelay, type LoopbackRelay } from '../../browser/support/relay';
@@ -34,8 +35,7 @@ afterAll(async () => {
 });
 
 function readCert(path: string): string {
-  // eslint-disable-next-line @typescript-eslint/no-require-imports
-  return (require('node:fs') as typeof import('node:fs')).readFileSync(path, 'utf8');
+  return readFileSync(path, 'utf8');
 }
 
 beforeEach(async () => {
