@@ -12,27 +12,16 @@ import { heldSentIds, loadSentIds, saveSentIds } from './sent-ids';
 import { PUSH_SLICE, pullBatch, pushSlice } from './wire';
 import { noteRunArrivals } from './arrivals';
 import { runPictureShare, runSitterStep } from './run-steps';
+import { oursToPush, unsentEvents } from './unsent';
 
 export const PAUSED = 'Paused - a restore is waiting for Keep or Undo (Settings › Backup)';
 /** Relays from this protocol version on may hold events an older relay lost: each farm re-checks once. */
 export const RECHECK_VERSION = 3;
 
-/** An event is ours to push when this device or a farm sitter's report made it. */
-export function oursToPush(ev: Pick<LogEvent, 'dev'>, device: string = deviceId()): boolean {
-  return ev.dev === device || ev.dev.startsWith('sitter-');
-}
-
 /** True when the record log holds an event of ours the relay hasn't had, or the set isn't loaded yet. */
 export function somethingToPush(config: SyncConfig): boolean {
   const sent = heldSentIds(config);
-  if (!sent) return true;
-  const device = deviceId();
-  const log = appState.log;
-  for (let i = log.length - 1; i >= 0; i--) {
-    const ev = log[i]!;
-    if (oursToPush(ev, device) && !sent.has(ev.id)) return true;
-  }
-  return false;
+  return !sent || unsentEvents(appState.log, sent, deviceId()).length > 0;
 }
 
 /** Stores the config read afresh with these fields; nothing when sync was stopped or moved meanwhile. */
@@ -53,8 +42,7 @@ interface Counts {
 
 async function push(config: SyncConfig, counts: Counts): Promise<void> {
   const sent = await loadSentIds(config);
-  const device = deviceId();
-  const waiting = appState.log.filter((ev) => oursToPush(ev, device) && !sent.has(ev.id));
+  const waiting = unsentEvents(appState.log, sent, deviceId());
   for (let i = 0; i < waiting.length; i += PUSH_SLICE) {
     const slice = waiting.slice(i, i + PUSH_SLICE);
     await pushSlice(config, slice);
