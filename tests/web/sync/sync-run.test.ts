@@ -213,6 +213,52 @@ describe('getting', () => {
   });
 });
 
+describe('the relay going away part-way', () => {
+  async function restarted(): Promise<void> {
+    relay = await startRelay({ port: Number(new URL(relay.url).port), again: relay });
+  }
+
+  test('killed in the middle of a push, then of a pull: the next run completes, nothing twice, nothing lost', async () => {
+    await startedFarm();
+    await ownEvents(700);
+    overrides.set('push', [(real) => real(), async (real) => {
+      await relay.stop();
+      return real();
+    }]);
+    await sync.syncNow();
+    expect(sync.syncStatus()).toMatchObject({ state: 'error', msg: "Can't reach the sync server - No internet?" });
+    await restarted();
+    calls = [];
+    await sync.syncNow();
+    expect(count('push').map((c) => c.items)).toEqual([300, 100]);
+    const held = await onRelay();
+    expect(held).toHaveLength(701);
+    expect(new Set(held).size).toBe(701);
+
+    // Another copy's 1,500 events come in pages of at most 1,200; the relay dies after the first page.
+    const theirs = Array.from({ length: 1500 }, (_, i) => ({
+      id: `ph9-${String(i).padStart(4, '0')}`, at: '2026-12-01T08:00:00.000Z', dev: 'wPhone', kind: 'note.add', data: { text: `n${i}` },
+    }));
+    for (let i = 0; i < theirs.length; i += 300) await otherCopySends(theirs.slice(i, i + 300));
+    overrides.set('pull', [async (real) => {
+      const answer = await real();
+      await relay.stop();
+      return answer;
+    }]);
+    await sync.syncNow();
+    expect(sync.syncStatus().state).toBe('error');
+    const firstPage = records.appState.log.filter((e) => e.dev === 'wPhone').length;
+    expect(firstPage).toBeGreaterThan(0);
+    expect(firstPage).toBeLessThan(1500);
+    await restarted();
+    await sync.syncNow();
+    expect(sync.syncStatus()).toMatchObject({ state: 'ok', got: 1500 - firstPage });
+    const arrived = records.appState.log.filter((e) => e.dev === 'wPhone').map((e) => e.id);
+    expect(arrived).toHaveLength(1500);
+    expect(new Set(arrived).size).toBe(1500);
+  });
+});
+
 describe('the run itself', () => {
   test('no config: off at once; a waiting restore: paused with nothing sent', async () => {
     await sync.syncNow();
