@@ -25,7 +25,7 @@ const nativeDialogs = ['alert', 'confirm', 'prompt'];
 const nativeDialogMessage = "the kit's dialogs, not the browser's";
 
 export default [
-  { ignores: ['build/**', 'dist/**', 'node_modules/**', 'tests/fixtures/**'] },
+  { ignores: ['build/**', 'build-*/**', 'dist/**', 'node_modules/**', 'tests/fixtures/**'] },
   {
     files: ['web/**/*.ts', 'tests/web/**/*.ts', 'tests/browser/**/*.ts', 'tests/support/**/*.ts', 'bench/**/*.ts'],
     languageOptions: {

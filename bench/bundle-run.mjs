@@ -4,6 +4,7 @@ import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { appVersion } from '../scripts/version.mjs';
+import { syncDefines } from '../scripts/sync-endpoint.mjs';
 
 export async function runBundled(runner) {
   // Inside the repository, so the bundle finds node_modules.
@@ -19,7 +20,7 @@ export async function runBundled(runner) {
       format: 'esm',
       outfile,
       external: ['esbuild', 'playwright-core'],
-      define: { __BENCH_DIR__: JSON.stringify(import.meta.dirname), __APP_VERSION__: JSON.stringify(appVersion()) },
+      define: { __BENCH_DIR__: JSON.stringify(import.meta.dirname), __APP_VERSION__: JSON.stringify(appVersion()), ...syncDefines() },
       banner: { js: "import { createRequire } from 'node:module'; const require = createRequire(import.meta.url);" },
       logLevel: 'warning',
     });

@@ -44,6 +44,17 @@ require_tool WebKitWebDriver "the desktop suites" command -v WebKitWebDriver
 require_tool Xvfb "the desktop suites (no display)" test -n "${DISPLAY:-}"
 require_tool chromium "the browser suites" test -x "${BARNLOW_CHROMIUM:-/usr/bin/chromium}"
 
+# The desktop sync tests run a second build of the program whose pages and page policy name a
+# loopback relay on the port those tests start it on; later runs rebuild only what changed.
+echo "== loopback-relay build (build-loopback/)"
+if ! { cmake -S . -B build-loopback -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" -DBARNLOW_UPDATE_FEED="$BARNLOW_UPDATE_FEED" \
+    -DBARNLOW_SYNC_URL=https://127.0.0.1:47613/api/barnlow-sync.php -DBARNLOW_DIST="$PWD/build-loopback/dist" >/dev/null &&
+  cmake --build build-loopback --target barnlow -j"$(nproc)"; }; then
+  echo "the loopback-relay build failed: the desktop sync tests can't run"
+  failed=$((failed + 1))
+  status=1
+fi
+
 echo "== host (ctest)"
 (cd build && ctest --output-on-failure -j"$(nproc)" --timeout 600) | tee "$results/ctest.txt"
 [[ ${PIPESTATUS[0]} -eq 0 ]] || status=1

@@ -48,3 +48,5 @@ export { mountAlarmCheck } from './chores/phone-alarms/alarm-check-panel';
 export { readSheetFile } from './documents/sheets/read-sheet-file';
 // Turning sync on and off, for automation of the running program until the sync card draws it.
 export { startFarm, makeInvite, joinFarm, recoveryKit, restoreFromKit, stopSync, syncConfig, syncRequest, eventRelayId, lock, unlock } from './sync';
+// A sync run at once and its outcome, for automation of the running program (tests wait on the run).
+export { syncNow, syncStatus } from './sync';

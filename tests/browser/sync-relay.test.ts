@@ -6,6 +6,7 @@ import { existsSync, readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import type { Browser, Page } from 'playwright-core';
 import { launchChromium } from './support/chromium';
+import { inPageOf } from './support/in-page';
 import { buildHarness } from './support/harness';
 import { HOST_BRIDGE_SHIM, startHostAdapter, type HostAdapter } from './support/host-adapter';
 import { lineMaker, recordsIn } from './support/record-file';
@@ -53,12 +54,8 @@ async function openDevice(harness: string, policy: string, lines: readonly strin
   return device;
 }
 
-/** Runs a body with `pages` (the pages' exports) in the device's page; a failure answers { error }. */
 function inPage<T>(device: Device, body: string, arg?: unknown): Promise<T> {
-  return device.page.evaluate(
-    `(async (arg) => { const pages = await import(document.querySelector('script[src]').src);
-       try { return await (async () => { ${body} })(); } catch (e) { return { error: e.message }; } })(${JSON.stringify(arg ?? null)})`,
-  ) as Promise<T>;
+  return inPageOf<T>(device.page, body, arg);
 }
 
 interface Config {
@@ -106,7 +103,9 @@ test('a farm started on the PC is joined with its code on a second device and go
 
   expect(await inPage(pc, 'await pages.startFarm(); return "started";')).toBe('started');
   const farm = (await configOf(pc))!;
-  expect(farm).toMatchObject({ url: relay.url, name: FARM_NAME, lastSeq: 0 });
+  expect(farm).toMatchObject({ url: relay.url, name: FARM_NAME });
+  // Starting ends with a first run: the farm's records are on the relay and the PC has taken in what it holds.
+  expect(farm.lastSeq).toBeGreaterThan(0);
   expect(farm.farm).toMatch(/^[0-9a-f]{32}$/);
 
   const code = await inPage<string>(pc, 'return pages.makeInvite();');
@@ -117,7 +116,9 @@ test('a farm started on the PC is joined with its code on a second device and go
   expect(await inPage(phone, 'return pages.joinFarm(arg, true);', typed)).toBe(FARM_NAME);
   expect(await configOf(phone)).toMatchObject({ url: relay.url, farm: farm.farm, key: farm.key, name: FARM_NAME });
   const phoneLog = join(phone.host.dataFolder, 'barnlow-log.jsonl');
-  expect(existsSync(phoneLog) ? readFileSync(phoneLog, 'utf8') : '').toBe('');
+  // Its own records went aside (what it holds now it wrote after the join: its device entry and the like).
+  const joined = existsSync(phoneLog) ? readFileSync(phoneLog, 'utf8') : '';
+  expect(joined).not.toContain('Own goat');
   const setAside = readdirSync(join(phone.host.dataFolder, 'backups')).filter((f) => f.startsWith('set-aside-'));
   expect(setAside).toHaveLength(1);
   expect(readFileSync(join(phone.host.dataFolder, 'backups', setAside[0]!), 'utf8')).toContain('Own goat');

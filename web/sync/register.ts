@@ -4,7 +4,7 @@ import { isParentMode } from '../core/authority/parent-mode';
 import { registerCard } from '../core/shell/card-registry';
 import { registerPage } from '../core/shell/page-registry';
 import { registerService } from '../core/shell/service-registry';
-import { deviceId } from '../core/store/records';
+import { appState, deviceId } from '../core/store/records';
 import { settingsPage } from './settings/settings-page';
 import { farmCard } from './settings/farm-card';
 import { choreTimesCard, feedTrackingCard, phoneAlertsCard } from './settings/chore-cards';
@@ -26,6 +26,20 @@ import { syncConfig } from './relay/config';
 import { setSyncVersion } from './relay/request';
 import { syncStatus } from './relay/sync-status';
 import { backgroundReport, startBackgroundConfig } from './background/background-check';
+import { syncNow } from './run/sync-run';
+import { startSync } from './run/timers';
+import { deviceCount } from './run/device-count';
+import { DEFAULT_URL } from './relay/endpoints';
+import { onSync } from './relay/sync-status';
+import { recentArrivals } from '../core/store/arrivals';
+import { syncCard } from './card/sync-card';
+import { wireSyncCard } from './card/sync-card-wiring';
+import { onStatusChange } from './card/status-listener';
+import { onPhoneAgent } from './card/card-text';
+import { fetchPhotoNow, photoStatus, syncPhotos } from './photos/photo-sync';
+import { isKeeper } from './photos/keeper';
+import { storageCard } from './photos/storage-card';
+import { setPictureStep } from './run/run-steps';
 
 registerPage('settingsPage', settingsPage);
 
@@ -40,9 +54,22 @@ registerCard('settings', { key: 'feedModes', order: 15, html: feedTrackingCard }
 registerCard('settings', {
   key: 'devices',
   order: 16,
-  html: (state) => devicesCard(state, deviceId(), isParentMode(state)),
+  html: (state) => devicesCard(state, deviceId(), isParentMode(state), deviceCount()),
   wire: (root, redraw) => wireDevicesCard(root, () => redraw('people')),
 });
+const syncCardHtml = (): string =>
+  syncCard({
+    state: appState,
+    config: syncConfig(),
+    status: syncStatus(),
+    arrivals: recentArrivals(),
+    parentMode: isParentMode(appState),
+    phone: onPhoneAgent(),
+    defaultUrl: DEFAULT_URL,
+  });
+const redrawPeople = (): void => settingsPage('people');
+registerCard('settings', { key: 'sync', order: 17, html: syncCardHtml, wire: (root, redraw) => wireSyncCard(root, () => redraw('people')) });
+onSync((status) => onStatusChange(status, { html: syncCardHtml, wire: (root) => wireSyncCard(root, redrawPeople) }));
 registerCard('settings', { key: 'people', order: 21, html: peopleCard, wire: (root) => wirePeopleCard(root) });
 registerCard('settings', { key: 'thisDevice', order: 22, html: thisDeviceCard, wire: (root) => wireThisDeviceCard(root) });
 registerCard('settings', { key: 'breeds', order: 23, html: typedBreedsCard });
@@ -52,12 +79,21 @@ registerCard('settings', {
   html: (state) => recordsCard(isParentMode(state)),
   wire: (root, redraw) => wireRecordsCard(root, () => redraw('backup')),
 });
+registerCard('settings', {
+  key: 'storage',
+  order: 25,
+  html: (state) => storageCard(isKeeper(state), onPhoneAgent(), photoStatus(), syncConfig() !== null),
+});
 registerCard('settings', { key: 'rules', order: 26, html: () => rulesCard() });
 registerCard('settings', { key: 'dates', order: 27, html: () => datesCard() });
 registerCard('settings', { key: 'about', order: 28, html: aboutCard, wire: (root) => wireAboutCard(root) });
 
 registerService('syncConfig', syncConfig);
 registerService('syncStatus', syncStatus);
+registerService('syncNow', syncNow);
+registerService('startSync', startSync);
+registerService('fetchPhotoNow', fetchPhotoNow);
+setPictureStep(syncPhotos, () => isKeeper());
 registerService('setSyncVersion', setSyncVersion);
 registerService('startBackgroundConfig', startBackgroundConfig);
 registerService('recordThisDevice', (version) => void recordThisDevice(version));

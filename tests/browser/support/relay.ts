@@ -16,6 +16,8 @@ export interface LoopbackRelay {
   /** Base64 SHA-256 of the certificate's public key: what Chromium is told to trust, and only that. */
   spkiHash: string;
   database: string;
+  /** The folder of its certificate, key and database (a restart on the same port reuses it). */
+  folder: string;
   /** Every byte the relay has stored (the database file and its write-ahead log). */
   storedBytes: () => string;
   stop: () => Promise<void>;
@@ -35,9 +37,12 @@ function makeCertificate(folder: string): { certificate: string; key: string; sp
   return { certificate, key, spkiHash };
 }
 
-export async function startRelay(options: { deviceLimit?: number; port?: number } = {}): Promise<LoopbackRelay> {
-  const folder = mkdtempSync(join(tmpdir(), 'barnlow-relay-'));
-  const { certificate, key, spkiHash } = makeCertificate(folder);
+/** Starts the relay; with `again`, the same one restarted: its certificate, database and (given) port. */
+export async function startRelay(options: { deviceLimit?: number; port?: number; again?: LoopbackRelay } = {}): Promise<LoopbackRelay> {
+  const folder = options.again?.folder ?? mkdtempSync(join(tmpdir(), 'barnlow-relay-'));
+  const { certificate, key, spkiHash } = options.again
+    ? { certificate: options.again.certificate, key: join(folder, 'key.pem'), spkiHash: options.again.spkiHash }
+    : makeCertificate(folder);
   const database = join(folder, 'relay.db');
   const args = ['--host', '127.0.0.1', '--port', String(options.port ?? 0), '--db', database, '--cert', certificate, '--key', key];
   if (options.deviceLimit) args.push('--device-limit', String(options.deviceLimit));
@@ -58,6 +63,7 @@ export async function startRelay(options: { deviceLimit?: number; port?: number 
     certificate,
     spkiHash,
     database,
+    folder,
     storedBytes: () =>
       ['', '-wal'].map((suffix) => {
         try {

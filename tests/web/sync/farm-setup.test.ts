@@ -164,6 +164,6 @@ test('stopping removes the config and sets the status to off', async () => {
   sync.onSync(seen);
   sync.stopSync();
   expect(localStorage.getItem('wbq-sync')).toBeNull();
-  expect(sync.syncStatus()).toEqual({ state: 'off', msg: '', last: null });
-  expect(seen).toHaveBeenCalledWith({ state: 'off', msg: '', last: null });
+  expect(sync.syncStatus()).toEqual({ state: 'off', msg: '', last: null, sent: 0, got: 0 });
+  expect(seen).toHaveBeenCalledWith({ state: 'off', msg: '', last: null, sent: 0, got: 0 });
 });

@@ -6,6 +6,7 @@ import { clockIso } from '../clock';
 import { asLogEvent, eventLine, parseLogText, type EventData, type LogEvent, type ParsedLog } from '../log/event';
 import { makeId } from '../log/make-id';
 import { applyNewEvents, rebuildState } from '../log/rebuild-state';
+import { sortEvents } from '../log/sort-events';
 import { emptyState, type AppState } from '../state/app-state';
 import { noteArrivals } from './arrivals';
 import { readLogStream, type ReadProgress } from './log-stream';
@@ -189,7 +190,18 @@ export function appendEvents(...records: NewRecord[]): Promise<void> {
   });
 }
 
-/** Adds events that arrived from elsewhere; answers how many were new. */
+/** True when every event (in replay order) sorts after the last one applied, so replay order stays. */
+function afterEverything(log: readonly LogEvent[], ordered: readonly LogEvent[]): boolean {
+  const last = log[log.length - 1];
+  const first = ordered[0];
+  if (!last || !first) return true;
+  return first.at > last.at || (first.at === last.at && first.id > last.id);
+}
+
+/**
+ * Adds events that arrived from elsewhere; answers how many were new. Arrivals later than
+ * everything applied are applied in place, as a local append is; any other arrival rebuilds once.
+ */
 export function mergeEvents(incoming: readonly unknown[]): Promise<number> {
   return serialised(async () => {
     const kept: LogEvent[] = [];
@@ -215,7 +227,9 @@ export function mergeEvents(incoming: readonly unknown[]): Promise<number> {
     }
     if (kept.length === 0) return 0;
     await storeLines(lines);
-    setState(rebuildState([...appState.log, ...kept]));
+    const ordered = sortEvents(kept);
+    if (afterEverything(appState.log, ordered)) setStateAfterAppend(applyNewEvents(appState, ordered), ordered);
+    else setState(rebuildState([...appState.log, ...kept]));
     noteArrivals(appState, kept);
     notifyChange();
     runGuarded(mergedListeners, kept);

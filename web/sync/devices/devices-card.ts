@@ -5,6 +5,7 @@ import type { AppState } from '../../core/state/app-state';
 import type { Device } from '../../core/state/types/devices';
 import { lastHeardFrom, minutesAgo } from './last-heard';
 import { looksLikePC } from './record-device';
+import type { DeviceCount } from '../run/device-count';
 
 export const SITTER_PREFIX = 'sitter-';
 
@@ -52,7 +53,16 @@ function deviceRow(state: AppState, d: Device, me: string, parentMode: boolean, 
   );
 }
 
-export function devicesCard(state: AppState, me: string, parentMode: boolean): string {
+/** What the relay last said about the farm's devices, or "" before it said anything. */
+export function deviceCountLine(count: DeviceCount | null): string {
+  if (!count) return '';
+  const text = count.limit === null
+    ? `Devices syncing with this farm: ${count.devices} (no limit while testing).`
+    : `Devices syncing with this farm: ${count.devices} of ${count.limit}.`;
+  return `<p class="muted" id="devCount">${esc(text)}</p>`;
+}
+
+export function devicesCard(state: AppState, me: string, parentMode: boolean, count: DeviceCount | null = null): string {
   const own = state.devices.get(me);
   const pc = looksLikePC();
   const mayName = parentMode || !own;
@@ -64,6 +74,7 @@ export function devicesCard(state: AppState, me: string, parentMode: boolean): s
     `<div class="tablewrap"><table class="tbl devtable"><thead><tr><th>Device</th><th>Who</th><th>Barnlow</th><th>Last heard from</th><th>Parent device</th>` +
     `<th title="Regular phones: may it record treatments? (Parent devices always can)">Treatments</th>${parentMode ? '<th></th>' : ''}</tr></thead>` +
     `<tbody>${rows}</tbody></table></div>` +
+    deviceCountLine(count) +
     `<p class="muted">The PC and up to ${MAX_PARENT_PHONES} parent phones can make, assign, edit and remove chores; other phones check chores off. Devices show up here after they sync. The Barnlow column exists from version 0.6.15 on ("Older" = not updated yet; an older phone can miss newer chore settings).</p></div>`
   );
 }

@@ -6,6 +6,7 @@ import { toast } from '../../core/kit/toast';
 import { saveNow, saveRecords } from '../../core/kit/save';
 import { appState, deviceId } from '../../core/store/records';
 import { looksLikePC } from './record-device';
+import { retireOnServer } from '../run/device-count';
 
 /** One device.set from a control on the card; a failed write is shown. */
 function setDevice(data: Record<string, unknown>): Promise<boolean> {
@@ -59,8 +60,8 @@ export function wireDevicesCard(root: ParentNode, redraw: () => void): void {
       const text = `"${label}" won't count as one of the farm's devices any more, loses any parent rights, and anything it records from now on is ignored by the farm. Its older records stay. Use this for a lost, sold or replaced phone or PC.`;
       if (!(await ask('Retire this device?', text, 'Retire it'))) return;
       if (await setDevice({ dev, retired: true })) {
-        // The relay's part of retiring comes with sync; until then the farm's records are the whole of it.
-        toast('Retired');
+        const onRelay = await retireOnServer(dev).catch(() => false);
+        toast(onRelay ? 'Retired' : 'Retired - the sync server couldn\'t be reached, so it may still count there for now');
         redraw();
       }
     });

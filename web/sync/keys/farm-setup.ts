@@ -8,7 +8,7 @@ import { saveSyncConfig, syncConfig, type SyncConfig } from '../relay/config';
 import { hexOf, tokenDigest } from '../relay/digests';
 import { DEFAULT_URL } from '../relay/endpoints';
 import { syncRequest } from '../relay/request';
-import { setSyncStatus } from '../relay/sync-status';
+import { resetSyncStatus } from '../relay/sync-status';
 import { inviteDigest, inviteKey, newCode, readTypedCode } from './invite-code';
 import { kitText, parseKit } from './recovery-kit';
 import { openWith, sealWith } from './seal';
@@ -117,5 +117,5 @@ export async function restoreFromKit(typed: string, leaveOut = false, url: strin
 /** Ends sync on this device; records, pictures and the sent-ids store stay. */
 export function stopSync(): void {
   saveSyncConfig(null);
-  setSyncStatus({ state: 'off', msg: '', last: null });
+  resetSyncStatus();
 }

@@ -1,0 +1,185 @@
+// Two copies of one farm through the real relay on loopback: the PC starts sync on the Sync card and
+// shows a code, the second copy joins with it through the card's dialog; each records on its own,
+// also while the relay is down; after the runs both record files hold the same events and replay to
+// the same farm. Screenshots of the card in each state go to the test's temporary folder.
+import { afterAll, beforeAll, expect, test } from 'vitest';
+import { mkdirSync, mkdtempSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import type { Browser, Page } from 'playwright-core';
+import { launchChromium } from './support/chromium';
+import { inPageOf } from './support/in-page';
+import { buildHarness } from './support/harness';
+import { HOST_BRIDGE_SHIM, startHostAdapter, type HostAdapter } from './support/host-adapter';
+import { lineMaker, recordsIn } from './support/record-file';
+import { startRelay, type LoopbackRelay } from './support/relay';
+import { serveFolder, TEST_POLICY, type StaticServer } from './support/static-server';
+import { STARTED } from './support/dist';
+import { rebuildState } from '../../web/core/log/rebuild-state';
+import type { LogEvent } from '../../web/core/log/event';
+
+const FARM_NAME = 'Willowbrook Hollow';
+const RELAY_PORT = 47629;
+const shots = mkdtempSync(join(tmpdir(), 'barnlow-sync-card-'));
+
+interface Device {
+  host: HostAdapter;
+  server: StaticServer;
+  page: Page;
+}
+
+let relay: LoopbackRelay;
+let browser: Browser;
+let harness = '';
+let policy = '';
+let removeHarness = (): void => {};
+const devices: Device[] = [];
+
+const line = lineMaker('sc', '2026-06-01T08:00:00.000Z');
+const FARM_LINES = [
+  line('terms.ok', { v: 1, by: 'Ann' }, 'pc'),
+  line('farm.set', { name: FARM_NAME, units: 'imperial' }, 'pc'),
+  line('device.set', { dev: 'pc', kind: 'pc', name: 'Office PC', pid: null }, 'pc'),
+  line('unit.add', { uid: 'g-butter', species: 'goat', sex: 'F', name: 'Buttercup', tag: 'V1' }, 'pc'),
+];
+
+async function openDevice(id: string, lines: readonly string[]): Promise<Device> {
+  const host = await startHostAdapter();
+  mkdirSync(host.dataFolder, { recursive: true });
+  writeFileSync(join(host.dataFolder, 'device-id.txt'), id);
+  writeFileSync(join(host.dataFolder, 'barnlow-log.jsonl'), lines.map((l) => l + '\n').join(''));
+  const server = await serveFolder(harness, policy, host.url);
+  const context = await browser.newContext({ viewport: { width: 1100, height: 900 } });
+  const page = await context.newPage();
+  page.on('dialog', (d) => void d.dismiss());
+  await page.addInitScript(HOST_BRIDGE_SHIM);
+  await page.goto(`${server.url}/index.html#/settings/people`);
+  await page.waitForSelector(STARTED, { state: 'attached' });
+  const device = { host, server, page };
+  devices.push(device);
+  return device;
+}
+
+function inPage<T>(device: Device, body: string, arg?: unknown): Promise<T> {
+  return inPageOf<T>(device.page, body, arg);
+}
+
+async function shot(d: Device, name: string): Promise<void> {
+  await d.page.locator('#syncCard').screenshot({ path: join(shots, `${name}.png`) });
+}
+
+beforeAll(async () => {
+  relay = await startRelay({ port: RELAY_PORT });
+  const built = await buildHarness('tests/browser/fixtures/sync-harness.ts', undefined, { syncUrl: relay.url, styles: true });
+  harness = built.dir;
+  removeHarness = built.remove;
+  browser = await launchChromium([`--ignore-certificate-errors-spki-list=${relay.spkiHash}`]);
+  policy = TEST_POLICY.replace("connect-src 'self'", `connect-src 'self' ${relay.origin}`);
+});
+
+afterAll(async () => {
+  await browser?.close();
+  for (const d of devices) {
+    await d.server.close();
+    await d.host.close();
+  }
+  await relay?.stop();
+  relay?.remove();
+  removeHarness();
+  console.log(`sync card screenshots: ${shots}`);
+});
+
+/** The farm a record file replays to, as comparable data. */
+function farmOf(events: readonly LogEvent[]): unknown {
+  const state = rebuildState(events) as unknown as Record<string, unknown>;
+  const out: Record<string, unknown> = {};
+  for (const [key, value] of Object.entries(state)) {
+    if (key === 'log') continue;
+    out[key] = value instanceof Map ? [...value.entries()].sort() : value instanceof Set ? [...value].sort() : value;
+  }
+  return JSON.parse(JSON.stringify(out)) as unknown;
+}
+
+test('the PC starts sync on the card and shows a code; a second copy joins with it; both end with the same farm', async () => {
+  const pc = await openDevice('pc', FARM_LINES);
+  await pc.page.waitForSelector('#syncCard');
+  await shot(pc, 'off');
+  expect(await pc.page.locator('#syncCard').innerText()).toContain('Start syncing this farm');
+
+  await pc.page.getByRole('button', { name: 'Start syncing this farm' }).click();
+  await expect.poll(() => pc.page.locator('.modal').innerText()).toContain(`This makes "${FARM_NAME}"`);
+  await pc.page.getByRole('button', { name: 'Yes, start the farm here' }).click();
+  await pc.page.waitForSelector('#syncCard .chip.on', { timeout: 20_000 });
+  await expect.poll(() => pc.page.locator('#syncCard').innerText()).toContain(`Synced with ${FARM_NAME}`);
+  await shot(pc, 'on');
+
+  await pc.page.getByRole('button', { name: 'Show a code (To add a phone / PC)' }).click();
+  const code = (await pc.page.locator('#syncCodeBox .bigcode').innerText({ timeout: 20_000 })).trim();
+  expect(code).toMatch(/^[2-9A-HJ-NP-Z]{4}-[2-9A-HJ-NP-Z]{4}$/);
+  await shot(pc, 'code');
+  // A status change leaves the shown code alone.
+  await inPage(pc, 'await pages.syncNow(); return 1;');
+  expect(await pc.page.locator('#syncCodeBox .bigcode').innerText()).toBe(code);
+
+  // The second copy has agreed to the terms on its own, and nothing else.
+  const other = await openDevice('w2', [line('terms.ok', { v: 1, by: 'Ann' }, 'w2')]);
+  await other.page.waitForSelector('#syncCard');
+  await other.page.getByRole('button', { name: 'Join with a code' }).click();
+  await other.page.locator('#syncJoinCode').pressSequentially(code.toLowerCase().replace('-', ' '));
+  expect(await other.page.locator('.modal').innerText()).toContain('This device already has 2 records:');
+  await other.page.getByRole('button', { name: 'Join', exact: true }).click();
+  await other.page.waitForSelector('.modal', { state: 'detached', timeout: 20_000 });
+  await expect.poll(() => inPage<number>(other, 'return pages.appState.units.size;'), { timeout: 20_000 }).toBe(1);
+
+  // Each records on its own, some of it while the relay is away.
+  const picture = await inPage<string>(pc, `
+    const canvas = document.createElement('canvas'); canvas.width = 900; canvas.height = 600;
+    const g = canvas.getContext('2d'); g.fillStyle = '#3a7'; g.fillRect(0, 0, 900, 600); g.fillStyle = '#fff'; g.fillRect(100, 100, 300, 200);
+    const id = await pages.savePicture(canvas.toDataURL('image/jpeg', 0.9));
+    await pages.appendEvents({ kind: 'unit.add', data: { uid: 'g-pc', species: 'goat', sex: 'M', name: 'Oak', photo: id } });
+    return id;`);
+  expect(picture).toMatch(/^p[A-Za-z0-9-]{8,}$/);
+  await inPage(other, `await pages.appendEvents({ kind: 'eggs', data: { date: '2026-06-02', count: 9 } }); return 1;`);
+  await relay.stop();
+  await inPage(pc, `await pages.appendEvents({ kind: 'unit.add', data: { uid: 'g-pc2', species: 'goat', sex: 'F', name: 'Fern' } }); return 1;`);
+  await inPage(other, 'await pages.syncNow(); return 1;');
+  await other.page.waitForSelector('#syncCard .chip.problem', { timeout: 20_000 });
+  expect(await other.page.locator('#syncCard').innerText()).toContain('Barnlow keeps trying; nothing is lost meanwhile.');
+  await shot(other, 'error');
+  relay = await startRelayAgain(relay);
+
+  for (let round = 0; round < 2; round++) {
+    for (const d of [pc, other]) await inPage(d, 'await pages.syncNow(); return 1;');
+  }
+  for (const d of [pc, other]) expect(await inPage<{ state: string }>(d, 'return pages.syncStatus();')).toMatchObject({ state: 'ok' });
+  const a = recordsIn(pc.host.dataFolder);
+  const b = recordsIn(other.host.dataFolder);
+  const ids = (list: LogEvent[]) => list.map((e) => e.id).sort();
+  expect(ids(a)).toEqual(ids(b));
+  expect(new Set(ids(a)).size).toBe(a.length);
+  expect(farmOf(a)).toEqual(farmOf(b));
+  expect(a.some((e) => e.kind === 'eggs' && e.dev === 'w2')).toBe(true);
+  // The picture went with them: both copies are PCs, which keep every picture in full, with its preview.
+  for (const d of [pc, other]) {
+    const photos = readdirSync(join(d.host.dataFolder, 'photos'));
+    expect(photos).toContain(`${picture}.jpg`);
+    expect(photos).toContain(`${picture}-t.jpg`);
+  }
+  expect(readFileSync(join(other.host.dataFolder, 'photos', `${picture}.jpg`))).toEqual(readFileSync(join(pc.host.dataFolder, 'photos', `${picture}.jpg`)));
+  await other.page.reload();
+  await other.page.waitForSelector('#syncCard .chip');
+  await shot(other, 'on-after');
+
+  await pc.page.getByRole('button', { name: 'Stop syncing on this device' }).click({ force: true }).catch(async () => {
+    await pc.page.locator('#syncCard details summary').click();
+    await pc.page.getByRole('button', { name: 'Stop syncing on this device' }).click();
+  });
+  await pc.page.getByRole('button', { name: 'Stop', exact: true }).click();
+  await pc.page.waitForSelector('#syncCard >> text=Start syncing this farm');
+  expect(await inPage(pc, 'return pages.syncConfig();')).toBeNull();
+});
+
+/** The relay again on the same port and database, as after a restart. */
+async function startRelayAgain(old: LoopbackRelay): Promise<LoopbackRelay> {
+  return startRelay({ port: RELAY_PORT, again: old });
+}
