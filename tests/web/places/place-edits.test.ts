@@ -197,7 +197,7 @@ describe('moving units', () => {
     const evs2 = moveEvents(s, [s.units.get('u1')!, s.units.get('u2')!], 'Pen 3', '2026-04-30');
     expect(evs2.map((e) => e.kind)).toEqual(['farm.set', 'unit.edit', 'unit.edit']);
     const next = after(base, evs2);
-    expect(next.farm.locations).toEqual(['Barn', 'Pen 3']);
+    expect(next.farm.locations).toEqual(['Barn', 'Field', 'Pen 3']);
     expect(daysHere(next.units.get('u2')!, TODAY)).toBe(2);
     expect(moveHistory(next, 'Barn').map((m) => [m.unit.uid, m.dir, m.other])).toEqual([['u1', 'out', 'Pen 3']]);
     expect(moveHistory(next, 'Pen 3').map((m) => [m.unit.uid, m.dir])).toEqual([['u1', 'in'], ['u2', 'in']]);
