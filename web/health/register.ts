@@ -25,6 +25,7 @@ import { trimForm } from './trims/trim-form';
 import { getsTrims, trimWord } from './trims/trim-rules';
 import { trimsSettingsCard } from './trims/trim-settings';
 import { longestWithdrawals } from './withdrawal/longest';
+import { keptHoldToast, SHORTEN_NOTE } from './withdrawal/kept-hold';
 import { healthCard } from './checks/health-card';
 import { healthCheckForm } from './checks/health-check-form';
 import { wireHealthCard, wireTreatmentsCard } from './checks/wire-health-sections';
@@ -36,6 +37,8 @@ import { medicalSettingsShellCard } from './medical/medical-settings';
 // The fix form has no withdrawal times: a fixed treatment keeps the longest of the versions it replaces.
 registerFixHooks('treat', {
   beforeWrite: (data, versions) => Object.assign(data, longestWithdrawals([data, ...versions])),
+  formNote: SHORTEN_NOTE,
+  savedToast: keptHoldToast,
 });
 
 registerService('TERMS_VERSION', TERMS_VERSION);
