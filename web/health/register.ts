@@ -1,5 +1,5 @@
 // The health subsystem's pages, cards, services and hooks.
-import { registerAnimalAction, registerAnimalCard } from '../animals';
+import { registerAnimalAction, registerAnimalCard, registerNoteHint } from '../animals';
 import { localToday } from '../core/dates';
 import { registerFixHooks } from '../core/fixes/fix-hooks';
 import { esc } from '../core/kit/escape';
@@ -30,6 +30,7 @@ import { healthCard } from './checks/health-card';
 import { healthCheckForm } from './checks/health-check-form';
 import { wireHealthCard, wireTreatmentsCard } from './checks/wire-health-sections';
 import { treatmentForm } from './treatment/treatment-form';
+import { treatmentHint } from './rules/treatment-hint';
 import { treatmentsCard } from './treatment/treatments-card';
 import { medicalPopup, medicalPreview, wireMedicalPreview } from './medical/medical-popup';
 import { medicalSettingsShellCard } from './medical/medical-settings';
@@ -74,6 +75,13 @@ registerPage('horseFormsPage', horseFormsPage);
 registerPage('boardStatementPage', boardStatementPage);
 // The animal page: the treatment and health check buttons, and their two cards.
 registerAnimalAction('aTreat', (unit) => treatmentForm(unit));
+
+// The note dialog offers a treatment in place of a note that reads like one.
+registerNoteHint({
+  wire: (hint, unit, text) => treatmentHint(hint, text, (match) => {
+    treatmentForm(unit, { hint: match, date: localToday(), text: text.value });
+  }),
+});
 registerAnimalAction('aHealth', (unit) => healthCheckForm(unit));
 registerAnimalCard('treatments', {
   html: (unit) => treatmentsCard(appState, unit, isParentMode(appState), localToday()),
