@@ -2,6 +2,7 @@ import { describe, expect, test } from 'vitest';
 import type { LogEvent } from '../../../web/core/log/event';
 import type { NewRecord } from '../../../web/core/log/new-record';
 import { moveEvents } from '../../../web/places/move-edits';
+import { problemsAt } from '../../../web/places/place-facts';
 import { addInside, addPlace, bringBack, removePlace, removeQuestion, renamePlace, type InsideForm } from '../../../web/places/place-edits';
 import { daysHere, moveHistory } from '../../../web/places/place-facts';
 import {
@@ -147,6 +148,16 @@ describe('renaming Barn to Shed', () => {
     ['grass checks', () => next.grassChecks.get('k1')!.loc, 'Shed › Stall 1'],
   ])('reaches %s', (_what, read, want) => {
     expect(read()).toEqual(want);
+  });
+
+  test('a problem reported at the place keeps its mark on the renamed place, with or without paddocks there', () => {
+    const report = ev('problem.report', { id: 'pr1', photo: 'ph', where: 'barn ›stall 1', note: 'Gate latch' }, 'pc', AT);
+    const plain = [ev('farm.set', { locations: ['Barn', 'Barn › Stall 1'] }, 'pc', AT), report];
+    for (const events of [[...base, report], plain]) {
+      const renamed = after(events, edit(renamePlace(stateOf(...events), 'Barn', 'Shed')).evs);
+      expect(problemsAt(renamed, 'Shed').map((p) => p.id)).toEqual(['pr1']);
+      expect(problemsAt(renamed, 'Barn')).toEqual([]);
+    }
   });
 
   test('the renamed unit gets a move dated the day of the event', () => {
