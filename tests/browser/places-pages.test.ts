@@ -114,6 +114,10 @@ test('a place page: tick and move, then move animals here; a reload replays to t
   await page.click('#mSave');
   expect(await noticeTitle(page)).toBe('Date');
   expect(await page.inputValue('#mvTo')).toBe('Coop');
+  // A move dated tomorrow is refused too.
+  await typeInto(page, '#mvOn', '06/16/2026');
+  await page.click('#mSave');
+  expect(await noticeTitle(page)).toBe('Date');
   await typeInto(page, '#mvOn', '06/14/2026');
   await page.click('#mSave');
   await page.waitForFunction(() => !document.querySelector('.modal'));
@@ -151,6 +155,11 @@ test('grazing: part of a flock moves in and splits its stay, moves out and on, i
   await page.uncheck('.miTick input[value="c-bess"]');
   // The typed head count is kept while the ticks change.
   expect(await page.inputValue('input[data-head="sheep"]')).toBe('4');
+  // A negative head count is refused at its field, not stored as 0.
+  await typeInto(page, 'input[data-head="sheep"]', '-4');
+  await page.click('#mSave');
+  expect(await noticeTitle(page)).toBe('Sheep head count');
+  await typeInto(page, 'input[data-head="sheep"]', '4');
   await typeInto(page, '#miDays', '-3');
   await page.click('#mSave');
   expect(await noticeTitle(page)).toBe('Planned days');

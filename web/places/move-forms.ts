@@ -19,9 +19,15 @@ async function readDate(box: HTMLElement, selector: string): Promise<string | nu
   const typed = $<HTMLInputElement>(selector, box)?.value.trim() ?? '';
   if (typed === '') return localToday();
   const date = parseDate(typed);
-  if (date) return date;
-  await tell('Date', 'Type a date like 10/25/2026 (Or tap 📅).');
-  return null;
+  if (!date) {
+    await tell('Date', 'Type a date like 10/25/2026 (Or tap 📅).');
+    return null;
+  }
+  if (date > localToday()) {
+    await tell('Date', 'That date is in the future - record the move on the day they go.');
+    return null;
+  }
+  return date;
 }
 
 export interface MoveContext {

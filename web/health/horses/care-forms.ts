@@ -53,6 +53,10 @@ export function boardingForm(unit: Unit, today: string): void {
     if (start === null) return false;
     const end = await readHorseDate(box, '#hbEnd', false);
     if (end === null) return false;
+    if (end && end < start) {
+      await tell('Until', 'The last day comes before the first - type the day it left.');
+      return false;
+    }
     await appendEvents(horseSet({ uid: unit.uid, board: {
       on, rate: rate ?? 0, per: val(box, '#hbPer') === 'day' ? 'day' : 'month', start, end: end || null,
       includes: val(box, '#hbIncl'), email: val(box, '#hbEmail'),

@@ -155,6 +155,14 @@ async function save(ctx: GrazingContext, box: HTMLElement, after?: () => void): 
     await tell('Date', 'That date is in the future - record the move on the day they go in.');
     return false;
   }
+  for (const input of $$<HTMLInputElement>('input[data-head]', box)) {
+    const typed = input.value.trim();
+    if (typed !== '' && !/^\d+$/.test(typed)) {
+      await tell(`${speciesLabel(input.dataset.head ?? '')} head count`, 'Type how many head go in: a whole number, 0 or more.');
+      input.focus();
+      return false;
+    }
+  }
   const days = wholeDays($<HTMLInputElement>('#miDays', box)?.value ?? '');
   if (days === undefined) {
     await tell('Planned days', DAYS_REFUSAL);
