@@ -93,6 +93,11 @@ function noPhoto(s: YearEndSummary): string {
 }
 
 export function yearEndMarkup(state: AppState, year: string, parent: boolean, today: string): string {
+  // The farm's profit and loss is for parents, as the Money page is.
+  if (!parent) {
+    return `<section id="${YEAR_END_ROOT_ID}" class="yearend"><h1>Year-end records</h1>` +
+      '<section class="card"><p class="muted">🔒 The year-end records are kept on the PC or a parent phone.</p></section></section>';
+  }
   const s = yearEndSummary(state, year);
   const years = yearEndYears(state, today);
   if (!years.includes(year)) years.push(year);
