@@ -12,7 +12,8 @@ import { jobStates } from './job-states';
 import { JOB_STATE_CHIPS, jobDueText, NO_FUEL_KINDS } from './job-text';
 import { fuelRate, lowPartsOf, machineSpend } from './machine-costs';
 import { machinePicture } from './machine-card';
-import { DEFAULT_JOBS, machineIcon, machineKindName } from './machine-kinds';
+import { DEFAULT_JOBS, machineIcon, machineKindName, REPAIR_CATEGORY } from './machine-kinds';
+import { sentenceCase } from '../../animals';
 import { currentMeter } from './meter';
 import { fuelUnit, meterUnitShort, meterUnitWord } from './units';
 import { oneDecimal } from '../../shared/number-text';
@@ -106,7 +107,7 @@ function repairsCard(state: AppState, m: Equipment, parent: boolean, today: stri
           `<li class="eqrow"><span>${esc(shortDate(e.date, today))} ${esc(noteAfterDash(e.note))}</span><span class="eqright">${esc(dollars(e.amount))}</span></li>`).join('')}</ul></details>`
       : '') +
     `<p>${btn('repair', '+ Log a repair')}${m.retired ? '' : ' ' + btn('broken', '⚠ Report it broken')}${parent ? ' ' + btn('cost', '+ Add a cost') : ''}</p>` +
-    (parent ? '<p class="small muted">Costs go in Money (Repairs and maintenance - change the category there if you like). Barnlow\'s pick, not tax advice.</p>' : '') +
+    (parent ? `<p class="small muted">${esc(`Costs go in Money under ${sentenceCase(REPAIR_CATEGORY)} (Change the category there if you like). Barnlow's pick, not tax advice.`)}</p>` : '') +
     '</section>';
 }
 
