@@ -72,7 +72,7 @@ test('boarding, a charge and a payment on the horse page, its monthly statement,
   expect((await openModals(page)).at(-1)).toMatchObject({ title: 'Until', text: 'The last day comes before the first - type the day it left.' });
   await page.click('.modal.stacked button[data-a="1"]');
   expect(onDisk().some((e) => e.kind === 'horse.set')).toBe(false);
-  await typeInto(page, '#hbEnd', '');
+  await page.fill('#hbEnd', '');
   await typeInto(page, '#hbIncl', 'Stall & hay');
   await save(page);
   expect(lastOf('horse.set').data).toEqual({ uid: 'dusty', board: {
