@@ -435,3 +435,19 @@ test('an empty note is refused with a message; a note the host refuses to store 
   expect(ours().map((r) => [r.kind, r.data.text])).toEqual([['note', 'Limping a little']]);
   expect(native).toEqual([]);
 });
+
+test('a note that reads like a treatment offers the treatment form in its place', async () => {
+  await plant(FARM);
+  const page = await dist.open('#/animal/g-daisy', { width: 1100, height: 900 }, async (p) => {
+    await p.clock.install({ time: new Date(`${FARM_TODAY}T12:00:00Z`) });
+  });
+  await page.waitForSelector('#aNote');
+  await page.click('#aNote');
+  expect(await page.isHidden('#fNoteHint')).toBe(true);
+  await typeInto(page, '#fNote', 'gave Banamine 2cc');
+  await page.waitForSelector('#fNoteHint:not([hidden])');
+  expect(await page.textContent('#fNoteHint')).toContain('This sounds like a treatment (Banamine)');
+  await page.click('#fNoteHint button');
+  await page.waitForFunction(() => [...document.querySelectorAll('.modal h2')].some((h) => h.textContent?.startsWith('Treatment - ')));
+  expect(written().filter((r) => r.kind === 'note')).toEqual([]);
+});

@@ -187,6 +187,11 @@ test('"Report it broken" with the camera puts the problem on the machine page', 
   await page.click('[data-eq="broken"]');
   expect(await page.isVisible('#prMachine')).toBe(true);
   expect(await page.inputValue('#prMachine')).toBe('m1');
+  // "Which machine" shows for a machine problem only.
+  await page.click('.modal [data-pk="other"]');
+  expect(await page.isVisible('#prMachineRow')).toBe(false);
+  await page.click('.modal [data-pk="equipment"]');
+  expect(await page.isVisible('#prMachineRow')).toBe(true);
   expect(await page.inputValue('#prWhere')).toBe('Shed');
   await typeInto(page, '#prNote', 'Deck belt snapped');
   await page.click('#mSave');

@@ -175,8 +175,14 @@ test('refusals show in the dialog at their field and keep it open; nothing refus
   expect(await tryIt([['#frLoose', '-3']], '#frBags')).toBe('Type the full bags and the loose amount as numbers (0 or more).');
   expect(await tryIt([['#frLoose', '3'], ['#frBags', 'x']], '#frBags')).toBe('Type the full bags and the loose amount as numbers (0 or more).');
   expect(await tryIt([['#frBags', '1'], ['#frDate', '13/45/2026']])).toBe('Type the date');
+  // Both boxes blank is asked about, not stored as an empty bin.
+  expect(await tryIt([['#frDate', '06/15/2026'], ['#frBags', ''], ['#frLoose', '']], '#frBags')).toBe(
+    'Type the full bags and the loose amount - 0 when there are none.');
   await page.click('#mCancel');
   await page.click('[data-fact="edit"][data-fid="pel"]');
+  // A negative warning was read as none.
+  expect(await tryIt([['#fsLow', '-3']])).toBe('How many days? Type a whole number.');
+  await page.fill('#fsLow', '');
   expect(await tryIt([['#fsBag', '0']])).toBe('How much is in one bag or bale?');
   // A bag size of 309 digits was stored as null.
   expect(await tryIt([['#fsBag', '9'.repeat(309)]])).toBe('How much is in one bag or bale?');
@@ -187,6 +193,7 @@ test('refusals show in the dialog at their field and keep it open; nothing refus
   await page.click('[data-fact="fed"][data-fid="pel"]');
   expect(await tryIt([['#ffAmt', '0']])).toBe('How much?');
   expect(await tryIt([['#ffAmt', '3'], ['#ffDate', '02/30/2026']])).toBe('Type the date');
+  expect(await tryIt([['#ffDate', '06/16/2026']])).toBe('That date is in the future.');
   await page.click('#mCancel');
   await page.click('[data-feed="pel"] .fbtns [data-fact="ration"]');
   expect(await tryIt([['#rPer', '0']])).toBe('How much a head a day?');

@@ -161,7 +161,15 @@ test('the year-end records of 2025: every section, print without the bar, and th
   expect(await page.evaluate(() => document.documentElement.scrollWidth)).toBe(390);
   await page.setViewportSize({ width: 1200, height: 900 });
 
+  // No amount breaks across lines, a loss's minus sign included, on a phone or on paper.
+  const brokenAmounts = (): Promise<string[]> => page.locator('#yearEndPg .amt').evaluateAll(
+    (els) => els.filter((el) => el.getClientRects().length > 1).map((el) => el.textContent ?? ''));
+  expect(await page.locator('#yearEndPg .amt', { hasText: '-$' }).count()).toBeGreaterThan(0);
+  await page.setViewportSize({ width: 390, height: 844 });
+  expect(await brokenAmounts()).toEqual([]);
+  await page.setViewportSize({ width: 1200, height: 900 });
   await page.emulateMedia({ media: 'print' });
+  expect(await brokenAmounts()).toEqual([]);
   const pdf = join(dist.host!.dataFolder, 'yearend.pdf');
   writeFileSync(pdf, await page.pdf());
   const printed = execFileSync('pdftotext', ['-raw', pdf, '-'], { encoding: 'utf8' });

@@ -107,6 +107,10 @@ test('a place page: tick and move, then move animals here; a reload replays to t
   await page.click('#mSave');
   await expect.poll(() => shownRefusal(page)).toEqual({ text: 'Type a date like 10/25/2026 (Or tap 📅).', focus: 'mvOn' });
   expect(await page.inputValue('#mvTo')).toBe('Coop');
+  // A move dated tomorrow is refused too.
+  await typeInto(page, '#mvOn', '06/16/2026');
+  await page.click('#mSave');
+  expect(await noticeTitle(page)).toBe('Date');
   await typeInto(page, '#mvOn', '06/14/2026');
   // A move the host refuses to write: the reason in the dialog, nothing written, the dialog kept.
   const kept = logLines().length;
@@ -152,6 +156,11 @@ test('grazing: part of a flock moves in and splits its stay, moves out and on, i
   await page.uncheck('.miTick input[value="c-bess"]');
   // The typed head count is kept while the ticks change.
   expect(await page.inputValue('input[data-head="sheep"]')).toBe('4');
+  // A negative head count is refused at its field, not stored as 0.
+  await typeInto(page, 'input[data-head="sheep"]', '-4');
+  await page.click('#mSave');
+  expect(await noticeTitle(page)).toBe('Sheep head count');
+  await typeInto(page, 'input[data-head="sheep"]', '4');
   await typeInto(page, '#miDays', '-3');
   const written = logLines().length;
   await page.click('#mSave');

@@ -161,10 +161,15 @@ test('fixing a treatment whose versions disagree keeps the longest withdrawal ti
   const shorter = await append(parent, 'treat', { tid: 'tw', uids: ['a'], date: '2026-11-05', product: 'Wormer', meat_days: 7, milk_hours: 96 });
   await showFixButtons(parent, shorter);
   await parent.click('[data-fix="edit"]');
+  // The dialog says before the save that a lower time is not taken, and the toast says it was kept.
+  expect(await parent.textContent('.modal .fixnote')).toBe(
+    'A fix never shortens a hold; to shorten it, remove this treatment (✕) and record it again with the right withdrawal.');
+  await parent.fill('#fx_meat_days', '3');
   await parent.click('#mSave');
   await expect.poll(() => parent.evaluate(() => store.state().voided.size)).toBe(2);
   const kept = await parent.evaluate(() => store.state().treatments.map((t) => [t.meat_days, t.milk_hours]));
   expect(kept).toEqual([[14, 96]]);
+  expect(await parent.textContent('.toast')).toContain('Fixed - the longer withdrawal is kept (A fix never shortens a hold)');
 });
 
 test('a weight fixed in its note or date keeps its stored kilograms; a typed weight replaces them', async () => {

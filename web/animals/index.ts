@@ -1,5 +1,6 @@
 // The animals subsystem's face to the other subsystems: everything they may use, and nothing else.
 export { registerAddForm } from './add/add-forms';
+export { registerNoteHint } from './forms/note-hint';
 export { eggKindLabel, eggKindSelect } from './egg-kinds';
 export { weightSummary } from './growth';
 export { MILK_SPECIES } from './milk-species';

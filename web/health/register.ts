@@ -1,5 +1,5 @@
 // The health subsystem's pages, cards, services and hooks.
-import { registerAnimalAction, registerAnimalCard } from '../animals';
+import { registerAnimalAction, registerAnimalCard, registerNoteHint } from '../animals';
 import { localToday } from '../core/dates';
 import { registerFixHooks } from '../core/fixes/fix-hooks';
 import { esc } from '../core/kit/escape';
@@ -26,10 +26,12 @@ import { trimForm } from './trims/trim-form';
 import { getsTrims, trimWord } from './trims/trim-rules';
 import { trimsSettingsCard } from './trims/trim-settings';
 import { longestWithdrawals } from './withdrawal/longest';
+import { keptHoldToast, SHORTEN_NOTE } from './withdrawal/kept-hold';
 import { healthCard } from './checks/health-card';
 import { healthCheckForm } from './checks/health-check-form';
 import { wireHealthCard, wireTreatmentsCard } from './checks/wire-health-sections';
 import { treatmentForm } from './treatment/treatment-form';
+import { treatmentHint } from './rules/treatment-hint';
 import { treatmentsCard } from './treatment/treatments-card';
 import { medicalPopup, medicalPreview, wireMedicalPreview } from './medical/medical-popup';
 import { medicalSettingsShellCard } from './medical/medical-settings';
@@ -37,6 +39,8 @@ import { medicalSettingsShellCard } from './medical/medical-settings';
 // The fix form has no withdrawal times: a fixed treatment keeps the longest of the versions it replaces.
 registerFixHooks('treat', {
   beforeWrite: (data, versions) => Object.assign(data, longestWithdrawals([data, ...versions])),
+  formNote: SHORTEN_NOTE,
+  savedToast: keptHoldToast,
 });
 
 registerService('TERMS_VERSION', TERMS_VERSION);
@@ -72,6 +76,13 @@ registerPage('horseFormsPage', horseFormsPage);
 registerPage('boardStatementPage', boardStatementPage);
 // The animal page: the treatment and health check buttons, and their two cards.
 registerAnimalAction('aTreat', (unit) => treatmentForm(unit));
+
+// The note dialog offers a treatment in place of a note that reads like one.
+registerNoteHint({
+  wire: (hint, unit, text) => treatmentHint(hint, text, (match) => {
+    treatmentForm(unit, { hint: match, date: localToday(), text: text.value });
+  }),
+});
 registerAnimalAction('aHealth', (unit) => healthCheckForm(unit));
 registerAnimalCard('treatments', {
   html: (unit) => treatmentsCard(appState, unit, isParentMode(appState), localToday()),

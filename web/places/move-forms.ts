@@ -19,7 +19,10 @@ const byName = new Intl.Collator(undefined, { numeric: true });
 function readDate(box: HTMLElement, selector: string): string | Refusal {
   const typed = $<HTMLInputElement>(selector, box)?.value.trim() ?? '';
   if (typed === '') return localToday();
-  return parseDate(typed) || refusal('Type a date like 10/25/2026 (Or tap 📅).', selector);
+  const date = parseDate(typed);
+  if (!date) return refusal('Type a date like 10/25/2026 (Or tap 📅).', selector);
+  if (date > localToday()) return refusal('That date is in the future - record the move on the day they go.', selector);
+  return date;
 }
 
 export interface MoveContext {

@@ -127,7 +127,8 @@ export function renamePlace(state: AppState, place: string, typed: string): Plac
   if (
     [...state.paddocks.values()].some((p) => pasture(p.loc)) ||
     [...state.grazes.values()].some((g) => pasture(g.loc)) ||
-    [...state.grassChecks.values()].some((c) => pasture(c.loc))
+    [...state.grassChecks.values()].some((c) => pasture(c.loc)) ||
+    [...state.problems.values()].some((p) => pasture(p.where))
   ) {
     evs.push(paddockRename({ from: old, to: next }));
   }

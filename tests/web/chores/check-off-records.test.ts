@@ -42,8 +42,9 @@ describe('the records of one check-off', () => {
     for (const r of records.slice(1, 5)) expect(r.data).toMatchObject({ date: DATE, cid: 'c' });
     // The feed log switch keeps the farm's other modes.
     expect(records[5]!.data).toEqual({ feedModes: { ration: true, log: true, recount: true, cost: true } });
-    expect(records[4]!.data).toMatchObject({ amount: 15, n: 3, qty: '3 flakes (15 lb)', note: 'Morning chores' });
+    expect(records[4]!.data).toMatchObject({ amount: 15, n: 3, qty: '3 flakes (15 lb)', note: 'Morning chores', uid: 'u1' });
     const after = replayWith(base, records);
+    expect(after.feedLogs.map((l) => l.uid)).toEqual(['u1']);
     expect(after.farm.feedModes).toEqual({ ration: true, log: true, recount: true, cost: true });
     // The take-back finds everything by the due day, even though it was written the next UTC day.
     const undone = farmWith(...base, ...stamped(records), ...stamped([choreUndo({ cid: 'c', date: DATE })], '2026-03-03T02:00:00.000Z'));
@@ -55,6 +56,7 @@ describe('the records of one check-off', () => {
     const feed = (amount: number) => checkOffRecords(state, only(state), DATE, { by: 'ann', photo: null, note: '', slot: 'pm', feed: { fid: 'hay', amount, bag: false } });
     expect(feed(4).map((r) => r.kind)).toEqual(['chore.done', 'feed.log']);
     expect(feed(4)[1]!.data).toMatchObject({ note: 'Feed - ann', amount: 4 });
+    expect(feed(4)[1]!.data).not.toHaveProperty('uid');
     expect(feed(0).map((r) => r.kind)).toEqual(['chore.done']);
   });
 

@@ -2,6 +2,7 @@ import { describe, expect, test } from 'vitest';
 import type { LogEvent } from '../../../web/core/log/event';
 import type { NewRecord } from '../../../web/core/log/new-record';
 import { moveEvents } from '../../../web/places/move-edits';
+import { problemsAt } from '../../../web/places/place-facts';
 import { addInside, addPlace, bringBack, removePlace, removeQuestion, renamePlace, type InsideForm } from '../../../web/places/place-edits';
 import { daysHere, moveHistory } from '../../../web/places/place-facts';
 import {
@@ -149,6 +150,16 @@ describe('renaming Barn to Shed', () => {
     expect(read()).toEqual(want);
   });
 
+  test('a problem reported at the place keeps its mark on the renamed place, with or without paddocks there', () => {
+    const report = ev('problem.report', { id: 'pr1', photo: 'ph', where: 'barn ›stall 1', note: 'Gate latch' }, 'pc', AT);
+    const plain = [ev('farm.set', { locations: ['Barn', 'Barn › Stall 1'] }, 'pc', AT), report];
+    for (const events of [[...base, report], plain]) {
+      const renamed = after(events, edit(renamePlace(stateOf(...events), 'Barn', 'Shed')).evs);
+      expect(problemsAt(renamed, 'Shed').map((p) => p.id)).toEqual(['pr1']);
+      expect(problemsAt(renamed, 'Barn')).toEqual([]);
+    }
+  });
+
   test('the renamed unit gets a move dated the day of the event', () => {
     expect(next.units.get('u1')!.moves).toEqual([{ date: '2026-05-02', from: 'barn › stall 1', to: 'Shed › stall 1' }]);
   });
@@ -197,7 +208,7 @@ describe('moving units', () => {
     const evs2 = moveEvents(s, [s.units.get('u1')!, s.units.get('u2')!], 'Pen 3', '2026-04-30');
     expect(evs2.map((e) => e.kind)).toEqual(['farm.set', 'unit.edit', 'unit.edit']);
     const next = after(base, evs2);
-    expect(next.farm.locations).toEqual(['Barn', 'Pen 3']);
+    expect(next.farm.locations).toEqual(['Barn', 'Field', 'Pen 3']);
     expect(daysHere(next.units.get('u2')!, TODAY)).toBe(2);
     expect(moveHistory(next, 'Barn').map((m) => [m.unit.uid, m.dir, m.other])).toEqual([['u1', 'out', 'Pen 3']]);
     expect(moveHistory(next, 'Pen 3').map((m) => [m.unit.uid, m.dir])).toEqual([['u1', 'in'], ['u2', 'in']]);

@@ -11,7 +11,11 @@ import type { FormContext } from './form-context';
 import { field, noteArea } from './form-fields';
 import { noteHint } from './note-hint';
 
-export const noteFormHtml = (today: string): string => field('Date', dIn('fDate', today)) + field('Note', noteArea('fNote', '', '', 4));
+/** The hint under the note box that offers a treatment instead (filled by the health pages). */
+export const NOTE_HINT_ID = 'fNoteHint';
+
+export const noteFormHtml = (today: string): string => field('Date', dIn('fDate', today)) + field('Note', noteArea('fNote', '', '', 4)) +
+  `<div id="${NOTE_HINT_ID}" class="warn" hidden></div>`;
 
 export const NOTE_REFUSAL = 'Type the note.';
 
@@ -26,5 +30,6 @@ export function noteForm(ctx: FormContext, unit: Unit): void {
   });
   const hint = noteHint();
   const text = $<HTMLTextAreaElement>('#fNote', box);
-  if (hint && text && unit.kind !== 'eggs' && ctx.mayTreat()) hint.wire(box, unit, text);
+  const place = $<HTMLElement>(`#${NOTE_HINT_ID}`, box);
+  if (hint && text && place && unit.kind !== 'eggs' && ctx.mayTreat()) hint.wire(place, unit, text);
 }

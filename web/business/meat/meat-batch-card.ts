@@ -64,6 +64,7 @@ function boxes(state: AppState, unit: Unit, e: MeatEconomics): string {
   if (e.doa > 0) out.push(box(String(e.doa), 'Arrived dead'));
   out.push(box(String(e.now), e.done ? 'Left' : 'Now'));
   out.push(box(`${e.dead}${e.deadPct === null ? '' : ` (${e.deadPct.toFixed(1)}%)`}`, 'Lost'));
+  if (e.culled > 0) out.push(box(String(e.culled), 'Culled'));
   if (e.processed > 0) out.push(box(String(e.processed), 'Processed'));
   if (e.liveSold > 0) out.push(box(String(e.liveSold), 'Sold live'));
   if (e.freezer !== null && e.freezer > 0) out.push(box(String(e.freezer), `Whole ${countWord(unit.species, 2)} not sold`));

@@ -4,7 +4,7 @@ import { weightUnit } from '../../core/queries/weight-units';
 import type { AppState } from '../../core/state/app-state';
 import { perState } from '../../core/state/per-state';
 import type { Batch, Unit } from '../../core/state/unit-types';
-import { avgFeedPrice } from '../money/animal-costs';
+import { avgFeedPrice } from '../money/feed-price';
 import { centsOf, fromCents } from '../../shared/money/cents';
 import { FEED_LEAD_DAYS, SALE_KINDS, isCullReason, isSoldLive, saleKindsOf, toKg, fromKg, wholeKindKey } from './meat-terms';
 import { buysBetween, latestWeightKg, meatIndex } from './meat-index';

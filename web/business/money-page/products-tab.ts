@@ -13,7 +13,8 @@ const one = (v: number): string => (Math.round(v * 10) / 10).toString();
 
 function productRow(p: ProductRow): string {
   const made = p.price !== null && p.costPer !== null ? p.price - p.costPer : null;
-  return `<tr><td>${esc(sentenceCase(p.cat))}</td><td>${p.sold === 0 ? '' : esc(`${one(p.sold)} ${p.per}`)}</td>` +
+  const sold = p.soldBy.length > 0 ? p.soldBy.map((s) => `${one(s.qty)} ${s.per}`).join(' · ') : p.sold === 0 ? '' : `${one(p.sold)} ${p.per}`;
+  return `<tr><td>${esc(sentenceCase(p.cat))}</td><td>${esc(sold)}</td>` +
     `<td>${esc(dollars(p.income))}</td><td>${p.price === null ? '' : esc(`${dollars(p.price)} / ${p.per}`)}</td>` +
     `<td>${p.produced === null ? '' : esc(`${one(p.produced)} ${p.per}`)}</td><td>${esc(dollars(p.cost))}</td>` +
     `<td>${p.costPer === null ? '' : esc(`${dollars(p.costPer)} / ${p.per}`)}</td>` +

@@ -7,6 +7,10 @@ import type { Ration } from '../../core/state/types/feed';
 import type { MoneyRow } from '../../core/state/types/money';
 import { weightSummary } from '../../animals';
 import { centsOf, fromCents } from '../../shared/money/cents';
+import { meatBatchEconomics } from '../meat/meat-economics';
+import { avgFeedPrice } from './feed-price';
+
+export { avgFeedPrice } from './feed-price';
 
 export interface AnimalCosts {
   uid: string;
@@ -48,26 +52,6 @@ const byUnit = perState((state: AppState): UnitIndex => {
   return index;
 });
 
-/** Dollars per feed unit over each feed's priced purchases, collected once per state. */
-const feedPrices = perState((state: AppState): Map<string, number> => {
-  const sums = new Map<string, { price: number; amount: number }>();
-  for (const buy of state.feedBuys) {
-    if (!(buy.price > 0 && buy.amount > 0)) continue;
-    const sum = sums.get(buy.fid) ?? { price: 0, amount: 0 };
-    sum.price += buy.price;
-    sum.amount += buy.amount;
-    sums.set(buy.fid, sum);
-  }
-  const out = new Map<string, number>();
-  for (const [fid, sum] of sums) if (sum.amount > 0) out.set(fid, sum.price / sum.amount);
-  return out;
-});
-
-/** The average price paid per unit of the feed, or null when it was never bought with a price. */
-export function avgFeedPrice(state: AppState, fid: string): number | null {
-  return feedPrices(state).get(fid) ?? null;
-}
-
 const cents = (value: unknown): number => centsOf(value) ?? 0;
 
 export function animalCosts(state: AppState, uid: string, today: string): AnimalCosts | null {
@@ -89,7 +73,7 @@ export function animalCosts(state: AppState, uid: string, today: string): Animal
   const head = unit.kind === 'group' || unit.kind === 'eggs' ? Math.max(1, unit.count || 0) : 1;
   let feedAmt = 0;
   let feedDollars = 0;
-  for (const ration of index.rations.get(uid) ?? []) {
+  for (const ration of unit.batch ? [] : index.rations.get(uid) ?? []) {
     if (!ration.active && !ration.off) continue;
     const first = from && from > ration.from ? from : ration.from;
     const last = !ration.active && ration.off && ration.off < to ? ration.off : to;
@@ -99,15 +83,23 @@ export function animalCosts(state: AppState, uid: string, today: string): Animal
     const price = avgFeedPrice(state, ration.fid);
     if (price) feedDollars += amount * price;
   }
+  // A meat batch counts its own feed (its purchases, or its rations day by day as its head falls),
+  // so its result here is the one its card shows.
+  const batch = unit.batch ? meatBatchEconomics(state, unit, today) : null;
+  if (batch) {
+    feedAmt = batch.feedAmt;
+    feedDollars = batch.feedCost;
+  }
   // The estimate is rounded to the cent once for the animal, before it joins the total.
   const feed = cents(feedDollars);
   const total = sum.purchase + feed + sum.vet + sum.other;
+  const hasResult = sum.sale > 0 || (batch !== null && (batch.income > 0 || batch.done));
   const growth = weightSummary(state, uid);
   const gainKg = growth.project ? growth.project.gain : growth.points.length >= 2 ? growth.gain : null;
   return {
     uid, purchase: fromCents(sum.purchase), feed: fromCents(feed), feedAmt, vet: fromCents(sum.vet), other: fromCents(sum.other),
     total: fromCents(total), sale: fromCents(sum.sale), income: fromCents(sum.income),
-    profit: sum.sale > 0 ? fromCents(sum.income - total) : null, head, perHead: fromCents(total) / head, gainKg,
+    profit: hasResult ? fromCents(sum.income - total) : null, head, perHead: fromCents(total) / head, gainKg,
     costPerKgGain: gainKg !== null && gainKg > 0 ? fromCents(total) / (gainKg * head) : null, from, to,
   };
 }

@@ -8,8 +8,11 @@ import { PRODUCT_UNITS } from './tax-line-data';
 export interface ProductRow {
   /** The item title, or the product category. */
   cat: string;
+  /** The unit sold: the item's, else the one unit the category's sales were typed in, else the category's. */
   per: string;
   sold: number;
+  /** What was sold in each unit, when the sales were typed in more than one (then `sold` and `price` mean nothing). */
+  soldBy: { per: string; qty: number }[];
   income: number;
   /** Income per unit sold, or null. */
   price: number | null;
@@ -32,6 +35,18 @@ function dozensOf(state: AppState, species: ReadonlySet<string>, from: string, t
 }
 
 const cents = (v: unknown): number => centsOf(v) ?? 0;
+
+/** The quantities sold per unit, in order of first appearance; a sale without a unit counts in `fallback`. */
+function soldByUnit(income: readonly MoneyViewRow[], fallback: string): { per: string; qty: number }[] {
+  const out: { per: string; qty: number }[] = [];
+  for (const r of income) {
+    const per = r.per || fallback;
+    const entry = out.find((e) => e.per === per);
+    if (entry) entry.qty += r.qty ?? 0;
+    else out.push({ per, qty: r.qty ?? 0 });
+  }
+  return out;
+}
 
 function figures(income: readonly MoneyViewRow[], expenses: readonly MoneyViewRow[], species: ReadonlySet<string>, produced: number | null) {
   const sold = income.reduce((s, r) => s + (r.qty ?? 0), 0);
@@ -58,15 +73,22 @@ export function productReport(state: AppState, rows: readonly MoneyViewRow[], fr
     const species = new Set([item.sp, ...list.map((r) => r.species)].filter((s) => s !== ''));
     const produced = item.cat === 'eggs' && item.unit.includes('dozen') ? dozensOf(state, species, from, to) : null;
     if (produced !== null) eggsProduced = true;
-    out.push({ cat: item.title, per: item.unit, species: [...species], ...figures(list, expenses, species, produced) });
+    out.push({ cat: item.title, per: item.unit, soldBy: [], species: [...species], ...figures(list, expenses, species, produced) });
   }
   for (const product of PRODUCT_UNITS) {
-    if (product.category === 'eggs' && eggsProduced) continue;
     const list = rows.filter((r) => r.kind === 'income' && !r.item && r.category === product.category);
     const species = new Set([...product.species, ...list.map((r) => r.species)].filter((s) => s !== ''));
-    const produced = product.category === 'eggs' ? dozensOf(state, species, from, to) : null;
+    // The eggs laid are counted once: against an egg item sold by the dozen when there is one.
+    const produced = product.category === 'eggs' && !eggsProduced ? dozensOf(state, species, from, to) : null;
     if (list.length === 0 && produced === null) continue;
-    out.push({ cat: product.category, per: product.unit, species: [...species], ...figures(list, expenses, species, produced) });
+    const units = soldByUnit(list, product.unit);
+    const one = units.length <= 1;
+    const per = one ? (units[0]?.per ?? product.unit) : product.unit;
+    const row = figures(list, expenses, species, produced !== null && per === product.unit ? produced : null);
+    out.push({
+      cat: product.category, per, soldBy: one ? [] : units, species: [...species], ...row,
+      ...(one ? {} : { sold: 0, price: null, costPer: row.produced !== null ? row.costPer : null }),
+    });
   }
   return out;
 }

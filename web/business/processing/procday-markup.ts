@@ -8,6 +8,7 @@ import type { Unit } from '../../core/state/unit-types';
 import { dollars } from '../../shared/money/cents';
 import { CHECKLIST_NAMES, DROPOFF_ITEM, type ChecklistSection } from './checklist-data';
 import { elapsedMinutes, processingMinutesText, tickKey } from './processing-model';
+import { latestQuote } from './processor-terms';
 
 export const PROCDAY_ID = 'procDayPg';
 
@@ -74,7 +75,7 @@ function processorCard(state: AppState, v: ProcDayView): string {
   if (chosen) {
     const instr = chosen.instr[v.unit.species];
     if (instr) html += `<p>${esc(`Their instructions: ${instr}`)}</p>`;
-    const quote = chosen.quotes[0];
+    const quote = latestQuote(chosen);
     if (quote) html += `<p>${esc(`Latest quote: ${quote.text}` + (quote.amount !== null ? ` (${dollars(quote.amount)})` : ''))} <small>${esc(shortDate(quote.date, v.today))}</small></p>`;
     const liked = bestRatings(chosen, 3);
     if (liked) html += `<p>${esc(`The family liked most: ${liked}`)}</p>`;

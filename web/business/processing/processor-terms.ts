@@ -23,6 +23,13 @@ export function instructionSpecies(state: AppState, p: Processor): string[] {
   return [...kept].sort((a, b) => order(a) - order(b));
 }
 
+/** The quote with the latest date (of two on one date, the one typed later, which stands first). */
+export function latestQuote(p: Processor): Processor['quotes'][number] | null {
+  let best: Processor['quotes'][number] | null = null;
+  for (const q of p.quotes) if (best === null || q.date > best.date) best = q;
+  return best;
+}
+
 export const emptyProcessor = (id: string): Processor => ({ id, name: '', phone: '', where: '', note: '', instr: {}, quotes: [], ratings: [] });
 
 /** The whole record to store: trimmed texts and only the instructions typed. */

@@ -31,15 +31,19 @@ const dated = (d: string): string => `${shortDate(d, '0000-00-00')}`;
 const table = (head: readonly string[], rows: string): string =>
   `<div class="hscroll"><table class="tbl"><thead><tr>${head.map((h) => `<th>${esc(h)}</th>`).join('')}</tr></thead><tbody>${rows}</tbody></table></div>`;
 
+/** An amount that never breaks across lines (a loss's minus sign stays with its dollars). */
+const amount = (n: number): string => `<span class="amt">${esc(dollars(n))}</span>`;
+
+/** A figure box; `value` is markup (an `amount`, or escaped text). */
 function box(label: string, value: string, cls = ''): string {
-  return `<div class="ffig card ${cls}"><small>${esc(label)}</small><b>${esc(value)}</b></div>`;
+  return `<div class="ffig card ${cls}"><small>${esc(label)}</small><b>${value}</b></div>`;
 }
 
 function profitAndLoss(s: YearEndSummary): string {
   const without = s.noPhoto.length;
-  return '<h2>Profit &amp; loss</h2><div class="ffigs">' + box('Income', dollars(s.income)) + box('Expenses', dollars(s.expense)) +
-    (s.net < 0 ? box('Loss', dollars(s.net), 'bad') : box('Profit', dollars(s.net))) + box('Entries', String(s.n)) +
-    box('With a receipt photo', String(s.withPhoto)) + (without ? box('Typed without one (Listed at the end)', String(without), 'bad') : '') + '</div>';
+  return '<h2>Profit &amp; loss</h2><div class="ffigs">' + box('Income', amount(s.income)) + box('Expenses', amount(s.expense)) +
+    (s.net < 0 ? box('Loss', amount(s.net), 'bad') : box('Profit', amount(s.net))) + box('Entries', esc(s.n)) +
+    box('With a receipt photo', esc(s.withPhoto)) + (without ? box('Typed without one (Listed at the end)', esc(without), 'bad') : '') + '</div>';
 }
 
 function categories(s: YearEndSummary, kind: MoneyKind): string {
@@ -49,16 +53,16 @@ function categories(s: YearEndSummary, kind: MoneyKind): string {
   if (cats.length === 0) return `${heading}<p>${esc(`No ${income ? 'income' : 'expenses'} recorded in ${s.year}.`)}</p>`;
   const rows = cats.map((c) => {
     const qty = c.qty !== null && c.per ? ` <small class="muted">${esc(`(${Math.round(c.qty * 10) / 10} ${c.per})`)}</small>` : '';
-    return `<tr><td>${esc(sentenceCase(c.category))}${qty}</td><td>${esc(c.n)}</td><td>${esc(c.line === LEFT_OFF ? 'Left off' : c.line)}</td><td>${esc(dollars(c.amount))}</td></tr>`;
+    return `<tr><td>${esc(sentenceCase(c.category))}${qty}</td><td>${esc(c.n)}</td><td>${esc(c.line === LEFT_OFF ? 'Left off' : c.line)}</td><td>${amount(c.amount)}</td></tr>`;
   }).join('');
   const n = cats.reduce((sum, c) => sum + c.n, 0);
-  const total = `<tr><td><b>${income ? 'Income' : 'Expenses'}</b></td><td>${esc(n)}</td><td></td><td><b>${esc(dollars(income ? s.income : s.expense))}</b></td></tr>`;
+  const total = `<tr><td><b>${income ? 'Income' : 'Expenses'}</b></td><td>${esc(n)}</td><td></td><td><b>${amount(income ? s.income : s.expense)}</b></td></tr>`;
   return heading + table(['Category', 'Entries', 'Your line', 'Amount'], rows + total);
 }
 
 function byLine(s: YearEndSummary): string {
   if (s.byLine.length === 0) return '';
-  const rows = s.byLine.map((l) => `<tr><td>${l.kind === 'income' ? 'In' : 'Out'}</td><td>${esc(l.line)}</td><td>${esc(dollars(l.amount))}</td></tr>`).join('');
+  const rows = s.byLine.map((l) => `<tr><td>${l.kind === 'income' ? 'In' : 'Out'}</td><td>${esc(l.line)}</td><td>${amount(l.amount)}</td></tr>`).join('');
   return `<h2>Totals by your lines</h2>${table(['', 'Line', 'Amount'], rows)}`;
 }
 
@@ -66,7 +70,7 @@ function moved(s: YearEndSummary): string {
   const heading = '<h2>Animals bought and sold</h2>';
   if (s.moved.length === 0) return `${heading}<p>${esc(`No animals bought or sold with a price in ${s.year}.`)}</p>`;
   const rows = s.moved.map((m) =>
-    `<tr><td>${esc(dated(m.date))}</td><td>${esc(m.name)}</td><td>${esc(m.what)}</td><td>${esc(dollars(m.amount))}</td><td>${esc(m.since)}</td></tr>`).join('');
+    `<tr><td>${esc(dated(m.date))}</td><td>${esc(m.name)}</td><td>${esc(m.what)}</td><td>${amount(m.amount)}</td><td>${esc(m.since)}</td></tr>`).join('');
   return heading + table(['Date', 'Animal', 'What', 'Price', 'Kept since'], rows) +
     '<p class="muted">Breeding stock kept a long time is often handled differently from animals raised to sell - "Kept since" is there so your preparer can tell them apart.</p>';
 }
@@ -83,12 +87,17 @@ function heads(s: YearEndSummary): string {
 function noPhoto(s: YearEndSummary): string {
   if (s.noPhoto.length === 0) return '';
   const rows = s.noPhoto.map((r) =>
-    `<tr><td>${esc(dated(r.date))}</td><td>${esc(sentenceCase(r.category))}</td><td>${esc(dollars(r.kind === 'expense' ? -r.amount : r.amount))}</td><td>${esc(r.note)}</td></tr>`).join('');
+    `<tr><td>${esc(dated(r.date))}</td><td>${esc(sentenceCase(r.category))}</td><td>${amount(r.kind === 'expense' ? -r.amount : r.amount)}</td><td>${esc(r.note)}</td></tr>`).join('');
   return '<h2>Entries without a receipt photo</h2>' + table(['Date', 'Category', 'Amount', 'Note'], rows) +
     '<p class="muted">Feed bought on the Feed page isn\'t listed here - it\'s in the files with its date and amount.</p>';
 }
 
 export function yearEndMarkup(state: AppState, year: string, parent: boolean, today: string): string {
+  // The farm's profit and loss is for parents, as the Money page is.
+  if (!parent) {
+    return `<section id="${YEAR_END_ROOT_ID}" class="yearend"><h1>Year-end records</h1>` +
+      '<section class="card"><p class="muted">🔒 The year-end records are kept on the PC or a parent phone.</p></section></section>';
+  }
   const s = yearEndSummary(state, year);
   const years = yearEndYears(state, today);
   if (!years.includes(year)) years.push(year);

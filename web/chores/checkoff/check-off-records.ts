@@ -50,7 +50,9 @@ export function checkOffRecords(state: AppState, chore: Chore, date: string, inp
   if (feed && feed.amount > 0) {
     const name = by ? state.people.get(by)?.name : undefined;
     const counted = feed.n !== undefined && feed.n > 0 ? { n: feed.n, ...(feed.qty ? { qty: feed.qty } : {}) } : {};
-    records.push(feedLog({ fid: feed.fid, date, amount: feed.amount, note: chore.title + (name ? ` - ${name}` : ''), by, cid, ...counted }));
+    // The chore's animal goes with the feeding, so the estimate knows which ration this was.
+    const animal = typeof chore.uid === 'string' && chore.uid ? { uid: chore.uid } : {};
+    records.push(feedLog({ fid: feed.fid, date, amount: feed.amount, note: chore.title + (name ? ` - ${name}` : ''), by, cid, ...animal, ...counted }));
     // The farm's other feed modes stay as they are.
     if (!state.farm.feedModes.log) records.push(farmSet({ feedModes: { ...state.farm.feedModes, log: true } }));
   }

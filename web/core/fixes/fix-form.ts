@@ -107,15 +107,16 @@ async function commit(ev: LogEvent, mode: FixMode, result: FixResult, after: () 
   }
   const ids = [ev.id, ...seriesIds(ev)];
   const records: NewRecord[] = ids.map((id) => recVoid({ id }));
-  const beforeWrite = fixHooks(ev.kind)?.beforeWrite;
-  if (beforeWrite) beforeWrite(result.data, ids.map((id) => findEvent(id)?.data).filter((d): d is EventData => d !== undefined));
+  const hooks = fixHooks(ev.kind);
+  const typed = copyData(result.data);
+  if (hooks?.beforeWrite) hooks.beforeWrite(result.data, ids.map((id) => findEvent(id)?.data).filter((d): d is EventData => d !== undefined));
   records.push(recordOf(ev.kind, result.data));
   const tid = idOf(ev.data.tid);
   if (ev.kind === 'treat' && result.moveTo && tid !== null && appState.money.has(`treat-${tid}`)) {
     records.push(moneySet({ mid: `treat-${tid}`, uid: result.moveTo }));
   }
   await appendEvents(...records);
-  toast(result.moveTo ? `Moved to ${animalWord(result.moveTo)}` : 'Fixed');
+  toast(result.moveTo ? `Moved to ${animalWord(result.moveTo)}` : (hooks?.savedToast?.(typed, result.data) ?? 'Fixed'));
   after();
 }
 
@@ -131,6 +132,7 @@ export function openFixForm(ev: LogEvent, mode: FixMode, after: () => void): voi
   const body = shown.map((f) => (f.type === 'unit' && oldUnit
     ? `<label for="fx_uid">${esc(f.label)}</label>${unitPicker(appState, 'fx_uid', oldUnit)}`
     : fieldHtml(f, ev.data))).join('') +
+    (fixHooks(ev.kind)?.formNote ? `<p class="note fixnote">${esc(fixHooks(ev.kind)!.formNote!)}</p>` : '') +
     '<p class="muted">The old one is kept in the record log; the fixed one is used from now on.</p>';
   const request = mode === 'request';
   modal(`Fix the ${word}${request ? ' (a parent approves)' : ''}`, body, async (box) => {

@@ -10,6 +10,10 @@ export interface FixKindHooks {
   formRead?: (data: EventData) => void;
   /** The fixed entry is about to be written in place of `versions` (the entry and its series). */
   beforeWrite?: (data: EventData, versions: readonly EventData[]) => void;
+  /** A line the form shows above its save button: what a fix of this kind will not do. */
+  formNote?: string;
+  /** The toast after the save when what was written differs from what was typed; null keeps "Fixed". */
+  savedToast?: (typed: EventData, written: EventData) => string | null;
 }
 
 const kindHooks = new Map<string, FixKindHooks>();

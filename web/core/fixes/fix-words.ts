@@ -21,6 +21,7 @@ export const FIX_WORDS: Readonly<Record<string, string>> = {
   'feed.log': 'feeding',
   'feed.count': 'recount',
   'feed.bag': 'new bag',
+  'equip.meter': 'meter reading',
 };
 
 export function fixWord(kind: string): string {

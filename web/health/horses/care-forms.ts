@@ -53,6 +53,7 @@ export function boardingForm(unit: Unit, today: string): void {
     if (isRefusal(start)) return start;
     const end = readHorseDate(box, '#hbEnd', false);
     if (isRefusal(end)) return end;
+    if (end && end < start) return refusal('The last day comes before the first - type the day it left.', '#hbEnd');
     await appendEvents(horseSet({ uid: unit.uid, board: {
       on, rate: rate ?? 0, per: val(box, '#hbPer') === 'day' ? 'day' : 'month', start, end: end || null,
       includes: val(box, '#hbIncl'), email: val(box, '#hbEmail'),

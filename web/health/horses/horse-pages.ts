@@ -27,7 +27,14 @@ export function horsesPage(shell: PageShell): void {
   draw(shell, barnSheetMarkup(appState));
 }
 
+/** What a device not in parent mode sees in place of a boarder's statement: its money is for parents. */
+export const STATEMENT_LOCKED = '<section id="stmtPg"><h1>Monthly statement</h1><section class="card"><p class="muted">🔒 Boarding statements are kept on the PC or a parent phone.</p></section></section>';
+
 export function boardStatementPage(shell: PageShell, arg: string): void {
+  if (!isParentMode(appState)) {
+    shell(STATEMENT_LOCKED, PAGE_KEY);
+    return;
+  }
   const root = draw(shell, statementMarkup(appState, arg, localToday()));
   const select = root?.querySelector<HTMLSelectElement>('#stMonth');
   select?.addEventListener('change', () => navigate('boardstmt', `${root!.dataset.uid ?? ''}|${select.value}`));

@@ -30,8 +30,9 @@ function boardingPart(state: AppState, unit: Unit, view: HorseView): string {
   const card = unit.horse!.card;
   const owner = String(card.owner ?? '');
   const phone = String(card.ownerPhone ?? '');
-  const terms = (owner ? `Owner <b>${esc(owner)}</b>${phone ? ` ${telLink(phone, { uid: unit.uid, role: 'owner', name: owner })}` : ''} · ` : '') +
-    `<b>${esc(dollars(board.rate))}</b> a ${esc(board.per)}` +
+  // The rate and the balance are money: only a parent device shows them.
+  const terms = (owner ? `Owner <b>${esc(owner)}</b>${phone ? ` ${telLink(phone, { uid: unit.uid, role: 'owner', name: owner })}` : ''}${view.parent ? ' · ' : ''}` : '') +
+    (view.parent ? `<b>${esc(dollars(board.rate))}</b> a ${esc(board.per)}` : '') +
     (board.start ? ` · since ${esc(shortDate(board.start, view.today))}` : '') +
     (board.end ? ` · until ${esc(shortDate(board.end, view.today))}` : '') +
     (board.includes ? ` · includes ${esc(board.includes)}` : '');
@@ -43,7 +44,7 @@ function boardingPart(state: AppState, unit: Unit, view: HorseView): string {
     (s.charges.length > 0 ? ` + extras ${esc(dollars(extras))}` : '') +
     (s.prev !== 0 ? ` + earlier balance ${esc(dollars(s.prev))}` : '') +
     ` − paid ${esc(dollars(paid))} = <b class="${s.due > 0 ? 'hwarn' : ''}">${esc(dollars(s.due))} owed</b>`;
-  html += `<p>${terms}</p><p>${sums}</p>`;
+  html += view.parent ? `<p>${terms}</p><p>${sums}</p>` : `<p>${terms.replace(/^ · /, '')}</p>`;
   if (view.parent) {
     html += `<p class="noprint">${miniButton('charge', '+ Extra charge')} ${miniButton('pay', '+ Payment')} ` +
       `<a href="${esc(routeHref('boardstmt', `${unit.uid}|${month}`))}">📄 Monthly statement</a></p>`;

@@ -63,7 +63,8 @@ function farrierPart(state: AppState, unit: Unit, view: HorseView): string {
   const list = visits.slice(0, 4).map((v) => {
     const mid = typeof v.d.mid === 'string' ? v.d.mid : '';
     const money = mid ? state.money.get(mid) : undefined;
-    const cost = money ? `${esc(dollars(money.amount))}${money.photo ? ` ${thumb(money.photo)}` : ''}` : '';
+    // The bill is a cost: shown on parent devices only.
+    const cost = money && view.parent ? `${esc(dollars(money.amount))}${money.photo ? ` ${thumb(money.photo)}` : ''}` : '';
     const parts = [esc(shortDate(v.date, view.today)), esc(String(v.d.work ?? '') || 'Visit'), esc(who(v)), cost.trim(), esc(String(v.d.note ?? ''))];
     return `<li>${parts.filter(Boolean).join(' · ')} ${fixButtons(v.id, state)}</li>`;
   }).join('');

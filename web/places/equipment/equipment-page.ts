@@ -27,6 +27,7 @@ import { equipmentListMarkup } from './equipment-list';
 import { machineFiles } from './machine-files';
 import { MACHINE_FILES_NOTE, machineListPrintMarkup } from './machine-list-print';
 import { machinePageMarkup } from './machine-page';
+import { wireFixMenus } from '../../core/fixes/fix-menus';
 import { fuelUnit } from './units';
 
 /** The page's markup for its address argument: none the list, "print"/"print-all" the list to print, else a machine. */
@@ -101,5 +102,7 @@ export function wireEquipmentPage(root: HTMLElement, current: () => AppState): v
 export function equipmentPage(shell: PageShell, arg: string | undefined): void {
   shell(equipmentMarkup(appState, arg, isParentMode(appState), localToday()), 'animals');
   const root = $<HTMLElement>('section.equipment, #machinePg, #machinePrint', appRoot());
-  if (root) wireEquipmentPage(root, () => appState);
+  if (!root) return;
+  wireEquipmentPage(root, () => appState);
+  wireFixMenus(root, () => equipmentPage(shell, arg));
 }

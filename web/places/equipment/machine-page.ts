@@ -1,6 +1,7 @@
 // A machine's own page: details, service jobs, repairs and costs, fuel, parts on hand and its history.
 import { shortDate } from '../../core/dates';
 import { esc } from '../../core/kit/escape';
+import { fixButtons } from '../../core/fixes/fix-buttons';
 import { routeHref } from '../../core/shell/location';
 import type { AppState } from '../../core/state/app-state';
 import type { Equipment } from '../../core/state/types/equipment';
@@ -11,7 +12,8 @@ import { jobStates } from './job-states';
 import { JOB_STATE_CHIPS, jobDueText, NO_FUEL_KINDS } from './job-text';
 import { fuelRate, lowPartsOf, machineSpend } from './machine-costs';
 import { machinePicture } from './machine-card';
-import { DEFAULT_JOBS, machineIcon, machineKindName } from './machine-kinds';
+import { DEFAULT_JOBS, machineIcon, machineKindName, REPAIR_CATEGORY } from './machine-kinds';
+import { sentenceCase } from '../../animals';
 import { currentMeter } from './meter';
 import { fuelUnit, meterUnitShort, meterUnitWord } from './units';
 import { oneDecimal } from '../../shared/number-text';
@@ -105,7 +107,7 @@ function repairsCard(state: AppState, m: Equipment, parent: boolean, today: stri
           `<li class="eqrow"><span>${esc(shortDate(e.date, today))} ${esc(noteAfterDash(e.note))}</span><span class="eqright">${esc(dollars(e.amount))}</span></li>`).join('')}</ul></details>`
       : '') +
     `<p>${btn('repair', '+ Log a repair')}${m.retired ? '' : ' ' + btn('broken', '⚠ Report it broken')}${parent ? ' ' + btn('cost', '+ Add a cost') : ''}</p>` +
-    (parent ? '<p class="small muted">Costs go in Money (Repairs and maintenance - change the category there if you like). Barnlow\'s pick, not tax advice.</p>' : '') +
+    (parent ? `<p class="small muted">${esc(`Costs go in Money under ${sentenceCase(REPAIR_CATEGORY)} (Change the category there if you like). Barnlow's pick, not tax advice.`)}</p>` : '') +
     '</section>';
 }
 
@@ -148,15 +150,15 @@ function historyCard(state: AppState, m: Equipment, today: string): string {
   const fuel = fuelUnit(state);
   const person = (id: string | null): string => (id ? state.people.get(id)?.name ?? '' : '');
   const jobTitle = new Map(m.jobs.map((j) => [j.jid, j.title]));
-  type Line = { date: string; at: string; seq: number; text: string; by: string | null };
+  type Line = { date: string; at: string; seq: number; text: string; by: string | null; fix?: string };
   const lines: Line[] = [];
   let seq = 0;
   for (const d of m.done) lines.push({ date: d.date, at: d.at, seq: seq++, by: d.by, text: `✓ ${jobTitle.get(d.jid) ?? 'Job'}${d.meter !== null ? ` at ${d.meter} ${unit}` : ''}${d.note ? ` - ${d.note}` : ''}` });
-  for (const r of m.readings) lines.push({ date: r.date, at: '', seq: seq++, by: r.by, text: `${r.value} ${word}` });
+  for (const r of m.readings) lines.push({ date: r.date, at: r.at, seq: seq++, by: r.by, text: `${r.value} ${word}`, fix: r.id });
   for (const r of m.repairs) lines.push({ date: r.date, at: r.at, seq: seq++, by: r.by, text: `🛠 ${r.what || 'Repair'}${r.shop ? ` (${r.shop})` : ''}` });
   for (const f of m.fuel) lines.push({ date: f.date, at: f.at, seq: seq++, by: f.by, text: `⛽ ${f.amount} ${fuel}${f.meter !== null ? ` at ${f.meter} ${unit}` : ''}` });
   lines.sort((a, b) => (a.date !== b.date ? (a.date < b.date ? 1 : -1) : a.at !== b.at ? (a.at < b.at ? 1 : -1) : b.seq - a.seq));
-  const shown = lines.slice(0, 15).map((l) => `<li>${esc(shortDate(l.date, today))} ${esc(l.text)}${person(l.by) ? ` <span class="muted">${esc(person(l.by))}</span>` : ''}</li>`);
+  const shown = lines.slice(0, 15).map((l) => `<li>${esc(shortDate(l.date, today))} ${esc(l.text)}${person(l.by) ? ` <span class="muted">${esc(person(l.by))}</span>` : ''}${l.fix ? ' ' + fixButtons(l.fix, state) : ''}</li>`);
   return `<section class="card"><h2>📜 History</h2>${shown.length ? `<ul class="plain">${shown.join('')}</ul>` : '<p class="muted">Nothing logged yet.</p>'}</section>`;
 }
 

@@ -1,7 +1,7 @@
 // The Feed page's dialogs that every device may use: a purchase, a feeding by weight and a recount.
 import { refuse } from '../../core/kit/refusal';
 import { localToday } from '../../core/dates';
-import { badDate, dIn, val } from '../../core/kit/date-fields';
+import { badDate, dIn, FUTURE_DATE, val } from '../../core/kit/date-fields';
 import { esc } from '../../core/kit/escape';
 import { modal } from '../../core/kit/modal';
 import { toast } from '../../core/kit/toast';
@@ -70,6 +70,9 @@ export function fedForm(feed: Feed): void {
       if (badDate(box, '#ffDate')) {
         return refuse(box, 'Type the date', '#ffDate');
       }
+      if (val(box, '#ffDate') > localToday()) {
+        return refuse(box, FUTURE_DATE, '#ffDate');
+      }
       const amount = typed(box, '#ffAmt');
       if (!(amount > 0)) {
         return refuse(box, 'How much?', '#ffAmt');
@@ -92,6 +95,9 @@ export function recountForm(feed: Feed): void {
     async (box) => {
       if (badDate(box, '#frDate')) {
         return refuse(box, 'Type the date', '#frDate');
+      }
+      if (val(box, '#frBags') === '' && val(box, '#frLoose') === '') {
+        return refuse(box, 'Type the full bags and the loose amount - 0 when there are none.', '#frBags');
       }
       const read = (selector: string): number => (val(box, selector) === '' ? 0 : typed(box, selector));
       const bags = read('#frBags');

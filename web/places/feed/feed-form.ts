@@ -61,7 +61,8 @@ export function feedForm(state: AppState, fid: string | null): void {
       return refuse(b, `How much does one ${perName} weigh?`, '#fsSize');
     }
     const low = typedNumber(val(b, '#fsLow'), WHOLE_DAYS);
-    if (low !== null && Number.isNaN(low)) {
+    // A number below 0 reads as none: it is refused, not taken as a blank.
+    if ((low !== null && Number.isNaN(low)) || (low === null && val(b, '#fsLow') !== '')) {
       return refuse(b, 'How many days? Type a whole number.', '#fsLow');
     }
     const per = perName ? { name: perName, size } : null;

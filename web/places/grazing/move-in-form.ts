@@ -153,6 +153,14 @@ async function save(ctx: GrazingContext, box: HTMLElement, after?: () => void): 
   if (date > ctx.today()) {
     return refusal('That date is in the future - record the move on the day they go in.', '#miDate');
   }
+  for (const input of $$<HTMLInputElement>('input[data-head]', box)) {
+    const typed = input.value.trim();
+    if (typed !== '' && !/^\d+$/.test(typed)) {
+      await tell(`${speciesLabel(input.dataset.head ?? '')} head count`, 'Type how many head go in: a whole number, 0 or more.');
+      input.focus();
+      return false;
+    }
+  }
   const days = wholeDays($<HTMLInputElement>('#miDays', box)?.value ?? '');
   if (days === undefined) {
     return refusal(DAYS_REFUSAL, '#miDays');

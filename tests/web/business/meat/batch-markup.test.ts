@@ -26,6 +26,17 @@ const batchButtons = (html: string): string[] => [...html.matchAll(/data-batch="
 const statBoxes = (html: string): string[] => [...html.matchAll(/<div class="stat[^"]*"><b>(.*?)<\/b><span>(.*?)<\/span><\/div>/g)].map((m) => `${words(m[2]!)}=${words(m[1]!)}`);
 
 describe('batch card', () => {
+  test('a batch whose last birds are sold live after its processing day is closed as processed; culled birds are counted', () => {
+    const state = stateOf(batchOf('b1', 10, '2026-05-01'), lost('b1', 1, '2026-06-01', 'Leg problems (Culled)'), proc('b1', 'p1', '2026-06-10', 6),
+      lost('b1', 3, '2026-06-12', 'Sold live - Ann'));
+    expect(state.units.get('b1')).toMatchObject({ count: 0, status: 'butchered', statusDate: '2026-06-12', statusReason: 'processed' });
+    const boxes = statBoxes(card(state));
+    expect(boxes).toEqual(expect.arrayContaining(['Left=0', 'Culled=1', 'Processed=6', 'Sold live=3']));
+    // Without a processing day, selling the last birds live leaves the group as it was.
+    const unprocessed = stateOf(batchOf('b2', 3, '2026-05-01'), lost('b2', 3, '2026-06-12', 'Sold live'));
+    expect(unprocessed.units.get('b2')!.status).toBe('active');
+  });
+
   test.each([
     ['3 days ahead', '2026-06-23', 'warn', 'due'], ['8 days ahead', '2026-06-28', 'muted', 'due'],
     ['today', TODAY, 'warn', 'today'], ['2 days ago', '2026-06-18', 'bad', 'was due'],

@@ -2,6 +2,7 @@ import { describe, expect, test } from 'vitest';
 import { meatBatchEconomics, meatBatches } from '../../../../web/business/meat/meat-economics';
 import { batchWeightText, countWord, isCullReason, isSoldLive, saleKindsOf } from '../../../../web/business/meat/meat-terms';
 import type { AppState } from '../../../../web/core/state/app-state';
+import { animalCosts } from '../../../../web/business/money/animal-costs';
 import { batchOf, buy, feed, lost, money, pc, proc, ration, sale, stateOf, weigh } from './support';
 
 const TODAY = '2026-07-01';
@@ -27,6 +28,24 @@ describe('losses', () => {
 
   test('count words', () => {
     expect([countWord('poultry', 1), countWord('poultry', 2), countWord('rabbit', 1), countWord('rabbit', 0)]).toEqual(['bird', 'birds', 'rabbit', 'rabbits']);
+  });
+});
+
+describe('one batch, one result', () => {
+  test.each([
+    ['own feed', { feeds: ['f1'] }, []],
+    ['a ration', { feedMode: 'ration' }, [ration('r1', 'f1', ['b1'], 0.25, '2026-05-01')]],
+  ])('with %s, the Money page\'s animal costs count the batch\'s feed as its card does', (_n, more, rations) => {
+    const state = stateOf(
+      feed('f1'), buy('f1', '2026-04-20', 10, 50, 200), batchOf('b1', 20, '2026-05-01', more), ...rations,
+      money('chicks', { uid: 'b1', category: 'animal purchase', amount: 60 }), proc('b1', 'p1', '2026-06-26', 20),
+      sale('s1', 'b1', 'bird', 20, 300),
+    );
+    const unit = state.units.get('b1')!;
+    const e = meatBatchEconomics(state, unit, '2026-07-01')!;
+    const costs = animalCosts(state, 'b1', '2026-07-01')!;
+    expect(e.feedCost).toBeGreaterThan(0);
+    expect([costs.feed, costs.total, costs.profit]).toEqual([e.feedCost, e.totalCost, e.profit]);
   });
 });
 

@@ -135,11 +135,14 @@ describe('the items dialog', () => {
 
 describe('the year-end page', () => {
   test('a year with nothing: every section says so', () => {
-    const html = yearEndMarkup(stateOf(), '1999', false, TODAY);
+    const html = yearEndMarkup(stateOf(), '1999', true, TODAY);
     for (const text of ['My farm - Year-end records, 1999', 'No income recorded in 1999.', 'No expenses recorded in 1999.',
-      'No animals bought or sold with a price in 1999.', 'No animals.', 'printed Jun 15, 2026']) expect(html).toContain(text);
-    expect(html).not.toContain('Choose the lines');
+      'No animals bought or sold with a price in 1999.', 'No animals.', 'printed Jun 15, 2026', 'Choose the lines']) expect(html).toContain(text);
     expect(html).not.toContain('Totals by your lines');
+    // Another device is told where the records are kept, and sees none of them.
+    const other = yearEndMarkup(stateOf(), '1999', false, TODAY);
+    expect(other).toContain('The year-end records are kept on the PC or a parent phone.');
+    expect(other).not.toContain('Choose the lines');
   });
 
   test('a left-off category reads "Left off"; quantities beside the category; entries without a photo listed', () => {

@@ -1,6 +1,7 @@
 import { describe, expect, test } from 'vitest';
 import { animalCostLines, animalCosts, avgFeedPrice, feedSpecies, moneySummary, periodMoney, productReport, taxCsv, unitsInPeriod } from '../../../../web/business/money';
 import { dollars } from '../../../../web/shared/money/cents';
+import { productsTab } from '../../../../web/business/money-page/products-tab';
 import { buy, feed, money, pc, ration, stateOf, unit } from './support';
 
 const ALL = ['0000-01-01', '9999-12-31'] as const;
@@ -140,7 +141,7 @@ describe('animal costs', () => {
 });
 
 describe('product report', () => {
-  test('eggs sold by the dozen report the laid dozens and drop the plain "eggs" row', () => {
+  test('eggs sold by the dozen report the laid dozens; an egg sale typed without an item still counts, without the dozens again', () => {
     const state = stateOf(
       unit('fl', { kind: 'group', species: 'poultry', count: 10 }),
       pc('eggs', { uid: 'fl', date: '2026-03-02', count: 30, broken: 6 }),
@@ -151,8 +152,11 @@ describe('product report', () => {
     );
     const report = productReport(state, periodMoney(state, ...ALL), '2026-03-01', '2026-03-31');
     expect(report).toEqual([{
-      cat: 'Eggs', per: 'dozen', sold: 2, income: 10, price: 5, produced: 2, cost: 6, costPer: 3, species: ['poultry'],
+      cat: 'Eggs', per: 'dozen', sold: 2, soldBy: [], income: 10, price: 5, produced: 2, cost: 6, costPer: 3, species: ['poultry'],
+    }, {
+      cat: 'eggs', per: 'dozen', sold: 1, soldBy: [], income: 4, price: 4, produced: null, cost: 6, costPer: 6, species: ['poultry', 'duck', 'quail'],
     }]);
+    expect(report.reduce((sum, r) => sum + r.income, 0)).toBe(14);
   });
 
   test('without an item the "eggs" row counts the laid dozens; meat rows count by the pound', () => {
@@ -162,6 +166,18 @@ describe('product report', () => {
     );
     const report = productReport(state, periodMoney(state, ...ALL), '2026-03-01', '2026-03-31');
     expect(report.map((r) => [r.cat, r.produced, r.sold, r.price])).toEqual([['eggs', 2, 0, null], ['meat', null, 10, 3]]);
+  });
+
+  test('meat sold as whole birds is shown in birds; sales in two units are listed apart, with no price between them', () => {
+    const birds = money('b', { kind: 'income', category: 'meat', amount: 375, qty: 15, per: 'bird', species: 'poultry' });
+    const one = stateOf(birds);
+    const [row] = productReport(one, periodMoney(one, ...ALL), '2026-03-01', '2026-03-31');
+    expect([row!.per, row!.sold, row!.price]).toEqual(['bird', 15, 25]);
+    expect(productsTab([row!])).toContain('$25.00 / bird');
+    const two = stateOf(birds, money('p', { kind: 'income', category: 'meat', amount: 40, qty: 10, per: 'lb', species: 'swine' }));
+    const [mixed] = productReport(two, periodMoney(two, ...ALL), '2026-03-01', '2026-03-31');
+    expect([mixed!.soldBy, mixed!.price, mixed!.income]).toEqual([[{ per: 'bird', qty: 15 }, { per: 'lb', qty: 10 }], null, 415]);
+    expect(productsTab([mixed!])).toContain('<td>15 bird · 10 lb</td>');
   });
 });
 

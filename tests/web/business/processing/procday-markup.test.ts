@@ -27,6 +27,10 @@ describe('checklist page markup', () => {
     expect(html).toContain('Their instructions: No feed 12 h');
     expect(html).toContain('Latest quote: Kill $95 ($95.00)');
     expect(html).toContain('The family liked most: Bacon 9/10 · Ham 6/10');
+    // A quote typed later but dated earlier is not the latest one.
+    const late = stateOf(...state.log, pc('processor.set', { id: 'v', name: 'Valley Meats', quotes: [
+      { id: 'o', date: '2026-01-10', text: 'Old price', amount: 80 }, { id: 'q', date: '2026-05-01', text: 'Kill $95', amount: 95 }] }));
+    expect(procDayMarkup(late, view(late))).toContain('Latest quote: Kill $95 ($95.00)');
     const time = new Date(2000, 0, 1, 7, 30).toLocaleTimeString([], { hour: 'numeric', minute: '2-digit' });
     expect(html).toContain(`Drop-off date and time in Barnlow (Jun 3 ${time})`);
     expect(html).toContain('>1 / 15<');

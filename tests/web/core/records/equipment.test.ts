@@ -1,5 +1,6 @@
 import { describe, expect, test } from 'vitest';
 import { after, ev, farmDevices, stateOf } from './support/replay';
+import { currentMeter } from '../../../../web/places/equipment/meter';
 
 const machine = (data: Record<string, unknown> = {}) => ev('equip.set', { eid: 'm', name: 'Tractor', meter: 'hours', ...data }, 'pc', after(0));
 
@@ -17,13 +18,24 @@ describe('machines', () => {
     expect((state.equip.get('m')!.notes).length).toBe(1000);
   });
 
-  test('meter readings stay in order of date, then value; negative or dateless ones are ignored', () => {
+  test('meter readings stay in order of date, then entry (the later entry on a date stands); negative or dateless ones are ignored', () => {
     const reading = (value: unknown, date: unknown, minutes: number) => ev('equip.meter', { eid: 'm', value, date, by: `r${minutes}` }, 'h1', after(minutes));
     const state = stateOf(machine(), reading(50, '2026-11-02', 1), reading(30, '2026-11-02', 2), reading(70, '2026-11-01', 3),
       reading(30, '2026-11-02', 4), reading(-5, '2026-11-03', 5), reading(80, '', 6), reading('40', '2026-11-02', 7));
     expect(state.equip.get('m')!.readings.map((r) => [r.date, r.value, r.by])).toEqual([
-      ['2026-11-01', 70, 'r3'], ['2026-11-02', 30, 'r2'], ['2026-11-02', 30, 'r4'], ['2026-11-02', 40, 'r7'], ['2026-11-02', 50, 'r1'],
+      ['2026-11-01', 70, 'r3'], ['2026-11-02', 50, 'r1'], ['2026-11-02', 30, 'r2'], ['2026-11-02', 30, 'r4'], ['2026-11-02', 40, 'r7'],
     ]);
+  });
+
+  test('a mistyped reading is corrected by a later one on its date, or removed with a void', () => {
+    const typo = ev('equip.meter', { eid: 'm', value: 1515, date: '2026-11-02' }, 'pc', after(2));
+    const right = ev('equip.meter', { eid: 'm', value: 515, date: '2026-11-02' }, 'pc', after(3));
+    const earlier = ev('equip.meter', { eid: 'm', value: 500, date: '2026-11-01' }, 'pc', after(1));
+    const corrected = stateOf(machine(), earlier, typo, right).equip.get('m')!;
+    expect(currentMeter(corrected)).toBe(515);
+    const removed = stateOf(machine(), earlier, typo, ev('rec.void', { id: typo.id }, 'pc', after(4))).equip.get('m')!;
+    expect(removed.readings.map((r) => r.value)).toEqual([500]);
+    expect(currentMeter(removed)).toBe(500);
   });
 
   test('fill-ups: a known id is ignored even with other values; a helper may add but not remove', () => {

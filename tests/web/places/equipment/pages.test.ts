@@ -48,6 +48,8 @@ describe('who sees what', () => {
     const childPage = equipmentMarkup(state, 't', false, TODAY);
     expect(parentPage).toContain('$35.00');
     expect(parentPage).toContain('data-eq="edit"');
+    // The wording names the Money category the costs really go in.
+    expect(parentPage).toContain('Costs go in Money under Fencing / Buildings / Repairs');
     for (const text of ['$35.00', '$60.00', 'data-eq="edit"', 'data-eq="cost"', 'this year', 'Other costs', 'data-eq="unfuel"']) expect(childPage).not.toContain(text);
     expect(equipmentMarkup(state, undefined, true, TODAY)).toContain('🖨 Machine list');
     expect(equipmentMarkup(state, undefined, false, TODAY)).not.toContain('🖨 Machine list');

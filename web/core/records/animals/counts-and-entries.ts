@@ -6,13 +6,27 @@ import { asText, isSafeKey, readNumber } from '../../state/event-data';
 import { recordMaker } from '../../log/new-record';
 import type { KindTable } from '../kind-table';
 import { unitOf } from './unit-records';
+import type { Unit } from '../../state/unit-types';
 
 function countGroup(state: AppState, data: EventData, ev: LogEvent): void {
   const unit = unitOf(state, data);
   if (!unit) return;
   const delta = readNumber(data.delta) ?? 0;
   if (unit.kind === 'group' || unit.kind === 'eggs') unit.count = Math.max(0, (readNumber(unit.count) ?? 0) + delta);
-  unit.batch?.counts.push({ id: ev.id, date: asText(data.date) || localDateOf(ev.at), delta, reason: asText(data.reason) });
+  const date = asText(data.date) || localDateOf(ev.at);
+  unit.batch?.counts.push({ id: ev.id, date, delta, reason: asText(data.reason) });
+  closeProcessedBatch(unit, delta, date);
+}
+
+/**
+ * A meat batch whose last birds leave (sold live, culled, lost) after it has had a processing day is
+ * done: it is closed as processed on that date, as the processing day itself would have closed it.
+ */
+function closeProcessedBatch(unit: Unit, delta: number, date: string): void {
+  if (delta >= 0 || unit.count !== 0 || unit.status !== 'active' || !unit.batch || unit.batch.procs.length === 0) return;
+  unit.status = 'butchered';
+  unit.statusDate = date;
+  unit.statusReason = 'processed';
 }
 
 function addCustomBreed(state: AppState, data: EventData): void {

@@ -10,6 +10,7 @@ import { recordMaker } from '../../log/new-record';
 import type { KindTable } from '../kind-table';
 import { notePicture } from '../pictures/picture-refs';
 import { advanceTagCounter } from './tag-counter';
+import { keepNamedPlace } from '../named-places';
 
 /** The unit fields that unit.edit may set. */
 const EDITABLE_FIELDS: readonly string[] = [
@@ -31,6 +32,7 @@ function addUnit(state: AppState, data: EventData, ev: LogEvent): void {
     state.units.set(uid, unit);
     notePicture(state, unit.photo, 'unit', uid);
     notePicture(state, unit.idPhoto, 'unit', uid);
+    keepNamedPlace(state, ev, unit.location);
   }
   advanceTagCounter(state.farm, data);
 }
@@ -48,6 +50,7 @@ function editUnit(state: AppState, data: EventData, ev: LogEvent): void {
     if (to !== asText(unit.location).trim()) {
       (unit.moves ??= []).push({ date: asText(data.moveDate) || localDateOf(ev.at), from: asText(unit.location), to });
     }
+    keepNamedPlace(state, ev, fields.location);
   }
   const target = unit as unknown as Record<string, unknown>;
   for (let i = 0; i < EDITABLE_FIELDS.length; i++) {

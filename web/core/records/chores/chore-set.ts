@@ -5,6 +5,7 @@ import type { AppState } from '../../state/app-state';
 import { asText, copyData, isGiven, isRecord, textItems, toNumber } from '../../state/event-data';
 import type { Chore, ChoreEvery, PhotoAsk } from '../../state/types/chores';
 import { cleanSteps } from './clean-steps';
+import { keepNamedPlace } from '../named-places';
 
 const COPIED_FIELDS = [
   'title', 'note', 'every', 'n', 'wk', 'weekdays', 'monthDay', 'time', 'slot', 'assign', 'photo', 'count', 'uid',
@@ -64,6 +65,7 @@ function setChore(state: AppState, data: EventData, ev: LogEvent): void {
   for (const field of COPIED_FIELDS) if (isGiven(data, field)) fields[field] = copyData(data[field]);
   normalise(chore);
   state.chores.set(cid, chore);
+  if (isGiven(data, 'loc') && !chore.gone) keepNamedPlace(state, ev, chore.loc);
 }
 
 export const choreSetKinds = {

@@ -10,7 +10,6 @@ import { appendInOrder, reorderInOrder } from '../sorted-when-settled';
 import { entryById, noteEntry, removeEntry } from './entry-index';
 import { compareText, type Order } from './sorted-insert';
 
-const byDateThenValue: Order<MeterReading> = (a, b) => compareText(a.date, b.date) || a.value - b.value;
 const byDateThenAt: Order<{ date: string; at: string }> = (a, b) => compareText(a.date, b.date) || compareText(a.at, b.at);
 
 const repairId = (r: Repair): string => r.rid;
@@ -22,12 +21,13 @@ function amountOrNull(value: unknown): number | null {
   return isEmptyValue(value) || !(n >= 0) ? null : n;
 }
 
-function readMeter(state: AppState, data: EventData): void {
+function readMeter(state: AppState, data: EventData, ev: LogEvent): void {
   const machine = state.equip.get(asText(data.eid));
   const value = toNumber(data.value);
   const date = asText(data.date);
   if (!machine || !(value >= 0) || !date) return;
-  appendInOrder(state, machine.readings, { date, value, by: textOrNull(data.by) }, byDateThenValue);
+  // On one date the later entry stands, so a typo is corrected by logging the right number.
+  appendInOrder(state, machine.readings, { date, value, by: textOrNull(data.by), id: ev.id, at: ev.at }, byDateThenAt);
 }
 
 function setRepair(state: AppState, data: EventData, ev: LogEvent): void {

@@ -4,6 +4,7 @@ import type { EventData, LogEvent } from '../../log/event';
 import type { AppState } from '../../state/app-state';
 import { asText, cutText, isEmptyValue, isGiven, textOrNull, toNumber } from '../../state/event-data';
 import type { Equipment } from '../../state/types/equipment';
+import { keepNamedPlace } from '../named-places';
 
 function priceOrNull(value: unknown): number | null {
   const n = toNumber(value);
@@ -39,6 +40,7 @@ function setMachine(state: AppState, data: EventData, ev: LogEvent): void {
     fuel: stored?.fuel ?? [],
     parts: stored?.parts ?? [],
   } satisfies Equipment);
+  if (isGiven(data, 'location')) keepNamedPlace(state, ev, data.location);
 }
 
 export const machineKinds = {

@@ -49,6 +49,8 @@ function renamePlace(state: AppState, data: EventData): void {
     if (graze.next) graze.next = rename(graze.next) ?? graze.next;
   }
   for (const check of state.grassChecks.values()) check.loc = rename(check.loc) ?? check.loc;
+  // A problem reported at the place keeps its mark on the place under its new name.
+  for (const problem of state.problems.values()) problem.where = rename(cleanPlacePath(problem.where)) ?? problem.where;
 }
 
 export const paddockKinds = {

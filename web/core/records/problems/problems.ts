@@ -6,6 +6,7 @@ import type { AppState } from '../../state/app-state';
 import { asText, cutText, textOrNull } from '../../state/event-data';
 import type { Problem } from '../../state/types/problems';
 import { notePicture } from '../pictures/picture-refs';
+import { keepNamedPlace } from '../named-places';
 
 function urgencyOf(value: unknown): Problem['urgency'] {
   return value === 'now' || value === 'today' || value === 'fyi' ? value : 'today';
@@ -48,6 +49,7 @@ function reportProblem(state: AppState, data: EventData, ev: LogEvent): void {
   };
   state.problems.set(id, problem);
   notePicture(state, photo, 'problem', id);
+  keepNamedPlace(state, ev, problem.where);
   addHealthEntry(state, problem, asText(data.note));
 }
 

@@ -10,6 +10,9 @@ export interface MeterReading {
   date: string;
   value: number;
   by: string | null;
+  /** The event that logged it (for its fix buttons) and when: the later entry on a date is the meter then. */
+  id: string;
+  at: string;
 }
 
 export interface ServiceDone {
