@@ -110,7 +110,7 @@ test('a place page: tick and move, then move animals here; a reload replays to t
   // A move dated tomorrow is refused too.
   await typeInto(page, '#mvOn', '06/16/2026');
   await page.click('#mSave');
-  expect(await noticeTitle(page)).toBe('Date');
+  await expect.poll(() => shownRefusal(page)).toEqual({ text: 'That date is in the future - record the move on the day they go.', focus: 'mvOn' });
   await typeInto(page, '#mvOn', '06/14/2026');
   // A move the host refuses to write: the reason in the dialog, nothing written, the dialog kept.
   const kept = logLines().length;
@@ -159,7 +159,7 @@ test('grazing: part of a flock moves in and splits its stay, moves out and on, i
   // A negative head count is refused at its field, not stored as 0.
   await typeInto(page, 'input[data-head="sheep"]', '-4');
   await page.click('#mSave');
-  expect(await noticeTitle(page)).toBe('Sheep head count');
+  await expect.poll(() => shownRefusal(page).then((r) => r.text)).toBe('Type how many head go in: a whole number, 0 or more.');
   await typeInto(page, 'input[data-head="sheep"]', '4');
   await typeInto(page, '#miDays', '-3');
   const written = logLines().length;

@@ -156,9 +156,7 @@ async function save(ctx: GrazingContext, box: HTMLElement, after?: () => void): 
   for (const input of $$<HTMLInputElement>('input[data-head]', box)) {
     const typed = input.value.trim();
     if (typed !== '' && !/^\d+$/.test(typed)) {
-      await tell(`${speciesLabel(input.dataset.head ?? '')} head count`, 'Type how many head go in: a whole number, 0 or more.');
-      input.focus();
-      return false;
+      return refusal('Type how many head go in: a whole number, 0 or more.', `input[data-head="${CSS.escape(input.dataset.head ?? '')}"]`);
     }
   }
   const days = wholeDays($<HTMLInputElement>('#miDays', box)?.value ?? '');
