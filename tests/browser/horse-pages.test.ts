@@ -66,9 +66,7 @@ test('boarding, a charge and a payment on the horse page, its monthly statement,
   // A last day before the first is refused.
   await typeInto(page, '#hbEnd', '03/01/2026');
   await page.click('#mSave');
-  await page.waitForSelector('.modal.stacked');
-  expect((await openModals(page)).at(-1)).toMatchObject({ title: 'Until', text: 'The last day comes before the first - type the day it left.' });
-  await page.click('.modal.stacked button[data-a="1"]');
+  await expect.poll(() => shownRefusal(page)).toEqual({ text: 'The last day comes before the first - type the day it left.', focus: 'hbEnd' });
   expect(onDisk().some((e) => e.kind === 'horse.set')).toBe(false);
   await page.fill('#hbEnd', '');
   await typeInto(page, '#hbIncl', 'Stall & hay');

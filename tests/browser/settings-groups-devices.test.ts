@@ -51,7 +51,7 @@ test('every card sits in its group; the filter finds PIN, sync and logo; a group
     device: ['Light / Dark mode', 'This device'],
     alerts: ['🩺 Medical entries from helpers', 'Phone alerts'],
     money: ['Feed tracking', 'Year-end records - where each category goes'],
-    backup: ['Your records are yours', 'About'],
+    backup: ['Your records are yours', 'Where your records and pictures are kept', 'About'],
     other: ['⏱ Chore timers', 'Rules & sources'],
   });
   expect(await page.textContent('#sg-farm summary')).toBe('🏡 Farm & places Locations · Pastures: grass condition words · Farm');
@@ -66,7 +66,7 @@ test('every card sits in its group; the filter finds PIN, sync and logo; a group
   expect(await visibleTitles(page)).toEqual(['This device']);
   expect(await openGroups(page)).toEqual(['device']);
   for (const [word, titles] of [
-    ['sync', ['Devices', 'Sync phones + PC', 'What we call them', 'People']],
+    ['sync', ['Devices', 'Sync phones + PC', 'What we call them', 'People', 'Where your records and pictures are kept']],
     ['logo', ['Farm']],
     ['zebra', []],
   ] as const) {
