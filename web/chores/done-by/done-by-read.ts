@@ -27,7 +27,7 @@ export function readDoneByChoice(choice: DoneByChoice): DoneByDraft {
     return {
       ok: false, title: 'Which chores?',
       text: 'Tick Morning, Afternoon or Evening chores (or more than one) and pick the new time. Only those move - the rest of the day stays the same.',
-      field: 'input[data-dbytick]',
+      field: 'input[data-dbytick]:not(:disabled)',
     };
   }
   if (choice.kids.length === 0) return { ok: false, title: 'Which kids', text: 'Tick at least one kid.', field: 'input[data-dbykid]' };
