@@ -5,6 +5,7 @@ import { join } from 'node:path';
 import { recordsIn } from './support/record-file';
 import { useDist } from './support/dist';
 import { HOST_BRIDGE_SHIM } from './support/host-adapter';
+import { REFUSABLE_WRITES, refuseWrites, shownRefusal } from './support/dialogs';
 import { CHORE_DAY, CHORE_FARM, line } from './fixtures/chores-farm';
 import type { LogEvent } from '../../web/core/log/event';
 import { CELEBRATIONS } from '../../web/celebrations/catalogue/celebrations';
@@ -43,6 +44,7 @@ async function open(options: OpenOptions = {}): Promise<Page> {
   page.on('pageerror', (e) => pageErrors.push(String(e)));
   await page.clock.install({ time: new Date(`${CHORE_DAY}T${options.time ?? '12:00'}:00-04:00`) });
   await page.addInitScript(HOST_BRIDGE_SHIM);
+  await page.addInitScript(REFUSABLE_WRITES);
   await page.addInitScript(`localStorage.setItem('wbq-device', ${JSON.stringify(JSON.stringify({ person: 'mom', ...options.prefs }))})`);
   // Today as the list, as it draws on a farm with nothing yet or where the family chose it.
   await page.addInitScript(() => {
@@ -77,28 +79,43 @@ test('leaving early: each refusal, the evening to 16:30 for one of two kids, the
   expect(await page.locator('.syncnow').count()).toBe(0);
   await page.click('.dbyopen');
   expect(await page.textContent('.modal h2')).toBe("Leaving early / change today's times");
-  await page.click('#mSave');
-  expect(await page.textContent('.modal.stacked h2')).toBe('Which chores?');
-  await page.click('.modal.stacked button[data-a="1"]');
+  // Each refusal shows in the dialog on the field it is about; the dialog stays and nothing is written.
+  const before = onDisk().length;
+  const refusedOn = async (): Promise<{ text: string; field: string }> => {
+    await page.click('#mSave');
+    await page.waitForSelector('.modal .mrefuse');
+    const { text } = await shownRefusal(page);
+    const field = await page.evaluate(() => {
+      const f = document.activeElement as HTMLElement | null;
+      return f?.dataset.dbytick ? `tick ${f.dataset.dbytick}` : f?.dataset.dbytime ? `time ${f.dataset.dbytime}` : f?.dataset.dbykid ? `kid ${f.dataset.dbykid}` : '';
+    });
+    return { text, field };
+  };
+  expect(await refusedOn()).toEqual({
+    text: 'Tick Morning, Afternoon or Evening chores (or more than one) and pick the new time. Only those move - the rest of the day stays the same.',
+    field: 'tick pm',
+  });
 
   // Ticking the evening fills in an hour from now, rounded up to the quarter; a cleared time is refused.
   await page.check('input[data-dbytick="pm"]');
   expect(await page.inputValue('input[data-dbytime="pm"]')).toBe('16:00');
   await page.fill('input[data-dbytime="pm"]', '');
-  await page.click('#mSave');
-  expect(await page.textContent('.modal.stacked p')).toBe('Pick the new time for the evening chores.');
-  await page.click('.modal.stacked button[data-a="1"]');
+  expect(await refusedOn()).toEqual({ text: 'Pick the new time for the evening chores.', field: 'time pm' });
   await page.locator('input[data-dbytime="pm"]').click();
   await page.keyboard.type('0430P');
   await page.uncheck('input[data-dbykid="ann"]');
   await page.uncheck('input[data-dbykid="bo"]');
-  await page.click('#mSave');
-  expect(await page.textContent('.modal.stacked p')).toBe('Tick at least one kid.');
-  await page.click('.modal.stacked button[data-a="1"]');
+  expect(await refusedOn()).toEqual({ text: 'Tick at least one kid.', field: 'kid ann' });
+  expect(onDisk()).toHaveLength(before);
   await page.check('input[data-dbykid="ann"]');
   await page.locator('#dbyNote').click();
   await page.keyboard.type('Town at 5');
-  const before = onDisk().length;
+  // A write the host refuses says why in the dialog, which stays open.
+  await refuseWrites(page, 'disk full');
+  await page.click('#mSave');
+  await expect.poll(() => shownRefusal(page).then((r) => r.text)).toBe("Couldn't save: disk full");
+  expect(onDisk()).toHaveLength(before);
+  await refuseWrites(page, null);
   await page.click('#mSave');
   await expect.poll(() => written(before).map((e) => e.kind)).toEqual(['chore.doneby']);
   expect(written(before)[0]!.data).toEqual({

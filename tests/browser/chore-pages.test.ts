@@ -2,6 +2,7 @@ import { afterEach, beforeEach, expect, test } from 'vitest';
 import type { Page } from 'playwright-core';
 import { rmSync } from 'node:fs';
 import { useDist } from './support/dist';
+import { REFUSABLE_WRITES, refuseWrites, shownRefusal } from './support/dialogs';
 import { lineMaker, recordsIn } from './support/record-file';
 import type { LogEvent } from '../../web/core/log/event';
 
@@ -36,6 +37,7 @@ async function open(lines: readonly string[], route: string): Promise<Page> {
   return dist.open(route, { width: 1200, height: 900 }, async (p) => {
     p.on('pageerror', (e) => pageErrors.push(String(e)));
     await p.clock.install({ time: new Date(`${TODAY}T15:00:00Z`) });
+    await p.addInitScript(REFUSABLE_WRITES);
     await p.addInitScript(() => {
       (window as unknown as { __printed: number }).__printed = 0;
       window.print = () => { (window as unknown as { __printed: number }).__printed += 1; };
@@ -49,15 +51,15 @@ async function typeInto(page: Page, selector: string, text: string): Promise<voi
   await page.keyboard.type(text);
 }
 
-/** Presses Save and reads the notice laid over the form, then closes it; the form stays. */
+/** Presses Save and reads the refusal shown in the form and the field it focused; the form stays, nothing is written. */
 async function refusedWith(page: Page): Promise<string> {
+  const before = onDisk().length;
   await page.click('#mSave');
-  await page.waitForSelector('.modal.stacked');
-  const title = (await page.textContent('.modal.stacked h2')) ?? '';
-  await page.click('.modal.stacked button[data-a="1"]');
-  await page.waitForSelector('.modal.stacked', { state: 'detached' });
+  await page.waitForSelector('.modal .mrefuse');
   expect(await page.locator('#fTitle').count()).toBe(1);
-  return title;
+  expect(onDisk()).toHaveLength(before);
+  const { text, focus } = await shownRefusal(page);
+  return `${text} @${focus}`;
 }
 
 async function save(page: Page): Promise<void> {
@@ -85,10 +87,12 @@ test('library picks across three categories in one append, "(Already added)" unt
   // The farm keeps poultry and goats: their categories come first.
   expect(await page.locator('[data-lcat]').allTextContents()).toEqual([
     'Goats', 'Chickens', 'Swine', 'Cattle', 'Rabbits', 'Bees', 'Alpacas', 'Firewood', 'Dog', 'Cat', 'Rabbit', 'Goat']);
+  const none = onDisk().length;
   await page.click('#mSave');
-  await page.waitForSelector('.modal.stacked');
-  expect(await page.textContent('.modal.stacked')).toContain('Nothing pickedTick the chores you want, then press Add.');
-  await page.click('.modal.stacked button[data-a="1"]');
+  await page.waitForSelector('.modal .mrefuse');
+  expect((await shownRefusal(page)).text).toBe('Tick the chores you want, then press Add.');
+  expect(await page.evaluate(() => (document.activeElement as HTMLElement | null)?.dataset.lkey !== undefined)).toBe(true);
+  expect(onDisk()).toHaveLength(none);
   await page.click('[data-lall]');
   expect(await page.locator('input[data-lkey]:checked').count()).toBe(15);
   expect(await page.textContent('[data-lcat="goats"]')).toBe('Goats (15)');
@@ -159,25 +163,25 @@ test('a chore made in the form: each refusal keeps it open, then one append with
   await page.waitForSelector('#choresPg');
   await page.click('[data-cp="new"]');
   await expect.poll(() => page.textContent('.modal h2')).toBe('New chore');
-  expect(await refusedWith(page)).toBe('Name the chore');
+  expect(await refusedWith(page)).toBe('Type what the chore is. @fTitle');
   await typeInto(page, '#fTitle', 'Clean the hutch');
   await typeInto(page, '#fStart', '13/45/2026');
-  expect(await refusedWith(page)).toBe('Start date');
+  expect(await refusedWith(page)).toBe('Type the start date like 10/25/2026. @fStart');
   await typeInto(page, '#fStart', '06/17/2026');
   // Weekly from daily: all seven days were ticked, so they all come off.
   await page.click('input[name="fEvery"][value="weekly"]');
   expect(await page.locator('input[name="fDay"]:checked').count()).toBe(0);
-  expect(await refusedWith(page)).toBe('Days');
+  expect(await refusedWith(page)).toBe('Tick at least one day of the week. @fDay');
   await page.check('input[name="fDay"][value="1"]');
   await page.check('input[name="fDay"][value="4"]');
   await page.check('input[name="fTime"][value="own"]');
-  expect(await refusedWith(page)).toBe('Time');
+  expect(await refusedWith(page)).toBe("Type the chore's own time, or pick Morning / Afternoon / Evening. @fOwnTime");
   await page.fill('#fOwnTime', '16:30');
   await page.check('input[name="fUseRange"]');
   expect(await page.isDisabled('input[name="fSeason"][value="spring"]')).toBe(true);
   await typeInto(page, '#fFrom', '13/01');
   await typeInto(page, '#fTo', '11-30');
-  expect(await refusedWith(page)).toBe('Dates');
+  expect(await refusedWith(page)).toBe('Type the dates like 03/15 and 05/31. @fFrom');
   await typeInto(page, '#fFrom', '3/5');
   await page.check('input[name="fWho"][value="bo"]');
   await page.screenshot({ path: '/tmp/chore-form-chromium.png', fullPage: true });
@@ -187,6 +191,13 @@ test('a chore made in the form: each refusal keeps it open, then one append with
   await page.click('input[data-lead="3d"]');
   expect(await page.isChecked('input[data-lead="3d"]')).toBe(false);
   expect(await page.locator('.toast').textContent()).toContain('Up to 3 alerts each');
+  // A write the host refuses says why in the form, which stays open.
+  const held = onDisk().length;
+  await refuseWrites(page, 'disk full');
+  await page.click('#mSave');
+  await expect.poll(() => shownRefusal(page).then((r) => r.text)).toBe("Couldn't save: disk full");
+  expect(onDisk()).toHaveLength(held);
+  await refuseWrites(page, null);
   await save(page);
   const [chore, alert] = onDisk().slice(-2);
   expect(chore!.kind).toBe('chore.set');

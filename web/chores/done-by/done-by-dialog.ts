@@ -3,6 +3,7 @@ import { isParentMode } from '../../core/authority/parent-mode';
 import { localToday } from '../../core/dates';
 import { $, $$ } from '../../core/kit/dom';
 import { ask, modal, tell } from '../../core/kit/modal';
+import { refusal, type Refusal } from '../../core/kit/refusal';
 import { currentPerson } from '../../core/kit/notes';
 import { toast } from '../../core/kit/toast';
 import { choreDoneBy } from '../../core/records/chores/day-marks';
@@ -24,7 +25,7 @@ function wireParts(box: HTMLElement): void {
   }
 }
 
-async function save(box: HTMLElement, today: string, after: () => void): Promise<boolean> {
+async function save(box: HTMLElement, today: string, after: () => void): Promise<boolean | Refusal> {
   const parts = $$<HTMLInputElement>('input[data-dbytick]', box).filter((t) => t.checked).map((t) => ({
     part: (t.dataset.dbytick ?? 'any') as ChoreSlot,
     time: $<HTMLInputElement>(`input[data-dbytime="${t.dataset.dbytick}"]`, box)?.value ?? '',
@@ -34,10 +35,7 @@ async function save(box: HTMLElement, today: string, after: () => void): Promise
     parts, kids: kidTicks.filter((k) => k.checked).map((k) => k.dataset.dbykid ?? ''), allKids: kidTicks.length,
     note: $<HTMLInputElement>('#dbyNote', box)?.value ?? '',
   });
-  if (!draft.ok) {
-    await tell(draft.title, draft.text);
-    return false;
-  }
+  if (!draft.ok) return refusal(draft.text, draft.field);
   const label = doneByText({ date: today, by: null, at: '', ...draft.record });
   await appendEvents(choreDoneBy({ date: today, ...draft.record, by: currentPerson(), label }));
   toast(`Sent - ${label}`);

@@ -3,12 +3,14 @@ import { isParentMode } from '../../core/authority/parent-mode';
 import { localToday } from '../../core/dates';
 import { $, $$ } from '../../core/kit/dom';
 import { esc } from '../../core/kit/escape';
-import { isModalOpen, modal, tell } from '../../core/kit/modal';
+import { isModalOpen, modal } from '../../core/kit/modal';
+import { refusal, type Refusal } from '../../core/kit/refusal';
+import { saveNow, saveRecords } from '../../core/kit/save';
 import { toast } from '../../core/kit/toast';
 import { choreLibAdd, choreLibRemove } from '../../core/records/chores/library';
 import type { AppState } from '../../core/state/app-state';
 import type { ChoreLibItem } from '../../core/state/types/chores';
-import { appendEvents, appState, newId } from '../../core/store/records';
+import { appState, newId } from '../../core/store/records';
 import { parentOnlyNotice } from '../setup/parent-only';
 import { ownKey, templateChoreEvent, templateCategory } from './library-model';
 import { libraryLines, orderedCategories, ownText, petChipName, pickTitle, picksIn } from './library-view';
@@ -79,7 +81,7 @@ async function addOwn(view: LibraryState, box: HTMLElement, redraw: () => void):
     return;
   }
   const id = newId().replace(/[^A-Za-z0-9-]/g, '');
-  await appendEvents(choreLibAdd({ id, cat: view.cat, freq: view.freq, title }));
+  if (!(await saveNow([choreLibAdd({ id, cat: view.cat, freq: view.freq, title })]))) return;
   view.picks.add(ownKey(view.cat, view.freq, id));
   if (field) field.value = '';
   redraw();
@@ -89,20 +91,16 @@ async function takeOut(view: LibraryState, id: string, redraw: () => void): Prom
   const entry = appState.choreLib.find((e) => e.id === id);
   if (!entry) return;
   const kept: ChoreLibItem = { ...entry };
-  await appendEvents(choreLibRemove({ id }));
+  if (!(await saveNow([choreLibRemove({ id })]))) return;
   view.picks.delete(ownKey(kept.cat, kept.freq, id));
   redraw();
   toast(`"${kept.title}" taken out of the library`, async () => {
-    await appendEvents(choreLibAdd(kept));
-    if (isModalOpen()) redraw();
+    if ((await saveNow([choreLibAdd(kept)])) && isModalOpen()) redraw();
   });
 }
 
-async function addPicks(view: LibraryState): Promise<boolean> {
-  if (view.picks.size === 0) {
-    await tell('Nothing picked', 'Tick the chores you want, then press Add.');
-    return false;
-  }
+async function addPicks(view: LibraryState): Promise<boolean | Refusal> {
+  if (view.picks.size === 0) return refusal('Tick the chores you want, then press Add.', 'input[data-lkey]');
   const today = localToday();
   const people = [...view.people].filter((pid) => appState.people.get(pid)?.active);
   const records = [];
@@ -110,7 +108,7 @@ async function addPicks(view: LibraryState): Promise<boolean> {
     const pick = pickTitle(appState, key);
     if (pick) records.push(templateChoreEvent(pick.cat, pick.freq, pick.title, key, newId(), today, people));
   }
-  if (records.length > 0) await appendEvents(...records);
+  await saveRecords(records);
   toast(`${records.length} chore${records.length === 1 ? '' : 's'} added`);
   return true;
 }

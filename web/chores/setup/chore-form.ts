@@ -2,7 +2,8 @@
 import { isParentMode } from '../../core/authority/parent-mode';
 import { $, $$ } from '../../core/kit/dom';
 import { esc } from '../../core/kit/escape';
-import { closeModalRender, modal, tell } from '../../core/kit/modal';
+import { closeModalRender, modal } from '../../core/kit/modal';
+import { refusal } from '../../core/kit/refusal';
 import { toast } from '../../core/kit/toast';
 import { localToday } from '../../core/dates';
 import { choreSet } from '../../core/records/chores/chore-set';
@@ -137,10 +138,7 @@ export function choreForm(cid: string | null): void {
   const box = modal(editing ? `Edit chore - ${chore.title}` : 'New chore', choreFormMarkup(appState, chore, editing, extra), async (dialog) => {
     const draft = readDraft(dialog, steps?.read(dialog) ?? { steps: chore.steps ?? [], timerOff: !!chore.timerOff }, editing);
     const result = choreFromDraft(draft, localToday());
-    if (!result.ok) {
-      await tell(result.title, result.text);
-      return false;
-    }
+    if (!result.ok) return refusal(result.text, result.field);
     const alert = alertEvent(dialog, id);
     await appendEvents(choreSet({ cid: id, ...result.chore }), ...(alert ? [alert] : []));
     toast(editing ? 'Chore saved' : 'Chore added');

@@ -42,7 +42,7 @@ export interface ChoreDraft {
 
 export type ChoreFields = Omit<Chore, 'cid' | 'created' | 'gone' | 'lib'>;
 
-export type SaveResult = { ok: true; chore: ChoreFields } | { ok: false; title: string; text: string };
+export type SaveResult = { ok: true; chore: ChoreFields } | { ok: false; title: string; text: string; field: string };
 
 const TIME_RE = /^([01]\d|2[0-3]):[0-5]\d$/;
 const MONTH_DAY_RE = /^(\d{1,2})[/-](\d{1,2})$/;
@@ -62,16 +62,17 @@ function wholeNumber(typed: string, fallback: number): number {
   return n !== null && n > 0 ? n : fallback;
 }
 
-function refuse(title: string, text: string): SaveResult {
-  return { ok: false, title, text };
+/** The refusal, about the form's field `field` (a selector). */
+function refuse(title: string, text: string, field: string): SaveResult {
+  return { ok: false, title, text, field };
 }
 
 /** The chore a saved form makes, or the notice that keeps the form open. */
 export function choreFromDraft(draft: ChoreDraft, today: string): SaveResult {
   const title = draft.title.trim();
-  if (!title) return refuse('Name the chore', 'Type what the chore is.');
+  if (!title) return refuse('Name the chore', 'Type what the chore is.', '#fTitle');
   const start = draft.start.trim() ? parseDate(draft.start) : today;
-  if (!start) return refuse('Start date', 'Type the start date like 10/25/2026.');
+  if (!start) return refuse('Start date', 'Type the start date like 10/25/2026.', '#fStart');
 
   const windowed = draft.every !== 'one' && draft.every !== 'occ';
   let seasons: string[] = [];
@@ -79,7 +80,7 @@ export function choreFromDraft(draft: ChoreDraft, today: string): SaveResult {
   if (windowed && draft.useRange) {
     const from = readMonthDay(draft.rangeFrom);
     const to = readMonthDay(draft.rangeTo);
-    if (!from || !to) return refuse('Dates', 'Type the dates like 03/15 and 05/31.');
+    if (!from || !to) return refuse('Dates', 'Type the dates like 03/15 and 05/31.', from ? '#fTo' : '#fFrom');
     range = { from, to };
   } else if (windowed) {
     seasons = [...draft.seasons];
@@ -88,7 +89,7 @@ export function choreFromDraft(draft: ChoreDraft, today: string): SaveResult {
   let every = draft.every;
   let weekdays = [...new Set(draft.weekdays)].sort((a, b) => a - b);
   const wk = every === 'weekly' ? Math.max(1, Math.round(draft.wk) || 1) : 1;
-  if (every === 'weekly' && weekdays.length === 0) return refuse('Days', 'Tick at least one day of the week.');
+  if (every === 'weekly' && weekdays.length === 0) return refuse('Days', 'Tick at least one day of the week.', 'input[name="fDay"]');
   if (every === 'weekly' && weekdays.length === 7 && wk === 1) every = 'daily';
   if (every === 'daily') weekdays = [];
 
@@ -96,7 +97,7 @@ export function choreFromDraft(draft: ChoreDraft, today: string): SaveResult {
   let time: string | null = null;
   if (every !== 'occ') {
     if (draft.time === 'own') {
-      if (!TIME_RE.test(draft.ownTime)) return refuse('Time', 'Type the chore\'s own time, or pick Morning / Afternoon / Evening.');
+      if (!TIME_RE.test(draft.ownTime)) return refuse('Time', 'Type the chore\'s own time, or pick Morning / Afternoon / Evening.', '#fOwnTime');
       time = draft.ownTime;
     } else if (draft.time !== 'any') {
       slot = draft.time;

@@ -5,6 +5,7 @@ import { $, $$ } from '../../core/kit/dom';
 import { exportWindow } from '../../core/kit/export-window';
 import { ask } from '../../core/kit/modal';
 import { toast } from '../../core/kit/toast';
+import { saveNow } from '../../core/kit/save';
 import { equipFuel } from '../../core/records/equipment/history';
 import { equipStock } from '../../core/records/equipment/service';
 import type { AppState } from '../../core/state/app-state';
@@ -12,7 +13,7 @@ import type { PageShell } from '../../core/shell/page-registry';
 import { appRoot } from '../../core/shell/page-shell';
 import { navigate } from '../../core/shell/location';
 import { fillPictures } from '../../core/store/fill-pictures';
-import { appendEvents, appState } from '../../core/store/records';
+import { appState } from '../../core/store/records';
 import { reportProblemForm } from '../problems/report-form';
 import { costForm } from './dialogs/cost-form';
 import { fillUpForm } from './dialogs/fill-up-form';
@@ -44,14 +45,13 @@ async function removeFillUp(state: AppState, eid: string, fid: string): Promise<
   const question = `Remove the ${fill.amount} ${fuelUnit(state)} fill-up on ${shortDate(fill.date)}${fill.mid ? ' and its Money entry' : ''}?`;
   if (!(await ask('Remove fill-up', question, 'Remove'))) return;
   // The money entry goes first, so a fill-up never leaves its cost behind.
-  await appendEvents(...(fill.mid ? [moneyRemoved(fill.mid)] : []), equipFuel({ eid, fid, removed: true }));
-  toast('Removed');
+  await saveNow([...(fill.mid ? [moneyRemoved(fill.mid)] : []), equipFuel({ eid, fid, removed: true })], { toast: 'Removed' });
 }
 
 async function changeStock(state: AppState, eid: string, pid: string, delta: 1 | -1): Promise<void> {
   const part = state.equip.get(eid)?.parts.find((p) => p.pid === pid && !p.gone);
   if (!part || (delta < 0 && part.qty <= 0)) return;
-  await appendEvents(equipStock({ eid, pid, delta }));
+  if (!(await saveNow([equipStock({ eid, pid, delta })]))) return;
   toast(`${part.name}: ${appState.equip.get(eid)?.parts.find((p) => p.pid === pid)?.qty ?? part.qty + delta}`);
 }
 

@@ -1,26 +1,23 @@
 // "Log a feeding": which feed, how much in any of its measures, a new bag, a note and a picture.
 import { choreFeed } from '../../core/queries/chore-counts';
-import { isParentMode } from '../../core/authority/parent-mode';
 import { localToday } from '../../core/dates';
 import { $ } from '../../core/kit/dom';
 import { val } from '../../core/kit/date-fields';
 import { esc } from '../../core/kit/escape';
 import { modal, tell } from '../../core/kit/modal';
-import { refusal, type Refusal } from '../../core/kit/refusal';
-import { toast } from '../../core/kit/toast';
-import { farmSet } from '../../core/records/farm-settings';
-import { feedBag, feedLog } from '../../core/records/feed/feed-entries';
+import { isRefusal, type Refusal } from '../../core/kit/refusal';
+import { saveRecords } from '../../core/kit/save';
 import type { AppState } from '../../core/state/app-state';
 import type { Feed } from '../../core/state/types/feed';
-import type { NewRecord } from '../../core/log/new-record';
-import { appendEvents } from '../../core/store/records';
 import { savePicture } from '../../core/store/pictures';
 import { cameraScreen } from '../../documents';
 import { usualScoops } from './feeding-chores';
 import { feedMeasures, measureOf, measureText } from './measures';
-import { newBagButton, wireNewBagButton } from './new-bag';
+import { wireNewBagButton } from './new-bag';
 import { numText } from '../numbers';
 import { feedAmount } from './feed-amount';
+import { logFeedingHtml } from './log-feeding-markup';
+import { checkFeeding, feedingRecords, type FeedingInput } from './log-feeding-save';
 import { scoopGrid, type ScoopGrid } from './scoop-grid';
 
 export interface LogFeedingOptions {
@@ -62,16 +59,7 @@ export function logFeedingForm(current: () => AppState, opts: LogFeedingOptions,
   let grid: ScoopGrid | null = null;
   const usual = chore ? usualScoops(state, chore) : { n: 5, from: '' };
 
-  const feedOptions = ['<option value="">- Pick -</option>',
-    ...feeds.map((f) => `<option value="${esc(f.fid)}"${f.fid === fid ? ' selected' : ''}>${esc(f.name)}</option>`)].join('');
-  const body =
-    `<label>Which feed<select id="lfFeed">${feedOptions}</select></label>` +
-    `<label>How much<span class="lfamt"><input id="lfAmt" type="text" inputmode="decimal" placeholder="E.g. 2" value="${esc(opts.n ?? '')}"> of ` +
-    `<select id="lfM"></select></span></label><div id="lfGrid" class="scoopgrid"></div><div id="lfQuick" class="lfquick"></div>` +
-    `<p id="lfEq" class="muted"></p>${newBagButton('lfBag')}` +
-    `<label>Note <span class="muted">(Optional)</span><input id="lfNote" type="text" value="${esc(opts.note ?? '')}" ` +
-    `placeholder="E.g. filled the hay feeder, feeder was half full"></label>` +
-    (rule === 'off' ? '' : `<div id="lfPic" class="lfpic"></div>`);
+  const body = logFeedingHtml(feeds, fid, opts.n, opts.note, rule !== 'off');
   const title = `🌾 Log a feeding${chore ? ` - ${chore.title}` : ''}`;
   const box = modal(title, body, async (b) => save(b));
 
@@ -144,33 +132,14 @@ export function logFeedingForm(current: () => AppState, opts: LogFeedingOptions,
   };
 
   async function save(b: HTMLElement): Promise<boolean | Refusal> {
-    const feed = current().feeds.get(fid);
-    if (!feed) {
-      return refusal('Pick the feed you put out.', '#lfFeed');
-    }
-    const n = amount();
-    if (!(n > 0)) {
-      return refusal('Type how much you put out.', '#lfAmt');
-    }
+    const input: FeedingInput = { fid, amountText: val(b, '#lfAmt'), key, note: val(b, '#lfNote'), pid, chore, bag };
+    const checked = checkFeeding(current(), input);
+    if (isRefusal(checked)) return checked;
     // A missing required picture opens the camera; the feeding saves once the picture is taken.
     if (rule === 'required' && !pic && !(await takePicture())) return false;
     const photo = pic && rule !== 'off' ? await savePicture(pic) : undefined;
-    const [, , weight] = measureOf(feed, key);
-    const said = measureText(feed, n, key);
-    const date = localToday();
-    const records: NewRecord[] = [];
-    if (bag) records.push(feedBag({ fid: feed.fid, date, by: pid, ...(chore ? { cid: chore.cid } : {}) }));
-    records.push(feedLog({
-      fid: feed.fid, date, amount: Math.round(n * weight * 100) / 100, note: val(b, '#lfNote'), by: pid,
-      ...(photo ? { photo } : {}), qty: said,
-      ...(key === 'per' && measureOf(feed, key)[0] === 'per' ? { n } : {}),
-      ...(chore ? { cid: chore.cid } : {}),
-      ...(chore && typeof chore.uid === 'string' && chore.uid ? { uid: chore.uid } : {}),
-    }));
-    const now = current();
-    if (!now.farm.feedModes.log && isParentMode(now)) records.push(farmSet({ feedModes: { ...now.farm.feedModes, log: true } }));
-    await appendEvents(...records);
-    toast(`🌾 ${said} ${feed.name} logged`);
+    const done = feedingRecords(current(), input, checked, localToday(), photo);
+    await saveRecords(done.records, { toast: done.toast });
     after?.();
     return true;
   }

@@ -6,6 +6,7 @@ import { esc } from '../../../core/kit/escape';
 import { ask, closeModalRender, modal, tell } from '../../../core/kit/modal';
 import { refusal } from '../../../core/kit/refusal';
 import { toast } from '../../../core/kit/toast';
+import { saveNow } from '../../../core/kit/save';
 import { equipJob } from '../../../core/records/equipment/service';
 import type { AppState } from '../../../core/state/app-state';
 import type { Equipment } from '../../../core/state/types/equipment';
@@ -54,8 +55,8 @@ export function serviceJobForm(state: AppState, machine: Equipment, jid: string 
   }
   $('#sjRemove', box)?.addEventListener('click', async () => {
     if (!job || !(await ask('Remove job', `Remove "${job.title}"? Its history stays.`, 'Remove'))) return;
-    await appendEvents(equipJob({ eid: machine.eid, jid: job.jid, title: job.title, every: job.every, days: job.days, gone: true }));
+    const gone = equipJob({ eid: machine.eid, jid: job.jid, title: job.title, every: job.every, days: job.days, gone: true });
+    if (!(await saveNow([gone], { toast: 'Removed' }))) return;
     closeModalRender();
-    toast('Removed');
   });
 }

@@ -6,6 +6,7 @@ import { esc } from '../../../core/kit/escape';
 import { ask, closeModalRender, modal, tell } from '../../../core/kit/modal';
 import { refusal } from '../../../core/kit/refusal';
 import { toast } from '../../../core/kit/toast';
+import { saveNow } from '../../../core/kit/save';
 import { equipPart } from '../../../core/records/equipment/service';
 import type { AppState } from '../../../core/state/app-state';
 import type { Equipment, Part } from '../../../core/state/types/equipment';
@@ -45,8 +46,7 @@ export function partForm(state: AppState, machine: Equipment, part: Part | null)
   });
   $('#ptRemove', box)?.addEventListener('click', async () => {
     if (!part || !(await ask('Remove part', `Remove ${part.name}?`, 'Remove'))) return;
-    await appendEvents(equipPart({ eid: machine.eid, pid: part.pid, gone: true }));
+    if (!(await saveNow([equipPart({ eid: machine.eid, pid: part.pid, gone: true })], { toast: 'Removed' }))) return;
     closeModalRender();
-    toast('Removed');
   });
 }

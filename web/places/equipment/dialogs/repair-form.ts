@@ -8,6 +8,7 @@ import { ask, closeModalRender, modal } from '../../../core/kit/modal';
 import { refusal } from '../../../core/kit/refusal';
 import { currentPerson } from '../../../core/kit/notes';
 import { toast } from '../../../core/kit/toast';
+import { saveNow } from '../../../core/kit/save';
 import type { NewRecord } from '../../../core/log/new-record';
 import { equipRepair } from '../../../core/records/equipment/history';
 import type { AppState } from '../../../core/state/app-state';
@@ -79,8 +80,8 @@ export function repairForm(state: AppState, machine: Equipment, repair: Repair |
     if (!repair) return;
     const what = repair.what ? `"${repair.what}"` : 'this repair';
     if (!(await ask('Remove repair', `Remove ${what}${repair.mid ? ' and its Money entry' : ''}?`, 'Remove'))) return;
-    await appendEvents(...(repair.mid ? [moneyRemoved(repair.mid)] : []), equipRepair({ eid: machine.eid, rid: repair.rid, removed: true }));
+    const records = [...(repair.mid ? [moneyRemoved(repair.mid)] : []), equipRepair({ eid: machine.eid, rid: repair.rid, removed: true })];
+    if (!(await saveNow(records, { toast: 'Removed' }))) return;
     closeModalRender();
-    toast('Removed');
   });
 }

@@ -1,0 +1,18 @@
+// The markup of "Log a feeding": the feed, the amount in one of its measures, a new bag, a note and
+// the picture's place.
+import { esc } from '../../core/kit/escape';
+import type { Feed } from '../../core/state/types/feed';
+import { newBagButton } from './new-bag';
+
+/** The dialog's fields, with the feed `fid` picked and the amount and note given. */
+export function logFeedingHtml(feeds: readonly Feed[], fid: string, amount: unknown, note: unknown, withPicture: boolean): string {
+  const feedOptions = ['<option value="">- Pick -</option>',
+    ...feeds.map((f) => `<option value="${esc(f.fid)}"${f.fid === fid ? ' selected' : ''}>${esc(f.name)}</option>`)].join('');
+  return `<label>Which feed<select id="lfFeed">${feedOptions}</select></label>` +
+    `<label>How much<span class="lfamt"><input id="lfAmt" type="text" inputmode="decimal" placeholder="E.g. 2" value="${esc(amount ?? '')}"> of ` +
+    `<select id="lfM"></select></span></label><div id="lfGrid" class="scoopgrid"></div><div id="lfQuick" class="lfquick"></div>` +
+    `<p id="lfEq" class="muted"></p>${newBagButton('lfBag')}` +
+    `<label>Note <span class="muted">(Optional)</span><input id="lfNote" type="text" value="${esc(note ?? '')}" ` +
+    `placeholder="E.g. filled the hay feeder, feeder was half full"></label>` +
+    (withPicture ? `<div id="lfPic" class="lfpic"></div>` : '');
+}
