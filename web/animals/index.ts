@@ -14,3 +14,4 @@ export { speciesPack } from './species/species-rules';
 export { SPECIES_IDS } from './species';
 export { sentenceCase, statusLabel } from './species/words';
 export { speciesLabel } from './unit-words';
+export { PURPOSES, POULTRY_KINDS } from './species';
