@@ -1,6 +1,6 @@
 // One spreadsheet row as the check shows it, and the cell reading shared by every sheet kind.
 import type { NewRecord } from '../../core/log/new-record';
-import { readSheetDate } from '../sheets/sheet-date';
+import { readSheetDate } from '../../documents';
 import type { ImportKind } from './import-columns';
 
 export interface CheckedRow {

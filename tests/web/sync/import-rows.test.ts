@@ -3,10 +3,10 @@ import { rebuildState } from '../../../web/core/log/rebuild-state';
 import type { AppState } from '../../../web/core/state/app-state';
 import type { Person } from '../../../web/core/state/types/people';
 import type { Unit } from '../../../web/core/state/unit-types';
-import { IMPORT_COLUMNS, IMPORT_EXAMPLES, SEX_WORDS } from '../../../web/documents/import/import-columns';
-import { importRows } from '../../../web/documents/import/import-rows';
-import { normaliseHeader, sheetKind, speciesFromWord, weightToKg } from '../../../web/documents/import/import-words';
-import { timeOf } from '../../../web/documents/import/import-chores';
+import { IMPORT_COLUMNS, IMPORT_EXAMPLES, SEX_WORDS } from '../../../web/sync/import/import-columns';
+import { importRows } from '../../../web/sync/import/import-rows';
+import { normaliseHeader, sheetKind, speciesFromWord, weightToKg } from '../../../web/sync/import/import-words';
+import { timeOf } from '../../../web/sync/import/import-chores';
 import { HOSTILE } from '../../support/hostile';
 
 const TODAY = '2026-05-13'; // a Wednesday
