@@ -14,6 +14,7 @@ import { cheersCard, timersCard, wireCheersCard, wireTimersCard } from './settin
 import { aboutCard, datesCard, rulesCard, typedBreedsCard } from './settings/info-cards';
 import { wireAboutCard } from './settings/about-wiring';
 import { recordsCard, wireRecordsCard } from './settings/records-card';
+import { pedigreeImportCard, spreadsheetImportCard, wireImportCard } from './import/import-cards';
 import { devicesCard } from './devices/devices-card';
 import { wireDevicesCard } from './devices/devices-wiring';
 import { recordThisDevice } from './devices/record-device';
@@ -50,6 +51,8 @@ registerCard('settings', {
   html: (state) => recordsCard(isParentMode(state)),
   wire: (root, redraw) => wireRecordsCard(root, () => redraw('backup')),
 });
+registerCard('settings', { key: 'pedigreeImport', order: 23.5, parentOnly: true, html: () => pedigreeImportCard() });
+registerCard('settings', { key: 'sheetImport', order: 25, parentOnly: true, html: () => spreadsheetImportCard(), wire: (root) => wireImportCard(root) });
 registerCard('settings', { key: 'rules', order: 26, html: () => rulesCard() });
 registerCard('settings', { key: 'dates', order: 27, html: () => datesCard() });
 registerCard('settings', { key: 'about', order: 28, html: aboutCard, wire: (root) => wireAboutCard(root) });
