@@ -8,9 +8,12 @@ import { checkChores } from './import-chores';
 import { checkAnimals } from './import-animals';
 import type { NewRecord } from '../../core/log/new-record';
 
+/** Equal to an example row cell for cell, trimmed; cells past the end of a row (readers drop empty ones) read as empty. */
 function isExample(row: readonly string[], kind: ImportKind): boolean {
-  return IMPORT_EXAMPLES[kind].some((example) =>
-    example.length === row.length && example.every((cell, index) => cell.trim() === String(row[index] ?? '').trim()));
+  return IMPORT_EXAMPLES[kind].some((example) => {
+    if (row.length > example.length && row.slice(example.length).some((cell) => String(cell ?? '').trim() !== '')) return false;
+    return example.every((cell, index) => cell.trim() === String(row[index] ?? '').trim());
+  });
 }
 
 const CHECKERS = { people: checkPeople, chores: checkChores, animals: checkAnimals } as const;
