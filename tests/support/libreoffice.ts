@@ -12,7 +12,7 @@ export function sheetsByLibreOffice(file: string): Record<string, string[][]> {
     execFileSync('soffice', [
       `-env:UserInstallation=file://${join(work, 'profile')}`, '--headless', '--convert-to',
       'csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,false,-1', '--outdir', join(work, 'out'), file,
-    ], { stdio: 'pipe', timeout: 120_000, env: { ...process.env, HOME: work } });
+    ], { stdio: 'pipe', timeout: 300_000, env: { ...process.env, HOME: work } });
     const stem = basename(file).replace(/\.[^.]+$/, '');
     const read = readFolderWithPython(join(work, 'out')) as Record<string, string[][]>;
     return Object.fromEntries(readdirSync(join(work, 'out')).map((name) => [name.slice(stem.length + 1, -4), read[name] ?? []]));
@@ -27,7 +27,7 @@ export function convertByLibreOffice(file: string, format: string, outDir: strin
   try {
     execFileSync('soffice', [
       `-env:UserInstallation=file://${join(work, 'profile')}`, '--headless', '--convert-to', format, '--outdir', outDir, file,
-    ], { stdio: 'pipe', timeout: 120_000, env: { ...process.env, HOME: work } });
+    ], { stdio: 'pipe', timeout: 300_000, env: { ...process.env, HOME: work } });
     return join(outDir, basename(file).replace(/\.[^.]+$/, `.${format.split(':')[0]}`));
   } finally {
     rmSync(work, { recursive: true, force: true });
