@@ -68,8 +68,20 @@ test('the template written out, a filled workbook checked, and only its good row
     ['', '4', '⚠', 'Bo', 'Sire "Nobody" isn\'t in the file or in Barnlow - Left blank (Add it on the pedigree later).'],
   ]);
   expect(await page.textContent('#mSave')).toBe('Add 2');
+  await page.evaluate(() => {
+    const seen: string[] = [];
+    (window as unknown as { toasts: string[] }).toasts = seen;
+    new MutationObserver((changes) => {
+      for (const change of changes) {
+        for (const node of change.addedNodes) {
+          if (node instanceof HTMLElement && node.classList.contains('toast')) seen.push(node.textContent ?? '');
+        }
+      }
+    }).observe(document.body, { childList: true, subtree: true });
+  });
   await page.click('#mSave');
-  await page.waitForSelector('.toast:text("Added 2 rows.")');
+  await page.waitForFunction(() => (window as unknown as { toasts: string[] }).toasts.length > 0);
+  expect(await page.evaluate(() => (window as unknown as { toasts: string[] }).toasts)).toEqual(['Added 2 rows.']);
 
   const added = onDisk().slice(before.length);
   expect(added.map((event) => event.kind)).toEqual(['unit.add', 'weight', 'unit.add']);

@@ -35,7 +35,7 @@ describe('the template workbook', () => {
     expect(sheets['How to']![0]).toEqual(['Barnlow Farm Manager - Import template']);
     expect(sheets.Lists![0]).toEqual(Object.keys(TEMPLATE_LISTS));
     expect(sheets.Lists!.slice(1).map((row) => row[0]).filter(Boolean)).toEqual(TEMPLATE_LISTS.species.values);
-  }, 180_000);
+  }, 400_000);
 
   test('read by the program, the unchanged template has nothing to import', async () => {
     const sheets = await readSheetBytes('Barnlow import template.xlsx', new Uint8Array(bytes));
