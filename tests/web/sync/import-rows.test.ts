@@ -271,9 +271,9 @@ describe('examples and kinds', () => {
   });
 
   test('the examples check clean against each other', () => {
-    const people = importRows(farm(), [[...IMPORT_COLUMNS.people], ['Pat Example', 'Parent'], ['Emma Example', 'Youth']], TODAY, ids())!;
+    const people = importRows(farm(), [[...IMPORT_COLUMNS.people], ['Pat Example', 'Parent', '', '', '', '', 'Greene'], ['Emma Example', 'Youth']], TODAY, ids())!;
     const state = farm(people.events.map((event) => event.data as Partial<Person>));
-    const edit = (kind: 'animals' | 'chores') => [[...IMPORT_COLUMNS[kind]], ...IMPORT_EXAMPLES[kind].map((row) => [...row, ''])];
+    const edit = (kind: 'animals' | 'chores') => [[...IMPORT_COLUMNS[kind]], ...IMPORT_EXAMPLES[kind].map((row) => [...row.slice(0, -1), 'checked'])];
     const animalCheck = importRows(state, edit('animals'), TODAY, ids(), 'animals')!;
     expect(animalCheck.rows.map((row) => row.errs)).toEqual([[], [], []]);
     expect(animalCheck.rows[1]!.warns).toEqual(['Sire "Thunder" isn\'t in the file or in Barnlow - Left blank (Add it on the pedigree later).']);
