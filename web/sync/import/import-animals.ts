@@ -30,24 +30,29 @@ function kindOf(cell: string, species: string): 'group' | 'colony' | 'animal' {
   return 'animal';
 }
 
+/** Who answers to a name or tag, per species: row or unit ids, each once per key. */
+type NameIndex = Map<string, Set<string>>;
+
+function addName(index: NameIndex, species: string, text: string, id: string): void {
+  const key = `${species}\u0000${text.trim().toLowerCase()}`;
+  if (text.trim() === '') return;
+  const ids = index.get(key) ?? new Set<string>();
+  ids.add(id);
+  index.set(key, ids);
+}
+
 /** The one animal a Dam or Sire cell names, in the file or on the farm; a warning otherwise. */
 function parentOf(
-  role: 'Dam' | 'Sire', text: string, species: string, rows: readonly AnimalRow[], self: AnimalRow,
-  state: AppState, warns: string[],
+  role: 'Dam' | 'Sire', text: string, species: string, names: NameIndex, self: AnimalRow, warns: string[],
 ): string {
   if (text === '' || species === '') return '';
-  const named = (tag: string, name: string): boolean => sameName(tag, text) || sameName(name, text);
-  const inFile = rows.filter((other) =>
-    other !== self && other.species?.species === species && named(other.cell('tagtattoo'), other.cell('name')));
-  const onFarm = [...state.units.values()].filter((unit) =>
-    unit.species === species && !unit.removedAt && named(unit.tag, unit.name));
-  if (inFile.length + onFarm.length > 1) {
+  const found = [...(names.get(`${species}\u0000${text.toLowerCase()}`) ?? [])].filter((id) => id !== self.uid);
+  if (found.length > 1) {
     warns.push(`${role} "${text}": More than one animal has that name / tag - Left blank.`);
     return '';
   }
-  const found = inFile[0]?.uid ?? onFarm[0]?.uid;
-  if (!found) warns.push(`${role} "${text}" isn't in the file or in Barnlow - Left blank (Add it on the pedigree later).`);
-  return found ?? '';
+  if (found.length === 0) warns.push(`${role} "${text}" isn't in the file or in Barnlow - Left blank (Add it on the pedigree later).`);
+  return found[0] ?? '';
 }
 
 function defaultName(kind: string, species: string, position: number): string {
@@ -70,6 +75,17 @@ export function checkAnimals(state: AppState, cells: readonly RowCells[], today:
       .map((unit) => `${unit.species}\u0000${unit.tag.trim().toLowerCase()}`),
   );
   const people = [...state.people.values()];
+  const names: NameIndex = new Map();
+  for (const row of rows) {
+    if (!row.species) continue;
+    addName(names, row.species.species, row.cell('tagtattoo'), row.uid);
+    addName(names, row.species.species, row.cell('name'), row.uid);
+  }
+  for (const unit of state.units.values()) {
+    if (unit.removedAt) continue;
+    addName(names, unit.species, unit.tag, unit.uid);
+    addName(names, unit.species, unit.name, unit.uid);
+  }
   return rows.map((self, index) => {
     const { cell, species: found, uid } = self;
     const errs: string[] = [];
@@ -104,8 +120,8 @@ export function checkAnimals(state: AppState, cells: readonly RowCells[], today:
     if (weightText !== '' && !hasWeight) errs.push(`Weight: "${weightText}" isn't a number.`);
     const headCount = leadingWhole(cell('headcount'));
     if (kind === 'group' && (headCount === null || headCount < 0)) warns.push('Head count is empty - Set to 0.');
-    const dam = parentOf('Dam', cell('dam'), species, rows, self, state, warns);
-    const sire = parentOf('Sire', cell('sire'), species, rows, self, state, warns);
+    const dam = parentOf('Dam', cell('dam'), species, names, self, warns);
+    const sire = parentOf('Sire', cell('sire'), species, names, self, warns);
     const ownerText = cell('whoseproject');
     const owner = ownerText === '' ? undefined : people.find((person) => sameName(person.name, ownerText));
     if (ownerText !== '' && !owner) warns.push(`Whose project: ${ownerText} isn't in People - Left blank.`);
