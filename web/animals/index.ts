@@ -16,3 +16,4 @@ export { SPECIES_IDS } from './species';
 export { sentenceCase, statusLabel } from './species/words';
 export { speciesLabel } from './unit-words';
 export { CONTACT_ROLES } from './page/contact-roles';
+export { PURPOSES, POULTRY_KINDS } from './species';

@@ -2,3 +2,4 @@
 export { ALERT_LEADS, ALERT_LEAD_LABELS, MAX_ALERTS } from './setup/alert-leads';
 export { mountAlarmCheck } from './phone-alarms/alarm-check-panel';
 export { backgroundConfigOf, backgroundConfigText, testAlerts } from './alerts';
+export { CHORE_TEMPLATES } from './library/chore-templates';

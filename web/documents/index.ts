@@ -11,6 +11,7 @@ export { readDelimited } from './sheets/delimited';
 export { sheetRows, type Sheet } from './sheets/sheet-rows';
 export { readSheetDate } from './sheets/sheet-date';
 export { readSheetFile } from './sheets/read-sheet-file';
+export { zipStored, type ZipPart } from './sheets/zip-write';
 export {
   shareMode, onShareFailure, fileBase, pictureBytes, wirePdfButtons, saveIntoExports, shareOnPhone, type PdfHandOff,
 } from './pdf/pdf-output';

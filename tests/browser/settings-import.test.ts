@@ -1,0 +1,113 @@
+import { expect, test } from 'vitest';
+import type { Page } from 'playwright-core';
+import { mkdtempSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { agreeToTerms, useSettingsRun } from './support/settings-run';
+import { IMPORT_COLUMNS } from '../../web/sync/import/import-columns';
+import { convertByLibreOffice } from '../support/libreoffice';
+import { importTemplateXlsx } from '../../web/sync/import/template-workbook';
+import { csvFromRows } from '../../web/documents';
+import { rebuildState } from '../../web/core/log/rebuild-state';
+
+// A parent brings in a farm from a spreadsheet on the built pages with the real command layer: the
+// template written out, a workbook filled by LibreOffice read in the worker, the check shown, and
+// the good rows added in one batch.
+const { dist, onDisk, pageErrors } = useSettingsRun();
+
+async function open(): Promise<Page> {
+  const page = await dist.open('#/settings/backup', { width: 1100, height: 900 }, async (p) => {
+    p.on('pageerror', (e) => pageErrors.push(String(e)));
+  });
+  await agreeToTerms(page, 'Mom');
+  await page.waitForSelector('#importCard');
+  return page;
+}
+
+function animalRow(cells: Record<string, string>): string[] {
+  return IMPORT_COLUMNS.animals.map((column) => cells[column] ?? '');
+}
+
+test('the template written out, a filled workbook checked, and only its good rows added in one batch', async () => {
+  const page = await open();
+  await page.click('#impTpl');
+  await page.waitForSelector('#expWin .expok');
+  expect(await page.textContent('#expWin .mbody')).toContain('Open "Barnlow import template.xlsx" in Excel or Google Sheets');
+  await page.click('#expOk');
+  const exports = join(dist.host!.documents, 'Barnlow Exports');
+  const folder = join(exports, readdirSync(exports).find((name) => name.startsWith('Import template '))!);
+  expect(readdirSync(folder).sort()).toEqual(['Animals.csv', 'Barnlow import template.xlsx', 'Chores.csv', 'People.csv']);
+  // The bytes the program built (LibreOffice reads them back in the template's own test).
+  expect(readFileSync(join(folder, 'Barnlow import template.xlsx'))).toEqual(Buffer.from(importTemplateXlsx(), 'base64'));
+
+  // The unchanged template has nothing to import.
+  await page.setInputFiles('#impFile', join(folder, 'Barnlow import template.xlsx'));
+  await page.waitForSelector('.modal h2:text("Nothing to import")');
+  await page.click('#mSave');
+  await page.waitForSelector('.modal', { state: 'detached' });
+
+  // A workbook filled from a CSV by LibreOffice: two good rows (one with a warning), one bad.
+  const work = mkdtempSync(join(tmpdir(), 'barnlow-import-'));
+  writeFileSync(join(work, 'farm.csv'), csvFromRows([
+    IMPORT_COLUMNS.animals,
+    animalRow({ Name: 'Bess', 'Tag / Tattoo': 'B1', Species: 'Goats', Sex: 'Doe', Born: '03/14/2024', Weight: '45', 'Weight unit': 'lb', 'Weight date': '04/01/2026' }),
+    animalRow({ Name: 'Odd', Species: 'Unicorns' }),
+    animalRow({ Name: 'Bo', Species: 'Goats', Dam: 'b1', Sire: 'Nobody' }),
+  ]));
+  const workbook = convertByLibreOffice(join(work, 'farm.csv'), 'xlsx', work);
+  const before = onDisk();
+  await page.setInputFiles('#impFile', workbook);
+  await page.waitForSelector('.modal h2:text("Import - Check it first")');
+  expect(await page.textContent('.modal .mbody p')).toBe(
+    '2 rows ready to add, 1 with a problem (Skipped - fix them in the file and import again; rows already added are found and skipped next time).');
+  expect(await page.textContent('.modal h3')).toBe('Animals - 2 of 3');
+  const rows = await page.$$eval('.modal tbody tr', (trs) => trs.map((tr) => [tr.className, ...[...tr.children].map((td) => td.textContent)]));
+  expect(rows).toEqual([
+    ['', '2', '✓', 'Bess (B1)', ''],
+    ['bad', '3', '✗', 'Odd', 'Species: "Unicorns" - Not one Barnlow knows.'],
+    ['', '4', '⚠', 'Bo', 'Sire "Nobody" isn\'t in the file or in Barnlow - Left blank (Add it on the pedigree later).'],
+  ]);
+  expect(await page.textContent('#mSave')).toBe('Add 2');
+  await page.evaluate(() => {
+    const seen: string[] = [];
+    (window as unknown as { toasts: string[] }).toasts = seen;
+    new MutationObserver((changes) => {
+      for (const change of changes) {
+        for (const node of change.addedNodes) {
+          if (node instanceof HTMLElement && node.classList.contains('toast')) seen.push(node.textContent ?? '');
+        }
+      }
+    }).observe(document.body, { childList: true, subtree: true });
+  });
+  await page.click('#mSave');
+  await page.waitForFunction(() => (window as unknown as { toasts: string[] }).toasts.length > 0);
+  expect(await page.evaluate(() => (window as unknown as { toasts: string[] }).toasts)).toEqual(['Added 2 rows.']);
+
+  const added = onDisk().slice(before.length);
+  expect(added.map((event) => event.kind)).toEqual(['unit.add', 'weight', 'unit.add']);
+  expect(new Set(added.map((event) => event.at)).size).toBe(1);
+  const farm = rebuildState(onDisk());
+  const units = [...farm.units.values()];
+  expect(units.map((unit) => [unit.name, unit.tag, unit.species, unit.sex])).toEqual([['Bess', 'B1', 'goat', 'F'], ['Bo', '', 'goat', 'U']]);
+  expect(units[1]!.dam).toBe(units[0]!.uid);
+  expect(farm.weights.map((weight) => weight.kg)).toEqual([20.412]);
+
+  // The farm draws them.
+  await page.goto(page.url().replace(/#.*$/, '#/animals'));
+  await page.waitForSelector('text=Bess');
+  await page.screenshot({ path: join(work, 'animals.png') });
+  await page.close();
+}, 400_000);
+
+test('a file that is not a spreadsheet: the notice, nothing written', async () => {
+  const page = await open();
+  const work = mkdtempSync(join(tmpdir(), 'barnlow-import-'));
+  writeFileSync(join(work, 'broken.xlsx'), 'not a zip at all');
+  const before = onDisk();
+  await page.setInputFiles('#impFile', join(work, 'broken.xlsx'));
+  await page.waitForSelector(".modal h2:text(\"Couldn't read that file\")");
+  expect(await page.textContent('.modal .mbody')).toMatch(/\. Save it as \.xlsx or \.csv and try again\.$/);
+  await page.click('#mSave');
+  expect(onDisk()).toEqual(before);
+  await page.close();
+});
