@@ -16,5 +16,5 @@ export const PICTURE_KINDS: readonly PictureKindRow[] = [
 ];
 
 export function pictureKind(key: string): PictureKindRow {
-  return PICTURE_KINDS.find((k) => k.key === key) ?? PICTURE_KINDS[0];
+  return PICTURE_KINDS.find((k) => k.key === key) ?? (PICTURE_KINDS[0] as PictureKindRow);
 }

@@ -83,7 +83,7 @@ function funOrOther(state: AppState, input: SendInput): SendResult {
   records.push(picAdd({ id: input.picId, photo: input.photo, date: input.today, by, uids, pids: input.pids, tags: input.tags, note: input.note }));
   const tagged = input.pids.filter((p) => p !== by).map((p) => state.people.get(p)?.name ?? '').filter(Boolean).join(', ');
   if (input.kind === 'fun' && uids.length > 0) {
-    const whose = uids.length === 1 ? `${nameOf(state, uids[0])}'s` : 'Their';
+    const whose = uids.length === 1 ? `${nameOf(state, uids[0] ?? '')}'s` : 'Their';
     return { records, cheer: `📸 ${whose} new picture is up!${tagged ? ` (${tagged} tagged)` : ''}`, toast: null };
   }
   return { records, cheer: null, toast: `📸 Sent${tagged ? ` - ${tagged} tagged` : ''}` };
