@@ -12,12 +12,14 @@ import { exportFileSet, exportFolderName } from './export/export-set';
 import { mySubmissions } from './pictures/my-submissions';
 import { photosToReview, wirePhotosToReview } from './pictures/review-strip';
 import { sendPictureDialog } from './pictures/send-picture-dialog';
+import { picturesPage } from './pictures/pictures-page';
 import { answerVoice, canListen, voiceField, wireVoiceFields } from './voice';
 
 registerService('exportFileSet', exportFileSet);
 registerService('exportFolderName', exportFolderName);
 setVoiceInput({ voiceField, wireVoiceFields, canListen });
 registerService('pendingCameraPhoto', pendingCameraPhoto);
+registerPage('picturesPage', picturesPage);
 registerService('sendPictureDialog', (draft, after) => sendPictureDialog(draft, after));
 registerCard('home', { key: 'photoReview', order: 3, parentOnly: true, html: (state) => photosToReview(state), wire: (root, redraw) => wirePhotosToReview(root, () => redraw()) });
 registerCard('kids', {
