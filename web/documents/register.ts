@@ -6,13 +6,16 @@ import { registerCard } from '../core/shell/card-registry';
 import { registerService } from '../core/shell/service-registry';
 import { currentPerson } from '../core/kit/notes';
 import { fillPictures } from '../core/store/fill-pictures';
-import { deviceId } from '../core/store/records';
 import { answerPhoto, pendingCameraPhoto } from './camera';
 import { exportFileSet, exportFolderName } from './export/export-set';
 import { mySubmissions } from './pictures/my-submissions';
 import { photosToReview, wirePhotosToReview } from './pictures/review-strip';
 import { sendPictureDialog } from './pictures/send-picture-dialog';
 import { picturesPage } from './pictures/pictures-page';
+import { funPicturesStrip, picturesOfMe, wireFunPictures } from './pictures/kid-picture-cards';
+import { registerAnimalCard } from '../animals';
+import { isParentMode } from '../core/authority/parent-mode';
+import { appState, deviceId } from '../core/store/records';
 import { answerVoice, canListen, voiceField, wireVoiceFields } from './voice';
 
 registerService('exportFileSet', exportFileSet);
@@ -22,6 +25,14 @@ registerService('pendingCameraPhoto', pendingCameraPhoto);
 registerPage('picturesPage', picturesPage);
 registerService('sendPictureDialog', (draft, after) => sendPictureDialog(draft, after));
 registerCard('home', { key: 'photoReview', order: 3, parentOnly: true, html: (state) => photosToReview(state), wire: (root, redraw) => wirePhotosToReview(root, () => redraw()) });
+registerCard('kids', {
+  key: 'picturesOfMe', order: 41, html: (state) => picturesOfMe(state, currentPerson()),
+  wire: (root) => fillPictures(root, { within: '.picsofme' }),
+});
+registerAnimalCard('kidsPictures', {
+  html: (unit) => funPicturesStrip(appState, unit, isParentMode(appState)),
+  wire: (root, unit, redraw) => wireFunPictures(root, unit, redraw),
+});
 registerCard('kids', {
   key: 'mySubmissions', order: 40, html: (state) => mySubmissions(state, currentPerson(), deviceId()),
   wire: (root) => fillPictures(root, { within: '.mysubs' }),
