@@ -20,3 +20,4 @@ export { voiceField, wireVoiceFields } from './voice';
 export { sendPictureDialog } from './pictures/send-picture-dialog';
 export { reviewLine } from './pictures/review-model';
 export { PICTURE_KINDS } from './pictures/picture-kinds';
+export { funPicturesStrip, wireFunPictures } from './pictures/kid-picture-cards';

@@ -12,10 +12,8 @@ import { mySubmissions } from './pictures/my-submissions';
 import { photosToReview, wirePhotosToReview } from './pictures/review-strip';
 import { sendPictureDialog } from './pictures/send-picture-dialog';
 import { picturesPage } from './pictures/pictures-page';
-import { funPicturesStrip, picturesOfMe, wireFunPictures } from './pictures/kid-picture-cards';
-import { registerAnimalCard } from '../animals';
-import { isParentMode } from '../core/authority/parent-mode';
-import { appState, deviceId } from '../core/store/records';
+import { picturesOfMe } from './pictures/kid-picture-cards';
+import { deviceId } from '../core/store/records';
 import { answerVoice, canListen, voiceField, wireVoiceFields } from './voice';
 
 registerService('exportFileSet', exportFileSet);
@@ -28,10 +26,6 @@ registerCard('home', { key: 'photoReview', order: 3, parentOnly: true, html: (st
 registerCard('kids', {
   key: 'picturesOfMe', order: 41, html: (state) => picturesOfMe(state, currentPerson()),
   wire: (root) => fillPictures(root, { within: '.picsofme' }),
-});
-registerAnimalCard('kidsPictures', {
-  html: (unit) => funPicturesStrip(appState, unit, isParentMode(appState)),
-  wire: (root, unit, redraw) => wireFunPictures(root, unit, redraw),
 });
 registerCard('kids', {
   key: 'mySubmissions', order: 40, html: (state) => mySubmissions(state, currentPerson(), deviceId()),
