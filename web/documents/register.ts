@@ -13,6 +13,8 @@ import { photosToReview, wirePhotosToReview } from './pictures/review-strip';
 import { sendPictureDialog } from './pictures/send-picture-dialog';
 import { picturesPage } from './pictures/pictures-page';
 import { picturesOfMe } from './pictures/kid-picture-cards';
+import { dailyPhotoCleanup } from './pictures/daily-cleanup';
+import { photosCardHtml, wirePhotosCard } from './pictures/photos-card';
 import { deviceId } from '../core/store/records';
 import { answerVoice, canListen, voiceField, wireVoiceFields } from './voice';
 
@@ -21,6 +23,8 @@ registerService('exportFolderName', exportFolderName);
 setVoiceInput({ voiceField, wireVoiceFields, canListen });
 registerService('pendingCameraPhoto', pendingCameraPhoto);
 registerPage('picturesPage', picturesPage);
+registerService('dailyPhotoCleanup', () => dailyPhotoCleanup());
+registerCard('settings', { key: 'photos', order: 60, parentOnly: true, html: photosCardHtml, wire: (root, redraw) => wirePhotosCard(root, () => redraw()) });
 registerService('sendPictureDialog', (draft, after) => sendPictureDialog(draft, after));
 registerCard('home', { key: 'photoReview', order: 3, parentOnly: true, html: (state) => photosToReview(state), wire: (root, redraw) => wirePhotosToReview(root, () => redraw()) });
 registerCard('kids', {
