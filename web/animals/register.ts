@@ -8,6 +8,7 @@ import { registerPage } from '../core/shell/page-registry';
 import { registerService } from '../core/shell/service-registry';
 import { navigate } from '../core/shell/location';
 import { appendEvents, appState, deviceId, newId } from '../core/store/records';
+import { funPicturesStrip, wireFunPictures } from '../documents';
 import type { Unit } from '../core/state/unit-types';
 import { ANIMAL_FILTER } from './list/filter';
 import { animalsPage, type Caret } from './list/animals-page';
@@ -82,6 +83,10 @@ onFixBreeding((bid) => void fixBreedingForm(forms, bid));
 onFixBirth((birthId) => void fixBirthForm(forms, birthId));
 // The animal page's pictures.
 registerAnimalCard('headShot', { html: avatarSlot, wire: wireMainPhoto });
+registerAnimalCard('kidsPictures', {
+  html: (unit) => funPicturesStrip(appState, unit, isParentMode()),
+  wire: (root, unit, redraw) => wireFunPictures(root, unit, redraw),
+});
 registerAnimalCard('pictures', { html: (unit) => picturesCard(unit, isParentMode(), localToday()), wire: wirePicturesCard });
 registerAnimalCard('growth', {
   html: (unit) => growthCard(appState, unit, localToday()),

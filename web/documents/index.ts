@@ -18,3 +18,7 @@ export {
 export { cameraScreen } from './camera';
 export { deletePictureForGood } from './pictures/delete-for-good';
 export { voiceField, wireVoiceFields } from './voice';
+export { sendPictureDialog } from './pictures/send-picture-dialog';
+export { reviewLine } from './pictures/review-model';
+export { PICTURE_KINDS } from './pictures/picture-kinds';
+export { funPicturesStrip, wireFunPictures } from './pictures/kid-picture-cards';

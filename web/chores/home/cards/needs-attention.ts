@@ -29,7 +29,7 @@ export interface ReminderSection {
 }
 
 /** Notices of the home card place drawn at the top of the page, not in this card. */
-export const TOP_NOTICES: ReadonlySet<string> = new Set(['doneBy', 'reportcard', 'snapshotNotice']);
+export const TOP_NOTICES: ReadonlySet<string> = new Set(['doneBy', 'reportcard', 'snapshotNotice', 'photoReview']);
 
 const SHOWN_ROWS = 3;
 

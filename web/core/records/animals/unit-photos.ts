@@ -73,8 +73,10 @@ function setPhoto(state: AppState, data: EventData, ev: LogEvent): void {
 export const unitPhoto = recordMaker<{
   uid: string;
   photo?: string;
-  slot?: 'main' | 'id' | 'id2' | 'gallery';
+  slot?: 'main' | 'id' | 'id2' | 'gallery' | 'fun';
   caption?: string;
+  by?: string | null;
+  kid?: boolean;
   date?: string;
   remove?: string;
   keepOld?: boolean;

@@ -1,0 +1,107 @@
+// The daily picture clean-up's plan, made afresh from the state: older fun and kids' pictures
+// off the animals, old chore photos down to previews, turned-down pictures gone after 30 days.
+import { addDays } from '../../core/dates';
+import type { AppState } from '../../core/state/app-state';
+import type { Unit } from '../../core/state/unit-types';
+import { photoKeepLimits } from './keep-limits';
+
+export const DECLINED_DAYS = 30;
+
+export interface CleanupPlan {
+  remove: Array<{ uid: string; id: string }>;
+  thin: string[];
+  declined: string[];
+}
+
+export interface PictureCounts {
+  records: number;
+  fun: number;
+  kid: number;
+  chore: number;
+  choreThin: number;
+  total: number;
+}
+
+/** A picture counts as kept with ⭐ Keep or while it is on the Farm pictures page. */
+function keptSet(state: AppState): Set<string> {
+  const kept = new Set(state.photoKept);
+  for (const pic of state.pics.values()) kept.add(pic.photo);
+  return kept;
+}
+
+const recordPictures = (unit: Unit): string[] => [unit.photo, unit.idPhoto, unit.idPhoto2].filter((p): p is string => !!p);
+
+function planUnit(state: AppState, unit: Unit, kept: Set<string>, today: string, remove: CleanupPlan['remove']): void {
+  const limits = photoKeepLimits(state);
+  const record = new Set(recordPictures(unit));
+  const fun = (unit.funPhotos ?? []).filter((p) => !state.photoGone.has(p.id));
+  if (limits.fun > 0 && fun.length > limits.fun) {
+    for (const p of fun.slice(0, fun.length - limits.fun)) {
+      if (p.id !== unit.funPhoto && !kept.has(p.id) && !record.has(p.id)) remove.push({ uid: unit.uid, id: p.id });
+    }
+  }
+  const kids = unit.gallery.filter((g) => g.kid);
+  if (limits.otherDays > 0 && kids.length > limits.otherCount) {
+    const cutoff = addDays(today, -limits.otherDays);
+    for (const g of kids.slice(0, kids.length - limits.otherCount)) {
+      if (g.date < cutoff && !kept.has(g.id) && !record.has(g.id)) remove.push({ uid: unit.uid, id: g.id });
+    }
+  }
+}
+
+function planChores(state: AppState, kept: Set<string>, today: string, choreDays: number): string[] {
+  if (choreDays <= 0) return [];
+  const cutoff = addDays(today, -choreDays);
+  const thin: string[] = [];
+  const listed = new Set<string>();
+  const take = (photo: string | null, date: string): void => {
+    if (!photo || date >= cutoff || kept.has(photo) || state.photoThin.has(photo) || listed.has(photo)) return;
+    listed.add(photo);
+    thin.push(photo);
+  };
+  for (const done of state.choreDone.values()) take(done.photo, done.date);
+  for (const [key, ticks] of state.choreSteps) {
+    const day = key.slice(key.lastIndexOf('|') + 1);
+    for (const tick of ticks.values()) take(tick.photo, day);
+  }
+  for (const back of state.choreBacks) take(back.photo, back.date);
+  return thin;
+}
+
+export function cleanupPlan(state: AppState, today: string): CleanupPlan {
+  const kept = keptSet(state);
+  const declinedBefore = addDays(today, -DECLINED_DAYS);
+  const declined = [...state.photoSubs.values()]
+    .filter((s) => s.status === 'declined' && s.decided && s.decided.at.slice(0, 10) < declinedBefore && !state.photoKept.has(s.photo))
+    .map((s) => s.photo);
+  const remove: CleanupPlan['remove'] = [];
+  for (const unit of state.units.values()) planUnit(state, unit, kept, today, remove);
+  return { remove, thin: planChores(state, kept, today, photoKeepLimits(state).choreDays), declined };
+}
+
+export function pictureCounts(state: AppState): PictureCounts {
+  let records = state.problems.size;
+  let fun = 0;
+  let kid = 0;
+  for (const unit of state.units.values()) {
+    records += recordPictures(unit).length + unit.gallery.filter((g) => !g.kid).length + unit.health.reduce((n, h) => n + h.photos.length, 0);
+    kid += unit.gallery.filter((g) => g.kid).length;
+    fun += (unit.funPhotos ?? []).filter((p) => !state.photoGone.has(p.id)).length;
+  }
+  let chore = 0;
+  let choreThin = 0;
+  const count = (photo: string | null): void => {
+    if (!photo) return;
+    if (state.photoThin.has(photo)) choreThin += 1;
+    else chore += 1;
+  };
+  for (const done of state.choreDone.values()) count(done.photo);
+  for (const ticks of state.choreSteps.values()) for (const tick of ticks.values()) count(tick.photo);
+  return { records, fun, kid, chore, choreThin, total: records + fun + kid + chore + choreThin };
+}
+
+/** The space estimate: full pictures at 350 KB, previews at 25 KB; "344 MB" or "1.2 GB". */
+export function sizeEstimate(counts: PictureCounts): string {
+  const mb = Math.round(((counts.total - counts.choreThin) * 350 + counts.choreThin * 25) / 1024);
+  return mb >= 1024 ? `${(mb / 1024).toFixed(1)} GB` : `${mb} MB`;
+}
