@@ -20,5 +20,6 @@ export { deletePictureForGood } from './pictures/delete-for-good';
 export { voiceField, wireVoiceFields } from './voice';
 export { sendPictureDialog } from './pictures/send-picture-dialog';
 export { reviewLine } from './pictures/review-model';
+export { taggedYouWords } from './pictures/farm-pictures-model';
 export { PICTURE_KINDS } from './pictures/picture-kinds';
 export { funPicturesStrip, wireFunPictures } from './pictures/kid-picture-cards';

@@ -6,7 +6,8 @@ import type { AppState } from '../../core/state/app-state';
 import { problemNotice } from '../../places';
 import { cut, listText, withoutLead, type Alert } from './alert-texts';
 import { checkOffAlerts, isRecent } from './check-off-alerts';
-import { animalOf, reviewLine, taggedYouText } from './picture-texts';
+import { reviewLine, taggedYouWords } from '../../documents';
+import { animalOf } from './animal-of';
 
 const HOUR = 3_600_000;
 const RECENT = { problem: 48 * HOUR, picture: 48 * HOUR, cheer: 24 * HOUR, chore: 12 * HOUR } as const;
@@ -126,7 +127,7 @@ function tags(ctx: ArrivalContext, events: readonly LogEvent[], person: string):
   if (pics.length === 0) return [];
   const alerts = pics.map((ev) => {
     const list = Array.isArray(ev.data.tags) ? ev.data.tags.filter((t): t is string => typeof t === 'string' && t !== '') : [];
-    return { title: taggedYouText(nameOf(ctx.state, ev.data.by)), body: list.length ? list.map((t) => `#${t}`).join(' ') : 'Open Barnlow to see it' };
+    return { title: taggedYouWords(nameOf(ctx.state, ev.data.by)), body: list.length ? list.map((t) => `#${t}`).join(' ') : 'Open Barnlow to see it' };
   });
   const cheers = alerts.length === 1 ? alerts : [{ title: `📸 You're tagged in ${alerts.length} pictures!`, body: '' }];
   return [{ show: 'cheer', cheers, notify: alerts }];

@@ -51,6 +51,10 @@ export function picturesOf(state: AppState, person: string): FarmPicture[] {
 
 /** "📸 <name> tagged you in a picture!" for the arrival alerts. */
 export function taggedYouText(state: AppState, pic: FarmPicture): string {
-  const name = pic.by ? state.people.get(pic.by)?.name ?? '' : '';
+  return taggedYouWords(pic.by ? state.people.get(pic.by)?.name ?? '' : '');
+}
+
+/** "📸 <name, or Someone> tagged you in a picture!" */
+export function taggedYouWords(name: string | null | undefined): string {
   return `📸 ${name || 'Someone'} tagged you in a picture!`;
 }

@@ -19,7 +19,7 @@ export function senderName(state: AppState, sub: PhotoSubmission): string {
 }
 
 /** "📥 <sender> sent a tag picture of <animal>" for the arrival alerts. */
-export function reviewLine(state: AppState, sub: PhotoSubmission): string {
+export function reviewLine(state: AppState, sub: Pick<PhotoSubmission, 'by' | 'kind' | 'uid'>): string {
   const sender = personOf(state, sub.by) || 'A helper';
   const unit = sub.uid ? state.units.get(sub.uid) : undefined;
   const animal = unit ? unit.name || unit.tag : '';
