@@ -15,6 +15,7 @@ import { problemList } from '../web/places/problems/problem-list';
 import { holdsBoard } from '../web/health/withdrawal/displays';
 import { animalPageMarkup } from '../web/animals/page/animal-page';
 import { feedMarkup } from '../web/places/feed/feed-page';
+import { seedLogIndex } from '../web/core/fixes/log-index';
 
 function option(name: string, fallback: string): string {
   const at = process.argv.indexOf(name);
@@ -57,7 +58,10 @@ interface Figures {
 }
 
 function measure(size: number): Figures {
-  const state = rebuildState(parseLogText(generateLog(size)).events);
+  const events = parseLogText(generateLog(size)).events;
+  const state = rebuildState(events);
+  // As the store loads a farm: the ids it checks for repeats also start the log's lookup index.
+  seedLogIndex(state.log, new Map(events.map((e) => [e.id, e])));
   const lastAt = state.log[state.log.length - 1]!.at;
   const today = lastAt.slice(0, 10);
   let seq = 0;

@@ -89,6 +89,32 @@ export function localDateOf(stamp: string): string {
   return Number.isNaN(t.getTime()) ? String(stamp).slice(0, 10) : localDateText(t);
 }
 
+// Building a time formatter per call (what toLocaleTimeString does) costs far more than the
+// formatting itself, and a page may show thousands of times; one formatter is kept, built again
+// when the device's time zone changes (seen as a change in its winter or summer offset).
+const WINTER = Date.UTC(2001, 0, 1);
+const SUMMER = Date.UTC(2001, 6, 1);
+let clockFormat: { zone: string; format: Intl.DateTimeFormat } | null = null;
+
+function zoneMark(): string {
+  return `${new Date(WINTER).getTimezoneOffset()}/${new Date(SUMMER).getTimezoneOffset()}`;
+}
+
+/** The local time of day of an instant as the device writes it ("7:05 AM"); "" for an invalid one. */
+export function clockText(t: Date): string {
+  if (Number.isNaN(t.getTime())) return '';
+  const zone = zoneMark();
+  if (clockFormat?.zone !== zone) {
+    clockFormat = { zone, format: new Intl.DateTimeFormat([], { hour: 'numeric', minute: '2-digit' }) };
+  }
+  return clockFormat.format.format(t);
+}
+
+/** The local time of day of a stored stamp; "" when it is not a time. */
+export function stampClock(stamp: string): string {
+  return clockText(new Date(stamp));
+}
+
 /** Local calendar date of the given instant (ms since 1970), or of the app clock's now. */
 export function localToday(instant?: number): string {
   return localDateText(new Date(instant ?? clockNow()));

@@ -1,7 +1,7 @@
 import { afterEach, describe, expect, test } from 'vitest';
 import {
-  addDays, ageText, dayNumber, dayString, daysBetween, isDate, localDateOf, localToday, parseDate,
-  relativeDay, shortDate, usDate,
+  addDays, ageText, clockText, dayNumber, dayString, daysBetween, isDate, localDateOf, localToday, parseDate,
+  relativeDay, shortDate, stampClock, usDate,
 } from '../../../web/core/dates';
 import { createAppClock, useAppClock } from '../../../web/core/clock';
 
@@ -86,5 +86,27 @@ describe(`calendar dates (TZ=${process.env.TZ ?? 'unset'})`, () => {
     [730, '1 yr 11 mo'], [800, '2 yr 2 mo'], [731, '2 yr'],
   ])('ageText of a birth %i days ago = %s', (days, want) => {
     expect(ageText(addDays('2026-05-10', -days), '2026-05-10')).toBe(want);
+  });
+});
+
+describe('the time of day, one formatter kept', () => {
+  const stamps = ['2026-12-04T02:05:00.000Z', '2026-07-01T12:00:00.000Z', '2026-03-08T09:59:59.999Z', '2026-11-01T06:30:00.000Z'];
+  const direct = (stamp: string) => new Date(stamp).toLocaleTimeString([], { hour: 'numeric', minute: '2-digit' });
+
+  test.each([
+    ['UTC'], ['America/New_York'], ['Asia/Tokyo'], ['Australia/Adelaide'], ['UTC'],
+  ])('reads as toLocaleTimeString does in %s, also after the zone changed', (zone) => {
+    const before = process.env.TZ;
+    process.env.TZ = zone;
+    try {
+      for (const stamp of stamps) expect(stampClock(stamp)).toBe(direct(stamp));
+    } finally {
+      process.env.TZ = before;
+    }
+  });
+
+  test.each([['not a time'], [''], ['2026-13-45T99:00:00Z']])('%j is no time', (stamp) => {
+    expect(stampClock(stamp)).toBe('');
+    expect(clockText(new Date(Number.NaN))).toBe('');
   });
 });

@@ -1,6 +1,6 @@
 // The processing-day checklist page: the lists, the timer box, helpers, the processor card, one card
 // per section and the closing card.
-import { shortDate } from '../../core/dates';
+import { clockText as timeOfDay, shortDate } from '../../core/dates';
 import { esc } from '../../core/kit';
 import type { AppState } from '../../core/state/app-state';
 import type { ProcessingDay, Processor } from '../../core/state/types/money';
@@ -49,7 +49,7 @@ export function tickedCount(day: ProcessingDay, sections: readonly ChecklistSect
 export function dropoffText(dropoff: string, today: string): string {
   const [h, m] = [Number(dropoff.slice(11, 13)), Number(dropoff.slice(14, 16))];
   const time = Number.isFinite(h) && Number.isFinite(m) && dropoff.length >= 16
-    ? new Date(2000, 0, 1, h, m).toLocaleTimeString([], { hour: 'numeric', minute: '2-digit' })
+    ? timeOfDay(new Date(2000, 0, 1, h, m))
     : '';
   return `${shortDate(dropoff.slice(0, 10), today)}${time ? ` ${time}` : ''}`;
 }

@@ -13,6 +13,10 @@ const indexes = new WeakMap<readonly LogEvent[], LogIndex>();
 
 function add(index: LogIndex, ev: LogEvent): void {
   index.byId.set(ev.id, ev);
+  addTreatment(index, ev);
+}
+
+function addTreatment(index: LogIndex, ev: LogEvent): void {
   if (ev.kind !== 'treat') return;
   const tid = idOf(ev.data.tid);
   if (tid === null) return;
@@ -31,4 +35,17 @@ export function logIndex(log: readonly LogEvent[]): LogIndex {
   for (let i = index.length; i < log.length; i++) add(index, log[i]!);
   index.length = log.length;
   return index;
+}
+
+/**
+ * Starts the index of a log from the map of its ids that loading it built anyway (each id to its
+ * event), so a first page that looks an entry up does not index the whole history again. The map
+ * is then shared: whoever extends it adds the same id and event. A log with a repeated id is left
+ * to index itself on first use.
+ */
+export function seedLogIndex(log: readonly LogEvent[], byId: Map<string, LogEvent>): void {
+  if (byId.size !== log.length) return;
+  const index: LogIndex = { length: log.length, byId, byTid: new Map() };
+  for (let i = 0; i < log.length; i++) addTreatment(index, log[i]!);
+  indexes.set(log, index);
 }

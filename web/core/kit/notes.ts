@@ -6,7 +6,7 @@ import { modal } from './modal';
 import { toast } from './toast';
 import { mayChange } from '../authority/device-authority';
 import { clockIso } from '../clock';
-import { localDateOf, localToday, shortDate } from '../dates';
+import { localDateOf, localToday, shortDate, stampClock } from '../dates';
 import type { EventData } from '../log/event';
 import type { NoteEntry } from '../state/types/notes';
 import { devicePrefs } from '../store/device-prefs';
@@ -25,11 +25,7 @@ export function personName(pid: string | null | undefined): string {
 export function noteWhen(stamp: string): string {
   const date = localDateOf(stamp);
   const day = date === localToday() ? '' : shortDate(date) + ' ';
-  const time = new Date(stamp);
-  const clock = Number.isNaN(time.getTime())
-    ? ''
-    : time.toLocaleTimeString([], { hour: 'numeric', minute: '2-digit' });
-  return day + clock;
+  return day + stampClock(stamp);
 }
 
 /** One note as a line: who and when, then the text. */

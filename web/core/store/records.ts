@@ -11,6 +11,7 @@ import { emptyState, type AppState } from '../state/app-state';
 import { noteArrivals } from './arrivals';
 import { readLogStream, type ReadProgress } from './log-stream';
 import { readKey, writeKey, writeKeyQuietly } from './local-storage';
+import { seedLogIndex } from '../fixes/log-index';
 
 export const LOG_KEY = 'barnlow-log';
 export const DEVICE_KEY = 'barnlow-dev';
@@ -29,8 +30,8 @@ let loaded = false;
 export function recordsLoaded(): boolean {
   return loaded;
 }
-/** Ids of every event in the state's log. */
-let knownIds = new Set<string>();
+/** Every event of the state's log by its id; also the log's lookup index (see `seedLogIndex`). */
+let knownIds = new Map<string, LogEvent>();
 
 type ChangeListener = () => void;
 type EventsListener = (events: LogEvent[]) => void;
@@ -73,10 +74,17 @@ export function newId(): string {
   return makeId(myDeviceId);
 }
 
-/** The new state; `ids` are its log's ids when the caller already has them. */
-function setState(next: AppState, ids: Set<string> = new Set(next.log.map((ev) => ev.id))): void {
+function idsOf(log: readonly LogEvent[]): Map<string, LogEvent> {
+  const ids = new Map<string, LogEvent>();
+  for (let i = 0; i < log.length; i++) ids.set(log[i]!.id, log[i]!);
+  return ids;
+}
+
+/** The new state; `ids` are its log's events by id when the caller already has them. */
+function setState(next: AppState, ids: Map<string, LogEvent> = idsOf(next.log)): void {
   appState = next;
   knownIds = ids;
+  seedLogIndex(next.log, ids);
 }
 
 /** After an append: applied in place, only the new ids join the index; a rebuild indexes afresh. */
@@ -85,7 +93,7 @@ function setStateAfterAppend(next: AppState, added: readonly LogEvent[]): void {
     setState(next);
     return;
   }
-  for (const ev of added) knownIds.add(ev.id);
+  for (const ev of added) knownIds.set(ev.id, ev);
 }
 
 // Appends, merges and set-asides run one at a time, in call order.
@@ -153,7 +161,7 @@ export async function loadRecords(progress?: ReadProgress): Promise<void> {
     parsed = parseLogText(text);
   }
   await progress?.(parsed.events.length);
-  const seen = new Set<string>();
+  const seen = new Map<string, LogEvent>();
   const events: LogEvent[] = [];
   let repeats = 0;
   // Indexed: a for-of makes an iterator result per record until the engine optimises the loop.
@@ -163,7 +171,7 @@ export async function loadRecords(progress?: ReadProgress): Promise<void> {
       repeats++;
       continue;
     }
-    seen.add(ev.id);
+    seen.set(ev.id, ev);
     events.push(ev);
   }
   const skipped = parsed.unreadable + repeats;

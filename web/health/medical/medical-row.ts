@@ -1,5 +1,5 @@
 // One helper's medical entry as a row of the pop-up: the animal, the line, who and when, pictures.
-import { localDateOf, shortDate } from '../../core/dates';
+import { localDateOf, shortDate, stampClock } from '../../core/dates';
 import { esc } from '../../core/kit/escape';
 import type { LogEvent } from '../../core/log/event';
 import { unitName } from '../../core/queries/units';
@@ -28,9 +28,7 @@ export function medicalWho(state: AppState, ev: LogEvent): string {
 
 /** "Dec 3 4:05 PM": the local day and time of the stamp (the stored stamp is UTC, so its own date can be the next day). */
 export function medicalWhen(stamp: string, today?: string): string {
-  const time = new Date(stamp);
-  const clock = Number.isNaN(time.getTime()) ? '' : time.toLocaleTimeString([], { hour: 'numeric', minute: '2-digit' });
-  return `${shortDate(localDateOf(stamp), today)} ${clock}`;
+  return `${shortDate(localDateOf(stamp), today)} ${stampClock(stamp)}`;
 }
 
 export function medicalRow(state: AppState, ev: LogEvent, today?: string): string {
