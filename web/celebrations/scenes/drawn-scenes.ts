@@ -1,11 +1,24 @@
 // The scenes that are drawn so far, by catalogue key: only these are offered and picked.
 import type { SceneFn } from '../kit/celeb-kit';
-import { cowScene } from './cow';
-import { pigDive } from './pig-dive';
-import { rabbitScene } from './rabbit-fireworks';
+import { COW_MS, cowScene } from './cow';
+import { HEN_MS, henScene } from './hen';
+import { PIG_PHASES, pigDive } from './pig-dive';
+import { RABBIT_MS, rabbitScene } from './rabbit-fireworks';
 
-export const DRAWN_SCENES: Readonly<Record<string, SceneFn>> = {
-  pig: (options) => void pigDive(options),
-  cow: cowScene,
-  rabbit: rabbitScene,
+interface DrawnScene {
+  play: SceneFn;
+  /** How long it plays, in ms. */
+  ms: number;
+}
+
+const DRAWN: Readonly<Record<string, DrawnScene>> = {
+  pig: { play: (options) => void pigDive(options), ms: PIG_PHASES.end },
+  hen: { play: henScene, ms: HEN_MS },
+  cow: { play: cowScene, ms: COW_MS },
+  rabbit: { play: rabbitScene, ms: RABBIT_MS },
 };
+
+export const DRAWN_SCENES: Readonly<Record<string, SceneFn>> = Object.fromEntries(Object.entries(DRAWN).map(([key, scene]) => [key, scene.play]));
+
+/** Each drawn scene's duration in ms. */
+export const DRAWN_SCENE_MS: Readonly<Record<string, number>> = Object.fromEntries(Object.entries(DRAWN).map(([key, scene]) => [key, scene.ms]));
