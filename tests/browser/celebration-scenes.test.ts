@@ -189,6 +189,9 @@ test('words: three letters show at 0, 70 and 140 ms', async () => {
 // clock without an error and removes its stage at its end. A given text replaces the banner.
 const DRAWN_TABLE = [
   { key: 'hen', ms: 6800, banner: 'WAY TO GO!' },
+  { key: 'tractor', ms: 7200, banner: 'GREAT JOB!' },
+  { key: 'sheep', ms: 7200, banner: 'NICE WORK!' },
+  { key: 'barn', ms: 7200, banner: 'YOU DID IT!' },
 ] as const;
 
 const bannerShown = (p: Page) =>

@@ -1,9 +1,12 @@
 // The scenes that are drawn so far, by catalogue key: only these are offered and picked.
 import type { SceneFn } from '../kit/celeb-kit';
 import { COW_MS, cowScene } from './cow';
+import { BARN_MS, barnScene } from './barn';
 import { HEN_MS, henScene } from './hen';
 import { PIG_PHASES, pigDive } from './pig-dive';
 import { RABBIT_MS, rabbitScene } from './rabbit-fireworks';
+import { SHEEP_MS, sheepScene } from './sheep';
+import { TRACTOR_MS, tractorScene } from './tractor';
 
 interface DrawnScene {
   play: SceneFn;
@@ -15,6 +18,9 @@ const DRAWN: Readonly<Record<string, DrawnScene>> = {
   pig: { play: (options) => void pigDive(options), ms: PIG_PHASES.end },
   hen: { play: henScene, ms: HEN_MS },
   cow: { play: cowScene, ms: COW_MS },
+  tractor: { play: tractorScene, ms: TRACTOR_MS },
+  sheep: { play: sheepScene, ms: SHEEP_MS },
+  barn: { play: barnScene, ms: BARN_MS },
   rabbit: { play: rabbitScene, ms: RABBIT_MS },
 };
 
