@@ -192,6 +192,10 @@ const DRAWN_TABLE = [
   { key: 'tractor', ms: 7200, banner: 'GREAT JOB!' },
   { key: 'sheep', ms: 7200, banner: 'NICE WORK!' },
   { key: 'barn', ms: 7200, banner: 'YOU DID IT!' },
+  { key: 'goatroof', ms: 7400, banner: 'YOU ROCK!' },
+  { key: 'moonwalk', ms: 7600, banner: 'SMOOTH MOVE!' },
+  { key: 'hatch', ms: 7600, banner: 'HOORAY!' },
+  { key: 'ducks', ms: 7400, banner: 'QUACK-TASTIC!' },
 ] as const;
 
 const bannerShown = (p: Page) =>

@@ -2,7 +2,11 @@
 import type { SceneFn } from '../kit/celeb-kit';
 import { COW_MS, cowScene } from './cow';
 import { BARN_MS, barnScene } from './barn';
+import { DUCKS_MS, ducksScene } from './ducks';
+import { GOATROOF_MS, goatRoofScene } from './goat-roof';
+import { HATCH_MS, hatchScene } from './hatch';
 import { HEN_MS, henScene } from './hen';
+import { MOONWALK_MS, moonwalkScene } from './moonwalk';
 import { PIG_PHASES, pigDive } from './pig-dive';
 import { RABBIT_MS, rabbitScene } from './rabbit-fireworks';
 import { SHEEP_MS, sheepScene } from './sheep';
@@ -22,6 +26,10 @@ const DRAWN: Readonly<Record<string, DrawnScene>> = {
   sheep: { play: sheepScene, ms: SHEEP_MS },
   barn: { play: barnScene, ms: BARN_MS },
   rabbit: { play: rabbitScene, ms: RABBIT_MS },
+  goatroof: { play: goatRoofScene, ms: GOATROOF_MS },
+  moonwalk: { play: moonwalkScene, ms: MOONWALK_MS },
+  hatch: { play: hatchScene, ms: HATCH_MS },
+  ducks: { play: ducksScene, ms: DUCKS_MS },
 };
 
 export const DRAWN_SCENES: Readonly<Record<string, SceneFn>> = Object.fromEntries(Object.entries(DRAWN).map(([key, scene]) => [key, scene.play]));
