@@ -196,16 +196,23 @@ const DRAWN_TABLE = [
   { key: 'moonwalk', ms: 7600, banner: 'SMOOTH MOVE!' },
   { key: 'hatch', ms: 7600, banner: 'HOORAY!' },
   { key: 'ducks', ms: 7400, banner: 'QUACK-TASTIC!' },
+  { key: 'milkcat', ms: 7400, banner: 'PURR-FECT!' },
+  { key: 'cannonball', ms: 7400, banner: 'SPLASH-TASTIC!' },
+  { key: 'rooster', ms: 7400, banner: 'ROCK STAR!' },
+  { key: 'bees', ms: 7600, banner: 'BEE-UTIFUL!' },
 ] as const;
 
+/** The banner's shown letters; a banner written in dots (class w with data-text) reads as its text once it has dots. */
 const bannerShown = (p: Page) =>
-  p.$$eval('.bcel .w text', (ts) =>
-    ts
+  p.$eval('.bcel svg', (svg) => {
+    const dots = svg.querySelector('.w[data-text]');
+    if (dots) return dots.childElementCount > 40 ? dots.getAttribute('data-text') : '';
+    return [...svg.querySelectorAll('.w text')]
       .filter((t) => t.getAttribute('opacity') !== '0')
       .map((t) => t.textContent)
       .join('')
-      .replace(/\u00a0/g, ' '),
-  );
+      .replace(/\u00a0/g, ' ');
+  });
 
 /** Every shown banner letter's box inside the drawing's box on screen: how far the worst one reaches outside. */
 const bannerOverflow = (p: Page) =>

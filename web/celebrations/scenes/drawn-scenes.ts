@@ -2,13 +2,17 @@
 import type { SceneFn } from '../kit/celeb-kit';
 import { COW_MS, cowScene } from './cow';
 import { BARN_MS, barnScene } from './barn';
+import { BEES_MS, beesScene } from './bees';
+import { CANNONBALL_MS, cannonballScene } from './cannonball';
 import { DUCKS_MS, ducksScene } from './ducks';
 import { GOATROOF_MS, goatRoofScene } from './goat-roof';
 import { HATCH_MS, hatchScene } from './hatch';
 import { HEN_MS, henScene } from './hen';
+import { MILKCAT_MS, milkCatScene } from './milk-cat';
 import { MOONWALK_MS, moonwalkScene } from './moonwalk';
 import { PIG_PHASES, pigDive } from './pig-dive';
 import { RABBIT_MS, rabbitScene } from './rabbit-fireworks';
+import { ROOSTER_MS, roosterScene } from './rooster';
 import { SHEEP_MS, sheepScene } from './sheep';
 import { TRACTOR_MS, tractorScene } from './tractor';
 
@@ -30,6 +34,10 @@ const DRAWN: Readonly<Record<string, DrawnScene>> = {
   moonwalk: { play: moonwalkScene, ms: MOONWALK_MS },
   hatch: { play: hatchScene, ms: HATCH_MS },
   ducks: { play: ducksScene, ms: DUCKS_MS },
+  milkcat: { play: milkCatScene, ms: MILKCAT_MS },
+  cannonball: { play: cannonballScene, ms: CANNONBALL_MS },
+  rooster: { play: roosterScene, ms: ROOSTER_MS },
+  bees: { play: beesScene, ms: BEES_MS },
 };
 
 export const DRAWN_SCENES: Readonly<Record<string, SceneFn>> = Object.fromEntries(Object.entries(DRAWN).map(([key, scene]) => [key, scene.play]));
