@@ -200,13 +200,17 @@ const DRAWN_TABLE = [
   { key: 'cannonball', ms: 7400, banner: 'SPLASH-TASTIC!' },
   { key: 'rooster', ms: 7400, banner: 'ROCK STAR!' },
   { key: 'bees', ms: 7600, banner: 'BEE-UTIFUL!' },
+  { key: 'collie', ms: 7600, banner: 'WELL DONE!' },
+  { key: 'bowling', ms: 7400, banner: 'STRIKE!' },
+  { key: 'cropcircle', ms: 7600, banner: 'NAILED IT!' },
+  { key: 'shear', ms: 7600, banner: 'WOOL DONE!' },
 ] as const;
 
-/** The banner's shown letters; a banner written in dots (class w with data-text) reads as its text once it has dots. */
+/** The banner's shown letters; a banner drawn in pieces (class w with data-text: dots, mown squares, herded letters) reads as its text once it has pieces. */
 const bannerShown = (p: Page) =>
   p.$eval('.bcel svg', (svg) => {
     const dots = svg.querySelector('.w[data-text]');
-    if (dots) return dots.childElementCount > 40 ? dots.getAttribute('data-text') : '';
+    if (dots) return dots.childElementCount > 0 ? dots.getAttribute('data-text') : '';
     return [...svg.querySelectorAll('.w text')]
       .filter((t) => t.getAttribute('opacity') !== '0')
       .map((t) => t.textContent)
@@ -214,10 +218,11 @@ const bannerShown = (p: Page) =>
       .replace(/\u00a0/g, ' ');
   });
 
-/** Every shown banner letter's box inside the drawing's box on screen: how far the worst one reaches outside. */
+/** Every shown banner letter's box inside the stage on screen: how far the worst one reaches outside. */
 const bannerOverflow = (p: Page) =>
-  p.$eval('.bcel svg', (svg) => {
-    const frame = svg.getBoundingClientRect();
+  p.$eval('.bcel', (stage) => {
+    const svg = stage.querySelector('svg')!;
+    const frame = stage.getBoundingClientRect();
     let worst = 0;
     for (const t of svg.querySelectorAll('.w text')) {
       if (t.getAttribute('opacity') === '0') continue;

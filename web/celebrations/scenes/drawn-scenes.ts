@@ -3,7 +3,10 @@ import type { SceneFn } from '../kit/celeb-kit';
 import { COW_MS, cowScene } from './cow';
 import { BARN_MS, barnScene } from './barn';
 import { BEES_MS, beesScene } from './bees';
+import { BOWLING_MS, bowlingScene } from './bowling';
 import { CANNONBALL_MS, cannonballScene } from './cannonball';
+import { COLLIE_MS, collieScene } from './collie';
+import { CROPCIRCLE_MS, cropCircleScene } from './crop-circle';
 import { DUCKS_MS, ducksScene } from './ducks';
 import { GOATROOF_MS, goatRoofScene } from './goat-roof';
 import { HATCH_MS, hatchScene } from './hatch';
@@ -13,6 +16,7 @@ import { MOONWALK_MS, moonwalkScene } from './moonwalk';
 import { PIG_PHASES, pigDive } from './pig-dive';
 import { RABBIT_MS, rabbitScene } from './rabbit-fireworks';
 import { ROOSTER_MS, roosterScene } from './rooster';
+import { SHEAR_MS, shearScene } from './shear';
 import { SHEEP_MS, sheepScene } from './sheep';
 import { TRACTOR_MS, tractorScene } from './tractor';
 
@@ -38,6 +42,10 @@ const DRAWN: Readonly<Record<string, DrawnScene>> = {
   cannonball: { play: cannonballScene, ms: CANNONBALL_MS },
   rooster: { play: roosterScene, ms: ROOSTER_MS },
   bees: { play: beesScene, ms: BEES_MS },
+  collie: { play: collieScene, ms: COLLIE_MS },
+  bowling: { play: bowlingScene, ms: BOWLING_MS },
+  cropcircle: { play: cropCircleScene, ms: CROPCIRCLE_MS },
+  shear: { play: shearScene, ms: SHEAR_MS },
 };
 
 export const DRAWN_SCENES: Readonly<Record<string, SceneFn>> = Object.fromEntries(Object.entries(DRAWN).map(([key, scene]) => [key, scene.play]));
