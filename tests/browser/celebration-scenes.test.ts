@@ -204,6 +204,9 @@ const DRAWN_TABLE = [
   { key: 'bowling', ms: 7400, banner: 'STRIKE!' },
   { key: 'cropcircle', ms: 7600, banner: 'NAILED IT!' },
   { key: 'shear', ms: 7600, banner: 'WOOL DONE!' },
+  { key: 'donkey', ms: 7400, banner: 'TA-DAAA!' },
+  { key: 'rodeo', ms: 7400, banner: 'YEEHAW!' },
+  { key: 'alpaca', ms: 7400, banner: 'LOOKING GOOD!' },
 ] as const;
 
 /** The banner's shown letters; a banner drawn in pieces (class w with data-text: dots, mown squares, herded letters) reads as its text once it has pieces. */

@@ -21,3 +21,13 @@ export function runs<T>(list: readonly T[], n: number): T[][] {
   const size = Math.ceil(list.length / n);
   return Array.from({ length: n }, (_, i) => list.slice(i * size, (i + 1) * size));
 }
+
+/** The points pressed together about x = centre when they spread wider than room (a wide font or a long text). */
+export function fitWidth(points: readonly Point[], centre: number, room: number): Point[] {
+  if (points.length === 0) return [];
+  const xs = points.map((p) => p.x);
+  const span = Math.max(...xs) - Math.min(...xs);
+  if (span <= room) return [...points];
+  const k = room / span;
+  return points.map((p) => ({ x: centre + (p.x - centre) * k, y: p.y }));
+}

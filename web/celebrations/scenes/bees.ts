@@ -4,7 +4,7 @@ import { celebKit as K, type SceneFn } from '../kit/celeb-kit';
 import { el } from '../kit/svg';
 import { moments } from '../pieces/beats';
 import { groundShadow } from '../pieces/motion';
-import { runs, serpentine, type Point } from '../pieces/text-path';
+import { fitWidth, runs, serpentine, type Point } from '../pieces/text-path';
 
 export const BEES_MS = 7600;
 export const BEES_TEXT = 'BEE-UTIFUL!';
@@ -15,7 +15,7 @@ const AWAY = { x: 440, y: 30 };
 
 /** The honey dots' order: the text's points (50 px, step 3.4, centred at (215, 96)) in columns 9 wide, cut into seven runs. */
 export function beeRuns(points: readonly Point[]): Point[][] {
-  return runs(serpentine(points, 9), BEES);
+  return runs(serpentine(fitWidth(points, 215, 350), 9), BEES);
 }
 
 const BEE = `<ellipse rx="7" ry="5" fill="#ffd23f" stroke="#3a2a10" stroke-width="1"/><path d="M-2 -5 v10 M2 -5 v10" stroke="#3a2a10" stroke-width="2"/>` +

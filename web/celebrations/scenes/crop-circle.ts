@@ -3,7 +3,7 @@
 import { celebKit as K, type SceneFn } from '../kit/celeb-kit';
 import { el } from '../kit/svg';
 import { chance } from '../pieces/beats';
-import { serpentine } from '../pieces/text-path';
+import { fitWidth, serpentine } from '../pieces/text-path';
 
 export const CROPCIRCLE_MS = 7600;
 export const CROPCIRCLE_TEXT = 'NAILED IT!';
@@ -32,7 +32,7 @@ export const cropCircleScene: SceneFn = (options = {}) => {
   const tractor = st.q('.tractor');
   const clippings = K.particles(st.q('.clippings')!);
   const parts = K.particles(st.q('.parts')!);
-  const path = serpentine(K.textPoints(text, { size: 66, step: 5, x: 200, y: 140 }), 5);
+  const path = serpentine(fitWidth(K.textPoints(text, { size: 66, step: 5, x: 200, y: 140 }), 200, 360), 5);
   let done = 0;
   let heading = 0;
   let last = { x: 20, y: 280 };

@@ -1,12 +1,14 @@
 // The scenes that are drawn so far, by catalogue key: only these are offered and picked.
 import type { SceneFn } from '../kit/celeb-kit';
 import { COW_MS, cowScene } from './cow';
+import { ALPACA_MS, alpacaScene } from './alpaca';
 import { BARN_MS, barnScene } from './barn';
 import { BEES_MS, beesScene } from './bees';
 import { BOWLING_MS, bowlingScene } from './bowling';
 import { CANNONBALL_MS, cannonballScene } from './cannonball';
 import { COLLIE_MS, collieScene } from './collie';
 import { CROPCIRCLE_MS, cropCircleScene } from './crop-circle';
+import { DONKEY_MS, donkeyScene } from './donkey';
 import { DUCKS_MS, ducksScene } from './ducks';
 import { GOATROOF_MS, goatRoofScene } from './goat-roof';
 import { HATCH_MS, hatchScene } from './hatch';
@@ -15,6 +17,7 @@ import { MILKCAT_MS, milkCatScene } from './milk-cat';
 import { MOONWALK_MS, moonwalkScene } from './moonwalk';
 import { PIG_PHASES, pigDive } from './pig-dive';
 import { RABBIT_MS, rabbitScene } from './rabbit-fireworks';
+import { RODEO_MS, rodeoScene } from './rodeo';
 import { ROOSTER_MS, roosterScene } from './rooster';
 import { SHEAR_MS, shearScene } from './shear';
 import { SHEEP_MS, sheepScene } from './sheep';
@@ -46,6 +49,9 @@ const DRAWN: Readonly<Record<string, DrawnScene>> = {
   bowling: { play: bowlingScene, ms: BOWLING_MS },
   cropcircle: { play: cropCircleScene, ms: CROPCIRCLE_MS },
   shear: { play: shearScene, ms: SHEAR_MS },
+  donkey: { play: donkeyScene, ms: DONKEY_MS },
+  rodeo: { play: rodeoScene, ms: RODEO_MS },
+  alpaca: { play: alpacaScene, ms: ALPACA_MS },
 };
 
 export const DRAWN_SCENES: Readonly<Record<string, SceneFn>> = Object.fromEntries(Object.entries(DRAWN).map(([key, scene]) => [key, scene.play]));
