@@ -207,6 +207,8 @@ const DRAWN_TABLE = [
   { key: 'donkey', ms: 7400, banner: 'TA-DAAA!' },
   { key: 'rodeo', ms: 7400, banner: 'YEEHAW!' },
   { key: 'alpaca', ms: 7400, banner: 'LOOKING GOOD!' },
+  { key: 'trampoline', ms: 7400, banner: 'BOING-TASTIC!' },
+  { key: 'pyramid', ms: 7400, banner: 'TEAMWORK!' },
 ] as const;
 
 /** The banner's shown letters; a banner drawn in pieces (class w with data-text: dots, mown squares, herded letters) reads as its text once it has pieces. */

@@ -16,12 +16,14 @@ import { HEN_MS, henScene } from './hen';
 import { MILKCAT_MS, milkCatScene } from './milk-cat';
 import { MOONWALK_MS, moonwalkScene } from './moonwalk';
 import { PIG_PHASES, pigDive } from './pig-dive';
+import { PYRAMID_MS, pyramidScene } from './pyramid';
 import { RABBIT_MS, rabbitScene } from './rabbit-fireworks';
 import { RODEO_MS, rodeoScene } from './rodeo';
 import { ROOSTER_MS, roosterScene } from './rooster';
 import { SHEAR_MS, shearScene } from './shear';
 import { SHEEP_MS, sheepScene } from './sheep';
 import { TRACTOR_MS, tractorScene } from './tractor';
+import { TRAMPOLINE_MS, trampolineScene } from './trampoline';
 
 interface DrawnScene {
   play: SceneFn;
@@ -52,6 +54,8 @@ const DRAWN: Readonly<Record<string, DrawnScene>> = {
   donkey: { play: donkeyScene, ms: DONKEY_MS },
   rodeo: { play: rodeoScene, ms: RODEO_MS },
   alpaca: { play: alpacaScene, ms: ALPACA_MS },
+  trampoline: { play: trampolineScene, ms: TRAMPOLINE_MS },
+  pyramid: { play: pyramidScene, ms: PYRAMID_MS },
 };
 
 export const DRAWN_SCENES: Readonly<Record<string, SceneFn>> = Object.fromEntries(Object.entries(DRAWN).map(([key, scene]) => [key, scene.play]));
