@@ -208,6 +208,8 @@ const DRAWN_TABLE = [
   { key: 'rodeo', ms: 7400, banner: 'YEEHAW!' },
   { key: 'alpaca', ms: 7400, banner: 'LOOKING GOOD!' },
   { key: 'trampoline', ms: 7400, banner: 'BOING-TASTIC!' },
+  { key: 'yoga', ms: 7600, banner: 'STRETCH-TASTIC!' },
+  { key: 'owl', ms: 7400, banner: 'WHOO-HOO!' },
   { key: 'pyramid', ms: 7400, banner: 'TEAMWORK!' },
 ] as const;
 

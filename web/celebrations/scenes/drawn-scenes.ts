@@ -16,6 +16,7 @@ import { HEN_MS, henScene } from './hen';
 import { MILKCAT_MS, milkCatScene } from './milk-cat';
 import { MOONWALK_MS, moonwalkScene } from './moonwalk';
 import { PIG_PHASES, pigDive } from './pig-dive';
+import { OWL_MS, owlScene } from './owl';
 import { PYRAMID_MS, pyramidScene } from './pyramid';
 import { RABBIT_MS, rabbitScene } from './rabbit-fireworks';
 import { RODEO_MS, rodeoScene } from './rodeo';
@@ -24,6 +25,7 @@ import { SHEAR_MS, shearScene } from './shear';
 import { SHEEP_MS, sheepScene } from './sheep';
 import { TRACTOR_MS, tractorScene } from './tractor';
 import { TRAMPOLINE_MS, trampolineScene } from './trampoline';
+import { YOGA_MS, yogaScene } from './yoga';
 
 interface DrawnScene {
   play: SceneFn;
@@ -55,6 +57,8 @@ const DRAWN: Readonly<Record<string, DrawnScene>> = {
   rodeo: { play: rodeoScene, ms: RODEO_MS },
   alpaca: { play: alpacaScene, ms: ALPACA_MS },
   trampoline: { play: trampolineScene, ms: TRAMPOLINE_MS },
+  yoga: { play: yogaScene, ms: YOGA_MS },
+  owl: { play: owlScene, ms: OWL_MS },
   pyramid: { play: pyramidScene, ms: PYRAMID_MS },
 };
 
