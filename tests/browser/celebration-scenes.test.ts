@@ -208,7 +208,9 @@ const DRAWN_TABLE = [
   { key: 'rodeo', ms: 7400, banner: 'YEEHAW!' },
   { key: 'alpaca', ms: 7400, banner: 'LOOKING GOOD!' },
   { key: 'trampoline', ms: 7400, banner: 'BOING-TASTIC!' },
+  { key: 'surfer', ms: 7400, banner: 'TOTALLY AWESOME!' },
   { key: 'yoga', ms: 7600, banner: 'STRETCH-TASTIC!' },
+  { key: 'lifter', ms: 7400, banner: 'STRONG WORK!' },
   { key: 'owl', ms: 7400, banner: 'WHOO-HOO!' },
   { key: 'pyramid', ms: 7400, banner: 'TEAMWORK!' },
 ] as const;

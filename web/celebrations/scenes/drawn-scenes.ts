@@ -13,6 +13,7 @@ import { DUCKS_MS, ducksScene } from './ducks';
 import { GOATROOF_MS, goatRoofScene } from './goat-roof';
 import { HATCH_MS, hatchScene } from './hatch';
 import { HEN_MS, henScene } from './hen';
+import { LIFTER_MS, lifterScene } from './lifter';
 import { MILKCAT_MS, milkCatScene } from './milk-cat';
 import { MOONWALK_MS, moonwalkScene } from './moonwalk';
 import { PIG_PHASES, pigDive } from './pig-dive';
@@ -23,6 +24,7 @@ import { RODEO_MS, rodeoScene } from './rodeo';
 import { ROOSTER_MS, roosterScene } from './rooster';
 import { SHEAR_MS, shearScene } from './shear';
 import { SHEEP_MS, sheepScene } from './sheep';
+import { SURFER_MS, surferScene } from './surfer';
 import { TRACTOR_MS, tractorScene } from './tractor';
 import { TRAMPOLINE_MS, trampolineScene } from './trampoline';
 import { YOGA_MS, yogaScene } from './yoga';
@@ -57,7 +59,9 @@ const DRAWN: Readonly<Record<string, DrawnScene>> = {
   rodeo: { play: rodeoScene, ms: RODEO_MS },
   alpaca: { play: alpacaScene, ms: ALPACA_MS },
   trampoline: { play: trampolineScene, ms: TRAMPOLINE_MS },
+  surfer: { play: surferScene, ms: SURFER_MS },
   yoga: { play: yogaScene, ms: YOGA_MS },
+  lifter: { play: lifterScene, ms: LIFTER_MS },
   owl: { play: owlScene, ms: OWL_MS },
   pyramid: { play: pyramidScene, ms: PYRAMID_MS },
 };
