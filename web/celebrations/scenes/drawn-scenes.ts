@@ -8,6 +8,7 @@ import { BOWLING_MS, bowlingScene } from './bowling';
 import { CANNONBALL_MS, cannonballScene } from './cannonball';
 import { COLLIE_MS, collieScene } from './collie';
 import { CROPCIRCLE_MS, cropCircleScene } from './crop-circle';
+import { DISCO_MS, discoScene } from './disco';
 import { DONKEY_MS, donkeyScene } from './donkey';
 import { DUCKS_MS, ducksScene } from './ducks';
 import { GOATROOF_MS, goatRoofScene } from './goat-roof';
@@ -61,6 +62,7 @@ const DRAWN: Readonly<Record<string, DrawnScene>> = {
   trampoline: { play: trampolineScene, ms: TRAMPOLINE_MS },
   surfer: { play: surferScene, ms: SURFER_MS },
   yoga: { play: yogaScene, ms: YOGA_MS },
+  disco: { play: discoScene, ms: DISCO_MS },
   lifter: { play: lifterScene, ms: LIFTER_MS },
   owl: { play: owlScene, ms: OWL_MS },
   pyramid: { play: pyramidScene, ms: PYRAMID_MS },
