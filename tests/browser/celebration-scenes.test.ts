@@ -212,6 +212,7 @@ const DRAWN_TABLE = [
   { key: 'yoga', ms: 7600, banner: 'STRETCH-TASTIC!' },
   { key: 'disco', ms: 7600, banner: 'GROOVY!' },
   { key: 'lifter', ms: 7400, banner: 'STRONG WORK!' },
+  { key: 'perfect10', ms: 7600, banner: 'PERFECT 10!' },
   { key: 'owl', ms: 7400, banner: 'WHOO-HOO!' },
   { key: 'pyramid', ms: 7400, banner: 'TEAMWORK!' },
 ] as const;

@@ -19,6 +19,7 @@ import { MILKCAT_MS, milkCatScene } from './milk-cat';
 import { MOONWALK_MS, moonwalkScene } from './moonwalk';
 import { PIG_PHASES, pigDive } from './pig-dive';
 import { OWL_MS, owlScene } from './owl';
+import { PERFECT10_MS, perfect10Scene } from './perfect10';
 import { PYRAMID_MS, pyramidScene } from './pyramid';
 import { RABBIT_MS, rabbitScene } from './rabbit-fireworks';
 import { RODEO_MS, rodeoScene } from './rodeo';
@@ -64,6 +65,7 @@ const DRAWN: Readonly<Record<string, DrawnScene>> = {
   yoga: { play: yogaScene, ms: YOGA_MS },
   disco: { play: discoScene, ms: DISCO_MS },
   lifter: { play: lifterScene, ms: LIFTER_MS },
+  perfect10: { play: perfect10Scene, ms: PERFECT10_MS },
   owl: { play: owlScene, ms: OWL_MS },
   pyramid: { play: pyramidScene, ms: PYRAMID_MS },
 };
