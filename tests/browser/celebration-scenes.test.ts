@@ -207,6 +207,7 @@ const DRAWN_TABLE = [
   { key: 'donkey', ms: 7400, banner: 'TA-DAAA!' },
   { key: 'rodeo', ms: 7400, banner: 'YEEHAW!' },
   { key: 'alpaca', ms: 7400, banner: 'LOOKING GOOD!' },
+  { key: 'eggaim', ms: 7800, banner: 'EGG-CELLENT AIM!' },
   { key: 'trampoline', ms: 7400, banner: 'BOING-TASTIC!' },
   { key: 'surfer', ms: 7400, banner: 'TOTALLY AWESOME!' },
   { key: 'yoga', ms: 7600, banner: 'STRETCH-TASTIC!' },

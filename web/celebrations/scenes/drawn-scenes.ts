@@ -11,6 +11,7 @@ import { CROPCIRCLE_MS, cropCircleScene } from './crop-circle';
 import { DISCO_MS, discoScene } from './disco';
 import { DONKEY_MS, donkeyScene } from './donkey';
 import { DUCKS_MS, ducksScene } from './ducks';
+import { EGGAIM_MS, eggAimScene } from './egg-aim';
 import { GOATROOF_MS, goatRoofScene } from './goat-roof';
 import { HATCH_MS, hatchScene } from './hatch';
 import { HEN_MS, henScene } from './hen';
@@ -60,6 +61,7 @@ const DRAWN: Readonly<Record<string, DrawnScene>> = {
   donkey: { play: donkeyScene, ms: DONKEY_MS },
   rodeo: { play: rodeoScene, ms: RODEO_MS },
   alpaca: { play: alpacaScene, ms: ALPACA_MS },
+  eggaim: { play: eggAimScene, ms: EGGAIM_MS },
   trampoline: { play: trampolineScene, ms: TRAMPOLINE_MS },
   surfer: { play: surferScene, ms: SURFER_MS },
   yoga: { play: yogaScene, ms: YOGA_MS },
