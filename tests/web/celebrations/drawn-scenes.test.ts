@@ -9,6 +9,13 @@ import { frogPose } from '../../../web/celebrations/scenes/rodeo';
 import { PUFFS } from '../../../web/celebrations/scenes/shear';
 import { PINS } from '../../../web/celebrations/scenes/bowling';
 import { fitWidth, runs, serpentine } from '../../../web/celebrations/pieces/text-path';
+import { FIRST_HIT, weaselX } from '../../../web/celebrations/scenes/egg-aim';
+import { crestX, surface } from '../../../web/celebrations/scenes/surfer';
+import { barY } from '../../../web/celebrations/scenes/lifter';
+import { tileColour } from '../../../web/celebrations/scenes/disco';
+import { pyramidSway, PYRAMID_PLACES } from '../../../web/celebrations/scenes/pyramid';
+import { yogaWobble } from '../../../web/celebrations/scenes/yoga';
+import { henHeight } from '../../../web/celebrations/scenes/trampoline';
 
 // The drawn scenes' registry and the pure parts of their timelines and layouts.
 describe('the drawn scenes', () => {
@@ -77,5 +84,36 @@ describe('timelines', () => {
     expect(frogPose(4100, 5).rot).toBe(5);
     expect(frogPose(4800, 0).y).toBeCloseTo(frogPose(4100, 0).y - 140 + Math.abs(Math.sin(4100 / 110)) * 10, 6);
     expect(frogPose(5400, 0)).toEqual(frogPose(6000, 0));
+  });
+});
+
+describe('more timelines', () => {
+  test('egg-cellent aim: yolk from the first hit at 2320; the weasel reaches 220 at 2700 and has fled by 4200', () => {
+    expect(FIRST_HIT).toBe(2320);
+    expect([weaselX(0), weaselX(2700), weaselX(2900), weaselX(4200)]).toEqual([-60, 220, 220, -80]);
+  });
+
+  test('pig surfer: the crest crosses from -40 to 440; the hump is 46 at the crest and gone 90 away', () => {
+    expect([crestX(300), crestX(5200)]).toEqual([-40, 440]);
+    const t = 2000;
+    const c = crestX(t);
+    expect(238 + 5 * Math.sin(t / 40 + c / 300) - surface(t, c)).toBeCloseTo(46, 9);
+    expect(surface(t, c + 95)).toBeCloseTo(238 + 5 * Math.sin(t / 40 + (c + 95) / 300), 9);
+  });
+
+  test('weightlifter: the bar rises 15 % while he strains, reaches the chest by 3000 and is overhead at 3900', () => {
+    expect(barY(2000) - barY(700)).toBeCloseTo(-0.15 * (barY(700) - barY(3000)), 6);
+    expect(barY(3000)).toBe(barY(3300));
+    expect(barY(3900)).toBeLessThan(barY(3300) - 50);
+  });
+
+  test('disco tiles step through six colours every 250 ms; pyramid and yoga sway die out on time; hens bounce higher', () => {
+    expect(tileColour(0, 0)).toBe(tileColour(0, 1500));
+    expect(tileColour(0, 0)).not.toBe(tileColour(0, 250));
+    expect(Math.abs(pyramidSway(3500, PYRAMID_PLACES[5]![1]))).toBeGreaterThan(Math.abs(pyramidSway(3500, PYRAMID_PLACES[0]![1])));
+    expect([pyramidSway(3100, 198), pyramidSway(4400, 198), yogaWobble(2500), yogaWobble(4200)]).toEqual([0, 0, 0, 0]);
+    expect(henHeight(0, 350)).toBeCloseTo(30 + 60 * (350 / 4000), 6);
+    expect(henHeight(2, 230 * 2 + 410 + 820 * 5)).toBeCloseTo(140, 6);
+    expect(henHeight(1, 200)).toBe(0);
   });
 });
