@@ -33,6 +33,8 @@ const annsDays = [
 ];
 const CHILD = { person: 'ann', youth: true };
 const NOON = new Date(`${CHORE_DAY}T12:00:00-04:00`);
+/** The drawn scenes offered on the chore day, in the card's order. */
+const OFFERED = ['pig', 'hen', 'cow', 'tractor', 'sheep', 'barn', 'rabbit'];
 
 async function open(route: string, prefs: Record<string, unknown>, reducedMotion: 'reduce' | 'no-preference' = 'no-preference'): Promise<Page> {
   mkdirSync(dist.host!.dataFolder, { recursive: true });
@@ -67,7 +69,7 @@ test("the last of Ann's chores on her device: a scene plays over her home, leave
   await expect.poll(() => page.locator('.cheerpop.big.top').textContent()).toBe('🎉 All done for today, Ann! 3 days in a row!');
   expect(await page.locator('.confetti').count()).toBe(0);
   const last = (await stored(page)).lastCeleb as { k: string; at: string; pid: string };
-  expect(['pig', 'cow', 'rabbit']).toContain(last.k);
+  expect(OFFERED).toContain(last.k);
   expect(last).toEqual({ k: last.k, at: '2026-06-15T16:01:00.000Z', pid: 'ann' });
   // The page under the scene still takes taps: the home's own Help button opens.
   await page.clock.runFor(1500);
@@ -100,7 +102,7 @@ test('reduced motion: the scene stands still and goes after 2.6 s at most', asyn
 });
 
 test('with every scene switched off on the device the confetti stands in', async () => {
-  const page = await open('#/', { ...CHILD, celebOff: ['pig', 'cow', 'rabbit'] });
+  const page = await open('#/', { ...CHILD, celebOff: [...OFFERED] });
   await page.waitForSelector('.youth .ymine');
   for (const cid of ['a1', 'a2', 'a3']) await checkOff(page, cid);
   await expect.poll(() => page.locator('.confetti').count()).toBeGreaterThan(0);
@@ -112,11 +114,11 @@ test("Settings: this device's scenes as tiles; Use it saves the choice; ▶ play
   const page = await open('#/settings', { person: 'mom' });
   await page.waitForSelector('#celebCard', { state: 'attached' });
   await page.click('#sg-chores summary');
-  expect(await page.$$eval('#celebCard .celtile', (ts) => ts.map((t) => (t as HTMLElement).dataset.celeb))).toEqual(['pig', 'cow', 'rabbit']);
+  expect(await page.$$eval('#celebCard .celtile', (ts) => ts.map((t) => (t as HTMLElement).dataset.celeb))).toEqual(OFFERED);
   expect(await page.textContent('#celebCard .celtile[data-celeb="cow"] .celhead')).toBe('🐄 Cow Over the Moon');
   // The next new scene comes on Nov 16, more than 120 days away: not shown yet.
   expect(await page.locator('#celebCard .celnext').count()).toBe(0);
-  expect(await page.$$eval('#celebCard [data-celeb-on]', (bs) => bs.map((b) => (b as HTMLInputElement).checked))).toEqual([true, true, true]);
+  expect(await page.$$eval('#celebCard [data-celeb-on]', (bs) => bs.map((b) => (b as HTMLInputElement).checked))).toEqual(OFFERED.map(() => true));
   // Pictures of the card on a PC and on a phone, for a person to look at.
   mkdirSync(join(repoRoot, 'build', 'celebration-shots'), { recursive: true });
   await page.locator('#celebCard').screenshot({ path: join(repoRoot, 'build', 'celebration-shots', 'settings-card-900.png') });
@@ -137,11 +139,11 @@ test("Settings: this device's scenes as tiles; Use it saves the choice; ▶ play
   await expect.poll(() => page.locator('.bcel').count()).toBe(1);
   expect(((await stored(page)).lastCeleb as { k: string }).k).toBe('rabbit');
 
-  for (const key of ['pig', 'rabbit']) {
+  for (const key of OFFERED.filter((k) => k !== 'cow')) {
     await page.focus(`#celebCard [data-celeb-on="${key}"]`);
     await page.keyboard.press('Space');
   }
-  await expect.poll(async () => (await stored(page)).celebOff).toEqual(['cow', 'pig', 'rabbit']);
+  await expect.poll(async () => [...((await stored(page)).celebOff as string[])].sort()).toEqual([...OFFERED].sort());
   await page.click('#celRandom');
   await expect.poll(() => page.locator('.toast').last().textContent()).toContain('Tick at least one first');
 
@@ -154,5 +156,5 @@ test("Settings: this device's scenes as tiles; Use it saves the choice; ▶ play
   // A reload keeps this device's choice.
   await page.reload();
   await page.waitForSelector('#celebCard', { state: 'attached' });
-  expect(await page.$$eval('#celebCard [data-celeb-on]', (bs) => bs.map((b) => (b as HTMLInputElement).checked))).toEqual([true, false, false]);
+  expect(await page.$$eval('#celebCard [data-celeb-on]', (bs) => bs.map((b) => (b as HTMLInputElement).checked))).toEqual(OFFERED.map((k) => k === 'pig'));
 });

@@ -10,7 +10,12 @@ import { useHarness } from './support/harness';
 // shows one still; a second celebration replaces the first at once. Pictures of each at three beats
 // go to build/celebration-shots for a person to look at.
 interface CelebrationsApi {
-  celebKit: { words: (parent: Element, text: string, opts?: object) => { g: Element; update: (t: number) => void }; stage: (markup: string) => { svg: SVGSVGElement; wrap: HTMLElement } };
+  celebKit: {
+    words: (parent: Element, text: string, opts?: object) => { g: Element; update: (t: number) => void };
+    stage: (markup: string) => { svg: SVGSVGElement; wrap: HTMLElement };
+    scenes: Map<string, unknown>;
+  };
+  durations: Record<string, number>;
   seed: (n: number) => void;
   play: (key: string, text?: string) => void;
 }
@@ -177,4 +182,95 @@ test('words: three letters show at 0, 70 and 140 ms', async () => {
     });
   });
   expect(shown).toEqual([1, 2, 3]);
+});
+
+// The everyday, seasonal, Farm Games and city scenes that are drawn: each is registered under its
+// key, shows its banner (in a group of class w) inside the stage, plays for its duration on the page
+// clock without an error and removes its stage at its end. A given text replaces the banner.
+const DRAWN_TABLE = [
+  { key: 'hen', ms: 6800, banner: 'WAY TO GO!' },
+  { key: 'tractor', ms: 7200, banner: 'GREAT JOB!' },
+  { key: 'sheep', ms: 7200, banner: 'NICE WORK!' },
+  { key: 'barn', ms: 7200, banner: 'YOU DID IT!' },
+  { key: 'goatroof', ms: 7400, banner: 'YOU ROCK!' },
+  { key: 'moonwalk', ms: 7600, banner: 'SMOOTH MOVE!' },
+  { key: 'hatch', ms: 7600, banner: 'HOORAY!' },
+  { key: 'ducks', ms: 7400, banner: 'QUACK-TASTIC!' },
+  { key: 'milkcat', ms: 7400, banner: 'PURR-FECT!' },
+  { key: 'cannonball', ms: 7400, banner: 'SPLASH-TASTIC!' },
+  { key: 'rooster', ms: 7400, banner: 'ROCK STAR!' },
+  { key: 'bees', ms: 7600, banner: 'BEE-UTIFUL!' },
+  { key: 'collie', ms: 7600, banner: 'WELL DONE!' },
+  { key: 'bowling', ms: 7400, banner: 'STRIKE!' },
+  { key: 'cropcircle', ms: 7600, banner: 'NAILED IT!' },
+  { key: 'shear', ms: 7600, banner: 'WOOL DONE!' },
+  { key: 'donkey', ms: 7400, banner: 'TA-DAAA!' },
+  { key: 'rodeo', ms: 7400, banner: 'YEEHAW!' },
+  { key: 'alpaca', ms: 7400, banner: 'LOOKING GOOD!' },
+  { key: 'eggaim', ms: 7800, banner: 'EGG-CELLENT AIM!' },
+  { key: 'trampoline', ms: 7400, banner: 'BOING-TASTIC!' },
+  { key: 'surfer', ms: 7400, banner: 'TOTALLY AWESOME!' },
+  { key: 'yoga', ms: 7600, banner: 'STRETCH-TASTIC!' },
+  { key: 'disco', ms: 7600, banner: 'GROOVY!' },
+  { key: 'lifter', ms: 7400, banner: 'STRONG WORK!' },
+  { key: 'perfect10', ms: 7600, banner: 'PERFECT 10!' },
+  { key: 'owl', ms: 7400, banner: 'WHOO-HOO!' },
+  { key: 'pyramid', ms: 7400, banner: 'TEAMWORK!' },
+] as const;
+
+/** The banner's shown letters; a banner drawn in pieces (class w with data-text: dots, mown squares, herded letters) reads as its text once it has pieces. */
+const bannerShown = (p: Page) =>
+  p.$eval('.bcel svg', (svg) => {
+    const dots = svg.querySelector('.w[data-text]');
+    if (dots) return dots.childElementCount > 0 ? dots.getAttribute('data-text') : '';
+    return [...svg.querySelectorAll('.w text')]
+      .filter((t) => t.getAttribute('opacity') !== '0')
+      .map((t) => t.textContent)
+      .join('')
+      .replace(/\u00a0/g, ' ');
+  });
+
+/** Every shown banner letter's box inside the stage on screen: how far the worst one reaches outside. */
+const bannerOverflow = (p: Page) =>
+  p.$eval('.bcel', (stage) => {
+    const svg = stage.querySelector('svg')!;
+    const frame = stage.getBoundingClientRect();
+    let worst = 0;
+    for (const t of svg.querySelectorAll('.w text')) {
+      if (t.getAttribute('opacity') === '0') continue;
+      const r = t.getBoundingClientRect();
+      worst = Math.max(worst, frame.left - r.left, r.right - frame.right, frame.top - r.top, r.bottom - frame.bottom);
+    }
+    return worst;
+  });
+
+describe.each(DRAWN_TABLE)('$key', ({ key, ms, banner }) => {
+  test('registered, shows its banner inside the stage, plays for its duration and removes its stage', async () => {
+    const p = await open();
+    expect(await p.evaluate((k) => celebrations.celebKit.scenes.has(k) && celebrations.durations[k], key)).toBe(ms);
+    await p.evaluate((k) => celebrations.play(k), key);
+    await p.clock.runFor(100);
+    expect(await container(p, 'bcel').count()).toBe(1);
+    await p.clock.runFor(Math.round(ms / 2) - 100);
+    expect(await p.$eval('.bcel svg', (s) => s.childElementCount)).toBeGreaterThan(0);
+    await p.clock.runFor(ms - 700 - Math.round(ms / 2));
+    expect(await bannerShown(p)).toBe(banner);
+    // A letter's box takes in the font's ascent above the ink and its bob: a few pixels of that may reach past the top.
+    expect(await bannerOverflow(p)).toBeLessThanOrEqual(4);
+    const box = await p.$eval('.bcel svg', (s) => s.getBoundingClientRect().toJSON() as DOMRect);
+    expect(box.left).toBeGreaterThanOrEqual(0);
+    expect(box.right).toBeLessThanOrEqual(1100);
+    expect(box.bottom).toBeLessThanOrEqual(900);
+    await p.clock.runFor(500);
+    expect(await container(p, 'bcel').count()).toBe(1);
+    await p.clock.runFor(300);
+    expect(await container(p, 'bcel').count()).toBe(0);
+  });
+
+  test('a given text replaces the banner', async () => {
+    const p = await open();
+    await p.evaluate((k) => celebrations.play(k, 'YAY ANN'), key);
+    await p.clock.runFor(ms - 700);
+    expect(await bannerShown(p)).toBe('YAY ANN');
+  });
 });

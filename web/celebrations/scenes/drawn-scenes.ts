@@ -1,11 +1,78 @@
 // The scenes that are drawn so far, by catalogue key: only these are offered and picked.
 import type { SceneFn } from '../kit/celeb-kit';
-import { cowScene } from './cow';
-import { pigDive } from './pig-dive';
-import { rabbitScene } from './rabbit-fireworks';
+import { COW_MS, cowScene } from './cow';
+import { ALPACA_MS, alpacaScene } from './alpaca';
+import { BARN_MS, barnScene } from './barn';
+import { BEES_MS, beesScene } from './bees';
+import { BOWLING_MS, bowlingScene } from './bowling';
+import { CANNONBALL_MS, cannonballScene } from './cannonball';
+import { COLLIE_MS, collieScene } from './collie';
+import { CROPCIRCLE_MS, cropCircleScene } from './crop-circle';
+import { DISCO_MS, discoScene } from './disco';
+import { DONKEY_MS, donkeyScene } from './donkey';
+import { DUCKS_MS, ducksScene } from './ducks';
+import { EGGAIM_MS, eggAimScene } from './egg-aim';
+import { GOATROOF_MS, goatRoofScene } from './goat-roof';
+import { HATCH_MS, hatchScene } from './hatch';
+import { HEN_MS, henScene } from './hen';
+import { LIFTER_MS, lifterScene } from './lifter';
+import { MILKCAT_MS, milkCatScene } from './milk-cat';
+import { MOONWALK_MS, moonwalkScene } from './moonwalk';
+import { PIG_PHASES, pigDive } from './pig-dive';
+import { OWL_MS, owlScene } from './owl';
+import { PERFECT10_MS, perfect10Scene } from './perfect10';
+import { PYRAMID_MS, pyramidScene } from './pyramid';
+import { RABBIT_MS, rabbitScene } from './rabbit-fireworks';
+import { RODEO_MS, rodeoScene } from './rodeo';
+import { ROOSTER_MS, roosterScene } from './rooster';
+import { SHEAR_MS, shearScene } from './shear';
+import { SHEEP_MS, sheepScene } from './sheep';
+import { SURFER_MS, surferScene } from './surfer';
+import { TRACTOR_MS, tractorScene } from './tractor';
+import { TRAMPOLINE_MS, trampolineScene } from './trampoline';
+import { YOGA_MS, yogaScene } from './yoga';
 
-export const DRAWN_SCENES: Readonly<Record<string, SceneFn>> = {
-  pig: (options) => void pigDive(options),
-  cow: cowScene,
-  rabbit: rabbitScene,
+interface DrawnScene {
+  play: SceneFn;
+  /** How long it plays, in ms. */
+  ms: number;
+}
+
+const DRAWN: Readonly<Record<string, DrawnScene>> = {
+  pig: { play: (options) => void pigDive(options), ms: PIG_PHASES.end },
+  hen: { play: henScene, ms: HEN_MS },
+  cow: { play: cowScene, ms: COW_MS },
+  tractor: { play: tractorScene, ms: TRACTOR_MS },
+  sheep: { play: sheepScene, ms: SHEEP_MS },
+  barn: { play: barnScene, ms: BARN_MS },
+  rabbit: { play: rabbitScene, ms: RABBIT_MS },
+  goatroof: { play: goatRoofScene, ms: GOATROOF_MS },
+  moonwalk: { play: moonwalkScene, ms: MOONWALK_MS },
+  hatch: { play: hatchScene, ms: HATCH_MS },
+  ducks: { play: ducksScene, ms: DUCKS_MS },
+  milkcat: { play: milkCatScene, ms: MILKCAT_MS },
+  cannonball: { play: cannonballScene, ms: CANNONBALL_MS },
+  rooster: { play: roosterScene, ms: ROOSTER_MS },
+  bees: { play: beesScene, ms: BEES_MS },
+  collie: { play: collieScene, ms: COLLIE_MS },
+  bowling: { play: bowlingScene, ms: BOWLING_MS },
+  cropcircle: { play: cropCircleScene, ms: CROPCIRCLE_MS },
+  shear: { play: shearScene, ms: SHEAR_MS },
+  donkey: { play: donkeyScene, ms: DONKEY_MS },
+  rodeo: { play: rodeoScene, ms: RODEO_MS },
+  alpaca: { play: alpacaScene, ms: ALPACA_MS },
+  eggaim: { play: eggAimScene, ms: EGGAIM_MS },
+  trampoline: { play: trampolineScene, ms: TRAMPOLINE_MS },
+  surfer: { play: surferScene, ms: SURFER_MS },
+  yoga: { play: yogaScene, ms: YOGA_MS },
+  disco: { play: discoScene, ms: DISCO_MS },
+  lifter: { play: lifterScene, ms: LIFTER_MS },
+  perfect10: { play: perfect10Scene, ms: PERFECT10_MS },
+  owl: { play: owlScene, ms: OWL_MS },
+  pyramid: { play: pyramidScene, ms: PYRAMID_MS },
 };
+
+export const DRAWN_SCENES: Readonly<Record<string, SceneFn>> = Object.fromEntries(Object.entries(DRAWN).map(([key, scene]) => [key, scene.play]));
+
+/** Each drawn scene's duration in ms. */
+export const DRAWN_SCENE_MS: Readonly<Record<string, number>> = Object.fromEntries(Object.entries(DRAWN).map(([key, scene]) => [key, scene.ms]));
