@@ -56,6 +56,7 @@ export const ALLOWED_EDGES = [
   ['chores', 'places'],
   ['chores', 'youth'],
   ['sync', 'animals'],
+  ['sync', 'celebrations'],
   ['sync', 'chores'],
   ['sync', 'documents'],
 ];

@@ -46,7 +46,7 @@ test('every card sits in its group; the filter finds PIN, sync and logo; a group
     farm: ['📍 Locations', '🌱 Pastures: grass condition words', 'Farm'],
     animals: ['✂ Nail / hoof trims', "💊 Medicine - your farm's products", 'Breeds you typed in', 'How the dates work'],
     processing: ['🔪 Processing'],
-    chores: ['Chore times', 'Cheers on this device', '🎉 Celebrations'],
+    chores: ['Chore times', 'Cheers on this device'],
     people: ['Devices', 'Sync phones + PC', 'What we call them', 'People'],
     device: ['Light / Dark mode', 'This device'],
     alerts: ['🩺 Medical entries from helpers', 'Phone alerts'],

@@ -1,5 +1,5 @@
-// Settings, "🎉 Celebrations" (beside "Cheers on this device"): the scenes on offer today as tiles,
-// each switched on or off for this device and playable; the last one again, and a random one.
+// The "🎉 Celebrations" part of the Settings card "Cheers on this device": the scenes on offer today as
+// tiles, each switched on or off for this device and playable; the last one again, and a random one.
 import { shortDate } from '../../core/dates';
 import { $ } from '../../core/kit/dom';
 import { esc } from '../../core/kit/escape';
@@ -43,9 +43,10 @@ export function celebGrid(date: string = celebDay()): string {
   );
 }
 
+/** The section drawn inside "Cheers on this device". */
 export function celebCard(): string {
   return (
-    `<div class="card" id="celebCard"><h2>${esc(CELEB_CARD_TITLE)}</h2>` +
+    `<div id="celebCard"><h3>${esc(CELEB_CARD_TITLE)}</h3>` +
     `<p class="muted">When a kid finishes all of today's chores, or finds the surprise chore, one of these plays at the bottom of the screen. Untick the ones this device shouldn't show.</p>` +
     `<div id="celGrid">${celebGrid()}</div>` +
     `<p><button type="button" class="btn ghost" id="celLast">↻ Play the last one again</button> ` +

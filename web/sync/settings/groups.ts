@@ -16,7 +16,7 @@ export const SETTINGS_GROUPS: readonly SettingsGroup[] = [
     starts: ['Import a pedigree', 'Breeds you typed in', 'How the dates work', '💊 Medicine', '✂ Nail / hoof trims'],
   },
   { key: 'processing', icon: '🔪', title: 'Processing', starts: ['🔪 Processing'] },
-  { key: 'chores', icon: '✔', title: 'Chores & times', starts: ['Chore times', 'Cheers on this device', '🎉 Celebrations'] },
+  { key: 'chores', icon: '✔', title: 'Chores & times', starts: ['Chore times', 'Cheers on this device'] },
   {
     key: 'people',
     icon: '👪',

@@ -3,6 +3,7 @@ import { esc } from '../../core/kit/escape';
 import { $, $$ } from '../../core/kit/dom';
 import { toast } from '../../core/kit/toast';
 import { mountAlarmCheck } from '../../chores';
+import { celebrationsSection, wireCelebrationsSection } from '../../celebrations';
 import { devicePrefs, setDevicePrefs } from '../../core/store/device-prefs';
 
 export const TIMER_CHOICES: readonly { key: 'timerAlarm' | 'timerRepeat' | 'timerSound' | 'timerOnPC'; label: string; fallback: string; options: readonly [string, string][] }[] = [
@@ -26,7 +27,8 @@ export function cheersCard(): string {
   const on = devicePrefs().cheers !== 'off';
   return (
     `<div class="card" id="cheersCard"><h2>Cheers on this device</h2>` +
-    `<label class="chk"><input type="checkbox" id="sCheers"${on ? ' checked' : ''}> 🎉 Cheer when a chore is checked off here - a "Nice work!" line, confetti for ⭐ chores, the last chore of the day and streaks, and when a parent sends a 👍</label></div>`
+    `<label class="chk"><input type="checkbox" id="sCheers"${on ? ' checked' : ''}> 🎉 Cheer when a chore is checked off here - a "Nice work!" line, confetti for ⭐ chores, the last chore of the day and streaks, and when a parent sends a 👍</label>` +
+    `${celebrationsSection()}</div>`
   );
 }
 
@@ -36,6 +38,7 @@ export function wireCheersCard(root: ParentNode): void {
     setDevicePrefs({ cheers: box.checked ? 'on' : 'off' });
     toast('Saved for this device');
   });
+  wireCelebrationsSection(root);
 }
 
 export function timersCard(): string {
