@@ -60,11 +60,11 @@ describe('the done-by dialog', () => {
   });
 
   test.each([
-    ['a ticked part without a time', [{ part: 'pm', time: '' }], ['ann'], 'Pick a time', 'Pick the new time for the evening chores.'],
-    ['nothing ticked', [], ['ann'], 'Which chores?', expect.stringMatching(/^Tick Morning, Afternoon or Evening chores/)],
-    ['no kid', [{ part: 'pm', time: '16:30' }], [], 'Which kids', 'Tick at least one kid.'],
-  ] as const)('refuses %s', (_name, parts, chosen, title, text) => {
-    expect(readDoneByChoice({ parts: [...parts], kids: [...chosen], allKids: 2, note: '' })).toEqual({ ok: false, title, text });
+    ['a ticked part without a time', [{ part: 'pm', time: '' }], ['ann'], 'Pick a time', 'Pick the new time for the evening chores.', 'input[data-dbytime="pm"]'],
+    ['nothing ticked', [], ['ann'], 'Which chores?', expect.stringMatching(/^Tick Morning, Afternoon or Evening chores/), 'input[data-dbytick]:not(:disabled)'],
+    ['no kid', [{ part: 'pm', time: '16:30' }], [], 'Which kids', 'Tick at least one kid.', 'input[data-dbykid]'],
+  ] as const)('refuses %s at its field', (_name, parts, chosen, title, text, field) => {
+    expect(readDoneByChoice({ parts: [...parts], kids: [...chosen], allKids: 2, note: '' })).toEqual({ ok: false, title, text, field });
   });
 
   test('evening to 16:30 for one of two kids; morning later; every kid stores no names', () => {
