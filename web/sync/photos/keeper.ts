@@ -1,13 +1,11 @@
 // Which device keeps which pictures in full: keepers (the PC and parent phones) every picture;
-// other devices the farm map and the pictures of their own person's records.
+// other devices the farm map and the pictures of their own person's animals, check-offs and money entries.
 import { isParentDevice } from '../../core/authority/device-authority';
 import { isWebCopy } from '../../core/bridge';
 import type { AppState } from '../../core/state/app-state';
+import type { Unit } from '../../core/state/unit-types';
 import { devicePrefs } from '../../core/store/device-prefs';
 import { appState, deviceId } from '../../core/store/records';
-
-const PICTURE_IDS_IN_TEXT = /"(p[A-Za-z0-9-]{8,})"/g;
-const PERSON_FIELDS = ['by', 'pid', 'owner', 'who'] as const;
 
 /** This device keeps every picture in full: not in kids mode, not the browser copy, a parent device. */
 export function isKeeper(state: AppState = appState): boolean {
@@ -21,21 +19,35 @@ function devicePerson(state: AppState): string | null {
   return state.devices.get(deviceId())?.pid ?? null;
 }
 
-function mentions(data: Record<string, unknown>, pid: string): boolean {
-  for (const field of PERSON_FIELDS) if (data[field] === pid) return true;
-  return Array.isArray(data.pids) && data.pids.includes(pid);
+function addUnitPictures(kept: Set<string>, unit: Unit): void {
+  for (const id of [unit.photo, unit.idPhoto, unit.idPhoto2]) if (id) kept.add(id);
+  for (const g of unit.gallery) if (g.id) kept.add(g.id);
+  for (const h of unit.health) for (const id of h.photos) if (id) kept.add(id);
 }
 
-/** The pictures a device that isn't a keeper holds in full: the farm map and its person's records' pictures. */
+/**
+ * The pictures a device that isn't a keeper holds in full: the farm map, and for the device's person every
+ * picture of the animals the person owns or names in record-book activities or money entries, the photos of
+ * the person's chore check-offs and of the person's money entries.
+ */
 export function keptHere(state: AppState = appState): Set<string> {
   const kept = new Set<string>();
   const map = state.farm.mapPhoto;
   if (typeof map === 'string' && map) kept.add(map);
   const pid = devicePerson(state);
   if (!pid) return kept;
-  for (const ev of state.log) {
-    if (!mentions(ev.data, pid)) continue;
-    for (const m of JSON.stringify(ev.data).matchAll(PICTURE_IDS_IN_TEXT)) kept.add(m[1]!);
+  const animals = new Set<string>();
+  for (const unit of state.units.values()) if (unit.owner === pid) animals.add(unit.uid);
+  for (const a of state.activities.values()) if (a.pid === pid && a.uid) animals.add(a.uid);
+  for (const m of state.money.values()) {
+    if (m.pid !== pid) continue;
+    if (m.uid) animals.add(m.uid);
+    if (m.photo) kept.add(m.photo);
   }
+  for (const uid of animals) {
+    const unit = state.units.get(uid);
+    if (unit) addUnitPictures(kept, unit);
+  }
+  for (const done of state.choreDone.values()) if (done.by === pid && done.photo) kept.add(done.photo);
   return kept;
 }
