@@ -49,9 +49,9 @@ test('every card sits in its group; the filter finds PIN, sync and logo; a group
     chores: ['Chore times', 'Cheers on this device'],
     people: ['Devices', 'Sync phones + PC', 'What we call them', 'People'],
     device: ['Light / Dark mode', 'This device'],
-    alerts: ['🩺 Medical entries from helpers', 'Phone alerts'],
+    alerts: ['📷 Photos', '🩺 Medical entries from helpers', 'Phone alerts'],
     money: ['Feed tracking', 'Year-end records - where each category goes'],
-    backup: ['Your records are yours', 'Where your records and pictures are kept', 'About'],
+    backup: ['Import from a spreadsheet', 'Your records are yours', 'Where your records and pictures are kept', 'About'],
     other: ['⏱ Chore timers', 'Rules & sources'],
   });
   expect(await page.textContent('#sg-farm summary')).toBe('🏡 Farm & places Locations · Pastures: grass condition words · Farm');

@@ -24,7 +24,7 @@ setVoiceInput({ voiceField, wireVoiceFields, canListen });
 registerService('pendingCameraPhoto', pendingCameraPhoto);
 registerPage('picturesPage', picturesPage);
 registerService('dailyPhotoCleanup', () => dailyPhotoCleanup());
-registerCard('settings', { key: 'photos', order: 60, parentOnly: true, html: photosCardHtml, wire: (root, redraw) => wirePhotosCard(root, () => redraw()) });
+registerCard('settings', { key: 'photos', order: 5, parentOnly: true, html: photosCardHtml, wire: (root, redraw) => wirePhotosCard(root, () => redraw()) });
 registerService('sendPictureDialog', (draft, after) => sendPictureDialog(draft, after));
 registerCard('home', { key: 'photoReview', order: 3, parentOnly: true, html: (state) => photosToReview(state), wire: (root, redraw) => wirePhotosToReview(root, () => redraw()) });
 registerCard('kids', {

@@ -36,6 +36,8 @@ export function onStatusChange(status: SyncStatus, card: CardRedraw): void {
   const old = $(`#${SYNC_CARD_ID}`);
   if (!old) return;
   const fresh = elementFrom(card.html());
+  // A card the Settings filter hides stays hidden when it is drawn again.
+  if (old instanceof HTMLElement && fresh instanceof HTMLElement) fresh.hidden = old.hidden;
   old.replaceWith(fresh);
   card.wire(fresh.parentElement ?? document);
 }
