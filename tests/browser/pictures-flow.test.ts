@@ -185,6 +185,25 @@ test('the home strip: approving puts the head shot on the record, turning one do
   await page.waitForSelector('.photoreview', { state: 'detached' });
 });
 
+test("the child's phone hears the answers: OK'd by the parent, turned down with the reason shown as text", async () => {
+  const line = lineMaker('pa', '2026-12-10T11:00:00Z');
+  const answers = [
+    line('photo.review', { id: 's-old', ok: true, as: 'official', uid: 'bess', by: 'mom', to: 'ann', reason: '' }),
+    line('photo.review', { id: 's-new', ok: false, as: '', uid: 'nan', by: 'mom', to: 'ann', reason: 'Too blurry <b>sorry</b>' }),
+  ];
+  const page = await open('#/today', { ...CHILD, width: 390, extra: [...waitingAndFarmPictures(), ...answers] });
+  await page.waitForSelector('.mysubs');
+  expect(await page.locator('.mysub').allTextContents()).toEqual([
+    ' Tag / tattoo / band - Nan ✗ Not this one: Too blurry <b>sorry</b>',
+    " Official head shot - Bess ✓ OK'd by Mom",
+  ]);
+  expect(await page.locator('.mysubs b').count()).toBe(0);
+  // The farm picture naming Ann is on her own card.
+  await page.waitForSelector('.picsofme');
+  expect(await page.textContent('.picsofme')).toContain('📷 Pictures of me');
+  expect(await page.textContent('.picsofme')).toContain('🧒 Ann · 🐾 Bess · #show');
+});
+
 test('the Farm pictures page filters by person, animal and tag; hostile text shows as text', async () => {
   const page = await open('#/pictures', { ...PARENT, extra: waitingAndFarmPictures() });
   await page.waitForSelector('.picgrid');
