@@ -125,7 +125,7 @@ test("a child's phone sends a head shot with a chosen picture file: one waiting 
   const photo = sent!.data.photo as string;
   expect(readFileSync(join(dist.host!.dataFolder, 'photos', `${photo}.jpg`)).subarray(0, 2)).toEqual(Buffer.from([0xff, 0xd8]));
   await page.waitForSelector('.modal', { state: 'detached' });
-  expect(await toasts(page)).toContain('Sent - a parent will check it');
+  await expect.poll(() => toasts(page)).toContain('Sent - a parent will check it');
   // Nothing went on the record: the head shot waits.
   const state = rebuildState(farm.onDisk());
   expect(state.units.get('bess')!.photo ?? null).toBeNull();
@@ -161,7 +161,7 @@ test('the home strip: approving puts the head shot on the record, turning one do
   let state = rebuildState(farm.onDisk());
   expect(state.units.get('bess')!.photo).toBe('p-head');
   expect(state.photoSubs.get('s-old')!.status).toBe('approved');
-  expect(await toasts(page)).toContain('✓ Done - Ann sees it');
+  await expect.poll(() => toasts(page)).toContain('✓ Done - Ann sees it');
 
   // Turn the tag picture down with a reason.
   await page.waitForFunction(() => document.querySelectorAll('.photoreview [data-review]').length === 1);
@@ -171,6 +171,7 @@ test('the home strip: approving puts the head shot on the record, turning one do
   expect(await page.textContent('.modal h2')).toBe('🏷 Tag / tattoo picture from Ann');
   expect(await page.textContent('#rvTagLine')).toBe('Ann typed: N7 · On the record: N1');
   await page.click('.modal details summary');
+  await page.screenshot({ path: join(shots, 'review-dialog-1100.png') });
   await page.click('#rvWhy');
   await page.keyboard.type('Too blurry <b>sorry</b>');
   await page.click('#rvBack');
@@ -181,7 +182,7 @@ test('the home strip: approving puts the head shot on the record, turning one do
   state = rebuildState(farm.onDisk());
   expect(state.photoSubs.get('s-new')!.status).toBe('declined');
   expect(state.units.get('nan')!.tag).toBe('N1');
-  expect(await toasts(page)).toContain('Sent back to Ann');
+  await expect.poll(() => toasts(page)).toContain('Sent back to Ann');
   await page.waitForSelector('.photoreview', { state: 'detached' });
 });
 
@@ -228,7 +229,7 @@ test('the Farm pictures page filters by person, animal and tag; hostile text sho
   expect(new Set(written(before).map((e) => e.at)).size).toBe(1);
   expect(written(before).map((e) => e.data)).toEqual([{ uid: 'nan', photo: 'p-fun2', keepOld: true }, { photo: 'p-fun2', keep: true }]);
   await expect.poll(() => page.locator('[data-head]').allTextContents()).toEqual(['🏅 Head shot: Bess (B1)']);
-  expect(await toasts(page)).toContain("🏅 Now Nan (N1)'s head shot");
+  await expect.poll(() => toasts(page)).toContain("🏅 Now Nan (N1)'s head shot");
 
   for (const [chip, route, expected] of [
     ['Ann', '#/pictures/p%3Aann', 'At the fair'],
@@ -270,6 +271,7 @@ test('the "📷 Photos" Settings card saves its limits as one batch (unreadable 
   await page.waitForSelector('#photosCard');
   expect(await page.textContent('#photosCard h3')).toBe('📷 Photos');
   expect(await page.inputValue('#phFun')).toBe('10');
+  await page.locator('#photosCard').screenshot({ path: join(shots, 'photos-card-1100.png') });
   const set = async (id: string, text: string) => {
     await page.click(`#${id}`);
     await page.keyboard.press('Control+A');
@@ -283,7 +285,7 @@ test('the "📷 Photos" Settings card saves its limits as one batch (unreadable 
   await page.click('#phSave');
   await expect.poll(() => written(before).map((e) => e.kind)).toEqual(['farm.set']);
   expect(written(before)[0]!.data).toEqual({ photoKeep: { fun: 4, choreDays: 31, otherDays: 0, otherCount: 0 } });
-  expect(await toasts(page)).toContain('Photo limits saved');
+  await expect.poll(() => toasts(page)).toContain('Photo limits saved');
   await expect.poll(() => page.inputValue('#phChore')).toBe('31');
 
   // The record file cannot be written: the failure is shown and nothing is added.
