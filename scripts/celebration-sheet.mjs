@@ -18,8 +18,15 @@ try {
     outdir: dir,
     logLevel: 'warning',
   });
-  writeFileSync(join(dir, 'index.html'), '<!doctype html><html><head><meta charset="utf-8"></head><body style="margin:0;background:#fffaf2;height:700px"><script src="harness.js"></script></body></html>');
-  const browser = await chromium.launch({ executablePath: process.env.BARNLOW_CHROMIUM ?? '/usr/bin/chromium', headless: true, args: ['--no-sandbox', '--disable-gpu'] });
+  writeFileSync(
+    join(dir, 'index.html'),
+    '<!doctype html><html><head><meta charset="utf-8"></head><body style="margin:0;background:#fffaf2;height:700px"><script src="harness.js"></script></body></html>',
+  );
+  const browser = await chromium.launch({
+    executablePath: process.env.BARNLOW_CHROMIUM ?? '/usr/bin/chromium',
+    headless: true,
+    args: ['--no-sandbox', '--disable-gpu'],
+  });
   const context = await browser.newContext({ viewport: { width: 700, height: 700 } });
   const page = await context.newPage();
   await page.clock.install({ time: new Date('2026-11-20T15:00:00Z') });
@@ -38,7 +45,10 @@ try {
     await page.clock.runFor(ms);
   }
   const cells = tiles
-    .map((t) => `<figure><img src="data:image/png;base64,${t.png}"><figcaption>${t.key} · ${t.ms / 2} ms</figcaption></figure>`)
+    .map(
+      (t) =>
+        `<figure><img src="data:image/png;base64,${t.png}"><figcaption>${t.key} · ${t.ms / 2} ms</figcaption></figure>`,
+    )
     .join('');
   const sheet = await context.newPage();
   await sheet.setViewportSize({ width: 1500, height: 600 });
