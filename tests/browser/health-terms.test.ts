@@ -110,7 +110,10 @@ describe('the rules page', () => {
     dist.plantRecords([line('t1', 'terms.ok', { v: 1, by: '<b>Ann</b>' })]);
     const page = await dist.open('#/rules/fda', { width: 1100, height: 500 }, catchLinks);
     await page.waitForSelector('#r-fda');
-    await expect.poll(() => page.evaluate(() => Math.round(document.getElementById('r-fda')!.getBoundingClientRect().top))).toBe(0);
+    // The card stands just below the sticky header, not under it.
+    const belowHeader = () =>
+      page.evaluate(() => document.getElementById('r-fda')!.getBoundingClientRect().top - document.querySelector('header.top')!.getBoundingClientRect().bottom);
+    await expect.poll(async () => { const gap = await belowHeader(); return gap >= 0 && gap < 20; }).toBe(true);
     expect(await page.textContent('#r-terms p.muted')).toMatch(/^Terms version 1\. Agreed by <b>Ann<\/b> on May 1(, 2026)?\.$/);
     expect(await page.locator('#r-terms b:has-text("Ann")').count()).toBe(0);
 
