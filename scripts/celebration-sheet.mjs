@@ -1,5 +1,5 @@
 // Draws every drawn celebration scene at its midpoint (page clock, seeded random) and lays the
-// pictures out on one contact sheet: node scripts/celebration-sheet.mjs [out.png]
+// pictures out on one contact sheet: node scripts/celebration-sheet.mjs [out.png] [key,key,...]
 import { build } from 'esbuild';
 import { chromium } from 'playwright-core';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
@@ -9,6 +9,7 @@ import { pathToFileURL } from 'node:url';
 import { repoRoot } from './version.mjs';
 
 const out = process.argv[2] ?? join(repoRoot, 'build', 'celebration-sheet.png');
+const only = process.argv[3]?.split(',').filter(Boolean);
 const dir = mkdtempSync(join(tmpdir(), 'barnlow-sheet-'));
 try {
   await build({
@@ -35,6 +36,7 @@ try {
   const durations = await page.evaluate(() => window.celebrations.durations);
   const tiles = [];
   for (const [key, ms] of Object.entries(durations)) {
+    if (only && !only.includes(key)) continue;
     await page.evaluate((k) => {
       window.celebrations.seed(7);
       window.celebrations.play(k);

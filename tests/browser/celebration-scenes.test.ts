@@ -216,7 +216,23 @@ const DRAWN_TABLE = [
   { key: 'perfect10', ms: 7600, banner: 'PERFECT 10!' },
   { key: 'owl', ms: 7400, banner: 'WHOO-HOO!' },
   { key: 'pyramid', ms: 7400, banner: 'TEAMWORK!' },
-] as const;
+  // Seasonal
+  { key: 'scarecrow', ms: 7400, banner: 'HIGH FIVE!' },
+  { key: 'pumpkin', ms: 7600, banner: 'BOO-TIFUL!' },
+  { key: 'ghostcow', ms: 7600, banner: 'MOO-HA-HA!' },
+  { key: 'bats', ms: 7800, banner: 'SPOOKTACULAR!', fadesAt: 6600 },
+  { key: 'witchhen', ms: 7600, banner: 'HEN-CHANTING!' },
+  { key: 'tkdisguise', ms: 7400, banner: 'GOBBLE GOBBLE!' },
+  { key: 'tkstrut', ms: 7400, banner: 'STRUT IT!' },
+  { key: 'pie', ms: 7400, banner: 'EASY AS PIE!' },
+  { key: 'leaves', ms: 7600, banner: 'THANK YOU!' },
+  { key: 'sleigh', ms: 7600, banner: 'HO HO HO!' },
+  { key: 'snowman', ms: 7800, banner: 'SNOW-MAZING!' },
+  { key: 'present', ms: 7200, banner: 'SURPRISE!' },
+  { key: 'lights', ms: 7400, banner: 'MERRY & BRIGHT!' },
+  { key: 'countdown', ms: 7800, banner: 'HAPPY NEW YEAR!' },
+  { key: 'partypig', ms: 7400, banner: 'CHEERS TO YOU!' },
+] as const satisfies readonly { key: string; ms: number; banner: string; fadesAt?: number }[];
 
 /** The banner's shown letters; a banner drawn in pieces (class w with data-text: dots, mown squares, herded letters) reads as its text once it has pieces. */
 const bannerShown = (p: Page) =>
@@ -244,7 +260,10 @@ const bannerOverflow = (p: Page) =>
     return worst;
   });
 
-describe.each(DRAWN_TABLE)('$key', ({ key, ms, banner }) => {
+describe.each(DRAWN_TABLE as readonly { key: string; ms: number; banner: string; fadesAt?: number }[])('$key', ({ key, ms, banner, fadesAt }) => {
+  /** When the banner is read: 700 ms before the end, or just before a banner that fades out on its own starts fading. */
+  const readAt = Math.min(ms - 700, (fadesAt ?? ms) - 100);
+
   test('registered, shows its banner inside the stage, plays for its duration and removes its stage', async () => {
     const p = await open();
     expect(await p.evaluate((k) => celebrations.celebKit.scenes.has(k) && celebrations.durations[k], key)).toBe(ms);
@@ -253,7 +272,7 @@ describe.each(DRAWN_TABLE)('$key', ({ key, ms, banner }) => {
     expect(await container(p, 'bcel').count()).toBe(1);
     await p.clock.runFor(Math.round(ms / 2) - 100);
     expect(await p.$eval('.bcel svg', (s) => s.childElementCount)).toBeGreaterThan(0);
-    await p.clock.runFor(ms - 700 - Math.round(ms / 2));
+    await p.clock.runFor(readAt - Math.round(ms / 2));
     expect(await bannerShown(p)).toBe(banner);
     // A letter's box takes in the font's ascent above the ink and its bob: a few pixels of that may reach past the top.
     expect(await bannerOverflow(p)).toBeLessThanOrEqual(4);
@@ -261,7 +280,7 @@ describe.each(DRAWN_TABLE)('$key', ({ key, ms, banner }) => {
     expect(box.left).toBeGreaterThanOrEqual(0);
     expect(box.right).toBeLessThanOrEqual(1100);
     expect(box.bottom).toBeLessThanOrEqual(900);
-    await p.clock.runFor(500);
+    await p.clock.runFor(ms - 200 - readAt);
     expect(await container(p, 'bcel').count()).toBe(1);
     await p.clock.runFor(300);
     expect(await container(p, 'bcel').count()).toBe(0);
@@ -270,7 +289,25 @@ describe.each(DRAWN_TABLE)('$key', ({ key, ms, banner }) => {
   test('a given text replaces the banner', async () => {
     const p = await open();
     await p.evaluate((k) => celebrations.play(k, 'YAY ANN'), key);
-    await p.clock.runFor(ms - 700);
+    await p.clock.runFor(readAt);
     expect(await bannerShown(p)).toBe('YAY ANN');
+  });
+
+  test('reduced motion: one still picture with the banner begun, full opacity, gone 2600 ms later', async () => {
+    const p = await open('reduce');
+    await p.evaluate((k) => celebrations.play(k), key);
+    await p.clock.runFor(100);
+    expect(await container(p, 'bcel').count()).toBe(1);
+    const first = await p.$eval('.bcel', (e) => e.innerHTML);
+    const shown = await bannerShown(p);
+    expect(shown!.length).toBeGreaterThan(0);
+    expect(banner.startsWith(shown!)).toBe(true);
+    await p.clock.runFor(1000);
+    expect(await opacity(p, 'bcel')).toBe(1);
+    expect(await p.$eval('.bcel', (e) => e.innerHTML)).toBe(first);
+    await p.clock.runFor(2600 - 1100 - 50);
+    expect(await container(p, 'bcel').count()).toBe(1);
+    await p.clock.runFor(100);
+    expect(await container(p, 'bcel').count()).toBe(0);
   });
 });

@@ -29,3 +29,16 @@ export function twinkleStars(): string {
 export function twinkle(st: Pick<Stage, 'svg'>, t: number): void {
   st.svg.querySelectorAll('.tw').forEach((star, i) => star.setAttribute('opacity', (0.35 + 0.65 * Math.abs(Math.sin(t / 380 + 1.7 * i))).toFixed(2)));
 }
+
+/** The night of a Halloween scene: its sky panel and a group of class night holding the twinkling stars. */
+export function nightScene(id: string): string {
+  return `${nightSky(id)}<g class="night" opacity="0">${twinkleStars()}</g>`;
+}
+
+/** Fades the sky panel and the night in over the first 500 ms and twinkles the stars. */
+export function showNight(st: Pick<Stage, 'svg'>, t: number): void {
+  const shown = Math.min(1, Math.max(0, t / 500)).toFixed(2);
+  st.svg.querySelector('.sky')?.setAttribute('opacity', shown);
+  st.svg.querySelector('.night')?.setAttribute('opacity', shown);
+  twinkle(st, t);
+}

@@ -1,4 +1,4 @@
-// The scenes that are drawn so far, by catalogue key: only these are offered and picked.
+// The drawn scenes by catalogue key: the kit's registry is filled from here.
 import type { SceneFn } from '../kit/celeb-kit';
 import { COW_MS, cowScene } from './cow';
 import { ALPACA_MS, alpacaScene } from './alpaca';
@@ -31,6 +31,21 @@ import { SURFER_MS, surferScene } from './surfer';
 import { TRACTOR_MS, tractorScene } from './tractor';
 import { TRAMPOLINE_MS, trampolineScene } from './trampoline';
 import { YOGA_MS, yogaScene } from './yoga';
+import { SCARECROW_MS, scarecrowScene } from './scarecrow';
+import { PUMPKIN_MS, pumpkinScene } from './pumpkin';
+import { GHOSTCOW_MS, ghostCowScene } from './ghost-cow';
+import { BATS_MS, batsScene } from './bats';
+import { WITCHHEN_MS, witchHenScene } from './witch-hen';
+import { TKDISGUISE_MS, turkeyDisguiseScene } from './turkey-disguise';
+import { TKSTRUT_MS, turkeyStrutScene } from './turkey-strut';
+import { PIE_MS, pieScene } from './pie';
+import { LEAVES_MS, leavesScene } from './leaves';
+import { SLEIGH_MS, sleighScene } from './sleigh';
+import { SNOWMAN_MS, snowmanScene } from './snowman';
+import { PRESENT_MS, presentScene } from './present';
+import { LIGHTS_MS, lightsScene } from './lights';
+import { COUNTDOWN_MS, countdownScene } from './countdown';
+import { PARTYPIG_MS, partyPigScene } from './party-pig';
 
 interface DrawnScene {
   play: SceneFn;
@@ -45,7 +60,12 @@ const DRAWN: Readonly<Record<string, DrawnScene>> = {
   tractor: { play: tractorScene, ms: TRACTOR_MS },
   sheep: { play: sheepScene, ms: SHEEP_MS },
   barn: { play: barnScene, ms: BARN_MS },
+  scarecrow: { play: scarecrowScene, ms: SCARECROW_MS },
   rabbit: { play: rabbitScene, ms: RABBIT_MS },
+  pumpkin: { play: pumpkinScene, ms: PUMPKIN_MS },
+  ghostcow: { play: ghostCowScene, ms: GHOSTCOW_MS },
+  bats: { play: batsScene, ms: BATS_MS },
+  witchhen: { play: witchHenScene, ms: WITCHHEN_MS },
   goatroof: { play: goatRoofScene, ms: GOATROOF_MS },
   moonwalk: { play: moonwalkScene, ms: MOONWALK_MS },
   hatch: { play: hatchScene, ms: HATCH_MS },
@@ -70,6 +90,16 @@ const DRAWN: Readonly<Record<string, DrawnScene>> = {
   perfect10: { play: perfect10Scene, ms: PERFECT10_MS },
   owl: { play: owlScene, ms: OWL_MS },
   pyramid: { play: pyramidScene, ms: PYRAMID_MS },
+  tkdisguise: { play: turkeyDisguiseScene, ms: TKDISGUISE_MS },
+  tkstrut: { play: turkeyStrutScene, ms: TKSTRUT_MS },
+  pie: { play: pieScene, ms: PIE_MS },
+  leaves: { play: leavesScene, ms: LEAVES_MS },
+  sleigh: { play: sleighScene, ms: SLEIGH_MS },
+  snowman: { play: snowmanScene, ms: SNOWMAN_MS },
+  present: { play: presentScene, ms: PRESENT_MS },
+  lights: { play: lightsScene, ms: LIGHTS_MS },
+  countdown: { play: countdownScene, ms: COUNTDOWN_MS },
+  partypig: { play: partyPigScene, ms: PARTYPIG_MS },
 };
 
 export const DRAWN_SCENES: Readonly<Record<string, SceneFn>> = Object.fromEntries(Object.entries(DRAWN).map(([key, scene]) => [key, scene.play]));
