@@ -232,6 +232,16 @@ const DRAWN_TABLE = [
   { key: 'lights', ms: 7400, banner: 'MERRY & BRIGHT!' },
   { key: 'countdown', ms: 7800, banner: 'HAPPY NEW YEAR!' },
   { key: 'partypig', ms: 7400, banner: 'CHEERS TO YOU!' },
+  // Farm Games
+  { key: 'fghurdles', ms: 7400, banner: 'OVER THE TOP!' },
+  { key: 'fgsprint', ms: 7400, banner: 'BY A BEAK!' },
+  { key: 'fghighjump', ms: 7400, banner: 'SKY HIGH!' },
+  { key: 'fgput', ms: 7400, banner: 'WORLD RECORD!' },
+  { key: 'fgpodium', ms: 7600, banner: 'GOLD MEDAL DAY!' },
+  { key: 'fgsynchro', ms: 7600, banner: 'PERFECT SYNC!' },
+  { key: 'fgrelay', ms: 7600, banner: 'TEAMWORK WINS!' },
+  { key: 'fgcurling', ms: 7400, banner: 'RIGHT ON TARGET!' },
+  { key: 'fglongjump', ms: 7400, banner: 'WHAT A LEAP!' },
 ] as const satisfies readonly { key: string; ms: number; banner: string; fadesAt?: number }[];
 
 /** The banner's shown letters; a banner drawn in pieces (class w with data-text: dots, mown squares, herded letters) reads as its text once it has pieces. */

@@ -38,6 +38,14 @@ export const beesScene: SceneFn = (options = {}) => {
   const written = plan.map(() => 0);
   const parts = K.particles(st.q('.parts')!);
   const at = moments();
+  /** Draws bee i's honey dots up to (not including) point `reach` of its run; answers reach. */
+  const writeUpTo = (i: number, reach: number): number => {
+    for (; written[i]! < reach; written[i]!++) {
+      const pt = plan[i]![written[i]!]!;
+      el('circle', { cx: pt.x.toFixed(1), cy: pt.y.toFixed(1), r: 2.3, fill: '#ff9a1f' }, writing);
+    }
+    return reach;
+  };
   K.play(st.wrap, BEES_MS, (t, dt) => {
     plan.forEach((run, i) => {
       const bee = flyers[i]!;
@@ -54,15 +62,13 @@ export const beesScene: SceneFn = (options = {}) => {
         x = K.lerp(HIVE.x, first.x, p);
         y = K.lerp(HIVE.y - 10, first.y, p) - Math.sin(p * Math.PI) * 30;
       } else if (t < start + fly + WRITE_MS) {
-        const reach = Math.min(run.length, Math.floor(((t - start - fly) / WRITE_MS) * run.length) + 1);
-        for (; written[i]! < reach; written[i]!++) {
-          const pt = run[written[i]!]!;
-          el('circle', { cx: pt.x.toFixed(1), cy: pt.y.toFixed(1), r: 2.3, fill: '#ff9a1f' }, writing);
-        }
+        const reach = writeUpTo(i, Math.min(run.length, Math.floor(((t - start - fly) / WRITE_MS) * run.length) + 1));
         const here = run[reach - 1]!;
         x = here.x;
         y = here.y - 4;
       } else {
+        // A frame that comes after the bee's run (the one still of reduced motion) finds the run written.
+        writeUpTo(i, run.length);
         const p = K.inn(K.seg(t, start + fly + WRITE_MS, start + fly + WRITE_MS + 1200));
         x = K.lerp(last.x, AWAY.x, p);
         y = K.lerp(last.y, AWAY.y, p);

@@ -46,6 +46,15 @@ import { PRESENT_MS, presentScene } from './present';
 import { LIGHTS_MS, lightsScene } from './lights';
 import { COUNTDOWN_MS, countdownScene } from './countdown';
 import { PARTYPIG_MS, partyPigScene } from './party-pig';
+import { FGHURDLES_MS, fgHurdlesScene } from './fg-hurdles';
+import { FGSPRINT_MS, fgSprintScene } from './fg-sprint';
+import { FGHIGHJUMP_MS, fgHighJumpScene } from './fg-high-jump';
+import { FGPUT_MS, fgPutScene } from './fg-put';
+import { FGPODIUM_MS, fgPodiumScene } from './fg-podium';
+import { FGSYNCHRO_MS, fgSynchroScene } from './fg-synchro';
+import { FGRELAY_MS, fgRelayScene } from './fg-relay';
+import { FGCURLING_MS, fgCurlingScene } from './fg-curling';
+import { FGLONGJUMP_MS, fgLongJumpScene } from './fg-long-jump';
 
 interface DrawnScene {
   play: SceneFn;
@@ -100,6 +109,15 @@ const DRAWN: Readonly<Record<string, DrawnScene>> = {
   lights: { play: lightsScene, ms: LIGHTS_MS },
   countdown: { play: countdownScene, ms: COUNTDOWN_MS },
   partypig: { play: partyPigScene, ms: PARTYPIG_MS },
+  fghurdles: { play: fgHurdlesScene, ms: FGHURDLES_MS },
+  fgsprint: { play: fgSprintScene, ms: FGSPRINT_MS },
+  fghighjump: { play: fgHighJumpScene, ms: FGHIGHJUMP_MS },
+  fgput: { play: fgPutScene, ms: FGPUT_MS },
+  fgpodium: { play: fgPodiumScene, ms: FGPODIUM_MS },
+  fgsynchro: { play: fgSynchroScene, ms: FGSYNCHRO_MS },
+  fgrelay: { play: fgRelayScene, ms: FGRELAY_MS },
+  fgcurling: { play: fgCurlingScene, ms: FGCURLING_MS },
+  fglongjump: { play: fgLongJumpScene, ms: FGLONGJUMP_MS },
 };
 
 export const DRAWN_SCENES: Readonly<Record<string, SceneFn>> = Object.fromEntries(Object.entries(DRAWN).map(([key, scene]) => [key, scene.play]));
