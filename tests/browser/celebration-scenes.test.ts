@@ -184,9 +184,20 @@ test('words: three letters show at 0, 70 and 140 ms', async () => {
   expect(shown).toEqual([1, 2, 3]);
 });
 
-// The everyday, seasonal, Farm Games and city scenes that are drawn: each is registered under its
-// key, shows its banner (in a group of class w) inside the stage, plays for its duration on the page
-// clock without an error and removes its stage at its end. A given text replaces the banner.
+// The everyday, seasonal, Farm Games and city scenes: each is registered under its key, shows its
+// banner (in a group of class w) inside the stage, plays for its duration on the page clock without
+// an error and removes its stage at its end. A given text replaces the banner. Under reduced motion
+// each shows one still with its banner begun and is gone 2600 ms later.
+interface DrawnRow {
+  key: string;
+  ms: number;
+  banner: string;
+  /** A banner that fades out on its own from this moment. */
+  fadesAt?: number;
+  /** A banner placed on the stage's top edge. */
+  overTop?: boolean;
+}
+
 const DRAWN_TABLE = [
   { key: 'hen', ms: 6800, banner: 'WAY TO GO!' },
   { key: 'tractor', ms: 7200, banner: 'GREAT JOB!' },
@@ -242,7 +253,17 @@ const DRAWN_TABLE = [
   { key: 'fgrelay', ms: 7600, banner: 'TEAMWORK WINS!' },
   { key: 'fgcurling', ms: 7400, banner: 'RIGHT ON TARGET!' },
   { key: 'fglongjump', ms: 7400, banner: 'WHAT A LEAP!' },
-] as const satisfies readonly { key: string; ms: number; banner: string; fadesAt?: number }[];
+  // City
+  { key: 'urooftop', ms: 7400, banner: 'GROWING UP!' },
+  { key: 'ubalcony', ms: 7400, banner: 'BALCONY BOSS!' },
+  { key: 'ubike', ms: 7400, banner: 'FRESH DELIVERY!' },
+  { key: 'ucommunity', ms: 7600, banner: 'GROW TOGETHER!' },
+  { key: 'ubees', ms: 7400, banner: 'SWEET CITY!' },
+  { key: 'uwindow', ms: 7400, banner: 'HERB-ULOUS!' },
+  { key: 'ucrosswalk', ms: 7600, banner: 'CROSSED IT OFF!' },
+  // Its banner's line is at y 18, on the stage's top edge: the letters stand partly above the stage.
+  { key: 'uvertical', ms: 7600, banner: 'LETTUCE CELEBRATE!', overTop: true },
+] as const satisfies readonly DrawnRow[];
 
 /** The banner's shown letters; a banner drawn in pieces (class w with data-text: dots, mown squares, herded letters) reads as its text once it has pieces. */
 const bannerShown = (p: Page) =>
@@ -256,21 +277,21 @@ const bannerShown = (p: Page) =>
       .replace(/\u00a0/g, ' ');
   });
 
-/** Every shown banner letter's box inside the stage on screen: how far the worst one reaches outside. */
-const bannerOverflow = (p: Page) =>
-  p.$eval('.bcel', (stage) => {
+/** Every shown banner letter's box inside the stage on screen: how far the worst one reaches outside (above it too unless overTop). */
+const bannerOverflow = (p: Page, overTop = false) =>
+  p.$eval('.bcel', (stage, overTop) => {
     const svg = stage.querySelector('svg')!;
     const frame = stage.getBoundingClientRect();
     let worst = 0;
     for (const t of svg.querySelectorAll('.w text')) {
       if (t.getAttribute('opacity') === '0') continue;
       const r = t.getBoundingClientRect();
-      worst = Math.max(worst, frame.left - r.left, r.right - frame.right, frame.top - r.top, r.bottom - frame.bottom);
+      worst = Math.max(worst, frame.left - r.left, r.right - frame.right, overTop ? 0 : frame.top - r.top, r.bottom - frame.bottom);
     }
     return worst;
-  });
+  }, overTop);
 
-describe.each(DRAWN_TABLE as readonly { key: string; ms: number; banner: string; fadesAt?: number }[])('$key', ({ key, ms, banner, fadesAt }) => {
+describe.each(DRAWN_TABLE as readonly DrawnRow[])('$key', ({ key, ms, banner, fadesAt, overTop }) => {
   /** When the banner is read: 700 ms before the end, or just before a banner that fades out on its own starts fading. */
   const readAt = Math.min(ms - 700, (fadesAt ?? ms) - 100);
 
@@ -285,7 +306,7 @@ describe.each(DRAWN_TABLE as readonly { key: string; ms: number; banner: string;
     await p.clock.runFor(readAt - Math.round(ms / 2));
     expect(await bannerShown(p)).toBe(banner);
     // A letter's box takes in the font's ascent above the ink and its bob: a few pixels of that may reach past the top.
-    expect(await bannerOverflow(p)).toBeLessThanOrEqual(4);
+    expect(await bannerOverflow(p, overTop)).toBeLessThanOrEqual(4);
     const box = await p.$eval('.bcel svg', (s) => s.getBoundingClientRect().toJSON() as DOMRect);
     expect(box.left).toBeGreaterThanOrEqual(0);
     expect(box.right).toBeLessThanOrEqual(1100);

@@ -33,3 +33,10 @@ export function citySkyline(base = 210, seed = 1): string {
 export const TOMATOES = [-8, 0, 8].map((x, i) => `<circle cx="${x}" cy="${i === 1 ? -5 : 0}" r="5" fill="#e24a3a"/>`).join('');
 export const CARROT = '<path d="M0 0 l4 -18 l4 18 z" fill="#f08a24"/><path d="M4 -18 l-3 -6 M4 -18 l0 -7 M4 -18 l3 -6" stroke="#3c8a3a" stroke-width="2"/>';
 export const GREENS = '<circle cx="-5" cy="0" r="6" fill="#5aa34a"/><circle cx="5" cy="0" r="6" fill="#4a9a3c"/><circle cx="0" cy="-5" r="6" fill="#6ab85a"/>';
+
+/** The colour a share p of the way from one "#rrggbb" colour to another. */
+export function mixColour(from: string, to: string, p: number): string {
+  const channel = (c: string, i: number): number => parseInt(c.slice(1 + 2 * i, 3 + 2 * i), 16);
+  const k = Math.min(1, Math.max(0, p));
+  return `#${[0, 1, 2].map((i) => Math.round(channel(from, i) + (channel(to, i) - channel(from, i)) * k).toString(16).padStart(2, '0')).join('')}`;
+}

@@ -55,6 +55,14 @@ import { FGSYNCHRO_MS, fgSynchroScene } from './fg-synchro';
 import { FGRELAY_MS, fgRelayScene } from './fg-relay';
 import { FGCURLING_MS, fgCurlingScene } from './fg-curling';
 import { FGLONGJUMP_MS, fgLongJumpScene } from './fg-long-jump';
+import { UROOFTOP_MS, uRooftopScene } from './u-rooftop';
+import { UBALCONY_MS, uBalconyScene } from './u-balcony';
+import { UBIKE_MS, uBikeScene } from './u-bike';
+import { UCOMMUNITY_MS, uCommunityScene } from './u-community';
+import { UBEES_MS, uBeesScene } from './u-bees';
+import { UWINDOW_MS, uWindowScene } from './u-window';
+import { UCROSSWALK_MS, uCrosswalkScene } from './u-crosswalk';
+import { UVERTICAL_MS, uVerticalScene } from './u-vertical';
 
 interface DrawnScene {
   play: SceneFn;
@@ -118,6 +126,14 @@ const DRAWN: Readonly<Record<string, DrawnScene>> = {
   fgrelay: { play: fgRelayScene, ms: FGRELAY_MS },
   fgcurling: { play: fgCurlingScene, ms: FGCURLING_MS },
   fglongjump: { play: fgLongJumpScene, ms: FGLONGJUMP_MS },
+  urooftop: { play: uRooftopScene, ms: UROOFTOP_MS },
+  ubalcony: { play: uBalconyScene, ms: UBALCONY_MS },
+  ubike: { play: uBikeScene, ms: UBIKE_MS },
+  ucommunity: { play: uCommunityScene, ms: UCOMMUNITY_MS },
+  ubees: { play: uBeesScene, ms: UBEES_MS },
+  uwindow: { play: uWindowScene, ms: UWINDOW_MS },
+  ucrosswalk: { play: uCrosswalkScene, ms: UCROSSWALK_MS },
+  uvertical: { play: uVerticalScene, ms: UVERTICAL_MS },
 };
 
 export const DRAWN_SCENES: Readonly<Record<string, SceneFn>> = Object.fromEntries(Object.entries(DRAWN).map(([key, scene]) => [key, scene.play]));

@@ -2,7 +2,7 @@
 // streamers fly, and she turns round.
 import { celebKit as K, type SceneFn } from '../kit/celeb-kit';
 import { pigFigure } from '../pieces/farm-figures';
-import { moments, within } from '../pieces/beats';
+import { floatingWord, moments, within } from '../pieces/beats';
 import { bannerWords, groundShadow } from '../pieces/motion';
 
 export const PARTYPIG_MS = 7400;
@@ -38,7 +38,7 @@ export const partyPigScene: SceneFn = (options = {}) => {
     for (const ms of TOOTS) {
       if (!at(t, ms)) continue;
       parts.burst(26, x + 100, HOME.y - 20, { power: 6, dir: -Math.PI / 4, spread: 1.6 });
-      parts.add({ x: x + 96, y: HOME.y - 50, vx: 0.6, vy: -1, g: 0, kind: 'TOOT!', color: '#b5179e', size: 16, rot: 0, vr: 0, vf: 0, flip: 0, life: 900, fade: 300 });
+      floatingWord(parts, 'TOOT!', x + 96, HOME.y - 50, '#b5179e', 16, 900, 0.6);
     }
     if (within(t, 3200, 3260)) {
       for (let i = 0; i < 20; i++) parts.add({ x: K.rnd(10, 390), y: K.rnd(10, 30), vy: K.rnd(0.5, 1.5), g: 0.02, sway: 1.2, kind: 'straw', color: K.pick(K.COLORS), size: K.rnd(14, 22), life: 3200, fade: 600 });

@@ -2,7 +2,7 @@
 // four presents drop out and bounce in the snow.
 import { celebKit as K, type SceneFn } from '../kit/celeb-kit';
 import { goatFigure } from '../pieces/farm-figures';
-import { chance, moments, within } from '../pieces/beats';
+import { chance, floatingWord, moments, within } from '../pieces/beats';
 import { bannerWords, groundShadow } from '../pieces/motion';
 import { snowflake } from '../pieces/snow';
 import { shapedParticle } from '../pieces/shaped-particle';
@@ -53,7 +53,7 @@ export const sleighScene: SceneFn = (options = {}) => {
         `<rect x="-7" y="-7" width="14" height="14" fill="${WRAPS[i]}"/><path d="M0 -7 v14 M-7 0 h14" stroke="#ffd23f" stroke-width="2.5"/>`,
       );
     });
-    if (within(t, 2400, 4400) && chance(0.08)) parts.add({ x: x + 110, y: y - 20, vx: K.rnd(-0.5, 0.5), vy: -0.8, g: 0, kind: 'jingle!', color: '#ffd23f', size: 14, rot: 0, vr: 0, vf: 0, flip: 0, life: 1000, fade: 400 });
+    if (within(t, 2400, 4400) && chance(0.08)) floatingWord(parts, 'jingle!', x + 110, y - 20, '#ffd23f', 14, 1000, K.rnd(-0.5, 0.5));
     if (chance(0.3)) snowflake(parts, 0.8);
     if (t >= 3600) banner.update(t - 3600);
     parts.update(dt);
