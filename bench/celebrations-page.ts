@@ -6,7 +6,7 @@ import { seededRandom, setRandomSource } from '../web/celebrations/kit/random';
 import { DRAWN_SCENES } from '../web/celebrations/scenes/drawn-scenes';
 
 /** The scenes with the most elements and particles on screen at once (from a run with --all). */
-const HEAVIEST = ['cow', 'bats', 'countdown', 'scarecrow', 'bees', 'cropcircle', 'rabbit', 'leaves', 'sleigh', 'ubees'];
+const HEAVIEST = ['cow', 'rabbit', 'bees', 'cropcircle', 'countdown', 'leaves', 'ubees', 'scarecrow', 'sleigh', 'snowman'];
 const BUDGET_MS = 16;
 
 for (const [key, scene] of Object.entries(DRAWN_SCENES)) celebKit.scenes.set(key, scene);

@@ -6,5 +6,7 @@ import { runBundled } from './bundle-run.mjs';
 
 const args = process.argv.slice(2);
 const listed = args.includes('--scenes') ? args[args.indexOf('--scenes') + 1] : undefined;
-process.env.BARNLOW_CELEB_BENCH = JSON.stringify(args.includes('--all') ? { all: true, plays: 1 } : { scenes: listed?.split(',').filter(Boolean), plays: 3 });
+process.env.BARNLOW_CELEB_BENCH = JSON.stringify(
+  args.includes('--all') ? { all: true, plays: 1 } : { scenes: listed?.split(',').filter(Boolean), plays: 3 },
+);
 await runBundled('celebrations-chromium.ts');
