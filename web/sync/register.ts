@@ -40,7 +40,8 @@ import { onPhoneAgent } from './card/card-text';
 import { fetchPhotoNow, photoStatus, syncPhotos } from './photos/photo-sync';
 import { isKeeper } from './photos/keeper';
 import { storageCard } from './photos/storage-card';
-import { setPictureStep } from './run/run-steps';
+import { onSitStep, setPictureStep } from './run/run-steps';
+import { sitterStep } from './sitter/sitter-step';
 
 registerPage('settingsPage', settingsPage);
 
@@ -96,6 +97,7 @@ registerService('syncNow', syncNow);
 registerService('startSync', startSync);
 registerService('fetchPhotoNow', fetchPhotoNow);
 setPictureStep(syncPhotos, () => isKeeper());
+onSitStep(sitterStep);
 registerService('setSyncVersion', setSyncVersion);
 registerService('startBackgroundConfig', startBackgroundConfig);
 registerService('recordThisDevice', (version) => void recordThisDevice(version));
