@@ -3,7 +3,7 @@
 // relay keeps) and seals its reports into the link's inbox. The relay answers a sitter's page
 // elsewhere, so this client reads and writes the relay's own database, as that page's requests would.
 import { execFileSync } from 'node:child_process';
-import { createHash, webcrypto } from 'node:crypto';
+import { createHash } from 'node:crypto';
 import { SITTER_PROOF_PREFIX } from '../../web/sync/sitter/link-secrets';
 
 const SALT = 'heron-paddocks-v2';
@@ -28,8 +28,8 @@ export interface SitterAddress {
 }
 
 async function keyOf(secret: string, pin: string): Promise<CryptoKey> {
-  const base = await webcrypto.subtle.importKey('raw', encoder.encode(`${secret}|${pin}`), 'PBKDF2', false, ['deriveKey']);
-  return webcrypto.subtle.deriveKey(
+  const base = await crypto.subtle.importKey('raw', encoder.encode(`${secret}|${pin}`), 'PBKDF2', false, ['deriveKey']);
+  return crypto.subtle.deriveKey(
     { name: 'PBKDF2', hash: 'SHA-256', salt: encoder.encode(SALT), iterations: 120_000 },
     base,
     { name: 'AES-GCM', length: 256 },
@@ -49,7 +49,7 @@ export async function openGuide(at: SitterAddress, pin: string): Promise<Record<
   const link = storedLink(at);
   if (!link) throw new Error('no guide on the relay');
   if (hex(hex(`${SITTER_PROOF_PREFIX}${at.secret}|${pin}`)) !== link.ph) return null;
-  const plain = await webcrypto.subtle.decrypt(
+  const plain = await crypto.subtle.decrypt(
     { name: 'AES-GCM', iv: Buffer.from(link.iv, 'base64') },
     await keyOf(at.secret, pin),
     Buffer.from(link.data, 'base64'),
@@ -61,8 +61,8 @@ export async function openGuide(at: SitterAddress, pin: string): Promise<Record<
 export async function postReports(at: SitterAddress, pin: string, reports: Record<string, unknown>[], options: { itemId?: (r: Record<string, unknown>) => string } = {}): Promise<void> {
   const key = await keyOf(at.secret, pin);
   for (const [n, report] of reports.entries()) {
-    const iv = webcrypto.getRandomValues(new Uint8Array(12));
-    const sealed = await webcrypto.subtle.encrypt({ name: 'AES-GCM', iv }, key, encoder.encode(JSON.stringify(report)));
+    const iv = crypto.getRandomValues(new Uint8Array(12));
+    const sealed = await crypto.subtle.encrypt({ name: 'AES-GCM', iv }, key, encoder.encode(JSON.stringify(report)));
     const id = options.itemId ? options.itemId(report) : String(report.id);
     sql(
       at.database,
