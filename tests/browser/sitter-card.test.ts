@@ -76,6 +76,7 @@ async function openSettings(): Promise<void> {
 }
 
 async function shot(name: string): Promise<void> {
+  await page.evaluate(() => document.querySelectorAll('.toast').forEach((t) => t.remove()));
   await card().scrollIntoViewIfNeeded();
   await card().screenshot({ path: join(shots, `${name}-1100.png`) });
   await page.setViewportSize({ width: 390, height: 844 });
@@ -146,7 +147,7 @@ test('a parent makes, sends, edits, unlocks and stops a sitter link; the sitter 
   await card().getByRole('button', { name: 'Edit' }).click();
   await page.locator('#sitName').fill('Jordan');
   await page.locator('[data-sit-perm="animals"]').uncheck();
-  await page.getByRole('button', { name: 'Save' }).click();
+  await page.locator('#mSave').click();
   await page.waitForSelector('.toast >> text=Saved');
   const edited = sitterLinks().at(-1)!;
   expect(edited.data).toMatchObject({ sid, name: 'Jordan', perms: { animals: false } });

@@ -4,7 +4,7 @@
 // elsewhere, so this client reads and writes the relay's own database, as that page's requests would.
 import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
-import { SITTER_PROOF_PREFIX } from '../../web/sync/sitter/link-secrets';
+import { SITTER_PROOF_PREFIX } from '../../web/sync/sitter/sitter-proof';
 
 const SALT = 'heron-paddocks-v2';
 const encoder = new TextEncoder();

@@ -1,11 +1,7 @@
-// A sitter link's own secrets: its id, its secret, its PIN, its address and the proof the relay checks.
-import { sha256Hex } from '../relay/digests';
+// A sitter link's own secrets: its id, its secret, its PIN, and the address the sitter opens.
 
 /** The sitter's web page (outside the program); the link's id and secret follow "#". */
 export const SITTER_PAGE: string = __SITTER_PAGE__;
-
-/** Fixed prefix of the sitter proof, the same in every copy of the program. */
-export const SITTER_PROOF_PREFIX = 'wbq-sitter-proof1|';
 
 function base64Url(bytes: Uint8Array): string {
   let text = '';
@@ -38,7 +34,3 @@ export function sitterLinkUrl(sid: string, secret: string): string {
   return `${SITTER_PAGE}#${sid}.${secret}`;
 }
 
-/** What the relay keeps to check a PIN: the sitter proof hashed once more. */
-export async function sitterProofHash(secret: string, pin: string): Promise<string> {
-  return sha256Hex(await sha256Hex(`${SITTER_PROOF_PREFIX}${secret}|${pin}`));
-}

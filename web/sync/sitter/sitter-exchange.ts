@@ -12,7 +12,7 @@ import type { RelayTarget } from '../relay/request';
 import { sitCall } from '../relay/request';
 import { guidePictures } from './guide-pictures';
 import { guideStamp } from './guide-stamp';
-import { sitterProofHash } from './link-secrets';
+import { sitterProofHash } from './sitter-proof';
 import { reportPicture } from './report-picture';
 import { sitterReportEvents } from './report-events';
 import { addSkipped, noteGuidePut, noteLock } from './sitter-books';
