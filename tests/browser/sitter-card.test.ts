@@ -112,6 +112,7 @@ test('a parent makes, sends, edits, unlocks and stops a sitter link; the sitter 
   expect(await okNotice('Check the form')).toContain('Type the first and last day (MM/DD/YYYY)');
   await page.locator('#sitTo').fill(await page.locator('#sitFrom').inputValue());
   await page.locator('[data-sit-pid="kid-ada"]').check();
+  await page.locator('.modal .mbox').screenshot({ path: join(shots, 'form-1100.png') });
   await page.getByRole('button', { name: 'Make the link' }).click();
   const pinNotice = await okNotice('The PIN');
   const made = sitterLinks();
