@@ -7,6 +7,7 @@ import { readFileSync } from 'node:fs';
 import { dropMemoryStorage, useMemoryStorage } from '../memory-storage';
 import { fetchTrusting } from '../trusting-fetch';
 import { startRelay, type LoopbackRelay } from '../../../browser/support/relay';
+import { eventIdsOnRelay } from '../relay-events';
 import { inboxIds, lockLink, openGuide, postReports, storedLink, type SitterAddress } from '../../../support/sitter-client';
 
 vi.mock('../../../../web/core/kit/trouble-log', () => ({ troubleLog: vi.fn() }));
@@ -92,20 +93,6 @@ async function farmWithLink(perms: Record<string, boolean> = {}): Promise<Sitter
 
 const config = () => sync.syncConfig()!;
 
-/** The ids of every event the relay holds for the farm, opened with the farm key. */
-async function onRelay(): Promise<string[]> {
-  const ids: string[] = [];
-  let since = 0;
-  for (;;) {
-    const reply = await sync.syncRequest(config(), 'pull', { since: String(since) });
-    for (const batch of reply.batches as { items: { iv: string; data: string }[] }[]) {
-      for (const item of batch.items) ids.push((JSON.parse(await sync.unlock(config().key, item.iv, item.data)) as { id: string }).id);
-    }
-    if (!reply.more) return ids;
-    since = reply.last as number;
-  }
-}
-
 describe('the guide', () => {
   test('goes up sealed; the sitter opens it with the PIN only, and it holds what the link allows', async () => {
     const at = await farmWithLink();
@@ -184,7 +171,7 @@ describe('reports', () => {
     expect(inboxIds(at)).toEqual([]);
     // The next run sends them on, so the other parent copies get them too.
     await sync.syncNow();
-    const sent = await onRelay();
+    const sent = await eventIdsOnRelay(config());
     expect(sent).toEqual(expect.arrayContaining(['sit-rep-done01-0', 'sit-rep-done01-1', 'sit-rep-feed01-0', 'sit-rep-prob01-0']));
     // Collected again (say sit.done had failed), the same reports add nothing.
     await postReports(at, PIN, [{ id: 'rep-done01', at: now, date: today(), t: 'done', cid: 'c-hens', eggs: 9 }]);
