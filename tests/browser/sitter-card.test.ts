@@ -4,7 +4,7 @@
 // record file is read back after each step. Screenshots of the card at 1100 and 390 px go to the
 // test's temporary folder.
 import { afterAll, beforeAll, expect, test } from 'vitest';
-import { mkdirSync, mkdtempSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import type { Browser, BrowserContext, Page } from 'playwright-core';
@@ -102,6 +102,13 @@ test('a parent makes, sends, edits, unlocks and stops a sitter link; the sitter 
   await shot('no-sync');
 
   expect(await inPageOf(page, `await pages.startFarm(arg); return 1;`, relay.url)).toBe(1);
+  // Oak comes with a photo, which the guide carries small.
+  await inPageOf(page, `
+    const canvas = document.createElement('canvas'); canvas.width = 1200; canvas.height = 900;
+    const g = canvas.getContext('2d'); g.fillStyle = '#c84'; g.fillRect(0, 0, 1200, 900);
+    const id = await pages.savePicture(canvas.toDataURL('image/jpeg', 0.9));
+    await pages.appendEvents({ kind: 'unit.add', data: { uid: 'g-oak', species: 'goat', sex: 'M', name: 'Oak', photo: id } });
+    return id;`);
   await openSettings();
 
   // Make a link: the form's refusals first, then a good one.
@@ -139,7 +146,10 @@ test('a parent makes, sends, edits, unlocks and stops a sitter link; the sitter 
   expect(await openGuide(at, pin === '1000' ? '1001' : '1000')).toBeNull();
   const guide = await openGuide(at, pin);
   expect(guide).toMatchObject({ sitter: 'Jordan <b>', farm: 'Willowbrook Hollow', people: [{ pid: 'kid-ada', name: 'Ada' }] });
-  expect((guide!.animals as { uid: string }[]).map((a) => a.uid)).toEqual(['g-butter']);
+  const animals = guide!.animals as { uid: string; photo: string | null }[];
+  expect(animals.map((a) => a.uid).sort()).toEqual(['g-butter', 'g-oak']);
+  expect(animals.find((a) => a.uid === 'g-butter')!.photo).toBeNull();
+  expect(animals.find((a) => a.uid === 'g-oak')!.photo).toMatch(/^data:image\/jpeg;base64,\/9j\//);
   for (const plain of ['Willowbrook Hollow', 'Buttercup', 'Feed the hens', secret]) expect(relay.storedBytes()).not.toContain(plain);
   await expect.poll(() => card().innerText()).toContain('Running');
   await shot('running');
@@ -161,9 +171,13 @@ test('a parent makes, sends, edits, unlocks and stops a sitter link; the sitter 
   lockLink(at, Date.now() + 20 * 60_000);
   const today = await inPageOf<string>(page, 'return pages.appState.sitLinks.get(arg).from;', sid);
   const now = new Date().toISOString();
+  const png = await inPageOf<string>(page, `
+    const canvas = document.createElement('canvas'); canvas.width = 2000; canvas.height = 1500;
+    const g = canvas.getContext('2d'); g.fillStyle = '#2a6'; g.fillRect(0, 0, 2000, 1500);
+    return canvas.toDataURL('image/png');`);
   await postReports(at, pin, [
     { id: 'rep-feed01', at: now, date: today, t: 'feed', fid: 'f-layer', amount: 3, note: '<script>x</script>' },
-    { id: 'rep-done01', at: now, date: today, t: 'done', cid: 'c-hens', eggs: 7 },
+    { id: 'rep-done01', at: now, date: today, t: 'done', cid: 'c-hens', eggs: 7, photo: png },
     { id: 'rep-late01', at: now, date: '2031-01-01', t: 'feed', fid: 'f-layer', amount: 1 },
   ]);
   await inPageOf(page, 'await pages.syncNow(); return 1;');
@@ -172,6 +186,12 @@ test('a parent makes, sends, edits, unlocks and stops a sitter link; the sitter 
   const bySitter = recordsIn(host.dataFolder).filter((e) => e.dev === `sitter-${sid}`).map((e) => [e.id, e.kind]);
   expect(bySitter).toEqual([['sit-rep-feed01-0', 'feed.log'], ['sit-rep-done01-0', 'chore.done'], ['sit-rep-done01-1', 'eggs']]);
   expect(inboxIds(at)).toEqual([]);
+  // The PNG came in drawn again as a JPEG, at most 1280 px on its longer side.
+  const stored = readFileSync(join(host.dataFolder, 'photos', 'psitrepdone01.jpg'));
+  expect([...stored.subarray(0, 3)]).toEqual([0xff, 0xd8, 0xff]);
+  expect(await inPageOf<number[]>(page, `
+    const img = new Image(); img.src = 'data:image/jpeg;base64,' + arg; await img.decode();
+    return [img.naturalWidth, img.naturalHeight];`, stored.toString('base64'))).toEqual([1280, 960]);
   await shot('locked-left-out');
 
   await card().getByRole('button', { name: 'Unlock now' }).click();
