@@ -47,7 +47,7 @@ test('every card sits in its group; the filter finds PIN, sync and logo; a group
     animals: ['✂ Nail / hoof trims', "💊 Medicine - your farm's products", 'Breeds you typed in', 'How the dates work'],
     processing: ['🔪 Processing'],
     chores: ['Chore times', 'Cheers on this device'],
-    people: ['Devices', 'Sync phones + PC', 'What we call them', 'People'],
+    people: ['Devices', 'Sync phones + PC', '🔗 Farm sitter links', 'What we call them', 'People'],
     device: ['Light / Dark mode', 'This device'],
     alerts: ['📷 Photos', '🩺 Medical entries from helpers', 'Phone alerts'],
     money: ['Feed tracking', 'Year-end records - where each category goes'],
@@ -66,7 +66,7 @@ test('every card sits in its group; the filter finds PIN, sync and logo; a group
   expect(await visibleTitles(page)).toEqual(['This device']);
   expect(await openGroups(page)).toEqual(['device']);
   for (const [word, titles] of [
-    ['sync', ['Devices', 'Sync phones + PC', 'What we call them', 'People', 'Where your records and pictures are kept']],
+    ['sync', ['Devices', 'Sync phones + PC', '🔗 Farm sitter links', 'What we call them', 'People', 'Where your records and pictures are kept']],
     ['logo', ['Farm']],
     ['zebra', []],
   ] as const) {

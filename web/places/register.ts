@@ -19,6 +19,7 @@ import { currentPerson } from '../core/kit/notes';
 import { registerPage, type PageShell } from '../core/shell/page-registry';
 import { feedPage } from './feed/feed-page';
 import { logFeedingForm } from './feed/log-feeding';
+import { usualScoops } from './feed/feeding-chores';
 import { equipmentPage } from './equipment/equipment-page';
 import { nextProblemPopup } from './problems/problem-popup';
 import { reportProblemForm, type ProblemDraft } from './problems/report-form';
@@ -30,6 +31,7 @@ registerFixHooks('feed.buy', purchaseFixHooks);
 // tables, the planned move-outs of the task list, the Locations pages and the Settings card.
 registerService('refreshPlaceList', () => refreshPlaceList(appState));
 registerService('paddockList', paddockList);
+registerService('usualScoops', (state, chore) => usualScoops(state, chore).n);
 registerService('pastureCsv', pastureCsv);
 registerService('moveOutTasks', moveOutTasks);
 registerPage('locationsPage', drawLocations);

@@ -3,6 +3,7 @@
 import type { PageShell } from '../core/shell/page-registry';
 import type { PastureTables, PlannedMoveOut } from '../core/shell/service-registry';
 import type { AppState } from '../core/state/app-state';
+import type { Chore } from '../core/state/types/chores';
 import type { LogFeedingOptions } from './feed/log-feeding';
 import type { ProblemDraft } from './problems/report-form';
 
@@ -16,6 +17,8 @@ declare module '../core/shell/service-registry' {
     reportProblemForm: (draft: ProblemDraft) => unknown;
     logFeedingForm: (options: LogFeedingOptions, after?: () => void) => unknown;
     nextProblemPopup: () => unknown;
+    /** The scoops a feeding chore usually gives (the farm sitter's guide lists it). */
+    usualScoops: (state: AppState, chore: Chore) => number;
   }
 }
 

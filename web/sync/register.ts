@@ -40,7 +40,13 @@ import { onPhoneAgent } from './card/card-text';
 import { fetchPhotoNow, photoStatus, syncPhotos } from './photos/photo-sync';
 import { isKeeper } from './photos/keeper';
 import { storageCard } from './photos/storage-card';
-import { setPictureStep } from './run/run-steps';
+import { onSitStep, setPictureStep } from './run/run-steps';
+import { sitterStep } from './sitter/sitter-step';
+import { sitterLinksCard } from './sitter/sitter-card';
+import { wireSitterLinks } from './sitter/sitter-card-wiring';
+import { sitterLockedUntil, skippedCount } from './sitter/sitter-books';
+import { isParentDevice } from '../core/authority/device-authority';
+import { localToday } from '../core/dates';
 
 registerPage('settingsPage', settingsPage);
 
@@ -71,6 +77,16 @@ const syncCardHtml = (): string =>
 const redrawPeople = (): void => settingsPage('people');
 registerCard('settings', { key: 'sync', order: 17, html: syncCardHtml, wire: (root, redraw) => wireSyncCard(root, () => redraw('people')) });
 onSync((status) => onStatusChange(status, { html: syncCardHtml, wire: (root) => wireSyncCard(root, redrawPeople) }));
+const sitterCardHtml = (): string =>
+  sitterLinksCard({
+    state: appState,
+    parent: isParentDevice(appState, deviceId()),
+    syncOn: syncConfig() !== null,
+    today: localToday(),
+    skipped: skippedCount,
+    lockedUntil: sitterLockedUntil,
+  });
+registerCard('settings', { key: 'sitterLinks', order: 17.5, html: sitterCardHtml, wire: (root, redraw) => wireSitterLinks(root, () => redraw('people')) });
 registerCard('settings', { key: 'people', order: 21, html: peopleCard, wire: (root) => wirePeopleCard(root) });
 registerCard('settings', { key: 'thisDevice', order: 22, html: thisDeviceCard, wire: (root) => wireThisDeviceCard(root) });
 registerCard('settings', { key: 'breeds', order: 23, html: typedBreedsCard });
@@ -96,6 +112,7 @@ registerService('syncNow', syncNow);
 registerService('startSync', startSync);
 registerService('fetchPhotoNow', fetchPhotoNow);
 setPictureStep(syncPhotos, () => isKeeper());
+onSitStep(sitterStep);
 registerService('setSyncVersion', setSyncVersion);
 registerService('startBackgroundConfig', startBackgroundConfig);
 registerService('recordThisDevice', (version) => void recordThisDevice(version));

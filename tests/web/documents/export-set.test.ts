@@ -9,7 +9,7 @@ import { registerService, type PastureTables } from '../../../web/core/shell/ser
 import type { AppState } from '../../../web/core/state/app-state';
 import { exportFileSet, exportFolderName } from '../../../web/documents/export/export-set';
 import { HOSTILE } from '../../support/hostile';
-import { stateOf } from '../core/support/events';
+import { ev, stateOf } from '../core/support/events';
 import { farmEvents } from './farm';
 import { readFolderWithPython } from './python-csv';
 
@@ -163,6 +163,16 @@ describe('the record export in other forms', () => {
   test('a metric farm writes kilograms rounded to hundredths under weight_kg', () => {
     const text = fileSet(farm, 'metric')['weights.csv']!;
     expect(text.split('\r\n').slice(0, 3)).toEqual(['animal,date,weight_kg,sample_size,note', 'Daisy (G1),2026-04-01,12.35,,spring', 'Layers,2026-04-01,5,4,']);
+  });
+
+  test("a sitter link's secret and PIN stay out of the exported record file; the rest of the line is kept", () => {
+    const sid = 'abcdefghijklmnopqrstuv';
+    const data = { sid, secret: 'Secret0abcdefghijklmnopqrstuvwxy', pin: '4821', name: 'Sam', from: '2026-04-01', to: '2026-04-03' };
+    const files = fileSet(stateOf(ev('sitter.link', data, 'pc', '2026-04-01T08:00:00.000Z', 'e-sit')));
+    const text = files['barnlow-log.jsonl']!;
+    expect(text).not.toContain('Secret0');
+    expect(text).not.toContain('4821');
+    expect(JSON.parse(text)).toEqual({ id: 'e-sit', at: '2026-04-01T08:00:00.000Z', dev: 'pc', kind: 'sitter.link', data: { sid, name: 'Sam', from: '2026-04-01', to: '2026-04-03' } });
   });
 
   test('a farm with no records gives every CSV file its header and an empty record file', () => {

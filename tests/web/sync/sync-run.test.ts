@@ -5,6 +5,7 @@ import { readFileSync } from 'node:fs';
 import { dropMemoryStorage, useMemoryStorage } from './memory-storage';
 import { fetchTrusting } from './trusting-fetch';
 import { startRelay, type LoopbackRelay } from '../../browser/support/relay';
+import { eventIdsOnRelay } from './relay-events';
 
 vi.mock('../../../web/core/kit/trouble-log', () => ({ troubleLog: vi.fn() }));
 const { troubleLog } = await import('../../../web/core/kit/trouble-log');
@@ -73,19 +74,7 @@ async function otherCopySends(events: Record<string, unknown>[]): Promise<void> 
 }
 
 /** Everything the relay holds for the farm, opened. */
-async function onRelay(): Promise<string[]> {
-  const config = sync.syncConfig()!;
-  const ids: string[] = [];
-  let since = 0;
-  for (;;) {
-    const reply = await sync.syncRequest(config, 'pull', { since: String(since) });
-    for (const b of reply.batches as { items: { iv: string; data: string }[] }[]) {
-      for (const i of b.items) ids.push((JSON.parse(await sync.unlock(config.key, i.iv, i.data)) as { id: string }).id);
-    }
-    if (!reply.more) return ids;
-    since = reply.last as number;
-  }
-}
+const onRelay = (): Promise<string[]> => eventIdsOnRelay(sync.syncConfig()!);
 
 /** The relay's sequence number of the farm's newest event. */
 async function lastOnRelay(): Promise<number> {

@@ -1,6 +1,6 @@
 // "Export everything": the 21 CSV files and the record file, built in memory from one state.
 import { localToday } from '../../core/dates';
-import { eventLine } from '../../core/log/event';
+import { eventLine, type LogEvent } from '../../core/log/event';
 import type { AppState } from '../../core/state/app-state';
 import { service, type PastureTables } from '../../core/shell/service-registry';
 import { RECORD_FILE } from '../../core/store/files';
@@ -24,10 +24,17 @@ function pastureTables(state: AppState, today: string): PastureTables {
   return built ?? { paddocks: [HEADERS.paddocks], moves: [HEADERS.moves], grass: [HEADERS.grass] };
 }
 
-/** The record log in replay order, one event a line, each ended by a line feed. */
+/** A sitter link's secret and PIN open its guide and reports: they stay in the farm's own record file only. */
+function withoutSitterKeys(ev: LogEvent): LogEvent {
+  if (ev.kind !== 'sitter.link' || !ev.data || typeof ev.data !== 'object') return ev;
+  const { secret: _secret, pin: _pin, ...data } = ev.data;
+  return { ...ev, data };
+}
+
+/** The record log in replay order, one event a line, each ended by a line feed; sitter keys left out. */
 function recordFile(state: AppState): string {
   let out = '';
-  for (const ev of state.log) out += eventLine(ev) + '\n';
+  for (const ev of state.log) out += eventLine(withoutSitterKeys(ev)) + '\n';
   return out;
 }
 
