@@ -6,6 +6,7 @@ import { localToday } from '../../core/dates';
 import { errorText } from '../../core/error-text';
 import { appState, newId } from '../../core/store/records';
 import { readSheetFile, type Sheet } from '../../documents';
+import { pedigreeImportButtons, wirePedigreeImport } from '../../animals';
 import { groupSheets } from './group-sheets';
 import { importDialog } from './import-dialog';
 import { importTemplateXlsx, templateCsv } from './template-workbook';
@@ -18,6 +19,18 @@ export function spreadsheetImportCard(): string {
     `<p class="muted">The template has drop-down lists and a "How to" tab. You'll see every row before anything is added; rows with a problem are skipped.</p></div>`;
 }
 
+export function pedigreeImportCard(): string {
+  return `<div class="card" id="pedImportCard"><h2>Import a pedigree</h2>` +
+    `<p>Bring in an animal and its ancestors, matched to the animals you already have. Ancestors that aren't yours come in as outside animals.</p>` +
+    `<p>${pedigreeImportButtons()}</p>` +
+    `<p class="muted">PDF: Everbreed pedigrees so far. Spreadsheet: use the pedigree template - one row per spot on the papers.</p></div>`;
+}
+
+/** Wires the pedigree card: its sheets are read by the same reader, in its worker. */
+export function wirePedigreeCard(root: ParentNode): void {
+  const card = $('#pedImportCard', root);
+  if (card) wirePedigreeImport(card, (file) => readSheetFile(file));
+}
 
 async function getTemplate(): Promise<void> {
   await exportWindow('Import template', `Import template ${localToday()}`, {
