@@ -82,6 +82,9 @@ test('the template written out, a filled workbook checked, and only its good row
   await page.click('#mSave');
   await page.waitForFunction(() => (window as unknown as { toasts: string[] }).toasts.length > 0);
   expect(await page.evaluate(() => (window as unknown as { toasts: string[] }).toasts)).toEqual(['Added 2 rows.']);
+  // The toast stays while the page is drawn again under it.
+  await page.waitForTimeout(1500);
+  expect(await page.textContent('.toast')).toBe('Added 2 rows.');
 
   const added = onDisk().slice(before.length);
   expect(added.map((event) => event.kind)).toEqual(['unit.add', 'weight', 'unit.add']);
