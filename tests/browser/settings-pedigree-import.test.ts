@@ -38,7 +38,8 @@ async function openCard(width = 1100): Promise<Page> {
 }
 
 const work = (): string => mkdtempSync(join(tmpdir(), 'barnlow-pedigree-'));
-const added = (before: readonly LogEvent[]): LogEvent[] => farm.onDisk().slice(before.length);
+/** The records written since, without the monthly snapshot the pages write on their own. */
+const added = (before: readonly LogEvent[]): LogEvent[] => farm.onDisk().slice(before.length).filter((event) => event.kind !== 'snapshot');
 
 /** Collects every toast the page shows, and how long the first stays. */
 async function watchToasts(page: Page): Promise<void> {
@@ -60,6 +61,8 @@ test('papers from a PDF: matched to the farm, checked, added in one batch, and n
   const page = await openCard();
   expect(await page.textContent('#pedImportCard')).toContain('PDF: Everbreed pedigrees so far.');
   const folder = work();
+  await page.$eval('#pedImportCard', (card) => card.scrollIntoView());
+  await page.screenshot({ path: join(process.env.BARNLOW_SHOT_DIR ?? folder, 'pedigree-card-1100.png') });
   const pdf = join(folder, 'bella.pdf');
   writeFileSync(pdf, papersPdf(papersItems(BELLA_PAPERS, ["Hill Top's Rabbitry", 'Jane Hill', 'Springfield'])));
   const before = farm.onDisk();
@@ -88,6 +91,14 @@ test('papers from a PDF: matched to the farm, checked, added in one batch, and n
     ["Sire's dam ♀", 'E77', 'E77', '', '+ Add as an outside animal'],
     ["Dam's dam ♀", 'Daisy', '', '', '+ Add as an outside animal'],
   ]);
+  // The card and the dialog at desktop and phone widths (pictures to BARNLOW_SHOT_DIR when it is set).
+  const shots = process.env.BARNLOW_SHOT_DIR ?? folder;
+  await page.screenshot({ path: join(shots, 'pedigree-check-1100.png') });
+  await page.setViewportSize({ width: 390, height: 800 });
+  await page.screenshot({ path: join(shots, 'pedigree-check-390.png') });
+  expect(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth)).toBe(true);
+  expect(await page.$eval('.modal .mbox', (box) => box.getBoundingClientRect().right <= window.innerWidth)).toBe(true);
+  await page.setViewportSize({ width: 1100, height: 900 });
   // Old Sam is someone else after all: he is added as an outside animal.
   await page.selectOption('.piPick[data-i="3"]', '+outside');
   await page.click('#piBreed');
@@ -132,7 +143,7 @@ test('papers from a PDF: matched to the farm, checked, added in one batch, and n
   await page.waitForSelector('.modal h2:text("Nothing to add")');
   expect(await page.textContent('.modal .mbody')).toBe('Every animal and every parent link on this pedigree is already in Barnlow.');
   await page.click('#mSave');
-  expect(farm.onDisk()).toEqual(second);
+  expect(added(second)).toEqual([]);
   await page.close();
 }, 300_000);
 
@@ -159,7 +170,7 @@ test('files that are no papers: the notices, nothing written', async () => {
   expect(bodies[1]).toBe('Barnlow reads Everbreed pedigree PDFs so far.');
   expect(bodies[2]).toBe('No "On the papers" column - use the pedigree template.\n\nPress "Get the pedigree template" for one to fill in.');
   expect(bodies[3]).toMatch(/\. Save it as \.xlsx or \.csv and try again\.$/);
-  expect(farm.onDisk()).toEqual(before);
+  expect(added(before)).toEqual([]);
   await page.close();
 }, 300_000);
 

@@ -14,8 +14,8 @@ import { readPedigreeSheet, type SheetReading } from './read-pedigree-sheet';
 export type SheetReader = (file: File) => Promise<Sheet[]>;
 
 export function pedigreeImportButtons(): string {
-  return '<label class="btn">📊 From a spreadsheet…<input type="file" class="pedSheet" accept=".xlsx,.csv,.tsv,.txt" hidden></label> ' +
-    '<label class="btn">📜 From a PDF…<input type="file" class="pedFile" accept=".pdf" hidden></label> ' +
+  return '<label class="btn filebtn">📊 From a spreadsheet…<input type="file" class="pedSheet" accept=".xlsx,.csv,.tsv,.txt" hidden></label> ' +
+    '<label class="btn filebtn">📜 From a PDF…<input type="file" class="pedFile" accept=".pdf" hidden></label> ' +
     '<button class="btn ghost pedTpl" type="button">Get the pedigree template</button>';
 }
 

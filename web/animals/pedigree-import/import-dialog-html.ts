@@ -55,7 +55,7 @@ export function rowsTableHtml(state: AppState, rows: readonly MatchRow[]): strin
     `<tr><td>${esc(positionWords(row.a.pos) + (SEX_MARKS[row.a.sex] ?? ''))}</td>` +
     `<td><b>${esc(importDisplayName(row.a))}</b>${row.note ? `<div class="bad">${esc(row.note)}</div>` : ''}</td>` +
     `<td>${esc(row.a.id)}</td><td>${esc(usDate(row.a.dob))}</td><td>${choiceHtml(state, row, i)}</td></tr>`).join('');
-  return '<table class="imptable"><thead><tr><th>On the papers</th><th>Animal</th><th>Ear # / ID</th><th>Born</th><th>In Barnlow</th></tr></thead>' +
+  return '<table class="tbl imptable pedtable"><thead><tr><th>On the papers</th><th>Animal</th><th>Ear # / ID</th><th>Born</th><th>In Barnlow</th></tr></thead>' +
     `<tbody>${body}</tbody></table>`;
 }
 

@@ -15,7 +15,7 @@ export function spreadsheetImportCard(): string {
   return `<div class="card" id="importCard"><h2>Import from a spreadsheet</h2>` +
     `<p>Add a whole farm at once - animals, people and chores - from Excel, Google Sheets or a CSV file.</p>` +
     `<button class="btn ghost" type="button" id="impTpl">Get the template</button> ` +
-    `<label class="btn">Import a file…<input type="file" id="impFile" accept=".xlsx,.csv,.tsv,.txt" hidden></label>` +
+    `<label class="btn filebtn">Import a file…<input type="file" id="impFile" accept=".xlsx,.csv,.tsv,.txt" hidden></label>` +
     `<p class="muted">The template has drop-down lists and a "How to" tab. You'll see every row before anything is added; rows with a problem are skipped.</p></div>`;
 }
 
