@@ -32,7 +32,9 @@ const worker = await build({
 const workerPath = '/' + servedPath(Object.keys(worker.metafile.outputs)[0]);
 
 // The PDF reader's own worker, as the library ships it, named by its content.
-const pdfWorkerBytes = readFileSync(join(repoRoot, 'node_modules', 'pdfjs-dist', 'legacy', 'build', 'pdf.worker.min.mjs'));
+const pdfWorkerBytes = readFileSync(
+  join(repoRoot, 'node_modules', 'pdfjs-dist', 'legacy', 'build', 'pdf.worker.min.mjs'),
+);
 const pdfWorkerName = `pdf-worker-${createHash('sha256').update(pdfWorkerBytes).digest('hex').slice(0, 8)}.mjs`;
 writeFileSync(join(dist, 'assets', pdfWorkerName), pdfWorkerBytes);
 const pdfWorkerPath = `/assets/${pdfWorkerName}`;
