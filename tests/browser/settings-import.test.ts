@@ -4,6 +4,7 @@ import { mkdtempSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { agreeToTerms, useSettingsRun } from './support/settings-run';
+import { saveThroughExportWindow } from './support/export-window';
 import { IMPORT_COLUMNS } from '../../web/sync/import/import-columns';
 import { convertByLibreOffice } from '../support/libreoffice';
 import { fillWorkbookByLibreOffice } from '../support/libreoffice-fill';
@@ -31,12 +32,8 @@ function animalRow(cells: Record<string, string>): string[] {
 
 test('the template written out, a filled workbook checked, and only its good rows added in one batch', async () => {
   const page = await open();
-  await page.click('#impTpl');
-  await page.waitForSelector('#expWin .expok');
-  expect(await page.textContent('#expWin .mbody')).toContain('Open "Barnlow import template.xlsx" in Excel or Google Sheets');
-  await page.click('#expOk');
-  const exports = join(dist.host!.documents, 'Barnlow Exports');
-  const folder = join(exports, readdirSync(exports).find((name) => name.startsWith('Import template '))!);
+  const { folder, note } = await saveThroughExportWindow(page, dist.host!.documents, '#impTpl', 'Import template ');
+  expect(note).toContain('Open "Barnlow import template.xlsx" in Excel or Google Sheets');
   expect(readdirSync(folder).sort()).toEqual(['Animals.csv', 'Barnlow import template.xlsx', 'Chores.csv', 'People.csv']);
   // The bytes the program built (LibreOffice reads them back in the template's own test).
   expect(readFileSync(join(folder, 'Barnlow import template.xlsx'))).toEqual(Buffer.from(importTemplateXlsx(), 'base64'));
@@ -105,11 +102,7 @@ test('the template written out, a filled workbook checked, and only its good row
 
 test('the template workbook itself, filled in with LibreOffice, is imported: its good rows in one batch', async () => {
   const page = await open();
-  await page.click('#impTpl');
-  await page.waitForSelector('#expWin .expok');
-  await page.click('#expOk');
-  const exports = join(dist.host!.documents, 'Barnlow Exports');
-  const folder = join(exports, readdirSync(exports).find((name) => name.startsWith('Import template '))!);
+  const { folder } = await saveThroughExportWindow(page, dist.host!.documents, '#impTpl', 'Import template ');
   const work = mkdtempSync(join(tmpdir(), 'barnlow-import-'));
   const filled = join(work, 'Our farm.xlsx');
   // The example rows of the Animals tab typed over; People and Chores keep theirs.

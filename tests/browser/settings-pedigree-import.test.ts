@@ -6,6 +6,7 @@ import { join } from 'node:path';
 import { useDist } from './support/dist';
 import { useBrowserFarm } from '../support/browser-farm';
 import { lineMaker } from './support/record-file';
+import { saveThroughExportWindow } from './support/export-window';
 import { convertByLibreOffice } from '../support/libreoffice';
 import { readFolderWithPython } from '../web/documents/python-csv';
 import { BELLA_PAPERS, papersItems, papersPdf } from '../web/animals/support/papers-fixture';
@@ -176,14 +177,10 @@ test('files that are no papers: the notices, nothing written', async () => {
 
 test('the pedigree template written out, filled in, saved as a workbook by LibreOffice and imported', async () => {
   const page = await openCard();
-  await page.click('.pedTpl');
-  await page.waitForSelector('#expWin .expok');
-  expect(await page.textContent('#expWin .mbody')).toContain('Each row is a spot on the papers (The animal, Sire, Dam, Sire\'s sire...).');
-  await page.click('#expOk');
-  const exports = join(dist.host!.documents, 'Barnlow Exports');
-  const folder = join(exports, readdirSync(exports).find((name) => name.startsWith('Pedigree template '))!);
+  const { folder, note } = await saveThroughExportWindow(page, dist.host!.documents, '.pedTpl', 'Pedigree template ');
+  expect(note).toContain('Each row is a spot on the papers (The animal, Sire, Dam, Sire\'s sire...).');
   expect(readdirSync(folder)).toEqual(['Barnlow pedigree template.csv']);
-  const template = readFolderWithPython(folder)['Barnlow pedigree template.csv']!;
+  const template = (readFolderWithPython(folder) as Record<string, string[][]>)['Barnlow pedigree template.csv']!;
   expect(template).toHaveLength(16);
 
   // Filled in as a person would: the animal, its sire and the sire's dam; the dam's sire without a dam.

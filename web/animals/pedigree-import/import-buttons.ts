@@ -4,7 +4,7 @@ import { errorText } from '../../core/error-text';
 import { $ } from '../../core/kit/dom';
 import { exportWindow } from '../../core/kit/export-window';
 import { tell } from '../../core/kit/modal';
-import { pdfFileFirstPageText, type Sheet } from '../../documents';
+import { pdfFileFirstPageText, sheetsOrNotice, type Sheet } from '../../documents';
 import { pedigreeTemplate } from '../pedigree-sheet';
 import { pedigreeImportDialog } from './import-dialog';
 import { readPapersLayout } from './papers-layout';
@@ -38,13 +38,8 @@ export function bestSheetReading(sheets: readonly Sheet[], today: string): Sheet
 }
 
 async function importSheet(file: File, readSheets: SheetReader): Promise<void> {
-  let sheets: Sheet[];
-  try {
-    sheets = await readSheets(file);
-  } catch (err) {
-    await tell("Couldn't read that file", `${errorText(err)}. Save it as .xlsx or .csv and try again.`);
-    return;
-  }
+  const sheets = await sheetsOrNotice(() => readSheets(file));
+  if (!sheets) return;
   const { doc, problems } = bestSheetReading(sheets, localToday());
   if (!doc) {
     await tell('Not a pedigree sheet', `${problems.length > 0 ? problems.join('\n') : 'Nothing found.'}\n\nPress "Get the pedigree template" for one to fill in.`);

@@ -5,7 +5,7 @@ import { tell } from '../../core/kit/modal';
 import { localToday } from '../../core/dates';
 import { errorText } from '../../core/error-text';
 import { appState, newId } from '../../core/store/records';
-import { readSheetFile, type Sheet } from '../../documents';
+import { readSheetFile, sheetsOrNotice } from '../../documents';
 import { pedigreeImportButtons, wirePedigreeImport } from '../../animals';
 import { groupSheets } from './group-sheets';
 import { importDialog } from './import-dialog';
@@ -45,13 +45,8 @@ async function getTemplate(): Promise<void> {
 }
 
 async function importFile(file: File): Promise<void> {
-  let sheets: Sheet[];
-  try {
-    sheets = await readSheetFile(file);
-  } catch (err) {
-    await tell("Couldn't read that file", `${errorText(err)}. Save it as .xlsx or .csv and try again.`);
-    return;
-  }
+  const sheets = await sheetsOrNotice(() => readSheetFile(file));
+  if (!sheets) return;
   importDialog(groupSheets(appState, sheets, localToday(), newId));
 }
 
