@@ -1,6 +1,7 @@
 // Bundles the pages into dist/: content-hashed scripts and styles under
 // /assets/, index.html with their tags, the manual and the logo as they are.
 import { build } from 'esbuild';
+import { createHash } from 'node:crypto';
 import { cpSync, existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join, relative } from 'node:path';
 import { appVersion, repoRoot } from './version.mjs';
@@ -30,6 +31,14 @@ const worker = await build({
 });
 const workerPath = '/' + servedPath(Object.keys(worker.metafile.outputs)[0]);
 
+// The PDF reader's own worker, as the library ships it, named by its content.
+const pdfWorkerBytes = readFileSync(
+  join(repoRoot, 'node_modules', 'pdfjs-dist', 'legacy', 'build', 'pdf.worker.min.mjs'),
+);
+const pdfWorkerName = `pdf-worker-${createHash('sha256').update(pdfWorkerBytes).digest('hex').slice(0, 8)}.mjs`;
+writeFileSync(join(dist, 'assets', pdfWorkerName), pdfWorkerBytes);
+const pdfWorkerPath = `/assets/${pdfWorkerName}`;
+
 const result = await build({
   absWorkingDir: repoRoot,
   entryPoints: { index: join(web, 'main.ts'), style: join(web, 'assets', 'style.css') },
@@ -48,6 +57,7 @@ const result = await build({
   define: {
     __APP_VERSION__: JSON.stringify(appVersion()),
     __SHEET_WORKER__: JSON.stringify(workerPath),
+    __PDF_WORKER__: JSON.stringify(pdfWorkerPath),
     __UPDATE_FEED__: JSON.stringify(process.env.BARNLOW_UPDATE_FEED ?? ''),
     ...syncDefines(),
   },

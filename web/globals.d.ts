@@ -7,3 +7,5 @@ declare const __SYNC_DEFAULT_URL__: string;
 declare const __SYNC_FORMER_HOST__: string;
 // Replaced at build time with the farm sitter's web page (the base of a sitter link).
 declare const __SITTER_PAGE__: string;
+// Replaced at build time with the address of the PDF reader's worker script (left undefined where none is built).
+declare const __PDF_WORKER__: string | undefined;

@@ -44,7 +44,7 @@ test('every card sits in its group; the filter finds PIN, sync and logo; a group
     ds.map((d) => [(d as HTMLElement).dataset.group, [...d.querySelectorAll('.setcards > .card')].map((c) => (c.querySelector('h2, h3')?.childNodes[0]?.textContent ?? '').trim())]));
   expect(Object.fromEntries(groups)).toEqual({
     farm: ['📍 Locations', '🌱 Pastures: grass condition words', 'Farm'],
-    animals: ['✂ Nail / hoof trims', "💊 Medicine - your farm's products", 'Breeds you typed in', 'How the dates work'],
+    animals: ['✂ Nail / hoof trims', "💊 Medicine - your farm's products", 'Import a pedigree', 'Breeds you typed in', 'How the dates work'],
     processing: ['🔪 Processing'],
     chores: ['Chore times', 'Cheers on this device'],
     people: ['Devices', 'Sync phones + PC', '🔗 Farm sitter links', 'What we call them', 'People'],

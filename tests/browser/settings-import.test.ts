@@ -4,8 +4,10 @@ import { mkdtempSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { agreeToTerms, useSettingsRun } from './support/settings-run';
+import { saveThroughExportWindow } from './support/export-window';
 import { IMPORT_COLUMNS } from '../../web/sync/import/import-columns';
 import { convertByLibreOffice } from '../support/libreoffice';
+import { fillWorkbookByLibreOffice } from '../support/libreoffice-fill';
 import { importTemplateXlsx } from '../../web/sync/import/template-workbook';
 import { csvFromRows } from '../../web/documents';
 import { rebuildState } from '../../web/core/log/rebuild-state';
@@ -30,12 +32,8 @@ function animalRow(cells: Record<string, string>): string[] {
 
 test('the template written out, a filled workbook checked, and only its good rows added in one batch', async () => {
   const page = await open();
-  await page.click('#impTpl');
-  await page.waitForSelector('#expWin .expok');
-  expect(await page.textContent('#expWin .mbody')).toContain('Open "Barnlow import template.xlsx" in Excel or Google Sheets');
-  await page.click('#expOk');
-  const exports = join(dist.host!.documents, 'Barnlow Exports');
-  const folder = join(exports, readdirSync(exports).find((name) => name.startsWith('Import template '))!);
+  const { folder, note } = await saveThroughExportWindow(page, dist.host!.documents, '#impTpl', 'Import template ');
+  expect(note).toContain('Open "Barnlow import template.xlsx" in Excel or Google Sheets');
   expect(readdirSync(folder).sort()).toEqual(['Animals.csv', 'Barnlow import template.xlsx', 'Chores.csv', 'People.csv']);
   // The bytes the program built (LibreOffice reads them back in the template's own test).
   expect(readFileSync(join(folder, 'Barnlow import template.xlsx'))).toEqual(Buffer.from(importTemplateXlsx(), 'base64'));
@@ -82,6 +80,9 @@ test('the template written out, a filled workbook checked, and only its good row
   await page.click('#mSave');
   await page.waitForFunction(() => (window as unknown as { toasts: string[] }).toasts.length > 0);
   expect(await page.evaluate(() => (window as unknown as { toasts: string[] }).toasts)).toEqual(['Added 2 rows.']);
+  // The toast stays while the page is drawn again under it.
+  await page.waitForTimeout(1500);
+  expect(await page.textContent('.toast')).toBe('Added 2 rows.');
 
   const added = onDisk().slice(before.length);
   expect(added.map((event) => event.kind)).toEqual(['unit.add', 'weight', 'unit.add']);
@@ -96,6 +97,49 @@ test('the template written out, a filled workbook checked, and only its good row
   await page.goto(page.url().replace(/#.*$/, '#/animals'));
   await page.waitForSelector('text=Bess');
   await page.screenshot({ path: join(work, 'animals.png') });
+  await page.close();
+}, 400_000);
+
+test('the template workbook itself, filled in with LibreOffice, is imported: its good rows in one batch', async () => {
+  const page = await open();
+  const { folder } = await saveThroughExportWindow(page, dist.host!.documents, '#impTpl', 'Import template ');
+  const work = mkdtempSync(join(tmpdir(), 'barnlow-import-'));
+  const filled = join(work, 'Our farm.xlsx');
+  // The example rows of the Animals tab typed over; People and Chores keep theirs.
+  fillWorkbookByLibreOffice(join(folder, 'Barnlow import template.xlsx'), 'Animals', [
+    animalRow({ Name: 'Clover', 'Tag / Tattoo': 'C7', Species: 'Rabbits', Sex: 'Doe', Born: '02/01/2025' }),
+    animalRow({ Name: 'Nutmeg', Species: 'Rabbits', Sex: 'Buck', Dam: 'C7' }),
+    animalRow({ Name: 'Ghost', Species: 'Goats', Born: '13/45/2024' }),
+  ], filled);
+  const before = onDisk();
+  await page.setInputFiles('#impFile', filled);
+  await page.waitForSelector('.modal h2:text("Import - Check it first")');
+  // The dialog at desktop and phone widths (pictures to BARNLOW_SHOT_DIR when it is set).
+  const shots = process.env.BARNLOW_SHOT_DIR ?? work;
+  await page.screenshot({ path: join(shots, 'import-check-1100.png') });
+  await page.setViewportSize({ width: 390, height: 800 });
+  await page.screenshot({ path: join(shots, 'import-check-390.png') });
+  expect(await page.$eval('.modal .mbox', (box) => box.getBoundingClientRect().right <= window.innerWidth)).toBe(true);
+  expect(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth)).toBe(true);
+  await page.setViewportSize({ width: 1100, height: 900 });
+  expect(await page.textContent('.modal .mbody p')).toBe(
+    '2 rows ready to add, 1 with a problem (Skipped - fix them in the file and import again; rows already added are found and skipped next time).');
+  expect(await page.$$eval('.modal h3', (hs) => hs.map((h) => h.textContent))).toEqual(['Animals - 2 of 3']);
+  const rows = await page.$$eval('.modal tbody tr', (trs) => trs.map((tr) => [...tr.children].slice(0, 3).map((td) => td.textContent)));
+  expect(rows).toEqual([['2', '✓', 'Clover (C7)'], ['3', '✓', 'Nutmeg'], ['4', '✗', 'Ghost']]);
+  await page.click('#mSave');
+  await page.waitForSelector('.modal', { state: 'detached' });
+  await page.waitForTimeout(1000);
+  expect(await page.textContent('.toast')).toBe('Added 2 rows.');
+
+  const added = onDisk().slice(before.length);
+  expect(added.map((event) => event.kind)).toEqual(['unit.add', 'unit.add']);
+  expect(new Set(added.map((event) => event.at)).size).toBe(1);
+  const units = [...rebuildState(onDisk()).units.values()];
+  expect(units.map((unit) => [unit.name, unit.tag, unit.species, unit.sex, unit.birth])).toEqual([
+    ['Clover', 'C7', 'rabbit', 'F', '2025-02-01'], ['Nutmeg', '', 'rabbit', 'M', null],
+  ]);
+  expect(units[1]!.dam).toBe(units[0]!.uid);
   await page.close();
 }, 400_000);
 

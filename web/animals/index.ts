@@ -17,3 +17,4 @@ export { sentenceCase, statusLabel } from './species/words';
 export { speciesLabel } from './unit-words';
 export { CONTACT_ROLES } from './page/contact-roles';
 export { PURPOSES, POULTRY_KINDS } from './species';
+export { pedigreeImportButtons, wirePedigreeImport } from './pedigree-import';

@@ -23,3 +23,5 @@ export { reviewLine } from './pictures/review-model';
 export { taggedYouWords } from './pictures/farm-pictures-model';
 export { PICTURE_KINDS } from './pictures/picture-kinds';
 export { funPicturesStrip, wireFunPictures } from './pictures/kid-picture-cards';
+export { pdfFirstPageText, pdfFileFirstPageText, type PdfTextItem } from './pdf-read/first-page-text';
+export { sheetsOrNotice } from './sheets/sheets-or-notice';

@@ -15,7 +15,7 @@ import { cheersCard, timersCard, wireCheersCard, wireTimersCard } from './settin
 import { aboutCard, datesCard, rulesCard, typedBreedsCard } from './settings/info-cards';
 import { wireAboutCard } from './settings/about-wiring';
 import { recordsCard, wireRecordsCard } from './settings/records-card';
-import { spreadsheetImportCard, wireImportCard } from './import/import-cards';
+import { pedigreeImportCard, spreadsheetImportCard, wireImportCard, wirePedigreeCard } from './import/import-cards';
 import { devicesCard } from './devices/devices-card';
 import { wireDevicesCard } from './devices/devices-wiring';
 import { recordThisDevice } from './devices/record-device';
@@ -102,6 +102,7 @@ registerCard('settings', {
   html: (state) => storageCard(isKeeper(state), onPhoneAgent(), photoStatus(), syncConfig() !== null),
 });
 registerCard('settings', { key: 'sheetImport', order: 18, parentOnly: true, html: () => spreadsheetImportCard(), wire: (root) => wireImportCard(root) });
+registerCard('settings', { key: 'pedigreeImport', order: 19, parentOnly: true, html: () => pedigreeImportCard(), wire: (root) => wirePedigreeCard(root) });
 registerCard('settings', { key: 'rules', order: 26, html: () => rulesCard() });
 registerCard('settings', { key: 'dates', order: 27, html: () => datesCard() });
 registerCard('settings', { key: 'about', order: 28, html: aboutCard, wire: (root) => wireAboutCard(root) });

@@ -25,7 +25,7 @@ export function importCheckHtml(results: readonly SheetCheck[]): string {
       : '') + '.</p>';
   const tables = results.map((result) =>
     `<h3>${SHEET_TITLES[result.sheet]} - ${result.good} of ${result.rows.length}</h3>` +
-    `<table class="imptable"><thead><tr><th>Row</th><th></th><th>What</th><th>Notes</th></tr></thead><tbody>` +
+    `<table class="tbl imptable"><thead><tr><th>Row</th><th></th><th>What</th><th>Notes</th></tr></thead><tbody>` +
     result.rows.map((row) =>
       `<tr${row.errs.length > 0 ? ' class="bad"' : ''}><td>${row.n}</td><td>${mark(row.errs.length, row.warns.length)}</td>` +
       `<td>${esc(row.label)}</td><td>${[...row.errs, ...row.warns].map(esc).join('<br>')}</td></tr>`).join('') +
