@@ -2,7 +2,8 @@
 // frame, the time of the scene's own frame work (script) and the time from frame to frame (script,
 // style, layout and paint together), with the most elements the drawing held at once.
 import { celebKit } from '../web/celebrations/kit/celeb-kit';
-import { seededRandom, setRandomSource } from '../web/celebrations/kit/random';
+import { setRandomSource } from '../web/celebrations/kit/random';
+import { seededRandom } from '../web/shared/seeded-random';
 import { DRAWN_SCENES } from '../web/celebrations/scenes/drawn-scenes';
 
 for (const [key, scene] of Object.entries(DRAWN_SCENES)) celebKit.scenes.set(key, scene);
