@@ -24,6 +24,8 @@ export interface CopyOptions {
   /** The device id written to device-id.txt; the adapter's own when missing. */
   dev?: string;
   viewport?: { width: number; height: number };
+  /** The browser's user agent (a phone's, to be a phone). */
+  userAgent?: string;
   /** The address after index.html ("#/settings/people"). */
   route?: string;
   /** Dismiss every native dialog (print, alerts) at once. */
@@ -60,7 +62,7 @@ export async function startSyncCopies(options: { styles?: boolean } = {}): Promi
       if (copy.dev) writeFileSync(join(host.dataFolder, 'device-id.txt'), copy.dev);
       writeFileSync(join(host.dataFolder, 'barnlow-log.jsonl'), lines.map((l) => l + '\n').join(''));
       const server = await serveFolder(built.dir, policy, host.url);
-      const context = await browser.newContext({ viewport: copy.viewport ?? { width: 1100, height: 900 } });
+      const context = await browser.newContext({ viewport: copy.viewport ?? { width: 1100, height: 900 }, ...(copy.userAgent ? { userAgent: copy.userAgent } : {}) });
       const page = await context.newPage();
       if (copy.dismissDialogs) page.on('dialog', (d) => void d.dismiss());
       if (copy.initScript) await page.addInitScript(copy.initScript);
