@@ -97,7 +97,8 @@ test('a picture missing on the phone comes back by a tap, as its preview only', 
   await expect.poll(() => head.getAttribute('class'), { timeout: 15_000 }).toContain('missing');
   await head.click();
   await expect.poll(() => head.getAttribute('class'), { timeout: 15_000 }).not.toContain('missing');
-  expect(await head.getAttribute('src')).toMatch(/^data:image\/jpeg;base64,/);
+  await expect.poll(() => phone.page.evaluate((id) => [...document.querySelectorAll(`img[data-photo="${id}"]`)].map((img) => (img as HTMLImageElement).src.slice(0, 23)), pictures.theirs))
+    .toContain('data:image/jpeg;base64,');
   expect(photosOf(phone)).toContain(`${pictures.theirs}-t.jpg`);
   expect(photosOf(phone)).not.toContain(`${pictures.theirs}.jpg`);
 });
@@ -136,7 +137,7 @@ test("the recovery key's Print puts the key on a page of its own, and nothing el
 function daysAhead(days: number): string {
   return `(() => {
     const Real = Date;
-    const ahead = ${'${days}'} * 86400000;
+    const ahead = ${days} * 86400000;
     class Later extends Real {
       constructor(...args) { if (args.length === 0) super(Real.now() + ahead); else super(...args); }
       static now() { return Real.now() + ahead; }
@@ -166,7 +167,9 @@ test('a picture turned down is deleted for good 30 days later, from the PC, the 
   await pc.page.addInitScript(daysAhead(31));
   await pc.page.reload();
   await pc.page.waitForSelector('html[data-ready="1"]', { state: 'attached' });
-  await inCopy(pc, "await pages.service('dailyPhotoCleanup')(); return 1;");
+  const handled = await inCopy<unknown>(pc, `const n = await pages.service('dailyPhotoCleanup')();
+    return { n, now: new Date().toISOString(), sub: pages.appState.photoSubs.get('s-no') ?? null, key: localStorage.getItem('wbq-photo-cleanup') };`);
+  expect(handled, JSON.stringify(handled)).toMatchObject({ n: 1 });
   await expect
     .poll(() => recordsIn(pc.host.dataFolder).filter((e) => e.kind === 'photo.delete').map((e) => e.data))
     .toEqual([{ photo: sent, by: null, why: 'turned down 30+ days ago' }]);
