@@ -2,7 +2,8 @@
 // time of the scene's own frame work (script) and the time from frame to frame (script, style, layout
 // and paint together), with the most elements the drawing held at once.
 import { celebKit } from '../web/celebrations/kit/celeb-kit';
-import { seededRandom, setRandomSource } from '../web/celebrations/kit/random';
+import { setRandomSource } from '../web/celebrations/kit/random';
+import { seededRandom } from '../web/shared/seeded-random';
 import { DRAWN_SCENES } from '../web/celebrations/scenes/drawn-scenes';
 
 /** The scenes with the most elements and particles on screen at once (from a run with --all). */

@@ -135,6 +135,44 @@ test("a child's phone sends a head shot with a chosen picture file: one waiting 
   await page.screenshot({ path: join(shots, 'child-sent-390.png'), fullPage: true });
 });
 
+test("a child's phone sends a fun picture of two animals: it is up at once with the cheer pop-up, on the animal's chore and on the Farm pictures page", async () => {
+  const chore = lineMaker('pc', '2026-11-02T08:00:00Z')('chore.set', { cid: 'milk-bess', title: 'Milk Bess', every: 'daily', start: '2026-11-01', photo: 'off', assign: ['ann'], uid: 'bess' });
+  const page = await open('#/today', { ...CHILD, width: 390, noCamera: true, extra: [chore] });
+  await page.click('#yPicture');
+  await page.waitForSelector('.modal [data-spk="fun"].on, .modal [data-spk="fun"]');
+  await page.selectOption('#spUnit', 'bess');
+  await page.click('#spMore');
+  await page.selectOption('#spUnit', 'nan');
+  const before = farm.onDisk().length;
+  await page.click('#mSave');
+  await page.waitForSelector('.bc-view.msg');
+  const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.click('[data-act="file"]')]);
+  const picture = await page.evaluate(() => {
+    const canvas = document.createElement('canvas');
+    canvas.width = 640;
+    canvas.height = 480;
+    return canvas.toDataURL('image/jpeg').split(',')[1]!;
+  });
+  await chooser.setFiles({ name: 'goats.jpg', mimeType: 'image/jpeg', buffer: Buffer.from(picture, 'base64') });
+  // The cheer pop-up, not a plain toast.
+  await page.waitForSelector('.cheerpop');
+  expect(await page.textContent('.cheerpop')).toBe('📸 Their new picture is up!');
+  await expect.poll(() => written(before).map((e) => e.kind)).toEqual(['unit.photo', 'unit.photo', 'pic.add']);
+  const sent = written(before);
+  expect(new Set(sent.map((e) => e.at)).size).toBe(1);
+  const photo = sent[2]!.data.photo as string;
+  // The animal chosen last comes first, then the one added with "+ Another animal".
+  expect(sent.map((e) => e.data.uid ?? e.data.uids)).toEqual(['nan', 'bess', ['nan', 'bess']]);
+  expect(sent.slice(0, 2).every((e) => e.data.slot === 'fun' && e.data.photo === photo)).toBe(true);
+  expect((await toasts(page)).filter((t) => t.includes('📸'))).toEqual([]);
+  // Up at once: on Bess's chore card on the child's home, and on the Farm pictures page.
+  await page.waitForSelector('.modal', { state: 'detached' });
+  await expect.poll(() => page.locator('.chcard[data-cid="milk-bess"] img.chpic').getAttribute('data-pic')).toBe(photo);
+  await page.evaluate(() => { location.hash = '#/pictures'; });
+  await expect.poll(() => page.locator('.farmpic img').first().getAttribute('data-pic')).toBe(photo);
+  expect(await page.locator('.farmpic').first().textContent()).toContain('🐾 Nan · 🐾 Bess');
+});
+
 test('the home strip: approving puts the head shot on the record, turning one down writes the answer and its reason', async () => {
   const page = await open('#/today', { ...PARENT, extra: waitingAndFarmPictures() });
   await page.waitForSelector('.photoreview');

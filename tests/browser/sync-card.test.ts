@@ -3,37 +3,19 @@
 // also while the relay is down; after the runs both record files hold the same events and replay to
 // the same farm. Screenshots of the card in each state go to the test's temporary folder.
 import { afterAll, beforeAll, expect, test } from 'vitest';
-import { mkdirSync, mkdtempSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readdirSync, readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import type { Browser, Page } from 'playwright-core';
-import { launchChromium } from './support/chromium';
-import { inPageOf } from './support/in-page';
-import { buildHarness } from './support/harness';
-import { HOST_BRIDGE_SHIM, startHostAdapter, type HostAdapter } from './support/host-adapter';
 import { lineMaker, recordsIn } from './support/record-file';
-import { startRelay, type LoopbackRelay } from './support/relay';
-import { serveFolder, TEST_POLICY, type StaticServer } from './support/static-server';
-import { STARTED } from './support/dist';
+import { inCopy, startSyncCopies, type SyncCopies, type SyncCopy } from '../support/sync-copies';
 import { rebuildState } from '../../web/core/log/rebuild-state';
 import type { LogEvent } from '../../web/core/log/event';
 
 const FARM_NAME = 'Willowbrook Hollow';
-const RELAY_PORT = 47629;
 const shots = mkdtempSync(join(tmpdir(), 'barnlow-sync-card-'));
 
-interface Device {
-  host: HostAdapter;
-  server: StaticServer;
-  page: Page;
-}
-
-let relay: LoopbackRelay;
-let browser: Browser;
-let harness = '';
-let policy = '';
-let removeHarness = (): void => {};
-const devices: Device[] = [];
+type Device = SyncCopy;
+let sync: SyncCopies;
 
 const line = lineMaker('sc', '2026-06-01T08:00:00.000Z');
 const FARM_LINES = [
@@ -43,25 +25,12 @@ const FARM_LINES = [
   line('unit.add', { uid: 'g-butter', species: 'goat', sex: 'F', name: 'Buttercup', tag: 'V1' }, 'pc'),
 ];
 
-async function openDevice(id: string, lines: readonly string[]): Promise<Device> {
-  const host = await startHostAdapter();
-  mkdirSync(host.dataFolder, { recursive: true });
-  writeFileSync(join(host.dataFolder, 'device-id.txt'), id);
-  writeFileSync(join(host.dataFolder, 'barnlow-log.jsonl'), lines.map((l) => l + '\n').join(''));
-  const server = await serveFolder(harness, policy, host.url);
-  const context = await browser.newContext({ viewport: { width: 1100, height: 900 } });
-  const page = await context.newPage();
-  page.on('dialog', (d) => void d.dismiss());
-  await page.addInitScript(HOST_BRIDGE_SHIM);
-  await page.goto(`${server.url}/index.html#/settings/people`);
-  await page.waitForSelector(STARTED, { state: 'attached' });
-  const device = { host, server, page };
-  devices.push(device);
-  return device;
+function openDevice(id: string, lines: readonly string[]): Promise<Device> {
+  return sync.open(lines, { dev: id, route: '#/settings/people', dismissDialogs: true });
 }
 
 function inPage<T>(device: Device, body: string, arg?: unknown): Promise<T> {
-  return inPageOf<T>(device.page, body, arg);
+  return inCopy<T>(device, body, arg);
 }
 
 async function shot(d: Device, name: string): Promise<void> {
@@ -69,23 +38,11 @@ async function shot(d: Device, name: string): Promise<void> {
 }
 
 beforeAll(async () => {
-  relay = await startRelay({ port: RELAY_PORT });
-  const built = await buildHarness('tests/browser/fixtures/sync-harness.ts', undefined, { syncUrl: relay.url, styles: true });
-  harness = built.dir;
-  removeHarness = built.remove;
-  browser = await launchChromium([`--ignore-certificate-errors-spki-list=${relay.spkiHash}`]);
-  policy = TEST_POLICY.replace("connect-src 'self'", `connect-src 'self' ${relay.origin}`);
+  sync = await startSyncCopies({ styles: true });
 });
 
 afterAll(async () => {
-  await browser?.close();
-  for (const d of devices) {
-    await d.server.close();
-    await d.host.close();
-  }
-  await relay?.stop();
-  relay?.remove();
-  removeHarness();
+  await sync?.close();
   console.log(`sync card screenshots: ${shots}`);
 });
 
@@ -140,13 +97,13 @@ test('the PC starts sync on the card and shows a code; a second copy joins with 
     return id;`);
   expect(picture).toMatch(/^p[A-Za-z0-9-]{8,}$/);
   await inPage(other, `await pages.appendEvents({ kind: 'eggs', data: { date: '2026-06-02', count: 9 } }); return 1;`);
-  await relay.stop();
+  await sync.relay.stop();
   await inPage(pc, `await pages.appendEvents({ kind: 'unit.add', data: { uid: 'g-pc2', species: 'goat', sex: 'F', name: 'Fern' } }); return 1;`);
   await inPage(other, 'await pages.syncNow(); return 1;');
   await other.page.waitForSelector('#syncCard .chip.problem', { timeout: 20_000 });
   expect(await other.page.locator('#syncCard').innerText()).toContain('Barnlow keeps trying; nothing is lost meanwhile.');
   await shot(other, 'error');
-  relay = await startRelayAgain(relay);
+  await sync.relayBack();
 
   for (let round = 0; round < 2; round++) {
     for (const d of [pc, other]) await inPage(d, 'await pages.syncNow(); return 1;');
@@ -178,8 +135,3 @@ test('the PC starts sync on the card and shows a code; a second copy joins with 
   await pc.page.waitForSelector('#syncCard >> text=Start syncing this farm');
   expect(await inPage(pc, 'return pages.syncConfig();')).toBeNull();
 });
-
-/** The relay again on the same port and database, as after a restart. */
-async function startRelayAgain(old: LoopbackRelay): Promise<LoopbackRelay> {
-  return startRelay({ port: RELAY_PORT, again: old });
-}

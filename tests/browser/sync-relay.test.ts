@@ -4,30 +4,15 @@
 import { afterAll, beforeAll, expect, test } from 'vitest';
 import { existsSync, readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import type { Browser, Page } from 'playwright-core';
-import { launchChromium } from './support/chromium';
-import { inPageOf } from './support/in-page';
-import { buildHarness } from './support/harness';
-import { HOST_BRIDGE_SHIM, startHostAdapter, type HostAdapter } from './support/host-adapter';
 import { lineMaker, recordsIn } from './support/record-file';
-import { startRelay, type LoopbackRelay } from './support/relay';
-import { serveFolder, TEST_POLICY, type StaticServer } from './support/static-server';
-import { STARTED } from './support/dist';
+import { inCopy, startSyncCopies, type SyncCopies, type SyncCopy } from '../support/sync-copies';
 
 const FARM_NAME = 'Willowbrook Hollow';
 const ANIMAL = 'Buttercup Moonbeam';
 const NOTE = 'limping on the left hind leg since Tuesday';
 
-interface Device {
-  host: HostAdapter;
-  server: StaticServer;
-  page: Page;
-}
-
-let relay: LoopbackRelay;
-let browser: Browser;
-let removeHarness = (): void => {};
-const devices: Device[] = [];
+type Device = SyncCopy;
+let sync: SyncCopies;
 
 const line = lineMaker('sy', '2026-06-01T08:00:00.000Z');
 const FARM_LINES = [
@@ -37,25 +22,8 @@ const FARM_LINES = [
   line('health.check', { uid: 'g-butter', hid: 'h1', date: '2026-06-01', note: NOTE }),
 ];
 
-async function openDevice(harness: string, policy: string, lines: readonly string[]): Promise<Device> {
-  const host = await startHostAdapter();
-  const { mkdirSync, writeFileSync } = await import('node:fs');
-  mkdirSync(host.dataFolder, { recursive: true });
-  writeFileSync(join(host.dataFolder, 'barnlow-log.jsonl'), lines.map((l) => l + '\n').join(''));
-  const server = await serveFolder(harness, policy, host.url);
-  // A browser profile of its own for each device.
-  const context = await browser.newContext({ viewport: { width: 1100, height: 760 } });
-  const page = await context.newPage();
-  await page.addInitScript(HOST_BRIDGE_SHIM);
-  await page.goto(`${server.url}/index.html`);
-  await page.waitForSelector(STARTED, { state: 'attached' });
-  const device = { host, server, page };
-  devices.push(device);
-  return device;
-}
-
 function inPage<T>(device: Device, body: string, arg?: unknown): Promise<T> {
-  return inPageOf<T>(device.page, body, arg);
+  return inCopy<T>(device, body, arg);
 }
 
 interface Config {
@@ -75,31 +43,19 @@ function diagnosticLog(d: Device): string {
 }
 
 beforeAll(async () => {
-  relay = await startRelay();
-  const built = await buildHarness('tests/browser/fixtures/sync-harness.ts', undefined, { syncUrl: relay.url });
-  removeHarness = built.remove;
-  // Chromium trusts the relay's one certificate (by its public key), and checks every other as always.
-  browser = await launchChromium([`--ignore-certificate-errors-spki-list=${relay.spkiHash}`]);
-  // The relay joins the page policy's one connect-src (a second connect-src would be ignored).
-  const policy = TEST_POLICY.replace("connect-src 'self'", `connect-src 'self' ${relay.origin}`);
-  await openDevice(built.dir, policy, FARM_LINES);
-  await openDevice(built.dir, policy, [line('unit.add', { uid: 'g-own', species: 'goat', sex: 'F', name: 'Own goat' })]);
-  await openDevice(built.dir, policy, []);
+  sync = await startSyncCopies();
+  await sync.open(FARM_LINES, { viewport: { width: 1100, height: 760 } });
+  await sync.open([line('unit.add', { uid: 'g-own', species: 'goat', sex: 'F', name: 'Own goat' })], { viewport: { width: 1100, height: 760 } });
+  await sync.open([], { viewport: { width: 1100, height: 760 } });
 });
 
 afterAll(async () => {
-  await browser?.close();
-  for (const d of devices) {
-    await d.server.close();
-    await d.host.close();
-  }
-  await relay?.stop();
-  relay?.remove();
-  removeHarness();
+  await sync?.close();
 });
 
 test('a farm started on the PC is joined with its code on a second device and got back with its recovery key on a third', async () => {
-  const [pc, phone, spare] = devices as [Device, Device, Device];
+  const [pc, phone, spare] = sync.copies as [Device, Device, Device];
+  const relay = sync.relay;
 
   expect(await inPage(pc, 'await pages.startFarm(); return "started";')).toBe('started');
   const farm = (await configOf(pc))!;
@@ -157,7 +113,7 @@ test('a farm started on the PC is joined with its code on a second device and go
   await relay.stop();
   expect(await inPage(pc, 'return pages.makeInvite();')).toEqual({ error: "Can't reach the sync server - No internet?" });
   await expect.poll(() => diagnosticLog(pc), { timeout: 10_000 }).toMatch(/sync invite: fetch failed twice - TypeError .* \(online: (true|false)\)/);
-  for (const d of devices) {
+  for (const d of sync.copies) {
     const log = diagnosticLog(d);
     expect(log).not.toContain(farm.key);
     expect(log).not.toContain(kit.slice(8, 40));

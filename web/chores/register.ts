@@ -30,6 +30,7 @@ import { dayPlanTop, occasionalChoreCards, wireDayPlanTop } from './done-by/day-
 import { currentPerson } from '../core/kit/notes';
 import { syncButton, wireSyncButton } from './done-by/sync-button';
 import { startChoreCheers } from './cheers/react';
+import { cheerToast } from './cheers/cheer-toast';
 import { setAlarmPermissionAsk } from './phone-alarms/alarm-bridge';
 import { alertsAllowed, setAlertSink, startAlerts } from './alerts';
 
@@ -38,6 +39,7 @@ registerPage('todayPage', drawToday);
 registerPage('kidsHome', kidsHome);
 // The router draws Today again when the window crosses the width of the wide layouts.
 registerService('isWide', isWide);
+registerService('cheerToast', (text, big) => cheerToast(text, big));
 
 // The animal page's Reminders card: the animal's open reminders, each as the Today page's row.
 registerAnimalCard('reminders', {

@@ -12,6 +12,8 @@ declare module '../core/shell/service-registry' {
     setAlarmPermissionAsk: (ask: () => unknown) => unknown;
     startChoreTimers: () => unknown;
     startChoreCheers: () => unknown;
+    /** The cheer pop-up: a bigger, brighter note than a toast. */
+    cheerToast: (text: string, big?: boolean) => void;
     /** The activity form: a new entry of the member, or the entry to change. */
     activityForm: (person: string | null, entry?: Activity | null) => unknown;
   }

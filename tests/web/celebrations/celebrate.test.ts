@@ -1,7 +1,8 @@
 import { afterEach, beforeEach, describe, expect, test } from 'vitest';
 import { createAppClock, useAppClock } from '../../../web/core/clock';
 import { celebKit } from '../../../web/celebrations/kit/celeb-kit';
-import { seededRandom, setRandomSource } from '../../../web/celebrations/kit/random';
+import { setRandomSource } from '../../../web/celebrations/kit/random';
+import { seededRandom } from '../../../web/shared/seeded-random';
 import { celebrate, enabledCelebs, pickScene, playCelebration, todaysCelebration } from '../../../web/celebrations/catalogue/celebrate';
 import { setSceneOn } from '../../../web/celebrations/catalogue/device-choice';
 

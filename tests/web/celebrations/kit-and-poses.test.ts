@@ -1,6 +1,7 @@
 import { describe, expect, test } from 'vitest';
 import { back, clamp, ease, elastic, inn, lerp, out, seg } from '../../../web/celebrations/kit/easing';
-import { pick, rnd, seededRandom, setRandomSource } from '../../../web/celebrations/kit/random';
+import { pick, rnd, setRandomSource } from '../../../web/celebrations/kit/random';
+import { seededRandom } from '../../../web/shared/seeded-random';
 import { HEART, STAR } from '../../../web/celebrations/kit/shapes';
 import { layOut, letterPose } from '../../../web/celebrations/kit/words';
 import { citySkyline } from '../../../web/celebrations/pieces/city-set';

@@ -44,3 +44,52 @@ test('a later void rebuilds, so what it voids is gone', async () => {
   expect(records.appState).not.toBe(before);
   sameAsReplay();
 });
+
+const goat = (id: string, at: string, uid: string) => ({ id, at, dev: 'wB', kind: 'unit.add', data: { uid, species: 'goat', sex: 'F', name: uid } });
+
+test('merges held together rebuild once at the end, however many pages arrive out of order', async () => {
+  const states = new Set<unknown>();
+  const merged: string[][] = [];
+  records.onMerged((events) => merged.push(events.map((e) => e.id)));
+  merged.length = 0;
+  let during = 0;
+  const got = await records.mergingAsOne(async () => {
+    let n = 0;
+    // In order first: applied in place at once.
+    n += await records.mergeEvents([goat('c0', '2026-05-05T08:00:00.000Z', 'g-c0')]);
+    expect(records.appState.units.has('g-c0')).toBe(true);
+    const held = records.appState;
+    // Three pages, each landing before events already applied, and a void: none of them applied yet.
+    n += await records.mergeEvents([goat('c1', '2026-04-01T08:00:00.000Z', 'g-c1')]);
+    n += await records.mergeEvents([goat('c2', '2026-04-02T08:00:00.000Z', 'g-c2'), goat('c1', '2026-04-01T08:00:00.000Z', 'g-c1')]);
+    n += await records.mergeEvents([{ id: 'c3', at: '2026-05-06T08:00:00.000Z', dev: 'wB', kind: 'rec.void', data: { id: 'a2' } }]);
+    n += await records.mergeEvents([goat('c4', '2026-05-07T08:00:00.000Z', 'g-c4')]);
+    states.add(records.appState);
+    expect(records.appState).toBe(held);
+    expect(records.appState.units.has('g-c1')).toBe(false);
+    during = merged.length;
+    return n;
+  });
+  // c1 came twice and counts once.
+  expect(got).toBe(5);
+  expect(during).toBe(1);
+  expect(merged).toEqual([['c0'], ['c1', 'c2', 'c3', 'c4']]);
+  expect(states.has(records.appState)).toBe(false);
+  for (const uid of ['g-c0', 'g-c1', 'g-c2', 'g-c4']) expect(records.appState.units.has(uid)).toBe(true);
+  sameAsReplay();
+  // The stored file holds each arrival once, and a reload gives the same farm.
+  const ids = records.appState.log.map((e) => e.id).sort();
+  await records.loadRecords();
+  expect(records.appState.log.map((e) => e.id).sort()).toEqual(ids);
+});
+
+test('held merges are applied when the work fails part-way', async () => {
+  await expect(
+    records.mergingAsOne(async () => {
+      await records.mergeEvents([goat('d1', '2026-04-01T08:00:00.000Z', 'g-d1')]);
+      throw new Error('relay gone');
+    }),
+  ).rejects.toThrow('relay gone');
+  expect(records.appState.units.has('g-d1')).toBe(true);
+  sameAsReplay();
+});

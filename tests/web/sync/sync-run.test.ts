@@ -1,10 +1,9 @@
 // The sync run's bookkeeping against the real relay on loopback: what goes up, in which slices,
 // what comes down, what is remembered between runs, and what a failure leaves behind.
 import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, test, vi } from 'vitest';
-import { readFileSync } from 'node:fs';
 import { dropMemoryStorage, useMemoryStorage } from './memory-storage';
-import { fetchTrusting } from './trusting-fetch';
-import { startRelay, type LoopbackRelay } from '../../browser/support/relay';
+import type { LoopbackRelay } from '../../browser/support/relay';
+import { restartRelay, startRelayForNode } from '../../support/sync-copies';
 import { eventIdsOnRelay } from './relay-events';
 
 vi.mock('../../../web/core/kit/trouble-log', () => ({ troubleLog: vi.fn() }));
@@ -26,18 +25,13 @@ let calls: { action: string; items: number }[];
 let overrides: Map<string, ((real: () => Promise<Response>) => Promise<Response>)[]>;
 
 beforeAll(async () => {
-  relay = await startRelay();
-  trusted = fetchTrusting(readCert(relay.certificate));
+  ({ relay, trusted } = await startRelayForNode());
 });
 
 afterAll(async () => {
   await relay?.stop();
   relay?.remove();
 });
-
-function readCert(path: string): string {
-  return readFileSync(path, 'utf8');
-}
 
 beforeEach(async () => {
   useMemoryStorage();
@@ -204,7 +198,7 @@ describe('getting', () => {
 
 describe('the relay going away part-way', () => {
   async function restarted(): Promise<void> {
-    relay = await startRelay({ port: Number(new URL(relay.url).port), again: relay });
+    relay = await restartRelay(relay);
   }
 
   test('killed in the middle of a push, then of a pull: the next run completes, nothing twice, nothing lost', async () => {

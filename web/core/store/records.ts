@@ -175,6 +175,8 @@ export async function loadRecords(progress?: ReadProgress): Promise<void> {
     events.push(ev);
   }
   const skipped = parsed.unreadable + repeats;
+  // What merges held back is in the file just read.
+  heldBack = null;
   setState(rebuildState(events), seen);
   loaded = true;
   skippedLines = skipped;
@@ -206,9 +208,45 @@ function afterEverything(log: readonly LogEvent[], ordered: readonly LogEvent[])
   return first.at > last.at || (first.at === last.at && first.id > last.id);
 }
 
+/** While merges are held together: events stored but not yet applied, waiting for one rebuild. */
+let heldBack: { events: LogEvent[]; ids: Set<string> } | null = null;
+let holdDepth = 0;
+
+/** Applies what the held merges stored, with one rebuild, and tells the listeners. */
+function releaseHeld(): void {
+  const held = heldBack;
+  heldBack = null;
+  if (!held || held.events.length === 0) return;
+  setState(rebuildState([...appState.log, ...held.events]));
+  announceMerged(held.events);
+}
+
+/**
+ * Runs work that merges several pages of arrivals (a sync run's pull). An arrival that would
+ * rebuild the state (one that lands before events already applied, or voids one) is stored at
+ * once but applied, with everything merged after it, by one rebuild when the work ends (also
+ * after a failure part-way). Arrivals in order before that are applied in place as usual.
+ */
+export async function mergingAsOne<T>(work: () => Promise<T>): Promise<T> {
+  holdDepth++;
+  try {
+    return await work();
+  } finally {
+    holdDepth--;
+    if (holdDepth === 0) await serialised(async () => releaseHeld());
+  }
+}
+
+function announceMerged(events: LogEvent[]): void {
+  noteArrivals(appState, events);
+  notifyChange();
+  runGuarded(mergedListeners, events);
+}
+
 /**
  * Adds events that arrived from elsewhere; answers how many were new. Arrivals later than
- * everything applied are applied in place, as a local append is; any other arrival rebuilds once.
+ * everything applied are applied in place, as a local append is; any other arrival rebuilds once
+ * (once for all the merges of `mergingAsOne`).
  */
 export function mergeEvents(incoming: readonly unknown[]): Promise<number> {
   return serialised(async () => {
@@ -219,7 +257,7 @@ export function mergeEvents(incoming: readonly unknown[]): Promise<number> {
       if (!item || typeof item !== 'object') continue;
       const raw = item as Record<string, unknown>;
       if (typeof raw.id !== 'string' || typeof raw.kind !== 'string') continue;
-      if (knownIds.has(raw.id) || batchIds.has(raw.id)) continue;
+      if (knownIds.has(raw.id) || batchIds.has(raw.id) || heldBack?.ids.has(raw.id)) continue;
       const line = eventLine({
         id: raw.id,
         at: raw.at as string,
@@ -236,11 +274,18 @@ export function mergeEvents(incoming: readonly unknown[]): Promise<number> {
     if (kept.length === 0) return 0;
     await storeLines(lines);
     const ordered = sortEvents(kept);
-    if (afterEverything(appState.log, ordered)) setStateAfterAppend(applyNewEvents(appState, ordered), ordered);
+    const inPlace = afterEverything(appState.log, ordered) && !ordered.some((ev) => ev.kind === 'rec.void');
+    if (holdDepth > 0 && (heldBack || !inPlace)) {
+      heldBack ??= { events: [], ids: new Set() };
+      for (const ev of kept) {
+        heldBack.events.push(ev);
+        heldBack.ids.add(ev.id);
+      }
+      return kept.length;
+    }
+    if (inPlace) setStateAfterAppend(applyNewEvents(appState, ordered), ordered);
     else setState(rebuildState([...appState.log, ...kept]));
-    noteArrivals(appState, kept);
-    notifyChange();
-    runGuarded(mergedListeners, kept);
+    announceMerged(kept);
     return kept.length;
   });
 }
@@ -261,6 +306,7 @@ export function setAsideRecords(): Promise<void> {
         throw new Error(SET_ASIDE_REFUSED);
       }
     }
+    heldBack = null;
     setState(emptyState());
     notifyChange();
   });

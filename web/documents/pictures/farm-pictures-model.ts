@@ -5,7 +5,8 @@ import type { FarmPicture } from '../../core/state/types/pictures';
 
 /** Newest first by when they were sent. */
 export function newestPictures(state: AppState): FarmPicture[] {
-  return [...state.pics.values()].sort((a, b) => b.at.localeCompare(a.at) || b.id.localeCompare(a.id));
+  // Stamps and ids compare as plain text: a locale's collation is far slower and orders nothing better here.
+  return [...state.pics.values()].sort((a, b) => (a.at !== b.at ? (a.at < b.at ? 1 : -1) : a.id < b.id ? 1 : a.id > b.id ? -1 : 0));
 }
 
 /** Whether a picture passes a filter: "", "p:<pid>", "a:<uid>" or "t:<tag>". */

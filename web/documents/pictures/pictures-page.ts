@@ -1,7 +1,7 @@
 // The Farm pictures page: every fun or other picture sent, filtered by who, which animal or a tag;
 // parents make one an animal's head shot, and a picture comes off the page again.
 import { isParentMode } from '../../core/authority/parent-mode';
-import { localDateOf, shortDate } from '../../core/dates';
+import { localDateOf, localToday, shortDate } from '../../core/dates';
 import { $$ } from '../../core/kit/dom';
 import { esc } from '../../core/kit/escape';
 import { ask } from '../../core/kit/modal';
@@ -36,13 +36,14 @@ export function picturesMarkup(state: AppState, filter: string, kids: boolean, p
     group('People', choices.people.map((pid) => chip(`p:${pid}`, state.people.get(pid)?.name ?? '?', filter === `p:${pid}`))) +
     group('Animals', choices.animals.map((uid) => chip(`a:${uid}`, unitName(state.units.get(uid)), filter === `a:${uid}`))) +
     group('Tags', choices.tags.map((t) => chip(`t:${t}`, `#${t}`, filter === `t:${t}`))) + '</div>';
+  const today = localToday();
   const cards = shown.map((pic) => {
     const sender = pic.by ? state.people.get(pic.by)?.name ?? '' : '';
     const heads = parent ? pic.uids.map((uid) => state.units.get(uid)).filter((u) => u !== undefined && u.photo !== pic.photo)
       .map((u) => `<button type="button" class="mini" data-head="${esc(u!.uid)}" data-photo="${esc(pic.photo)}" title="${esc(`Use this picture as ${unitName(u)}'s official head shot`)}">${esc(`🏅 Head shot: ${unitName(u)}`)}</button>`).join(' ') : '';
     const off = parent || (!kids && pic.dev === device) ? `<button type="button" class="mini" data-off="${esc(pic.id)}">Take it off</button>` : '';
     return `<div class="card farmpic"><img class="bigthumb" data-pic="${esc(pic.photo)}" alt="">` +
-      `<div class="muted">${esc(`${shortDate(pic.date || localDateOf(pic.at))}${sender ? ` · ${sender}` : ''}`)}</div>` +
+      `<div class="muted">${esc(`${shortDate(pic.date || localDateOf(pic.at), today)}${sender ? ` · ${sender}` : ''}`)}</div>` +
       `<div>${esc(whoAndWhat(state, pic))}</div>${pic.note ? `<div>${esc(pic.note)}</div>` : ''}` +
       (heads || off ? `<div class="picbtns">${heads} ${off}</div>` : '') + '</div>';
   }).join('');

@@ -1,7 +1,7 @@
 // The parents' strip of pictures waiting for review on the home screen, and the review dialog.
 import { isParentMode } from '../../core/authority/parent-mode';
 import { clockNow } from '../../core/clock';
-import { localDateOf, localToday, shortDate } from '../../core/dates';
+import { localDateOf, localToday, shortDate, stampClock } from '../../core/dates';
 import { $, $$ } from '../../core/kit/dom';
 import { esc } from '../../core/kit/escape';
 import { modal, tell } from '../../core/kit/modal';
@@ -48,8 +48,7 @@ export function reviewSubmission(id: string, after?: () => void): void {
   const title = (sub.kind === 'tag' ? (ear ? `🏷 ${capital(ear)} picture` : '🏷 Tag / tattoo picture') : '🏅 Official head shot') + ` from ${sender}`;
   const animals = [...state.units.values()].filter((u) => isActive(u) && u.kind !== 'eggs')
     .map((u) => ({ uid: u.uid, name: unitName(u) })).sort((a, b) => a.name.localeCompare(b.name, undefined, { numeric: true }));
-  const sentAt = new Date(sub.at);
-  const when = `${shortDate(localDateOf(sub.at))} ${Number.isNaN(sentAt.getTime()) ? '' : sentAt.toLocaleTimeString([], { hour: 'numeric', minute: '2-digit' })}`;
+  const when = `${shortDate(localDateOf(sub.at))} ${stampClock(sub.at)}`;
   const useLabel = sub.kind === 'official' ? '✓ Use as its official head shot' : ear ? `✓ Use as its ${ear} picture` : '✓ Use as its tag picture';
   const body =
     `<p><img class="bigpic" data-pic="${esc(sub.photo)}" data-full alt=""></p>` +

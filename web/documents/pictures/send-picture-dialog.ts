@@ -122,8 +122,11 @@ export function sendPictureDialog(draft: PictureDraft = {}, after?: () => void):
       note: d.note ?? '', tagText: d.tag ?? '', ear, by: person, parentMode: parent, today: localToday(), photo, picId: newId(), subId: newId(),
     });
     await appendEvents(...result.records);
+    // A new fun picture gets the cheer pop-up; where none is offered, the plain toast.
+    const popUp = service('cheerToast');
     const shown = result.cheer ?? result.toast;
-    if (shown) toast(shown);
+    if (result.cheer && popUp) popUp(result.cheer);
+    else if (shown) toast(shown);
     void Promise.resolve().then(() => service('syncNow')?.()).catch(() => {});
     after?.();
     return true;

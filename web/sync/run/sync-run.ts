@@ -3,7 +3,7 @@
 import { clockIso } from '../../core/clock';
 import type { LogEvent } from '../../core/log/event';
 import { troubleLog } from '../../core/kit/trouble-log';
-import { appState, deviceId, mergeEvents } from '../../core/store/records';
+import { appState, deviceId, mergeEvents, mergingAsOne } from '../../core/store/records';
 import { restoreHold } from '../restore/restore-hold';
 import { pushRestored } from '../restore/restore';
 import { saveSyncConfig, syncConfig, type SyncConfig } from '../relay/config';
@@ -110,9 +110,14 @@ async function syncRun(): Promise<void> {
   let pictureProblem = '';
   try {
     await push(config, counts);
-    const version = await noteRunArrivals(() => pull(config, counts));
-    const healed = typeof config.healed === 'number' ? config.healed : 0;
-    if (version >= RECHECK_VERSION && healed < RECHECK_VERSION) await noteRunArrivals(() => recheck(config, counts));
+    // Everything the run takes in is applied with at most one rebuild.
+    await noteRunArrivals(() =>
+      mergingAsOne(async () => {
+        const version = await pull(config, counts);
+        const healed = typeof config.healed === 'number' ? config.healed : 0;
+        if (version >= RECHECK_VERSION && healed < RECHECK_VERSION) await recheck(config, counts);
+      }),
+    );
     const pictures = await runPictureShare(syncConfig() ?? config);
     counts.got += pictures.fetched;
     pictureProblem = pictures.problem;

@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { centsOf, centsText, dollars, roundMoney, sumCents } from '../../../../web/shared/money/cents';
+import { seededRandom } from '../../../../web/shared/seeded-random';
 
 describe('money to the cent', () => {
   it.each([
@@ -25,21 +26,10 @@ describe('money to the cent', () => {
   });
 });
 
-/** A fixed sequence of numbers in [0, 1) (mulberry32), so a failure shows again on the next run. */
-function seededRandom(seed: number): () => number {
-  let a = seed >>> 0;
-  return () => {
-    a = (a + 0x6d2b79f5) >>> 0;
-    let t = a;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4_294_967_296;
-  };
-}
-
 describe('numbers read as their decimal text', () => {
   it('a number gives the cents of its own decimal text, on every kind of fraction', () => {
     const values = [0.29, 0.285, 0.2849999, 1.005, 2.675, 1.0000000001, 0.1 + 0.2, -0.29, -2.675, 123456789.125, 12345678901.995, -0.004];
+    // A fixed sequence, so a failure shows again on the next run.
     const random = seededRandom(20260511);
     for (let i = 0; i < 2000; i++) values.push(Math.round(random() * 1e8) / 1000 - 5e4, random() * 1000);
     for (const v of values) expect(centsOf(v), String(v)).toBe(centsOf(String(v)));
