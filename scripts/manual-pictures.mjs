@@ -2,7 +2,7 @@
 // on a made-up demo farm, under a display and WebKitWebDriver, into web/manual/img/:
 //   DISPLAY=:N node scripts/manual-pictures.mjs [name.jpg ...]
 import { build } from 'esbuild';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -33,6 +33,13 @@ try {
     // BARNLOW_PICTURE_REVIEW names a folder for the window's pictures as PNG, to look at.
     review: process.env.BARNLOW_PICTURE_REVIEW,
   });
+  // The manual's picture tags carry each picture's size, so a page opened at a section keeps its place while they load.
+  const manual = join(repoRoot, 'web', 'manual', 'index.html');
+  let html = readFileSync(manual, 'utf8');
+  for (const f of files) {
+    html = html.replace(new RegExp(`<img src="img/${f.name.replace(/[.]/g, '\\.')}"( width="\\d+" height="\\d+")?`, 'g'), `<img src="img/${f.name}" width="${f.width}" height="${f.height}"`);
+  }
+  writeFileSync(manual, html);
   console.log(`${files.length} pictures in web/manual/img/`);
 } finally {
   rmSync(dir, { recursive: true, force: true });

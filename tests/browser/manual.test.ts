@@ -74,8 +74,12 @@ afterAll(async () => {
 async function open(path: string, width = 1280): Promise<Page> {
   const page = await browser.newPage({ viewport: { width, height: 800 } });
   page.on('pageerror', (e) => seen.push(String(e)));
+  // Errors and refusals of the page; a missing resource is named by its address (the browser's own icon request aside).
   page.on('console', (m) => {
-    if (m.type() === 'error') seen.push(m.text());
+    if (m.type() === 'error' && !m.text().startsWith('Failed to load resource')) seen.push(m.text());
+  });
+  page.on('response', (r) => {
+    if (r.status() >= 400 && !r.url().endsWith('/favicon.ico')) seen.push(`${r.status()} ${r.url()}`);
   });
   await page.goto(server.url + path);
   return page;
@@ -117,22 +121,29 @@ describe('the manual against the program', () => {
     expect(foundInSources('🦄 Summon the unicorn')).toBe(false);
   });
 
-  test('every picture is in the manual folder and loads, each in a captioned figure', async () => {
+  test('every picture is in the manual folder and loads at the size its tag gives, each in a captioned figure', async () => {
     for (const p of [page, kids]) {
-      const pictures = await p.evaluate(async () => {
-        const imgs = [...document.querySelectorAll<HTMLImageElement>('img')];
-        for (const img of imgs) img.loading = 'eager';
-        await Promise.all(imgs.map((img) => img.decode().catch(() => null)));
-        return imgs.map((img) => ({
-          src: img.getAttribute('src'), ok: img.naturalWidth > 0,
-          figure: img.closest('figure')?.className ?? (img.closest('a') ? 'brand' : null),
-          caption: img.closest('figure')?.querySelector('figcaption')?.textContent?.trim() ?? '',
-        }));
-      });
+      const pictures = await p.evaluate(async () =>
+        Promise.all([...document.querySelectorAll<HTMLImageElement>('img[src]')].map(async (img) => {
+          const copy = new Image();
+          copy.src = img.src;
+          const ok = await copy.decode().then(() => true, () => false);
+          return {
+            src: img.getAttribute('src'), ok,
+            size: [copy.naturalWidth, copy.naturalHeight], tag: [Number(img.getAttribute('width')), Number(img.getAttribute('height'))],
+            figure: img.closest('figure')?.className ?? (img.closest('a') ? 'brand' : null),
+            caption: img.closest('figure')?.querySelector('figcaption')?.textContent?.trim() ?? '',
+          };
+        })),
+      );
+      expect(pictures.length).toBeGreaterThan(p === page ? 20 : 2);
       for (const pic of pictures) {
         expect(pic.ok, String(pic.src)).toBe(true);
         expect(['', 'phone', 'half', 'brand'], String(pic.src)).toContain(pic.figure);
-        if (pic.figure !== 'brand') expect(pic.caption, String(pic.src)).not.toBe('');
+        if (pic.figure !== 'brand') {
+          expect(pic.caption, String(pic.src)).not.toBe('');
+          expect(pic.tag, String(pic.src)).toEqual(pic.size);
+        }
       }
     }
   });
@@ -158,10 +169,9 @@ describe('the manual against the program', () => {
 describe('the manual in a browser', () => {
   test('opening at #pastures lands on Pastures, and its contents link is marked', async () => {
     const page = await open('/manual/index.html#pastures');
-    await page.waitForFunction(() => document.querySelector('#toc nav a.on') !== null);
-    const at = await page.evaluate(() => Math.round(document.getElementById('pastures')!.getBoundingClientRect().top));
-    expect(at).toBeGreaterThanOrEqual(0);
-    expect(at).toBeLessThan(140);
+    const at = () => page.evaluate(() => Math.round(document.getElementById('pastures')!.getBoundingClientRect().top));
+    await expect.poll(at, { timeout: 5000 }).toBeLessThan(140);
+    expect(await at()).toBeGreaterThanOrEqual(0);
     await page.evaluate(() => window.dispatchEvent(new Event('scroll')));
     expect(await page.locator('#toc nav a.on').getAttribute('href')).toBe('#animals');
     await page.close();

@@ -57,7 +57,7 @@ const TO_JPEG = `
   c.width = Math.round(r.width * scale);
   c.height = Math.round(r.height * scale);
   c.getContext('2d').drawImage(img, r.x, r.y, r.width, r.height, 0, 0, c.width, c.height);
-  return c.toDataURL(type || 'image/jpeg', quality).split(',')[1];
+  return { data: c.toDataURL(type || 'image/jpeg', quality).split(',')[1], width: c.width, height: c.height };
 `;
 
 export interface PictureRun {
@@ -89,8 +89,21 @@ async function startOn(program: string, home: string): Promise<DriverSession> {
   return startDriverSession(program, env);
 }
 
-/** Takes every shot into `out`; answers the files written. */
-export async function takePictures(run: PictureRun): Promise<string[]> {
+interface Picture {
+  data: string;
+  width: number;
+  height: number;
+}
+
+/** A picture written: its file name in `out` and its size in pixels. */
+export interface TakenPicture {
+  name: string;
+  width: number;
+  height: number;
+}
+
+/** Takes every shot into `out`; answers the pictures written. */
+export async function takePictures(run: PictureRun): Promise<TakenPicture[]> {
   const home = mkdtempSync(join(tmpdir(), 'barnlow-manual-pictures-'));
   const now = run.now ?? new Date();
   const today = now.toISOString().slice(0, 10);
@@ -99,7 +112,7 @@ export async function takePictures(run: PictureRun): Promise<string[]> {
   writeFileSync(join(folder, 'device-id.txt'), DEMO_DEVICE);
   writeFileSync(join(folder, 'barnlow-log.jsonl'), demoFarmLines(today, now, run.version).map((l) => l + '\n').join(''));
   mkdirSync(run.out, { recursive: true });
-  const written: string[] = [];
+  const written: TakenPicture[] = [];
   const session = await startOn(run.program, home);
   try {
     await session.run(WAIT_FOR_DRAW);
@@ -130,14 +143,13 @@ export async function takePictures(run: PictureRun): Promise<string[]> {
       }
       const png = (await session.screenshot()).toString('base64');
       const width = shot.kind === 'card' ? 689 : null;
-      const jpeg = await session.run<string>(TO_JPEG, png, rect, width, 0.6);
+      const jpeg = await session.run<Picture>(TO_JPEG, png, rect, width, 0.6);
       if (run.review) {
-        const kept = await session.run<string>(TO_JPEG, png, rect, width, 1, 'image/png');
-        writeFileSync(join(run.review, shot.name.replace(/\.jpg$/, '.png')), Buffer.from(kept, 'base64'));
+        const kept = await session.run<Picture>(TO_JPEG, png, rect, width, 1, 'image/png');
+        writeFileSync(join(run.review, shot.name.replace(/\.jpg$/, '.png')), Buffer.from(kept.data, 'base64'));
       }
-      const file = join(run.out, shot.name);
-      writeFileSync(file, Buffer.from(jpeg, 'base64'));
-      written.push(file);
+      writeFileSync(join(run.out, shot.name), Buffer.from(jpeg.data, 'base64'));
+      written.push({ name: shot.name, width: jpeg.width, height: jpeg.height });
       if (shot.after) await session.run(shot.after);
     }
     // The manual's logo: the program's own at 64 × 64.
@@ -147,7 +159,7 @@ export async function takePictures(run: PictureRun): Promise<string[]> {
       c.getContext('2d').drawImage(img, 0, 0, 64, 64);
       return c.toDataURL('image/png').split(',')[1];`);
     writeFileSync(join(run.out, 'logo.png'), Buffer.from(logo, 'base64'));
-    written.push(join(run.out, 'logo.png'));
+    written.push({ name: 'logo.png', width: 64, height: 64 });
   } finally {
     await session.close().catch(() => {});
     rmSync(home, { recursive: true, force: true });
