@@ -6,6 +6,7 @@ import { cpSync, existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } fr
 import { join, relative } from 'node:path';
 import { appVersion, repoRoot } from './version.mjs';
 import { syncDefines } from './sync-endpoint.mjs';
+import { readManual } from './manual-pages.mjs';
 
 const web = join(repoRoot, 'web');
 // A build for another relay (a test's loopback relay) puts its pages apart from dist/.
@@ -81,6 +82,9 @@ writeFileSync(join(dist, 'index.html'), html);
 const manual = join(web, 'manual');
 if (existsSync(manual)) {
   cpSync(manual, join(dist, 'manual'), { recursive: true, filter: (src) => !src.endsWith('.md') });
+  const pages = readManual(manual);
+  writeFileSync(join(dist, 'manual', 'index.html'), pages.index);
+  writeFileSync(join(dist, 'manual', 'kids.html'), pages.kids);
 }
 const logo = join(web, 'logo.png');
 if (existsSync(logo)) cpSync(logo, join(dist, 'logo.png'));

@@ -74,7 +74,7 @@ desktopDescribe('the record file streamed to the page', true, () => {
   });
 });
 
-desktopDescribe('help without its manual', true, () => {
+desktopDescribe('a help page the build lacks', true, () => {
   const program = useDesktopProgram();
 
   test('a missing help page is a plain page, and a frame never starts the program', async () => {
@@ -82,14 +82,10 @@ desktopDescribe('help without its manual', true, () => {
     try {
       await session.run(WAIT_FOR_PAGE);
       await session.run(`
-        location.hash = '#/help/animals';
-        const frame = await (async () => {
-          for (let i = 0; i < 100; i++) {
-            const f = document.querySelector('iframe.helpframe');
-            if (f && f.contentDocument && f.contentDocument.readyState === 'complete' && f.contentDocument.body) return f;
-            await new Promise((r) => setTimeout(r, 50));
-          }
-        })();
+        const missing = document.createElement('iframe');
+        missing.src = '/manual/horses.html';
+        document.body.append(missing);
+        await new Promise((r) => missing.addEventListener('load', r, { once: true }));
         const other = document.createElement('iframe');
         other.src = '/index.html#/today';
         document.body.append(other);
