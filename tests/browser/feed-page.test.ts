@@ -87,7 +87,7 @@ test('a feed set up, bought, rationed, recounted and fed: the card shows the mod
 
   // A recount and a feeding on the same day: the estimate starts from the recount.
   const model = feedOnHand(rebuildState(events), fid, FEED_TODAY)!;
-  expect(model).toMatchObject({ onHand: 162, perDay: 5, daysLeft: 32, low: false, basis: `counted ${FEED_TODAY}` });
+  expect(model).toMatchObject({ onHand: 162, perDay: 5, daysLeft: 32, low: false, basis: 'counted Jun 15' });
   expect(await figures(page, fid)).toEqual(['162 lb (3.2 bags)', '32 days', '5 lb', '$1.80']);
 
   // Every way of tracking off: only Bought and Edit, and no price field.
@@ -200,6 +200,8 @@ test('refusals show in the dialog at their field and keep it open; nothing refus
   expect(await tryIt([['#rPer', '1']], '')).toBe('Pick who eats it');
   // A From date that is no date is refused, not taken as today.
   await page.check('.modal [data-ruid="daisy"]');
+  // The animal's name and its species read apart ("Daisy · Goats", never "Daisy Goats").
+  expect((await page.textContent('.modal label:has([data-ruid="daisy"])'))!.trim()).toBe('Daisy · Goats');
   expect(await tryIt([['#rFrom', '13/45/2026']])).toBe('Type the date');
   expect(onDisk().length).toBe(before + 2);
 });

@@ -185,7 +185,7 @@ test('a goat\'s milk in gallons, and a hive\'s inspection, mite check, queen eve
   await expect.poll(() => page.textContent('.toast')).toContain('Moisture is high');
   const events = await page.locator('.hivecard li').allTextContents();
   expect(events.map((t) => t.replace(/\s+(Edit|✕).*$/, ''))).toEqual([
-    `${TODAY} Harvest - 30 lb`, `${TODAY} New queen put in (Caged) - Carniolan, white`, `${TODAY} Capped queen cells found`,
+    'Mar 11 Harvest - 30 lb', 'Mar 11 New queen put in (Caged) - Carniolan, white', 'Mar 11 Capped queen cells found',
   ]);
   // On a phone the inspections table scrolls inside the card instead of spilling out of it.
   await page.setViewportSize({ width: 390, height: 844 });
