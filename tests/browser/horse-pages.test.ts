@@ -294,6 +294,9 @@ test('the emergency card link stands as a full button, earlier feeding charts sh
   await page.click('#mSave');
 
   await page.setViewportSize({ width: 390, height: 800 });
+  // The chart on the horse's page stays inside the window (its five columns scroll in their own box).
+  expect(await page.evaluate(() => document.documentElement.scrollWidth)).toBeLessThanOrEqual(390);
+  expect(await page.$eval('.horsecard', (c) => c.getBoundingClientRect().right)).toBeLessThanOrEqual(390);
   await page.click('[data-h="feed"]');
   const body = await page.$eval('.modal .mbody', (b) => [b.scrollWidth, b.clientWidth]);
   expect(body[0]).toBeLessThanOrEqual(body[1]!);
