@@ -93,7 +93,7 @@ test('a flock\'s eggs, a male put in, eggs set, candled and hatched into the chi
   from = onDisk().length;
   await save(page);
   expect(written(from)).toEqual([{ kind: 'dated', data: { uid: 'hens', date: TODAY, type: 'male_in', d: { who: 'Big Red' } } }]);
-  await expect.poll(() => page.textContent('.eggscard')).toContain(`Male in ${TODAY}`);
+  await expect.poll(() => page.textContent('.eggscard')).toContain('Male in Mar 11');
 
   await page.click('#aSet');
   expect(await page.textContent('.modal h2')).toBe('Set eggs');
