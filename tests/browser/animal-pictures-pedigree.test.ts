@@ -280,3 +280,29 @@ test('the pairing planner on a phone: the pedigree of the young scrolls inside i
   expect(await page.textContent('.modal h2')).toBe('Record breeding - Daisy (D1)');
   expect(await page.inputValue('#fSire')).toBe('b1');
 });
+
+test('the pairing planner at 1100 and 1024 px with long-named ancestors: names wrap in the chart, the page keeps the window width', async () => {
+  const champion = (uid: string, sex: string, sire?: string, dam?: string) =>
+    line(`c-${uid}`, 'unit.add', { uid, kind: 'animal', species: 'rabbit', sex, status: 'reference', name: `Grand Champion ${uid.toUpperCase()} of Whispering Pines Rabbitry`, tag: uid.toUpperCase(), ...(sire ? { sire, dam } : {}) });
+  dist.plantRecords([
+    ...farm([champion('gs1', 'M'), champion('gd1', 'F'), champion('gs2', 'M'), champion('gd2', 'F'),
+      champion('ds', 'M', 'gs1', 'gd1'), champion('dd', 'F', 'gs2', 'gd2'), champion('bs', 'M', 'gs1', 'gd2'), champion('bd', 'F', 'gs2', 'gd1')]),
+    line('p1', 'unit.edit', { uid: 'd1', fields: { sire: 'ds', dam: 'dd' } }),
+    line('p2', 'unit.edit', { uid: 'b1', fields: { sire: 'bs', dam: 'bd' } }),
+  ]);
+  const page = await dist.open('#/pairing/d1~b1', { width: 1100, height: 800 });
+  await page.waitForSelector('.pairyoung .pchart');
+  expect(await page.locator('.pairyoung .pbox', { hasText: 'Grand Champion GS1 of Whispering Pines Rabbitry' }).count()).toBeGreaterThan(0);
+  for (const width of [1100, 1024]) {
+    await page.setViewportSize({ width, height: 800 });
+    const sizes = await page.evaluate(() => {
+      const card = document.querySelector<HTMLElement>('.pairyoung')!;
+      const scroll = card.querySelector<HTMLElement>('.pedscroll')!;
+      return { page: document.documentElement.scrollWidth, cardRight: card.getBoundingClientRect().right, chart: scroll.scrollWidth, shown: scroll.clientWidth };
+    });
+    expect(sizes.page).toBe(width);
+    expect(sizes.cardRight).toBeLessThanOrEqual(width);
+    expect(sizes.chart).toBeLessThanOrEqual(sizes.shown);
+  }
+  await page.screenshot({ path: '/tmp/pairing-1024.png' });
+});

@@ -20,7 +20,7 @@ desktopDescribe('the Feed page in the desktop program', true, () => {
       `);
       expect(cards).toEqual(['Goat pellets', 'Alfalfa hay LOW']);
       expect(await session.run<string[]>(`return [...document.querySelectorAll('[data-feed="hay"] .ffig b')].map((b) => b.textContent);`))
-        .toEqual(['15 lb (0.3 bags)', '1 day', '15 lb', '$3.00']);
+        .toEqual(['15 lb (0.3 bales)', '1 day', '15 lb', '$3.00']);
       await program.screenshot(session, '/tmp/feed-desktop.png');
     } finally {
       await session.close();

@@ -204,6 +204,33 @@ test('"Report it broken" with the camera puts the problem on the machine page', 
   expect(await page.textContent('#machinePg')).toContain('Open problem Deck belt snapped');
 });
 
+test('a PC without a camera reports a problem with a chosen picture file, stored like a photo', async () => {
+  const noCamera = `navigator.mediaDevices.getUserMedia = () => Promise.reject(new DOMException('Requested device not found', 'NotFoundError'));`;
+  const { page } = await farm.open([...FARM, line('equip.set', { eid: 'm1', name: 'Mower', kind: 'mower', meter: 'hours', location: 'Shed' })],
+    '#/equipment/m1', { today: TODAY, before: (p) => p.addInitScript(noCamera) });
+  await page.waitForSelector('#machinePg');
+  await page.click('[data-eq="broken"]');
+  await typeInto(page, '#prNote', 'Deck belt snapped');
+  await page.click('#prCam');
+  await page.waitForSelector('.bc-view.msg');
+  expect(await page.textContent('.bc-view.msg')).toBe('No camera found on this device.');
+  const picture = await page.evaluate(() => {
+    const canvas = document.createElement('canvas');
+    canvas.width = 640;
+    canvas.height = 480;
+    return canvas.toDataURL('image/jpeg').split(',')[1]!;
+  });
+  const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.click('[data-act="file"]')]);
+  await chooser.setFiles({ name: 'belt.jpg', mimeType: 'image/jpeg', buffer: Buffer.from(picture, 'base64') });
+  await page.waitForSelector('#prPic:not([hidden])');
+  expect(await page.locator('.bcam').count()).toBe(0);
+  expect(await page.textContent('#prCam')).toBe('📷 Retake');
+  await save(page);
+  const report = lastOf('problem.report').data;
+  expect(report).toMatchObject({ kind: 'equipment', eid: 'm1', note: 'Deck belt snapped' });
+  expect(readFileSync(join(dist.host!.dataFolder, 'photos', `${String(report.photo)}.jpg`)).subarray(0, 2)).toEqual(Buffer.from([0xff, 0xd8]));
+});
+
 test("a report from another device pops up over an open dialog, its photo arrives later, and the parent takes and fixes it", async () => {
   const me = String(await dist.host!.invoke('device_id'));
   const { page } = await open([...FARM, line('device.set', { dev: 'pc-fixture', kind: 'pc', parent: true }),

@@ -1,6 +1,7 @@
 import { afterEach, beforeEach, expect, test } from 'vitest';
 import type { Page } from 'playwright-core';
-import { rmSync } from 'node:fs';
+import { readFileSync, rmSync } from 'node:fs';
+import { join } from 'node:path';
 import { recordsIn } from './support/record-file';
 import { useDist } from './support/dist';
 import { FEED_TODAY, TWO_FEEDS } from './fixtures/feed-farm';
@@ -25,11 +26,15 @@ let me = '';
 const onDisk = (): LogEvent[] =>
   recordsIn(dist.host!.dataFolder).filter((e) => !(e.kind === 'device.set' && e.dev === me && e.data.dev === me));
 
-async function openDialog(options: Record<string, unknown>): Promise<Page> {
+// A PC without a camera: asking for one finds none.
+const NO_CAMERA = `navigator.mediaDevices.getUserMedia = () => Promise.reject(new DOMException('Requested device not found', 'NotFoundError'));`;
+
+async function openDialog(options: Record<string, unknown>, noCamera = false): Promise<Page> {
   me = String(await dist.host!.invoke('device_id'));
   dist.plantRecords(TWO_FEEDS);
   const page = await dist.open('#/feed', { width: 390, height: 844 }, async (p) => {
     p.on('pageerror', (e) => pageErrors.push(String(e)));
+    if (noCamera) await p.addInitScript(NO_CAMERA);
     await p.context().grantPermissions(['camera']);
     await p.clock.install({ time: new Date(`${FEED_TODAY}T12:00:00Z`) });
   });
@@ -105,4 +110,30 @@ test('cancelling the camera leaves the dialog open and writes nothing', async ()
   await page.waitForTimeout(200);
   expect(await page.locator('.modal').count()).toBe(1);
   expect(onDisk().length).toBe(before);
+});
+
+test('a PC without a camera logs a feeding whose picture is required with a chosen picture file', async () => {
+  const page = await openDialog({ fid: 'pel', n: 3, m: 'per' }, true);
+  const before = onDisk().length;
+  await page.click('#mSave');
+  await page.waitForSelector('.bc-view.msg');
+  expect(await page.textContent('.bc-view.msg')).toBe('No camera found on this device.');
+  expect(await page.locator('.bc-bar button').allTextContents()).toEqual(['Cancel', 'Try again', '🖼 Choose a picture']);
+  const picture = await page.evaluate(() => {
+    const canvas = document.createElement('canvas');
+    canvas.width = 640;
+    canvas.height = 480;
+    return canvas.toDataURL('image/jpeg').split(',')[1]!;
+  });
+  const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.click('[data-act="file"]')]);
+  await chooser.setFiles({ name: 'feeder.jpg', mimeType: 'image/jpeg', buffer: Buffer.from(picture, 'base64') });
+  // The feeding saves by itself once the picture is in, as after a photo.
+  await expect.poll(() => onDisk().length, { timeout: 10_000 }).toBe(before + 2);
+  const written = onDisk().slice(before);
+  expect(written.map((e) => e.kind)).toEqual(['feed.log', 'farm.set']);
+  expect(written[0]!.data).toMatchObject({ fid: 'pel', amount: 6, n: 3 });
+  const photo = written[0]!.data.photo as string;
+  expect(photo).toMatch(/^p[a-z0-9-]+$/);
+  expect(readFileSync(join(dist.host!.dataFolder, 'photos', `${photo}.jpg`)).subarray(0, 2)).toEqual(Buffer.from([0xff, 0xd8]));
+  expect(await page.locator('.bcam').count()).toBe(0);
 });

@@ -87,7 +87,7 @@ test('a feed set up, bought, rationed, recounted and fed: the card shows the mod
 
   // A recount and a feeding on the same day: the estimate starts from the recount.
   const model = feedOnHand(rebuildState(events), fid, FEED_TODAY)!;
-  expect(model).toMatchObject({ onHand: 162, perDay: 5, daysLeft: 32, low: false, basis: `counted ${FEED_TODAY}` });
+  expect(model).toMatchObject({ onHand: 162, perDay: 5, daysLeft: 32, low: false, basis: 'counted Jun 15' });
   expect(await figures(page, fid)).toEqual(['162 lb (3.2 bags)', '32 days', '5 lb', '$1.80']);
 
   // Every way of tracking off: only Bought and Edit, and no price field.
@@ -130,19 +130,19 @@ test('the scoop check asks; Keep records the refusal and Use takes the bags\' we
 test('two feeds, one low: the badge, the figures and a history entry fixed and removed', async () => {
   const { page } = await open(TWO_FEEDS);
   expect(await page.locator('.fcard.low h2').allTextContents()).toEqual(['Alfalfa hay LOW']);
-  expect(await figures(page, 'hay')).toEqual(['15 lb (0.3 bags)', '1 day', '15 lb', '$3.00']);
+  expect(await figures(page, 'hay')).toEqual(['15 lb (0.3 bales)', '1 day', '15 lb', '$3.00']);
   expect(await figures(page, 'pel')).toEqual(['270 lb (5.4 bags)', '54 days', '5 lb', '$1.80']);
   await page.click('[data-feed="hay"] .fhist summary');
-  expect(await page.locator('[data-feed="hay"] .fhist li').allTextContents()).toEqual([expect.stringContaining('Bought 4 bags × 60 lb - $48.00')]);
+  expect(await page.locator('[data-feed="hay"] .fhist li').allTextContents()).toEqual([expect.stringContaining('Bought 4 bales × 60 lb - $48.00')]);
   await page.click('[data-feed="hay"] .fhist [data-fix="edit"]');
   await page.fill('#fx_bags', '6');
   await save(page);
   expect(onDisk().at(-1)).toMatchObject({ kind: 'feed.buy', data: { fid: 'hay', bags: 6, amount: 360 } });
-  await expect.poll(() => figures(page, 'hay')).toEqual(['135 lb (2.3 bags)', '9 days', '15 lb', '$2.00']);
+  await expect.poll(() => figures(page, 'hay')).toEqual(['135 lb (2.3 bales)', '9 days', '15 lb', '$2.00']);
   await page.click('[data-feed="hay"] .fhist summary');
   await page.click('[data-feed="hay"] .fhist [data-fix="del"]');
   if (await page.locator('.modal #mSave').count()) await save(page);
-  await expect.poll(() => figures(page, 'hay')).toEqual(['0 lb (0 bags)', '0 days', '15 lb', '-']);
+  await expect.poll(() => figures(page, 'hay')).toEqual(['0 lb (0 bales)', '0 days', '15 lb', '-']);
   expect(await page.textContent('[data-feed="hay"]')).toContain('Worked out no purchases yet · feeding 5 head.');
 });
 
@@ -200,6 +200,8 @@ test('refusals show in the dialog at their field and keep it open; nothing refus
   expect(await tryIt([['#rPer', '1']], '')).toBe('Pick who eats it');
   // A From date that is no date is refused, not taken as today.
   await page.check('.modal [data-ruid="daisy"]');
+  // The animal's name and its species read apart ("Daisy · Goats", never "Daisy Goats").
+  expect((await page.textContent('.modal label:has([data-ruid="daisy"])'))!.trim()).toBe('Daisy · Goats');
   expect(await tryIt([['#rFrom', '13/45/2026']])).toBe('Type the date');
   expect(onDisk().length).toBe(before + 2);
 });

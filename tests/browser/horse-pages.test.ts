@@ -303,3 +303,15 @@ test('the emergency card link stands as a full button, earlier feeding charts sh
   expect(await page.textContent('.hpage .card')).toContain('Dusty3 lb Senior feed1 lb Senior feed3 lb Senior feedSoak it first');
   expect(await page.evaluate(() => document.documentElement.scrollWidth)).toBeLessThanOrEqual(390);
 });
+
+test('on a phone a feeding chart with two feeds and notes stays inside the horse card and the window', async () => {
+  const page = await open([...FARM, DUSTY, line('horse.set', { uid: 'dusty', feedFrom: '2026-06-10', feed: [
+    { what: 'Senior feed', am: '3 lb', mid: '1 lb', pm: '3 lb', note: 'Soak it first' },
+    { what: 'Timothy hay', am: '2 flakes', mid: '1 flake', pm: '3 flakes', note: 'In the slow feeder' },
+  ] })], '#/animal/dusty');
+  await page.setViewportSize({ width: 390, height: 800 });
+  await page.waitForSelector('.horsecard .tbl');
+  expect(await page.evaluate(() => document.documentElement.scrollWidth)).toBe(390);
+  expect(await page.$eval('.horsecard', (c) => c.getBoundingClientRect().right)).toBeLessThanOrEqual(390);
+  expect(await page.textContent('.horsecard .tbl')).toContain('In the slow feeder');
+});

@@ -80,6 +80,21 @@ test('a missing preview: "Tap to load", "Loading…", then the picture and the v
   expect(await page.evaluate(() => [(window as unknown as { asked: string[] }).asked, (window as unknown as { outer?: number }).outer])).toEqual([['pFar'], undefined]);
 });
 
+test('in the round head-shot slot "Tap to load" is drawn for a circle, so no corner cuts it off', async () => {
+  await draw('<label class="avatar"><img class="avimg" data-photo="pHead"></label>', 'none');
+  await page.waitForSelector('img.missing');
+  expect(await srcOf('img')).toContain('Tap to load');
+  await page.waitForFunction(() => document.querySelector<HTMLImageElement>('img')!.naturalWidth > 0);
+  // Square, the words on one line well inside the circle (its chord at that height is 113 of 120).
+  const [w, h] = await page.evaluate(() => [document.querySelector('img')!.naturalWidth, document.querySelector('img')!.naturalHeight]);
+  expect(w).toBe(h);
+  expect(await srcOf('img')).not.toContain('not on this phone yet');
+  await page.screenshot({ path: '/tmp/load-photos-round.png', clip: { x: 0, y: 0, width: 120, height: 120 } });
+  await page.click('img');
+  expect(await toastText()).toBe("That picture hasn't reached the farm yet - it comes when the phone that took it syncs.");
+  expect(await srcOf('img')).toContain('Tap to load');
+});
+
 test('a missing picture without a tap handler of its own says it has loaded', async () => {
   await draw('<img data-photo="pFar2">', 'ok');
   await page.waitForSelector('img.missing');

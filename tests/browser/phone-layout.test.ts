@@ -99,6 +99,32 @@ test('kids\' home at 390 px: the 40-character title wraps inside the page and ev
   })).toBeLessThanOrEqual(0);
 });
 
+test('kids mode on a wide window: the kids\' home, the check-off form and the timer bar keep 44 px controls', async () => {
+  const page = await open(DESK, '#/today', kid);
+  await page.waitForSelector('.youth .chcard[data-cid="long"]');
+  expect(await page.evaluate(() => document.body.classList.contains('kids'))).toBe(true);
+  expect(await smallControls(page, 'main')).toEqual([]);
+  await page.click('.chcard[data-cid="eggs"] .chdone');
+  await page.waitForSelector('.modal .lfquick');
+  expect(await smallControls(page, '.modal .mbox')).toEqual([]);
+  await page.click('.modal button:has-text("Cancel")');
+  await page.waitForSelector('.modal', { state: 'detached' });
+  await page.click('.chcard[data-cid="garden"] .chdone');
+  await page.waitForSelector('.strow[data-sid="s1"] .stbox');
+  expect(await smallControls(page, '.modal .mbox')).toEqual([]);
+  await page.click('.strow[data-sid="s1"] .stbox');
+  await page.waitForSelector('#timerBar');
+  await page.click('#mSave');
+  await page.waitForSelector('.modal', { state: 'detached' });
+  expect(await smallControls(page, '#timerBar')).toEqual([]);
+  await page.screenshot({ path: '/tmp/phone-layout-kids-1100.png' });
+
+  // A parent's device at the same width keeps its desktop controls.
+  const parentPage = await open(DESK, '#/today', parent);
+  await parentPage.waitForSelector('main');
+  expect(await parentPage.evaluate(() => document.body.classList.contains('kids'))).toBe(false);
+});
+
 test('on a phone the timer bar leaves the greeting visible, and its buttons are 44 px; the page takes its room back when the bar goes', async () => {
   const page = await open(PHONE, '#/today', kid);
   await page.waitForSelector('.youth .chcard[data-cid="garden"]');

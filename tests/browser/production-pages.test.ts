@@ -93,7 +93,7 @@ test('a flock\'s eggs, a male put in, eggs set, candled and hatched into the chi
   from = onDisk().length;
   await save(page);
   expect(written(from)).toEqual([{ kind: 'dated', data: { uid: 'hens', date: TODAY, type: 'male_in', d: { who: 'Big Red' } } }]);
-  await expect.poll(() => page.textContent('.eggscard')).toContain(`Male in ${TODAY}`);
+  await expect.poll(() => page.textContent('.eggscard')).toContain('Male in Mar 11');
 
   await page.click('#aSet');
   expect(await page.textContent('.modal h2')).toBe('Set eggs');
@@ -185,7 +185,7 @@ test('a goat\'s milk in gallons, and a hive\'s inspection, mite check, queen eve
   await expect.poll(() => page.textContent('.toast')).toContain('Moisture is high');
   const events = await page.locator('.hivecard li').allTextContents();
   expect(events.map((t) => t.replace(/\s+(Edit|✕).*$/, ''))).toEqual([
-    `${TODAY} Harvest - 30 lb`, `${TODAY} New queen put in (Caged) - Carniolan, white`, `${TODAY} Capped queen cells found`,
+    'Mar 11 Harvest - 30 lb', 'Mar 11 New queen put in (Caged) - Carniolan, white', 'Mar 11 Capped queen cells found',
   ]);
   // On a phone the inspections table scrolls inside the card instead of spilling out of it.
   await page.setViewportSize({ width: 390, height: 844 });

@@ -14,7 +14,7 @@ export { REGIONAL_SETTINGS, checkSpeciesPacks } from './species';
 export { speciesPack } from './species/species-rules';
 export { SPECIES_IDS } from './species';
 export { sentenceCase, statusLabel } from './species/words';
-export { speciesLabel } from './unit-words';
+export { speciesCount, speciesLabel } from './unit-words';
 export { CONTACT_ROLES } from './page/contact-roles';
 export { PURPOSES, POULTRY_KINDS } from './species';
 export { pedigreeImportButtons, wirePedigreeImport } from './pedigree-import';

@@ -22,6 +22,30 @@ describe('milestones', () => {
     expect(byMid(tasksOf(kid, 'k1', '2026-03-01'), 'gt_disbud')).toHaveLength(1);
   });
 
+  test.each([
+    // Born on the farm in 2016: nine kid reminders that were never marked done.
+    ['a doe of ten carries none of her kid reminders', 'goat', { sex: 'F' }, '2026-06-01', []],
+    // The goat's young reminders run to day 185 (the monthly weights): kept up to day 370.
+    ['a yearling doe at day 370 still has them', 'goat', { sex: 'F' }, '2017-03-07', ['gt_cdt_kid_1', 'gt_disbud', 'gt_weights']],
+    ['at day 371 they lapse', 'goat', { sex: 'F' }, '2017-03-08', []],
+    // A heifer's own breeding-age reminder (late on day 480) lapses at twice that age.
+    ['a cow of ten no longer shows the heifer reminder', 'cattle', { sex: 'F' }, '2026-06-01', []],
+    ['a heifer at day 900 still shows it', 'cattle', { sex: 'F' }, '2018-08-19', ['ctl_heifer_breed']],
+  ])('%s', (_name, species, fields, date, still) => {
+    const state = farm(add('a1', { species, birth: '2016-03-02', ...fields }, '2016-03-02'));
+    const young = speciesPack(species)!.milestones
+      .filter((m) => m.applies_to === 'offspring' || (m.applies_to === 'self' && m.anchor === 'birth_date'))
+      .map((m) => m.id);
+    const shown = tasksOf(state, 'a1', date).map((t) => t.mid).filter((mid) => young.includes(mid));
+    for (const mid of still) expect(shown).toContain(mid);
+    if (still.length === 0) expect(shown).toEqual([]);
+  });
+
+  test('a reminder of the grown animal\'s own care is kept however old she is', () => {
+    const state = farm(add('a1', { species: 'goat', sex: 'F', birth: '2016-03-02' }, '2016-03-02'));
+    expect(tasksOf(state, 'a1', '2026-06-01').map((t) => t.mid)).toContain('gt_hoof');
+  });
+
   test('a weekly task missed three weeks shows the latest; each done mark brings back the one before, then the next', () => {
     // py_brooder_temp: day 7, 14, 21, 28, 35 after hatch.
     const events = [add('f1', { species: 'poultry', kind: 'group', count: 20, birth: '2026-05-01' }, '2026-05-01')];

@@ -5,7 +5,7 @@ import { toast } from '../../core/kit/toast';
 import { service } from '../../core/shell/service-registry';
 import { pictureUrl } from '../../core/store/pictures';
 import { openLightbox } from './lightbox';
-import { LOADING, TAP_TO_LOAD } from './placeholders';
+import { LOADING, LOADING_ROUND, TAP_TO_LOAD, TAP_TO_LOAD_ROUND } from './placeholders';
 
 export const MISSING_ALT = 'picture not here yet';
 
@@ -38,9 +38,12 @@ async function fetchNow(id: string): Promise<string> {
 
 /** Puts the fetch offer in front of the element's tap handler until the picture is here. */
 function offerFetch(el: HTMLElement, id: string, thumb: boolean): void {
+  // A round slot (the head shot) gets stand-ins drawn for a circle, so its corners cut no words.
+  const round = el.closest('.avatar') !== null;
+  const tapToLoad = round ? TAP_TO_LOAD_ROUND : TAP_TO_LOAD;
   el.classList.add('missing');
   if (el instanceof HTMLImageElement) el.alt = MISSING_ALT;
-  show(el, TAP_TO_LOAD);
+  show(el, tapToLoad);
   const earlier: TapHandler = el.onclick;
   let busy = false;
   el.onclick = async (ev: PointerEvent) => {
@@ -48,12 +51,12 @@ function offerFetch(el: HTMLElement, id: string, thumb: boolean): void {
     ev.preventDefault();
     if (busy) return;
     busy = true;
-    show(el, LOADING);
+    show(el, round ? LOADING_ROUND : LOADING);
     const result = await fetchNow(id);
     const url = result === 'ok' ? await pictureUrl(id, thumb).catch(() => null) : null;
     busy = false;
     if (!url) {
-      show(el, TAP_TO_LOAD);
+      show(el, tapToLoad);
       toast(FETCH_FAILED[result] ?? FETCH_ERROR);
       return;
     }

@@ -16,5 +16,18 @@ export function placeholderPicture(first: string, second: string): string {
   return 'data:image/svg+xml;charset=utf-8,' + encodeURIComponent(svg);
 }
 
+/** A 120 × 120 stand-in for a round slot: the sign and one line, both well inside the circle. */
+export function roundPlaceholderPicture(line: string): string {
+  const svg =
+    '<svg xmlns="http://www.w3.org/2000/svg" width="120" height="120" viewBox="0 0 120 120">' +
+    '<circle cx="60" cy="60" r="60" fill="#e9e2d6"/>' +
+    '<text x="60" y="58" font-size="30" text-anchor="middle">📷</text>' +
+    `<text x="60" y="84" font-size="16" fill="#5a4a3a" text-anchor="middle" font-family="sans-serif">${escapeXml(line)}</text>` +
+    '</svg>';
+  return 'data:image/svg+xml;charset=utf-8,' + encodeURIComponent(svg);
+}
+
 export const TAP_TO_LOAD = placeholderPicture('Tap to load', 'not on this phone yet');
 export const LOADING = placeholderPicture('Loading…', '');
+export const TAP_TO_LOAD_ROUND = roundPlaceholderPicture('Tap to load');
+export const LOADING_ROUND = roundPlaceholderPicture('Loading…');

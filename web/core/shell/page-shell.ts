@@ -6,7 +6,7 @@ import { rerender } from '../kit/render-hook';
 import { troubleLog } from '../kit/trouble-log';
 import { errorText } from '../error-text';
 import { appState } from '../store/records';
-import { setDevicePrefs } from '../store/device-prefs';
+import { devicePrefs, setDevicePrefs } from '../store/device-prefs';
 import { HELP_SECTIONS, NAV_ITEMS, WIDE_PAGES, type NavItem } from './nav-items';
 import { service } from './service-registry';
 import { syncLine } from './sync-line';
@@ -125,6 +125,7 @@ function toggleTheme(): void {
 /** Writes the frame and the content into the app root and wires it. */
 export function pageShell(content: string, key: string): void {
   document.body.classList.toggle('barn', !!appState.farm.barn);
+  document.body.classList.toggle('kids', devicePrefs().youth);
   const root = appRoot();
   root.innerHTML = frameHtml(content, key);
   wireMenu(root);

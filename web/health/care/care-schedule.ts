@@ -8,7 +8,7 @@ import { NO_GROUP_TRIMS, TRIM_MILESTONES, trimDaysFor } from '../trims/trim-rule
 import { dayNumber, isDate, addDays } from '../../core/dates';
 import { careIndex, type CareIndex } from './care-index';
 import type { CareTask } from './care-task';
-import { anchorWord } from './care-words';
+import { anchorWord, YOUNG_LAPSE_FACTOR } from './care-words';
 import { careExtras, hasCogginsExpiry, latestCogginsIssue } from './extras';
 import { lastLateDay, milestoneItem, type KeepTask, type MilestoneAnchor } from './milestone-item';
 import { milestoneApplies, regionApplies } from './milestone-tests';
@@ -195,6 +195,12 @@ function planOf(pack: SpeciesPack): PackPlan {
   return plan;
 }
 
+/** A reminder of the animal's youth that the grown animal has outlived. */
+function youthLapsed(m: Milestone, x: number, plan: PackPlan, born: string, date: string): boolean {
+  const young = m.applies_to === 'offspring' || (m.applies_to === 'self' && m.anchor === 'birth_date');
+  return young && addDays(born, YOUNG_LAPSE_FACTOR * Math.max(plan.youngUntil, lastLateDay(m, x))) < date;
+}
+
 /** Whether the milestone serves this unit at all, before its anchor is looked for. */
 function serves(state: AppState, unit: Unit, m: Milestone, pack: SpeciesPack, date: string): boolean {
   if ((m.applies_to === 'eggs') !== (unit.kind === 'eggs')) return false;
@@ -224,6 +230,7 @@ export function scheduleOf(state: AppState, unit: Unit, date: string, keep?: Kee
     if (m.applies_to === 'dam' ? !dam : m.applies_to === 'offspring' && m.anchor === 'birth_date' && youngDone) continue;
     if (!serves(state, unit, m, pack, date)) continue;
     const x = effectiveOffset(state, unit, pack, m);
+    if (born && youthLapsed(m, x, plan, born, date)) continue;
     let found: Anchoring | null;
     switch (m.applies_to) {
       case 'eggs': found = eggsAnchor(unit, pack, m); break;

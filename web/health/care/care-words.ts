@@ -4,6 +4,12 @@
 export const LATE_DROP_DAYS = 21;
 /** A repeating milestone's last offset when the pack gives none. */
 export const REPEAT_LIMIT_DAYS = 3650;
+/**
+ * A reminder of the animal's youth (its young's milestones, and its own counted from its birth) lapses
+ * once the animal is this many times the age at which the last of them was late: a doe of ten no
+ * longer carries her kid shots, while a reminder missed this season stays on her page.
+ */
+export const YOUNG_LAPSE_FACTOR = 2;
 /** Due within this many days counts as soon. */
 export const SOON_DAYS = 7;
 /** Mites per 100 bees when the season has no figure of its own. */

@@ -71,9 +71,10 @@ function feedingPart(unit: Unit, view: HorseView): string {
   const rows = horse?.feed ?? [];
   const head = sectionHead('🌾 Feeding chart', view.parent ? miniButton('feed', rows.length > 0 ? 'Change' : 'Set up') : '');
   if (rows.length === 0) return head + '<p class="muted">No feeding chart yet.</p>';
-  const table = '<table class="tbl"><thead><tr><th>Feed</th><th>Morning</th><th>Midday</th><th>Evening</th><th></th></tr></thead><tbody>' +
+  // On a phone the chart scrolls inside its own box rather than push the page sideways.
+  const table = '<div class="hscroll"><table class="tbl"><thead><tr><th>Feed</th><th>Morning</th><th>Midday</th><th>Evening</th><th></th></tr></thead><tbody>' +
     rows.map((r) => `<tr><td>${esc(r.what)}</td><td>${esc(r.am)}</td><td>${esc(r.mid)}</td><td>${esc(r.pm)}</td><td class="muted">${esc(r.note)}</td></tr>`).join('') +
-    '</tbody></table>';
+    '</tbody></table></div>';
   const earlier = horse?.feedHist?.length ?? 0;
   const since = `Since ${esc(shortDate(horse?.feedFrom ?? view.today, view.today))}.` +
     (earlier > 0 ? ` <a href="#" role="button" data-h="hist">Earlier charts (${earlier})</a>` : '') +

@@ -19,3 +19,5 @@ export const DEFAULT_SCOOPS = 5;
 export const RECENT_DAYS = 14;
 /** Days of purchases that give the cost. */
 export const COST_DAYS = 365;
+/** Words in a feed's name or own measure that say it comes in bales rather than bags. */
+export const BALE_WORDS = /\b(bales?|hay|haylage|straw|baleage)\b/i;

@@ -13,6 +13,7 @@ import { centsOf, fromCents } from '../../shared/money/cents';
 import { numText } from '../numbers';
 import { MONEY, typedNumber } from '../../shared/typed-number';
 import { feedAmount } from './feed-amount';
+import { packWord } from './pack-word';
 
 const field = (label: string, input: string): string => `<label>${esc(label)}${input}</label>`;
 const numberInput = (id: string, value: string | number): string =>
@@ -25,11 +26,13 @@ function typed(box: HTMLElement, selector: string): number {
 /** "Bought - <feed>": writes the purchase; refusals keep the dialog open. */
 export function boughtForm(state: AppState, feed: Feed): void {
   const cost = state.farm.feedModes.cost;
+  const pack = packWord(feed);
+  const Packs = pack === 'bale' ? 'Bales' : 'Bags';
   modal(
     `Bought - ${feed.name}`,
     field('Date', dIn('fbDate', localToday())) +
-      field('Bags', numberInput('fbBags', 1)) +
-      field(`${feed.unit} per bag`, numberInput('fbSize', feed.bagSize)) +
+      field(Packs, numberInput('fbBags', 1)) +
+      field(`${feed.unit} per ${pack}`, numberInput('fbSize', feed.bagSize)) +
       (cost ? field('Total paid ($)', numberInput('fbPrice', '')) : ''),
     async (box) => {
       const date = val(box, '#fbDate');
@@ -38,12 +41,12 @@ export function boughtForm(state: AppState, feed: Feed): void {
       }
       const bags = typed(box, '#fbBags');
       if (!(bags > 0)) {
-        return refuse(box, 'How many bags?', '#fbBags');
+        return refuse(box, `How many ${pack}s?`, '#fbBags');
       }
       const sizeText = val(box, '#fbSize');
       const size = sizeText === '' ? feed.bagSize : feedAmount(sizeText);
       if (!(size > 0)) {
-        return refuse(box, 'How much is in one bag?', '#fbSize');
+        return refuse(box, `How much is in one ${pack}?`, '#fbSize');
       }
       const priceText = cost ? val(box, '#fbPrice') : '';
       // Dollars as the money form reads them: "$" and thousands commas allowed, to the cent.
@@ -86,24 +89,25 @@ export function fedForm(feed: Feed): void {
 
 /** "Recount - <feed>": what is really there; the estimate starts again from it. */
 export function recountForm(feed: Feed): void {
+  const packs = `${packWord(feed)}s`;
   modal(
     `Recount - ${feed.name}`,
     `<p>What's actually there now - The estimate starts again from this.</p>` +
       field('Date', dIn('frDate', localToday())) +
-      field('Full bags', numberInput('frBags', 0)) +
+      field(`Full ${packs}`, numberInput('frBags', 0)) +
       field(`Plus loose (${feed.unit})`, numberInput('frLoose', 0)),
     async (box) => {
       if (badDate(box, '#frDate')) {
         return refuse(box, 'Type the date', '#frDate');
       }
       if (val(box, '#frBags') === '' && val(box, '#frLoose') === '') {
-        return refuse(box, 'Type the full bags and the loose amount - 0 when there are none.', '#frBags');
+        return refuse(box, `Type the full ${packs} and the loose amount - 0 when there are none.`, '#frBags');
       }
       const read = (selector: string): number => (val(box, selector) === '' ? 0 : typed(box, selector));
       const bags = read('#frBags');
       const loose = read('#frLoose');
       if (!(bags >= 0) || !(loose >= 0)) {
-        return refuse(box, 'Type the full bags and the loose amount as numbers (0 or more).', '#frBags');
+        return refuse(box, `Type the full ${packs} and the loose amount as numbers (0 or more).`, '#frBags');
       }
       const amount = bags * feed.bagSize + loose;
       const date = val(box, '#frDate') || localToday();

@@ -9,6 +9,7 @@ import { bagCheckText } from './bag-check-text';
 import { feedHistory } from './feed-history';
 import { numText } from '../numbers';
 import { feedOnHand } from './on-hand';
+import { packWord } from './pack-word';
 
 const figure = (value: string, caption: string): string =>
   `<div class="ffig"><b>${esc(value)}</b><small>${esc(caption)}</small></div>`;
@@ -23,7 +24,7 @@ export function feedCard(state: AppState, fid: string, parent: boolean, today: s
   const modes = state.farm.feedModes;
   const days = est.daysLeft === null ? '-' : `${est.daysLeft} ${est.daysLeft === 1 ? 'day' : 'days'}`;
   const figures = [
-    figure(amountText(est.onHand, feed.unit, feed.bagSize), 'Left (About)'),
+    figure(amountText(est.onHand, feed.unit, feed.bagSize, packWord(feed)), 'Left (About)'),
     figure(days, est.runOut ? `runs out ${shortDate(est.runOut, today)}` : 'set a ration or log feedings'),
     figure(est.perDay > 0 ? `${numText(est.perDay)} ${feed.unit}` : '-', 'A day'),
   ];

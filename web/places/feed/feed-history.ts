@@ -9,6 +9,7 @@ import { NOT_FEED_STOCK_KINDS } from '../../core/queries/feed-kinds';
 import { twoDecimals } from '../../documents';
 import { feedIndex } from './feed-index';
 import { numText } from '../numbers';
+import { packCount, packWord } from './pack-word';
 
 export const HISTORY_SHOWN = 40;
 
@@ -26,10 +27,11 @@ function who(state: AppState, pid: string | null | undefined): string {
 function buildEntries(state: AppState, fid: string): Entry[] {
   const feed = state.feeds.get(fid);
   const unit = feed?.unit ?? 'lb';
+  const pack = packWord(feed);
   const list: Entry[] = [];
   const index = feedIndex(state, fid);
   for (const buy of index.buys) {
-    const bags = `Bought ${numText(buy.bags)} ${buy.bags === 1 ? 'bag' : 'bags'} × ${numText(buy.size)} ${unit}`;
+    const bags = `Bought ${numText(buy.bags)} ${packCount(pack, buy.bags)} × ${numText(buy.size)} ${unit}`;
     list.push({ date: buy.date, id: buy.id, text: bags + (buy.price > 0 ? ` - $${twoDecimals(buy.price)}` : '') });
   }
   for (const log of index.logs) {

@@ -1,6 +1,7 @@
 // A feed's measures (its own measure, its unit, a bag) and amounts written in them.
 import type { Feed } from '../../core/state/types/feed';
 import { numText, roundTo } from '../numbers';
+import { packWord } from './pack-word';
 
 export type MeasureKey = 'per' | 'unit' | 'bag';
 /** [key, name, weight in the feed's unit]. */
@@ -32,5 +33,6 @@ export function measureText(feed: Feed, count: number, key: string): string {
   const [k, name, weight] = measureOf(feed, key);
   const amount = numText(roundTo(count * weight, 2));
   if (k === 'unit') return `${amount} ${feed.unit}`;
-  return `${numText(count)} ${measurePlural(name.replace(/ \/ bale$/, ''), count)} (${amount} ${feed.unit})`;
+  const word = k === 'bag' ? packWord(feed) : name;
+  return `${numText(count)} ${measurePlural(word, count)} (${amount} ${feed.unit})`;
 }

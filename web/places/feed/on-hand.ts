@@ -1,5 +1,5 @@
 // The running estimate of a feed: what is left on a date, the use a day, the days left and the cost.
-import { addDays, dayNumber, dayString } from '../../core/dates';
+import { addDays, dayNumber, dayString, shortDate } from '../../core/dates';
 import type { AppState } from '../../core/state/app-state';
 import type { Feed } from '../../core/state/types/feed';
 import { COST_DAYS, RECENT_DAYS } from './constants';
@@ -36,7 +36,7 @@ function startOf(state: AppState, index: FeedIndex, day: number): Start | null {
     const i = lastAtOrBefore(index.countDays, day);
     if (i >= 0) {
       const count = index.counts[i]!;
-      return { amount: count.amount, day: index.countDays[i]!, date: count.date, basis: `counted ${count.date}` };
+      return { amount: count.amount, day: index.countDays[i]!, date: count.date, basis: `counted ${shortDate(count.date, dayString(day))}` };
     }
   }
   const first = index.buyDays[0];

@@ -32,7 +32,7 @@ export function rationForm(state: AppState, fid: string, rid?: string): void {
       const head = u.kind === 'group' ? ` · ${u.count} head` : '';
       const on = ration?.uids.includes(u.uid) ? ' checked' : '';
       return `<label class="tick"><input type="checkbox" data-ruid="${esc(u.uid)}"${on}> ${esc(unitName(u))} ` +
-        `<span class="muted">${esc(speciesLabel(u.species))}${esc(head)}</span></label>`;
+        `<span class="muted">${esc(`· ${speciesLabel(u.species)}${head}`)}</span></label>`;
     })
     .join('');
   const inWhat = own ? `${own.name}s (${numText(own.size)} ${feed.unit})` : feed.unit;

@@ -95,12 +95,15 @@ function crossesRect(a: Point, b: Point, r: Rect): boolean {
   );
 }
 
-/** Places every label on a W × H map; nothing with either side 0. */
-export function placeLabels(inputs: readonly LabelInput[], W: number, H: number): LabelPlace[] | null {
+/**
+ * Places every label on a W × H map; nothing with either side 0. `keepOut` is a part of the map that
+ * something else covers (the zoom buttons): no label is put there unless its own pin says so.
+ */
+export function placeLabels(inputs: readonly LabelInput[], W: number, H: number, keepOut: Rect | null = null): LabelPlace[] | null {
   if (!(W > 0) || !(H > 0)) return null;
   const areas = inputs.map(prepare);
   const result: (LabelPlace | undefined)[] = new Array(areas.length);
-  const placed: Rect[] = [];
+  const placed: Rect[] = keepOut ? [keepOut] : [];
   const leaders: [Point, Point][] = [];
   const put = (i: number, r: Rect, inside: boolean): void => {
     const p = areas[i]!;

@@ -1,6 +1,6 @@
 // The labels of the drawn map: measured and placed, and the leader lines of those outside their areas.
 import { $, $$ } from '../../core/kit/dom';
-import { nearestRectPoint, type Point } from './geometry';
+import { nearestRectPoint, type Point, type Rect } from './geometry';
 import { placeLabels } from './label-placement';
 
 const SVG_NS = 'http://www.w3.org/2000/svg';
@@ -25,6 +25,14 @@ export function mapLabels(container: ParentNode): HTMLElement[] {
   return $$<HTMLElement>('.mapLabel', container);
 }
 
+/** The zoom buttons over the map, with a little room around them, in the map's own pixels. */
+function zoomButtonsBox(container: HTMLElement): Rect | null {
+  const buttons = $<HTMLElement>('.mapZoomBtns', container);
+  if (!buttons || buttons.offsetWidth === 0) return null;
+  const room = 4;
+  return { x: buttons.offsetLeft - room, y: buttons.offsetTop - room, w: buttons.offsetWidth + 2 * room, h: buttons.offsetHeight + 2 * room };
+}
+
 export function placeMapLabels(container: HTMLElement): void {
   const { W, H } = mapSize(container);
   const labels = mapLabels(container);
@@ -34,7 +42,7 @@ export function placeMapLabels(container: HTMLElement): void {
     w: el.offsetWidth,
     h: el.offsetHeight,
   }));
-  const places = placeLabels(inputs, W, H);
+  const places = placeLabels(inputs, W, H, zoomButtonsBox(container));
   if (!places) return;
   places.forEach((p, i) => {
     const el = labels[i]!;

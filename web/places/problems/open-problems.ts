@@ -1,5 +1,5 @@
 // The problems still open, how each stands, and the short notice a parent's desktop shows for one.
-import { localDateOf } from '../../core/dates';
+import { localDateOf, stampClock } from '../../core/dates';
 import type { AppState } from '../../core/state/app-state';
 import type { Problem } from '../../core/state/types/problems';
 import { cutText } from '../../core/state/event-data';
@@ -19,18 +19,12 @@ function whoOf(state: AppState, person: string | null, dev: string, fallback: st
   return (person ? state.people.get(person)?.name : '') || state.devices.get(dev)?.name || fallback;
 }
 
-/** The local time of day of a time stamp, like "7:05". */
-export function timeOfDay(stamp: string): string {
-  const t = new Date(stamp);
-  return Number.isNaN(t.getTime()) ? '' : `${t.getHours()}:${String(t.getMinutes()).padStart(2, '0')}`;
-}
-
 export function problemStatusText(state: AppState, problem: Problem): string {
   if (problem.fixed) {
     const who = whoOf(state, problem.fixed.by, problem.fixed.dev, 'A parent');
-    return `✓ Fixed by ${who} ${timeOfDay(problem.fixed.at)}${problem.fixed.note ? `: ${problem.fixed.note}` : ''}`;
+    return `✓ Fixed by ${who} ${stampClock(problem.fixed.at)}${problem.fixed.note ? `: ${problem.fixed.note}` : ''}`;
   }
-  if (problem.ack) return `👍 ${whoOf(state, problem.ack.by, problem.ack.dev, 'A parent')} has it (${timeOfDay(problem.ack.at)})`;
+  if (problem.ack) return `👍 ${whoOf(state, problem.ack.by, problem.ack.dev, 'A parent')} has it (${stampClock(problem.ack.at)})`;
   return 'Waiting for a parent';
 }
 

@@ -1,5 +1,5 @@
 // The "⚠ Problems" section: the open problems with their photo, who, when, where, notes and state.
-import { localDateOf, shortDate } from '../../core/dates';
+import { localDateOf, shortDate, stampClock } from '../../core/dates';
 import { $$ } from '../../core/kit/dom';
 import { esc } from '../../core/kit/escape';
 import { personName } from '../../core/kit/notes';
@@ -9,7 +9,7 @@ import type { AppState } from '../../core/state/app-state';
 import type { Problem } from '../../core/state/types/problems';
 import { fillPictures } from '../../core/store/fill-pictures';
 import { appState } from '../../core/store/records';
-import { openProblems, problemStatusText, timeOfDay } from './open-problems';
+import { openProblems, problemStatusText } from './open-problems';
 import { ackProblem, fixProblemForm } from './problem-actions';
 import { problemKind, urgencyLabel } from './problem-kinds';
 import { problemNoteForm, problemNoteLog } from './problem-notes';
@@ -30,7 +30,7 @@ function problemRow(state: AppState, p: Problem, buttons: boolean, parent: boole
   const unit = p.uid ? state.units.get(p.uid) : undefined;
   const machine = p.eid ? state.equip.get(p.eid) : undefined;
   const day = localDateOf(p.at);
-  const line = `${personName(p.by)} · ${day === today ? '' : shortDate(day, today) + ' '}${timeOfDay(p.at)}${p.where ? ` · ${p.where}` : ''} · `;
+  const line = `${personName(p.by)} · ${day === today ? '' : shortDate(day, today) + ' '}${stampClock(p.at)}${p.where ? ` · ${p.where}` : ''} · `;
   return `<li class="prob u-${esc(p.urgency)}${p.ack ? ' taken' : ''}" data-prob="${esc(p.id)}">` +
     (p.photo ? `<img class="thumb" data-pic="${esc(p.photo)}" data-prview="${esc(p.id)}" alt="Photo">` : '') +
     `<div><b>${esc(`${kind.icon} ${kind.label}`)}</b>${unit ? esc(` - ${unitName(unit)}`) : ''}` +

@@ -2,7 +2,7 @@
 // who, what and where, an alarm for "Need help now", and "I've got it". It lies above any dialog
 // being typed in, which is still there when it closes.
 import { isParentMode } from '../../core/authority/parent-mode';
-import { localDateOf, localToday, shortDate } from '../../core/dates';
+import { localDateOf, localToday, shortDate, stampClock } from '../../core/dates';
 import { $ } from '../../core/kit/dom';
 import { esc } from '../../core/kit/escape';
 import { personName } from '../../core/kit/notes';
@@ -12,7 +12,7 @@ import type { AppState } from '../../core/state/app-state';
 import type { Problem } from '../../core/state/types/problems';
 import { pictureUrl } from '../../core/store/pictures';
 import { appState, deviceId } from '../../core/store/records';
-import { openProblems, problemStatusText, timeOfDay } from './open-problems';
+import { openProblems, problemStatusText } from './open-problems';
 import { ackProblem } from './problem-actions';
 import { problemKind } from './problem-kinds';
 import { problemNoteLog } from './problem-notes';
@@ -51,7 +51,7 @@ function popupMarkup(state: AppState, p: Problem, viewing: boolean, today: strin
   return `<div class="probpop u-${esc(p.urgency)}" role="alertdialog"><div class="mbox">` +
     `<h2>${esc(`${kind.icon} ${kind.label}`)}${p.urgency === 'now' ? ' - NEED HELP NOW' : ''}</h2>` +
     `<div class="ppic"><p class="muted">📷 The photo is on its way - It shows here as soon as it arrives.</p></div>` +
-    `<p>${esc(`${personName(p.by)} · ${timeOfDay(p.at)} ${day === today ? 'today' : shortDate(day, today)}`)}</p>` +
+    `<p>${esc(`${personName(p.by)} · ${stampClock(p.at)} ${day === today ? 'today' : shortDate(day, today)}`)}</p>` +
     facts.map((f) => `<p>${esc(f)}</p>`).join('') + problemNoteLog(p, 3) +
     `<p class="small muted">${esc(problemStatusText(state, p))}</p><div class="mfoot">` +
     (!p.ack ? `<button type="button" class="btn" data-pp="ack">👍 I've got it</button>` : '') +

@@ -84,7 +84,8 @@ describe('cards', () => {
     const state = farm(flock('a', 10), ...days.map((d) => eggs('a', d, 7, 'am')), eggs('a', '2026-02-20', 30), on('2026-03-01', 'dated', { uid: 'a', date: '2026-03-01', type: 'male_in', d: {} }));
     const html = eggsCard(state, state.units.get('a')!, '2026-03-10');
     expect(html).toContain('49 this week · 79 last 30 days · about 70% lay rate (10 birds)');
-    expect(html).toContain('Male in 2026-03-01');
+    // Dates read as the rest of the page reads them, never as stored.
+    expect(html).toContain('Male in Mar 1');
     expect(html.match(/<tr><td>/g)).toHaveLength(7);
   });
 
@@ -218,14 +219,17 @@ describe('incubation and hive cards', () => {
       on('2026-07-01', 'dated', { uid: 'h', date: '2026-07-01', type: 'queen_cells', d: { kind: 'swarm' } }),
       on('2026-07-20', 'dated', { uid: 'h', date: '2026-07-20', type: 'harvest', d: { amount: '30', unit: 'lb', queen: '' } }),
       on('2026-07-05', 'dated', { uid: 'h', date: '2026-07-05', type: 'queen_introduced', d: { queen: 'Carniolan' } }));
-    const html = hiveCard(state, state.units.get('h')!);
-    expect(html).toContain('<td>2026-07-01</td><td>✓</td><td>✗</td><td>4</td>');
+    const html = hiveCard(state, state.units.get('h')!, '2026-07-21');
+    expect(html).toContain('<td>Jul 1</td><td>✓</td><td>✗</td><td>4</td>');
+    expect(html).toContain('<td>Jul 3</td><td><b>1</b>');
+    expect(html).not.toMatch(/\d{4}-\d\d-\d\d/);
     expect(html).toContain('Swarm cells (Bottom edge)');
     expect(html).not.toContain('<script');
     expect(html).toContain('<b class="bad">3</b>');
     expect(html).toContain('<b>1</b> <span class="muted">(3/300 Sugar roll)</span>');
     const events = [...html.matchAll(/<li>([^<]+)/g)].map((m) => m[1]!.trim());
-    expect(events).toEqual(['2026-07-20 Harvest - 30 lb', '2026-07-05 New queen put in (Caged) - Carniolan', '2026-07-01 Capped queen cells found']);
+    expect(events).toEqual(['Jul 20 Harvest - 30 lb', 'Jul 5 New queen put in (Caged) - Carniolan', 'Jul 1 Capped queen cells found']);
+    expect(hiveCard(state, state.units.get('h')!, '2027-01-02')).toContain('<li>Jul 20, 2026 Harvest');
     expect(hiveCard(farm(hive), farm(hive).units.get('h')!)).toContain('No mite checks yet - Check at least monthly in season.');
   });
 });

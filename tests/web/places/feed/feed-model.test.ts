@@ -6,6 +6,8 @@ import { usualScoops } from '../../../../web/places/feed/feeding-chores';
 import { measurePlural, measureText } from '../../../../web/places/feed/measures';
 import { feedOnHand } from '../../../../web/places/feed/on-hand';
 import { amountText } from '../../../../web/places/feed/amount-text';
+import { feedCard } from '../../../../web/places/feed/feed-card';
+import { packWord } from '../../../../web/places/feed/pack-word';
 import { scoopGridStart } from '../../../../web/places/feed/scoop-grid';
 import { roundScoop } from '../../../../web/places/feed/bags';
 import { ev, stateOf } from '../../core/support/events';
@@ -27,7 +29,7 @@ const base = [FEED, BUY, ...goats, RATION];
 describe('feed on hand', () => {
   test.each([
     ['a ration only', [], { onHand: 390, perDay: 10, daysLeft: 39, runOut: '2025-04-19', since: '2025-02-28' }],
-    ['a recount restarts the estimate', [e('feed.count', { fid: 'f', date: '2025-03-05', amount: 120 })], { onHand: 60, since: '2025-03-05', basis: 'counted 2025-03-05' }],
+    ['a recount restarts the estimate', [e('feed.count', { fid: 'f', date: '2025-03-05', amount: 120 })], { onHand: 60, since: '2025-03-05', basis: 'counted Mar 5' }],
     ['two feedings naming animals leave the others on their ration', [logsOn,
       e('feed.log', { fid: 'f', date: '2025-03-11', amount: 1, uid: 'a' }), e('feed.log', { fid: 'f', date: '2025-03-11', amount: 1, uid: 'b' })],
     { onHand: 390 - 2 - 6 + 10 }],
@@ -149,9 +151,29 @@ describe('words', () => {
   test('amounts in a measure and in bags', () => {
     const feed = { fid: 'f', name: 'Hay', unit: 'lb' as const, bagSize: 50, lowDays: 7, active: true, per: { name: 'flake', size: 5 }, perNo: null };
     expect(measureText(feed, 2, 'per')).toBe('2 flakes (10 lb)');
-    expect(measureText(feed, 0.5, 'bag')).toBe('0.5 bags (25 lb)');
+    expect(measureText(feed, 0.5, 'bag')).toBe('0.5 bales (25 lb)');
     expect(measureText(feed, 3, 'unit')).toBe('3 lb');
     expect(amountText(390, 'lb', 50)).toBe('390 lb (7.8 bags)');
+  });
+
+  // Round bales of hay are bales wherever the card, its history and the dialogs count them.
+  test.each([
+    ['Round bales', null, 'bale'],
+    ['Grass hay', null, 'bale'],
+    ['Straw', null, 'bale'],
+    ['Pellets', { name: 'round bale', size: 800 }, 'bale'],
+    ['Pellets', { name: 'scoop', size: 2 }, 'bag'],
+    ['Shaylee mix', null, 'bag'],
+  ])('%s with measure %o comes in %ss', (name, per, word) => {
+    const hay = e('feed.set', { fid: 'h', name, unit: 'lb', bagSize: 800, ...(per ? { per } : {}) });
+    const buy = e('feed.buy', { fid: 'h', date: '2025-03-01', bags: 3, size: 800, price: 0 });
+    const state = stateOf(hay, buy);
+    const feed = state.feeds.get('h')!;
+    const card = feedCard(state, 'h', true, '2025-03-02');
+    expect(card).toContain(`<b>2,400 lb (3 ${word}s)</b>`);
+    expect(card).toContain(`Bought 3 ${word}s × 800 lb`);
+    expect(measureText(feed, 0.5, 'bag')).toBe(`0.5 ${word}s (400 lb)`);
+    expect(packWord(feed)).toBe(word);
   });
 
   test.each([[2, 1], [48, 42], [20, 16]])('the grid for %s starts at %s', (n, first) => expect(scoopGridStart(n)).toBe(first));

@@ -125,6 +125,16 @@ describe('label placement', () => {
     expect(rectOverlap({ x: p!.x, y: p!.y, w: 60, h: 20 }, { x: pts[0]![0], y: pts[0]![1], w: pts[2]![0] - pts[0]![0], h: pts[2]![1] - pts[0]![1] })).toBe(0);
   });
 
+  // On a phone the zoom buttons cover the map's top right corner: a label never goes under them.
+  test.each([
+    ['an area under the buttons gets its label beside them', square(300, 0, 400, 60)],
+    ['an area beside the buttons puts its label clear of them', square(240, 30, 300, 60)],
+  ])('%s', (_what, pts) => {
+    const buttons = { x: 290, y: 2, w: 108, h: 36 };
+    const [p] = placeLabels([{ pts, lab: null, w: 60, h: 20 }], W, H, buttons)!;
+    expect(rectOverlap({ x: p!.x, y: p!.y, w: 60, h: 20 }, buttons)).toBe(0);
+  });
+
   test('equal costs keep the first candidate: right of the box, level with the anchor', () => {
     const [p] = placeLabels([{ pts: square(190, 190, 210, 210), lab: null, w: 40, h: 20 }], W, H)!;
     expect(p).toEqual({ x: 220, y: 190, inside: false, ax: 200, ay: 200 });

@@ -1,6 +1,8 @@
 import { describe, expect, test } from 'vitest';
 import type { LogEvent } from '../../../../web/core/log/event';
 import { applyNewEvents } from '../../../../web/core/log/rebuild-state';
+import { stampClock } from '../../../../web/core/dates';
+import { noteWhen } from '../../../../web/core/kit/notes';
 import { REPAIR_CATEGORY } from '../../../../web/places/equipment/machine-kinds';
 import { openProblems, problemNotice, problemStatusText } from '../../../../web/places/problems/open-problems';
 import { fixRecords } from '../../../../web/places/problems/problem-actions';
@@ -35,7 +37,12 @@ describe('open problems and the pop-up', () => {
     const state = stateOf(...farmDevices(), report('a', 'h1'), ev('problem.ack', { id: 'a', by: null }, 'h2', at()));
     expect(openProblems(state).map((p) => p.id)).toEqual(['a']);
     expect(nextPopupProblem(state, true, 'pc', [])).toBeNull();
-    expect(problemStatusText(state, state.problems.get('a')!)).toMatch(/^👍 .* has it \(\d+:\d\d\)$/);
+    // The time reads as the notes under it read theirs ("7:05 AM"), one way on every line.
+    const taken = state.problems.get('a')!.ack!.at;
+    expect(stampClock(taken)).toMatch(/^\d{1,2}:\d\d\s[AP]M$/);
+    expect(problemStatusText(state, state.problems.get('a')!)).toMatch(/^👍 .* has it \(/);
+    expect(problemStatusText(state, state.problems.get('a')!).endsWith(` has it (${stampClock(taken)})`)).toBe(true);
+    expect(noteWhen(taken).endsWith(stampClock(taken))).toBe(true);
   });
 
   test('a child page lists what its person reported, or for no person every one without a reporter', () => {

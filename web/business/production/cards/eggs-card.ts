@@ -1,5 +1,5 @@
 // The eggs card of a laying bird or flock: this week, the last 30 days, the lay rate and the latest days.
-import { daysBetween } from '../../../core/dates';
+import { daysBetween, shortDate } from '../../../core/dates';
 import { esc } from '../../../core/kit';
 import type { AppState } from '../../../core/state/app-state';
 import type { Unit } from '../../../core/state/unit-types';
@@ -8,11 +8,11 @@ import { layRate } from '../entry-reads';
 import { latest, productionIndex, unitRecordIndex } from '../production-index';
 import { countCell, dayTable } from './day-table';
 
-function maleLine(state: AppState, uid: string): string {
+function maleLine(state: AppState, uid: string, today: string): string {
   const list = unitRecordIndex(state).dated.get(uid) ?? [];
   const lastIn = latest(list.filter((r) => r.type === 'male_in'), 1)[0];
   const lastOut = latest(list.filter((r) => r.type === 'male_out'), 1)[0];
-  const parts = [lastIn ? `Male in ${lastIn.date}` : '', lastOut ? `out ${lastOut.date}` : ''].filter(Boolean);
+  const parts = [lastIn ? `Male in ${shortDate(lastIn.date, today)}` : '', lastOut ? `out ${shortDate(lastOut.date, today)}` : ''].filter(Boolean);
   return parts.length ? `<p class="muted">${esc(parts.join(' · '))}</p>` : '';
 }
 
@@ -40,5 +40,5 @@ export function eggsCard(state: AppState, unit: Unit, today: string): string {
     after: d.broken > 0 ? ` ${esc(`(${d.broken} thrown out)`)}` : '',
   }));
   return '<section class="card eggscard"><h3>Eggs</h3>' +
-    `<p>${esc(`${week} this week · ${month} last 30 days${rate}`)}</p>${maleLine(state, unit.uid)}${dayTable(rows, today)}</section>`;
+    `<p>${esc(`${week} this week · ${month} last 30 days${rate}`)}</p>${maleLine(state, unit.uid, today)}${dayTable(rows, today)}</section>`;
 }
