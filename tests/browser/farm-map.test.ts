@@ -169,9 +169,9 @@ test('the farm map: upload, outline, labels, zoom, drag, change the picture and 
   await tapAt(page, 0.1, 0.1);
   await tapAt(page, 0.4, 0.1);
   await page.click('#mapDone');
-  const before = logLines().length;
+  const linesBefore = logLines().length;
   await expect.poll(() => shownRefusal(page, '#farmMap')).toEqual({ text: 'A few more corners - tap at least 3 corners around the area.', focus: 'mapDone' });
-  expect(logLines()).toHaveLength(before);
+  expect(logLines()).toHaveLength(linesBefore);
   // The outline stays open: one more corner and it could be done; Cancel drops it.
   expect(await page.getAttribute('#farmMap .mapDraft', 'points')).toMatch(/^\S+ \S+$/);
   await page.click('#mapCancel');

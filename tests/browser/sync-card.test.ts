@@ -51,7 +51,9 @@ async function openDevice(id: string, lines: readonly string[]): Promise<Device>
   const server = await serveFolder(harness, policy, host.url);
   const context = await browser.newContext({ viewport: { width: 1100, height: 900 } });
   const page = await context.newPage();
-  page.on('dialog', (d) => void d.dismiss());
+  page.on('dialog', (d) => {
+    d.dismiss().catch(() => undefined);
+  });
   await page.addInitScript(HOST_BRIDGE_SHIM);
   await page.goto(`${server.url}/index.html#/settings/people`);
   await page.waitForSelector(STARTED, { state: 'attached' });

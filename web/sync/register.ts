@@ -1,5 +1,6 @@
 // The sync subsystem's registrations: the Settings page and its own cards, the device list entry,
 // the update check, the restore of an export, and this device's sync settings, status and version header.
+import './registry-types';
 import { isParentMode } from '../core/authority/parent-mode';
 import { registerCard } from '../core/shell/card-registry';
 import { registerPage } from '../core/shell/page-registry';
@@ -41,6 +42,7 @@ import { fetchPhotoNow, photoStatus, syncPhotos } from './photos/photo-sync';
 import { isKeeper } from './photos/keeper';
 import { storageCard } from './photos/storage-card';
 import { setPictureStep } from './run/run-steps';
+import { settle } from '../core/kit/save';
 
 registerPage('settingsPage', settingsPage);
 
@@ -98,8 +100,8 @@ registerService('fetchPhotoNow', fetchPhotoNow);
 setPictureStep(syncPhotos, () => isKeeper());
 registerService('setSyncVersion', setSyncVersion);
 registerService('startBackgroundConfig', startBackgroundConfig);
-registerService('recordThisDevice', (version) => void recordThisDevice(version));
-registerService('checkForUpdates', (version, out) => void checkForUpdates(version, out));
+registerService('recordThisDevice', (version) => settle(recordThisDevice(version)));
+registerService('checkForUpdates', (version, out) => settle(checkForUpdates(version, out)));
 registerService('dailyUpdateCheck', (version) => dailyUpdateCheck(version));
 registerService('setUpdateGuard', setUpdateGuard);
 registerService('updateGuardDialog', updateGuardDialog);
