@@ -14,7 +14,7 @@ async function time(bytes: Uint8Array): Promise<number> {
   return least;
 }
 
-void (async () => {
+(async () => {
   const sizes = [50_000, 100_000];
   const ms: number[] = [];
   for (const n of sizes) ms.push(await time(new Uint8Array(await (await fetch(`/sheet-${n}.bin`)).arrayBuffer())));
@@ -30,4 +30,6 @@ void (async () => {
   out.textContent = `sheetRows (chromium): ${sizes.map((n, i) => `${n} rows ${ms[i]!.toFixed(0)} ms`).join(', ')}, x${(ms[1]! / ms[0]!).toFixed(2)} time for x2 rows\n` +
     `bytesToBase64 of 20 MB (chromium): ${b64.toFixed(0)} ms`;
   document.body.append(out);
-})();
+})().catch((err: unknown) => {
+  document.body.append(`failed: ${String(err)}`);
+});

@@ -5,7 +5,7 @@ import { join } from 'node:path';
 import { useDist } from './support/dist';
 import { ANIMALS_FARM, FARM_TODAY } from './fixtures/animals-farm';
 import { HOSTILE } from '../support/hostile';
-import { openModals } from './support/dialogs';
+import { openModals, shownRefusal } from './support/dialogs';
 
 // The Add page, the animal page and its dialogs in the built program, on the real replay and the
 // real host's record file.
@@ -148,9 +148,8 @@ test('an unknown animal, and the Add page refusing a nameless, tagless animal wi
   await page.evaluate(() => (location.hash = '#/add'));
   await page.waitForSelector('#addSave');
   await page.click('#addSave');
-  await expect.poll(() => openModals(page)).toEqual([{ type: 'modal', title: 'Not saved yet', text: 'Give it a name or a tag.' }]);
-  await page.click('#mSave');
-  await page.waitForSelector('.modal', { state: 'detached' });
+  await expect.poll(() => shownRefusal(page, '#addPg')).toEqual({ text: 'Give it a name or a tag.', focus: 'fName' });
+  expect(await openModals(page)).toEqual([]);
   expect(written()).toEqual([]);
 
   // A nameless hive is numbered after the farm's colonies; "Save + add another" stays for the next one.

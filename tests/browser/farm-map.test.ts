@@ -4,6 +4,7 @@ import { mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { deflateSync, inflateSync } from 'node:zlib';
 import { useDist } from './support/dist';
+import { shownRefusal } from './support/dialogs';
 import { HOST_BRIDGE_SHIM, type HostAdapter } from './support/host-adapter';
 import { PLACES_FARM, PLACES_TODAY } from './fixtures/places-farm';
 
@@ -168,8 +169,9 @@ test('the farm map: upload, outline, labels, zoom, drag, change the picture and 
   await tapAt(page, 0.1, 0.1);
   await tapAt(page, 0.4, 0.1);
   await page.click('#mapDone');
-  await page.waitForSelector('.modal.stacked h2:text("A few more corners")');
-  await page.click('.modal.stacked button[data-a="1"]');
+  const linesBefore = logLines().length;
+  await expect.poll(() => shownRefusal(page, '#farmMap')).toEqual({ text: 'A few more corners - tap at least 3 corners around the area.', focus: 'mapDone' });
+  expect(logLines()).toHaveLength(linesBefore);
   // The outline stays open: one more corner and it could be done; Cancel drops it.
   expect(await page.getAttribute('#farmMap .mapDraft', 'points')).toMatch(/^\S+ \S+$/);
   await page.click('#mapCancel');

@@ -48,6 +48,7 @@ test('the gate passes at once for an agreed device; its button waits for the agr
     const w = window as unknown as { tries: string[]; finish: () => void; fail: () => void; passed: boolean };
     w.tries = [];
     w.passed = false;
+    // eslint-disable-next-line @typescript-eslint/no-floating-promises -- the gate stays open while the test answers it
     void health.termsGate(0, (name) => new Promise<void>((resolve, reject) => {
       w.tries.push(name);
       w.finish = resolve;

@@ -56,7 +56,9 @@ beforeAll(async () => {
   page = await context.newPage();
   page.on('pageerror', (e) => pageErrors.push(String(e)));
   // Any dialog a page opens on its own is answered, so the run never waits on it.
-  page.on('dialog', (d) => void d.dismiss());
+  page.on('dialog', (d) => {
+    d.dismiss().catch(() => undefined);
+  });
   await page.clock.install({ time: new Date(`${HOSTILE_TODAY}T12:00:00Z`) });
   await page.addInitScript(HOST_BRIDGE_SHIM);
   await page.goto(`${dist.server.url}/index.html#/today`);

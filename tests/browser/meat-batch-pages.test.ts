@@ -3,7 +3,7 @@ import type { Page } from 'playwright-core';
 import { useDist } from './support/dist';
 import { useBrowserFarm } from '../support/browser-farm';
 import { lineMaker } from './support/record-file';
-import { openModals } from './support/dialogs';
+import { openModals, shownRefusal } from './support/dialogs';
 
 // A meat batch from the Add page to the freezer, the processing-day checklist handing over to the
 // batch dialog, a single pig processed inside a meat hold, the processor dialog and the checklist
@@ -40,14 +40,11 @@ async function save(page: Page): Promise<void> {
   await page.waitForSelector('.modal', { state: 'detached' });
 }
 
-/** Save must be refused: the notice over the dialog, nothing written, the dialog kept. */
-async function refused(page: Page, title: string): Promise<void> {
+/** Save must be refused: the words in the dialog, its field focused, nothing written, the dialog kept. */
+async function refused(page: Page, text: string, focus: string): Promise<void> {
   const before = onDisk().length;
   await page.click('#mSave');
-  await page.waitForSelector('.modal.stacked');
-  expect(await page.textContent('.modal.stacked h2')).toBe(title);
-  await page.click('.modal.stacked [data-a="1"]');
-  await page.waitForSelector('.modal.stacked', { state: 'detached' });
+  await expect.poll(() => shownRefusal(page)).toEqual({ text, focus });
   expect(onDisk().length).toBe(before);
   expect(await page.locator('.modal').count()).toBe(1);
 }
@@ -62,10 +59,10 @@ test('a batch from the Add page through a loss, the checklist, the processor and
   await page.click('#addHand');
   expect(await page.textContent('.modal h2')).toBe('New meat batch');
   await typeInto(page, '#bAlive', '0');
-  await refused(page, 'Arrived alive');
+  await refused(page, 'Type how many birds arrived alive.', 'bAlive');
   await typeInto(page, '#bAlive', '20');
   await typeInto(page, '#bHatched', '03/12/2026');
-  await refused(page, 'Dates');
+  await refused(page, 'The hatch date is after the day they arrived.', 'bHatched');
   await typeInto(page, '#bHatched', '03/10/2026');
   await typeInto(page, '#bCost', '62.50');
   let from = onDisk().length;
@@ -93,7 +90,7 @@ test('a batch from the Add page through a loss, the checklist, the processor and
   await page.click('.modal [data-kind="live"]');
   await typeInto(page, '#bQty', '2.5');
   await typeInto(page, '#bTotal', '10');
-  await refused(page, 'Head');
+  await refused(page, 'A whole number from 1 to 18.', 'bQty');
   await page.click('#mCancel');
 
   // The checklist: ticks, the timer on the page's clock, helpers and a note, then Finish.
@@ -133,7 +130,7 @@ test('a batch from the Add page through a loss, the checklist, the processor and
   await typeInto(page, '#pFee', '4.50');
   await typeInto(page, '#pLive', '100');
   await typeInto(page, '#pDressed', '120');
-  await refused(page, 'Weights');
+  await refused(page, 'The dressed weight is more than the live weight.', 'pDressed');
   await typeInto(page, '#pDressed', '72');
   from = onDisk().length;
   await save(page);

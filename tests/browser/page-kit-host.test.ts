@@ -35,6 +35,7 @@ test('a repeated trouble line within a minute reaches the log once; errors and r
       throw new Error('boom');
     });
     document.body.append(button);
+    // eslint-disable-next-line @typescript-eslint/no-floating-promises -- a rejection nobody handles is what this test shows
     void Promise.reject(new Error('nope'));
   });
   await page.click('#boom');

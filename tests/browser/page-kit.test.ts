@@ -185,6 +185,7 @@ test('hostile text in every kit text renders as text', async () => {
   await page.evaluate((h) => {
     kit.toast(h, () => {}, { label: h, fn: () => {} });
     kit.modal(h, `<p>${kit.esc(h)}</p>`, () => false, h);
+    // eslint-disable-next-line @typescript-eslint/no-floating-promises -- the question stays open to be looked at
     void kit.askStacked(h, h, h, true);
     const host = document.createElement('div');
     host.id = 'st';

@@ -205,9 +205,9 @@ describe('the frame and the style sheet', () => {
     const link = 'https://example.com/' + 'averyverylongpathsegment'.repeat(8);
     const overflows = () => page.evaluate(() => [...document.querySelectorAll<HTMLElement>('.mbox p, .toast span')]
       .map((el) => el.scrollWidth - el.clientWidth));
-    await page.evaluate((l) => { void harness.kit.tell('The link', l); harness.kit.toast("Couldn't save: " + l); }, link);
+    await page.evaluate((l) => { harness.kit.tell('The link', l).catch(() => undefined); harness.kit.toast("Couldn't save: " + l); }, link);
     expect(await overflows()).toEqual([0, 0]);
-    await page.evaluate((l) => { harness.kit.modal('Form', '', () => false); void harness.kit.ask('The link', l); }, link);
+    await page.evaluate((l) => { harness.kit.modal('Form', '', () => false); harness.kit.ask('The link', l).catch(() => undefined); }, link);
     expect(await overflows()).toEqual([0, 0]);
     expect(await page.textContent('.modal.stacked p')).toBe(link);
   });

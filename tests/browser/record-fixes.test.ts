@@ -21,7 +21,9 @@ const run = useHarness('tests/browser/fixtures/fixes-harness.ts');
 async function device(kind: 'pc' | 'phone'): Promise<Page> {
   const context = await run.browser.newContext();
   const page = await context.newPage();
-  page.on('dialog', (d) => void d.dismiss());
+  page.on('dialog', (d) => {
+    d.dismiss().catch(() => undefined);
+  });
   await page.goto(`${run.server.url}/index.html`);
   await page.waitForSelector('html[data-ready="1"]');
   await page.evaluate(async ([k, at]) => {

@@ -38,6 +38,7 @@ import { pedigreeCard, shownGenerations } from './pedigree-card/pedigree-card';
 import { wirePedigreeCard } from './pedigree-card/wire-pedigree-card';
 import { pairingPage } from './pairing/wire-pairing-page';
 import { pedigreePage } from './pedigree-print/pedigree-page';
+import { settle } from '../core/kit/save';
 
 registerFixWording('headingCase', sentenceCase);
 
@@ -79,8 +80,8 @@ registerAnimalAction('aBirth', (unit) => recordBirthForm(forms, unit));
 registerAnimalAction('aWeigh', (unit) => weighForm(forms, unit));
 registerAnimalAction('aNote', (unit) => noteForm(forms, unit));
 registerAnimalAction('aStatus', (unit) => statusForm(forms, unit));
-onFixBreeding((bid) => void fixBreedingForm(forms, bid));
-onFixBirth((birthId) => void fixBirthForm(forms, birthId));
+onFixBreeding((bid) => settle(fixBreedingForm(forms, bid)));
+onFixBirth((birthId) => settle(fixBirthForm(forms, birthId)));
 // The animal page's pictures.
 registerAnimalCard('headShot', { html: avatarSlot, wire: wireMainPhoto });
 registerAnimalCard('kidsPictures', {

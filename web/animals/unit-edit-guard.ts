@@ -5,6 +5,7 @@ import { clockIso } from '../core/clock';
 import { tell } from '../core/kit/modal';
 import type { AppState } from '../core/state/app-state';
 import { deviceId } from '../core/store/records';
+import { settle } from '../core/kit/save';
 
 export const PARENTS_ONLY_TITLE = 'Parent devices only';
 export const PARENTS_ONLY_TEXT = 'Pedigrees and growth targets are changed on the PC or a parent phone.';
@@ -13,6 +14,6 @@ export const PARENTS_ONLY_TEXT = 'Pedigrees and growth targets are changed on th
 export function mayEditUnitFields(state: AppState): boolean {
   const probe = { id: '', at: clockIso(), dev: deviceId(), kind: 'unit.edit', data: {} };
   if (!isRestricted(state, probe)) return true;
-  void tell(PARENTS_ONLY_TITLE, PARENTS_ONLY_TEXT);
+  settle(tell(PARENTS_ONLY_TITLE, PARENTS_ONLY_TEXT));
   return false;
 }

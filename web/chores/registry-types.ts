@@ -16,6 +16,9 @@ declare module '../core/shell/service-registry' {
     cheerToast: (text: string, big?: boolean) => void;
     /** The activity form: a new entry of the member, or the entry to change. */
     activityForm: (person: string | null, entry?: Activity | null) => unknown;
+    startAlerts: () => unknown;
+    alertsAllowed: (ask: boolean) => unknown;
+    setAlertSink: (sink: (text: string) => void) => unknown;
   }
 }
 

@@ -12,6 +12,8 @@ declare module '../core/shell/service-registry' {
       today: string,
     ) => Record<string, string>;
     exportFolderName: (date: string) => string;
+    dailyPhotoCleanup: () => unknown;
+    sendPictureDialog: (draft: Record<string, unknown>, after?: () => void) => unknown;
     pendingCameraPhoto: () => Promise<{ draft: CameraDraft; pic?: string | null } | null | undefined>;
   }
 }

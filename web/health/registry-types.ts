@@ -24,6 +24,7 @@ declare module '../core/shell/service-registry' {
     TERMS_VERSION: number;
     termsGate: TermsGate;
     medicalPopup: (forced?: boolean) => unknown;
+    callLogPrompt: () => unknown;
   }
 }
 

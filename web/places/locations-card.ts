@@ -1,12 +1,11 @@
 // The Settings card "📍 Locations": the farm's places, nested up to three deep, added, renamed,
 // removed and brought back.
-import { ask, modal, tell, toast } from '../core/kit';
+import { ask, clearRefusal, modal, refusal, refuseOnPage, saveNow, saveRecords, tell, type Refusal as DialogRefusal, settle } from '../core/kit';
 import { $, $$ } from '../core/kit/dom';
 import { esc } from '../core/kit/escape';
 import type { AppState } from '../core/state/app-state';
 import { textItems } from '../core/state/event-data';
-import { appendEvents } from '../core/store/records';
-import { addInside, addPlace, bringBack, innerPlaces, removePlace, removeQuestion, renamePlace, type PlaceEdit, type Refusal } from './place-edits';
+import { addInside, addPlace, bringBack, innerPlaces, removePlace, removeQuestion, renamePlace, type PlaceEdit, type Refusal as PlaceRefusal } from './place-edits';
 import { animalsAt, headCount, leafName, MAX_DEPTH, normPath, pathDepth, PLACE_TYPES, placeList, placeType, typeWord } from '../core/queries/place-list';
 
 export function placeHref(path: string): string {
@@ -50,26 +49,29 @@ export function locationsCard(state: AppState, mayEdit: boolean): string {
   );
 }
 
-function isRefusal(x: PlaceEdit | Refusal): x is Refusal {
+function isRefusal(x: PlaceEdit | PlaceRefusal): x is PlaceRefusal {
   return !('evs' in x);
 }
 
-/** Appends an action's events and toasts, or tells the refusal; true when something was written. */
-async function apply(result: PlaceEdit | Refusal | null): Promise<boolean> {
+/**
+ * A dialog's save: the refusal (shown in the dialog at `field`), or the action's events saved with
+ * their toast; a failed write is thrown to the dialog, which shows it and stays open.
+ */
+async function applyInDialog(result: PlaceEdit | PlaceRefusal | null, field: (r: PlaceRefusal) => string | null): Promise<true | DialogRefusal> {
   if (result === null) return true;
-  if (isRefusal(result)) {
-    if (result.toast) toast(result.text);
-    else await tell(result.title, result.text);
-    return false;
-  }
-  await appendEvents(...result.evs);
-  toast(result.toast);
+  if (isRefusal(result)) return refusal(result.text, field(result));
+  await saveRecords(result.evs, { toast: result.toast });
   return true;
+}
+
+/** A save from the card itself: true when written; a failed write is shown, never dropped. */
+function applyNow(result: PlaceEdit | null): Promise<boolean> {
+  return result === null ? Promise.resolve(true) : saveNow(result.evs, { toast: result.toast });
 }
 
 function insideDialog(state: () => AppState, place: string, redraw: () => void): void {
   if (pathDepth(place) >= MAX_DEPTH) {
-    void tell("That's as deep as it goes", 'Places go 3 deep at most (Barn › Aisle A › Stall 1).');
+    settle(tell("That's as deep as it goes", 'Places go 3 deep at most (Barn › Aisle A › Stall 1).'));
     return;
   }
   const leaf = leafName(place);
@@ -93,8 +95,9 @@ function insideDialog(state: () => AppState, place: string, redraw: () => void):
         from: $<HTMLInputElement>('#inFrom', b)?.value ?? '',
         to: $<HTMLInputElement>('#inTo', b)?.value ?? '',
       };
-      const ok = await apply(addInside(state(), place, form));
-      if (ok) redraw();
+      const nameField = set ? '#inSetName' : '#inName';
+      const ok = await applyInDialog(addInside(state(), place, form), (r) => (r.title === 'The set' ? '#inFrom' : nameField));
+      if (ok === true) redraw();
       return ok;
     },
     'Add',
@@ -132,10 +135,9 @@ function renameDialog(state: () => AppState, place: string, redraw: () => void):
     `<label>New name <input id="renName" type="text" value="${esc(leaf)}"></label>` +
       `<p class="muted">${esc(`Every animal and chore at ${leaf}${inner} moves to the new name.`)}</p>`,
     async (b) => {
-      const result = renamePlace(state(), place, $<HTMLInputElement>('#renName', b)?.value ?? '');
-      if (result) await apply(result);
-      redraw();
-      return true;
+      const result = await applyInDialog(renamePlace(state(), place, $<HTMLInputElement>('#renName', b)?.value ?? ''), () => '#renName');
+      if (result === true) redraw();
+      return result;
     },
     'Rename',
   );
@@ -145,14 +147,21 @@ function renameDialog(state: () => AppState, place: string, redraw: () => void):
 export function wireLocationsCard(root: ParentNode, state: () => AppState, today: () => string, redraw: () => void): void {
   const add = async (): Promise<void> => {
     const field = $<HTMLInputElement>('#locNew', root);
-    if (!field) return;
-    if (await apply(addPlace(state(), field.value))) {
-      if (normPath(field.value) !== '') redraw();
+    const card = $<HTMLElement>('#locCard', root);
+    if (!field || !card) return;
+    clearRefusal(card);
+    const result = addPlace(state(), field.value);
+    if (result !== null && isRefusal(result)) {
+      refuseOnPage(card, refusal(result.text, '#locNew'));
+      return;
     }
+    if ((await applyNow(result)) && normPath(field.value) !== '') redraw();
   };
-  $('#locAddBtn', root)?.addEventListener('click', () => void add());
+  $('#locAddBtn', root)?.addEventListener('click', () => {
+    settle(add());
+  });
   $('#locNew', root)?.addEventListener('keydown', (e) => {
-    if ((e as KeyboardEvent).key === 'Enter') void add();
+    if ((e as KeyboardEvent).key === 'Enter') settle(add());
   });
   for (const b of $$<HTMLButtonElement>('[data-in]', root)) b.addEventListener('click', () => insideDialog(state, b.dataset.in ?? '', redraw));
   for (const b of $$<HTMLButtonElement>('[data-ren]', root)) b.addEventListener('click', () => renameDialog(state, b.dataset.ren ?? '', redraw));
@@ -160,14 +169,12 @@ export function wireLocationsCard(root: ParentNode, state: () => AppState, today
     b.addEventListener('click', async () => {
       const place = b.dataset.rm ?? '';
       if (!(await ask(`Remove ${leafName(place)}?`, removeQuestion(state(), place), 'Remove'))) return;
-      await apply(removePlace(state(), place, today()));
-      redraw();
+      if (await applyNow(removePlace(state(), place, today()))) redraw();
     });
   }
   for (const b of $$<HTMLButtonElement>('[data-back]', root)) {
     b.addEventListener('click', async () => {
-      await apply(bringBack(state(), b.dataset.back ?? ''));
-      redraw();
+      if (await applyNow(bringBack(state(), b.dataset.back ?? ''))) redraw();
     });
   }
 }

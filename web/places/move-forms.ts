@@ -1,6 +1,6 @@
 // The two move dialogs: chosen units to a place, and ticked animals into one place.
 import { localToday, parseDate } from '../core/dates';
-import { dIn, modal, tell, toast } from '../core/kit';
+import { dIn, modal, tell, toast, settle } from '../core/kit';
 import { isRefusal, refusal, type Refusal } from '../core/kit/refusal';
 import { $, $$ } from '../core/kit/dom';
 import { esc } from '../core/kit/escape';
@@ -69,7 +69,7 @@ export function moveHereForm(ctx: MoveContext, place: string, after?: () => void
     .filter((u) => isActive(u) && !samePlace(u.location, place))
     .sort((a, b) => (a.species < b.species ? -1 : a.species > b.species ? 1 : byName.compare(unitName(a), unitName(b))));
   if (candidates.length === 0) {
-    void tell('Nobody to move', 'Every animal is already here.');
+    settle(tell('Nobody to move', 'Every animal is already here.'));
     return;
   }
   const groups = new Map<string, Unit[]>();

@@ -1,5 +1,6 @@
 // The sync subsystem's registrations: the Settings page and its own cards, the device list entry,
 // the update check, the restore of an export, and this device's sync settings, status and version header.
+import './registry-types';
 import { isParentMode } from '../core/authority/parent-mode';
 import { registerCard } from '../core/shell/card-registry';
 import { registerPage } from '../core/shell/page-registry';
@@ -47,6 +48,7 @@ import { wireSitterLinks } from './sitter/sitter-card-wiring';
 import { sitterLockedUntil, skippedCount } from './sitter/sitter-books';
 import { isParentDevice } from '../core/authority/device-authority';
 import { localToday } from '../core/dates';
+import { settle } from '../core/kit/save';
 
 registerPage('settingsPage', settingsPage);
 
@@ -116,8 +118,8 @@ setPictureStep(syncPhotos, () => isKeeper());
 onSitStep(sitterStep);
 registerService('setSyncVersion', setSyncVersion);
 registerService('startBackgroundConfig', startBackgroundConfig);
-registerService('recordThisDevice', (version) => void recordThisDevice(version));
-registerService('checkForUpdates', (version, out) => void checkForUpdates(version, out));
+registerService('recordThisDevice', (version) => settle(recordThisDevice(version)));
+registerService('checkForUpdates', (version, out) => settle(checkForUpdates(version, out)));
 registerService('dailyUpdateCheck', (version) => dailyUpdateCheck(version));
 registerService('setUpdateGuard', setUpdateGuard);
 registerService('updateGuardDialog', updateGuardDialog);

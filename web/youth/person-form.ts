@@ -10,6 +10,7 @@ import type { AppState } from '../core/state/app-state';
 import type { Person } from '../core/state/types/people';
 import { appendEvents, newId } from '../core/store/records';
 import { newPersonColour, personData } from './person-fields';
+import { settle } from '../core/kit/save';
 
 export const YQCA_HINT =
   'Youth for the Quality Care of Animals - most fairs want it every year for market animals. Barnlow reminds 30 days before it runs out.';
@@ -44,7 +45,7 @@ export function personFormBody(person: Person | null, colour: string): string {
 /** Opens the editor for a person, or for a new one; off parent mode it only says why not. */
 export function personForm(state: AppState, person: Person | null): void {
   if (!isParentMode(state)) {
-    void tell('Parent devices only', 'People are added and changed on the PC or a parent phone.');
+    settle(tell('Parent devices only', 'People are added and changed on the PC or a parent phone.'));
     return;
   }
   const box = modal(person ? `Edit - ${person.name}` : 'Add a person', personFormBody(person, newPersonColour(state)), async (b) => {

@@ -17,7 +17,7 @@ export function recordDialogs(page: Page, options: { accept?: boolean } = {}): S
   const seen: SeenDialog[] = [];
   page.on('dialog', (dialog) => {
     seen.push({ type: dialog.type(), title: dialog.message(), text: '' });
-    void (options.accept ? dialog.accept() : dialog.dismiss());
+    (options.accept ? dialog.accept() : dialog.dismiss()).catch(() => undefined);
   });
   return seen;
 }

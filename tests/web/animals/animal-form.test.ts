@@ -62,14 +62,14 @@ describe('readAnimalForm: its checks in order, the first failing one told', () =
   const ALL_BAD: FieldValues = { fBirth: '13/45/2026', fRebreed: '400', fPS: 'soon', fAcq: 'x' };
   const badPicker = picker({ selected: NEW_BREED_VALUE });
   test.each([
-    [ALL_BAD, badPicker, 'Type the date like 10/25/2026 (Or tap 📅).'],
-    [{ ...ALL_BAD, fBirth: '07/01/2026' }, badPicker, 'Rebreed days: a number from 0 to 365 (Or blank for the farm default).'],
-    [{ ...ALL_BAD, fBirth: '07/01/2026', fRebreed: '' }, badPicker, 'Type the date like 03/01/2026.'],
-    [{ fBirth: '07/01/2026', fAcq: '31/01/2026' }, badPicker, 'Type the date like 03/01/2026.'],
-    [{ fBirth: '07/01/2026' }, badPicker, "Type the new breed's name (Or pick one from the list)"],
-    [{ fBirth: '07/01/2026' }, picker(), 'That date is in the future.'],
-  ])('%o', (fields, breed, alert) => {
-    expect(readValues({ fields, breed }, TODAY, {})).toEqual({ alert });
+    [ALL_BAD, badPicker, 'Type the date like 10/25/2026 (Or tap 📅).', '#fBirth'],
+    [{ ...ALL_BAD, fBirth: '07/01/2026' }, badPicker, 'Rebreed days: a number from 0 to 365 (Or blank for the farm default).', '#fRebreed'],
+    [{ ...ALL_BAD, fBirth: '07/01/2026', fRebreed: '' }, badPicker, 'Type the date like 03/01/2026.', '#fPS'],
+    [{ fBirth: '07/01/2026', fAcq: '31/01/2026' }, badPicker, 'Type the date like 03/01/2026.', '#fAcq'],
+    [{ fBirth: '07/01/2026' }, badPicker, "Type the new breed's name (Or pick one from the list)", '#fBreedNew'],
+    [{ fBirth: '07/01/2026' }, picker(), 'That date is in the future.', '#fBirth'],
+  ])('%o', (fields, breed, alert, field) => {
+    expect(readValues({ fields, breed }, TODAY, {})).toEqual({ alert, field });
   });
   test.each([
     ['0', 0], ['365', 365], ['', null], ['400', 'refused'], ['two', 'refused'], ['-1', 'refused'], ['3.5', 'refused'],
@@ -150,7 +150,7 @@ describe('editing', () => {
     expect('records' in result && result.records.map((r) => [r.kind, r.data])).toEqual(records);
   });
   test('a tag of another active goat is refused; its own tag is not', () => {
-    expect(edit({ tag: 'v2' })).toEqual({ alert: 'Tag v2 is already used by Pepper' });
+    expect(edit({ tag: 'v2' })).toEqual({ alert: 'Tag v2 is already used by Pepper', field: '#fTag' });
     expect(edit({ tag: 'V1' })).toMatchObject({ records: [] });
   });
   test('a cleared price removes the purchase from the money records', () => {

@@ -2,6 +2,7 @@ import { beforeAll, describe, expect, test } from 'vitest';
 import { saleEvent } from '../../../web/animals/money/auto-entries';
 import { openBreeding } from '../../../web/core/queries/breeding';
 import type { LogEvent } from '../../../web/core/log/event';
+import { refusal } from '../../../web/core/kit/refusal';
 import type { NewRecord } from '../../../web/core/log/new-record';
 import type { AppState } from '../../../web/core/state/app-state';
 import { birthFix, birthRecords, shortGestation, type BirthInput, type YoungRow } from '../../../web/animals/forms/birth-records';
@@ -268,7 +269,7 @@ describe('fixing a breeding and a birth', () => {
     const state = stateOf(add('doe', 'goat'), breedAt(AT, 'pc'), e('birth', { birthId: 'x', bid: 'b1', dam: 'doe', date: '2026-06-14', alive: 1 }));
     const b = state.breedings.get('b1')!;
     expect(breedingFix(state, b, unit(state, 'doe'), { sire: null, date: TODAY, method: 'natural', note: '' }, false, TODAY))
-      .toEqual({ notice: ['Date', "That's after her kids were born (Jun 14)."] });
+      .toEqual(refusal("That's after her kids were born (Jun 14).", '#fDate'));
     expect(breedingFix(state, b, unit(state, 'doe'), { sire: null, date: '2026-06-01', method: 'natural', note: '' }, false, TODAY))
       .toMatchObject({ toast: 'Breeding corrected' });
   });
@@ -279,7 +280,7 @@ describe('fixing a breeding and a birth', () => {
     const state = stateOf(...events);
     const record = state.births.get('x')!;
     expect(birthFix(state, record, { date: '2026-01-09', alive: 1, dead: 0, note: '' }, TODAY))
-      .toEqual({ notice: ['Date', "That's before she was bred (Jan 10)."] });
+      .toEqual(refusal("That's before she was bred (Jan 10).", '#fDate'));
     const out = birthFix(state, record, { date: '2026-06-08', alive: 2, dead: 1, note: 'n' }, TODAY);
     if (!('records' in out)) throw new Error('refused');
     expect(out.toast).toBe('Birth record corrected');

@@ -1,6 +1,5 @@
 // The Add page: a species, a kind, and the form of a new record.
-import { isRefusal } from '../../core/kit/refusal';
-import { tell } from '../../core/kit/modal';
+import { clearRefusal, isRefusal, refuseOnPage, refusal } from '../../core/kit/refusal';
 import { reportSaveFailure } from '../../core/kit/save';
 import { $, $$ } from '../../core/kit/dom';
 import { esc } from '../../core/kit/escape';
@@ -15,6 +14,7 @@ import { animalForm } from './animal-form';
 import { addForm, type AddFormKind } from './add-forms';
 import { addRecords } from './save-records';
 import { readAnimalForm, wireAnimalForm } from './wire-animal-form';
+import { settle } from '../../core/kit/save';
 
 export const ADD_ID = 'addPg';
 
@@ -99,10 +99,11 @@ export function addPage(state: AppState, shell: PageShell, today: string, redraw
   const area = $('#addArea', root)!;
   wireAnimalForm(area, choice.species, state);
   const save = async (another: boolean): Promise<void> => {
+    clearRefusal(root);
     const out = readAnimalForm(area, state, today);
-    if (isRefusal(out)) return void tell('Not saved yet', out.message);
+    if (isRefusal(out)) return void refuseOnPage(root, out);
     const result = addRecords(state, choice.species, choice.kind, out, services.newId(), today);
-    if ('alert' in result) return void tell('Not saved yet', result.alert);
+    if ('alert' in result) return void refuseOnPage(root, refusal(result.alert, result.field));
     try {
       await services.append(...result.records);
     } catch (err) {
@@ -113,6 +114,6 @@ export function addPage(state: AppState, shell: PageShell, today: string, redraw
     if (another) redraw();
     else services.open(result.uid);
   };
-  $('#addSave', root)?.addEventListener('click', () => void save(false));
-  $('#addMore', root)?.addEventListener('click', () => void save(true));
+  $('#addSave', root)?.addEventListener('click', () => settle(save(false)));
+  $('#addMore', root)?.addEventListener('click', () => settle(save(true)));
 }

@@ -18,7 +18,7 @@ export function editAnimalForm(
     if (isRefusal(out)) return out;
     const result = editRecords(state, unit, out, today);
     if ('alert' in result) {
-      return refuse(root, result.alert);
+      return refuse(root, result.alert, result.field);
     }
     if (result.records.length === 0) return true;
     await append(...result.records);

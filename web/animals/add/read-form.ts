@@ -17,7 +17,7 @@ export interface FormValues {
   breed: BreedValues | null;
 }
 
-export type FormRead = { fields: Record<string, unknown>; first: NewRecord[] } | { alert: string };
+export type FormRead = { fields: Record<string, unknown>; first: NewRecord[] } | { alert: string; field: string | null };
 
 const TEXT_FIELDS: ReadonlyArray<[string, string]> = [['fName', 'name'], ['fTag', 'tag'], ['fTag2', 'tag2'], ['fLoc', 'location']];
 const PAPER_FIELDS: ReadonlyArray<[string, string]> = [
@@ -33,20 +33,21 @@ const WHOLE = /^\d+$/;
 export function readValues(values: FormValues, today: string, custom: CustomBreeds | null | undefined): FormRead {
   const v = values.fields;
   const has = (id: string): boolean => Object.hasOwn(v, id);
-  if (bad(v.fBirth)) return { alert: 'Type the date like 10/25/2026 (Or tap 📅).' };
+  if (bad(v.fBirth)) return { alert: 'Type the date like 10/25/2026 (Or tap 📅).', field: '#fBirth' };
   const rebreed = (v.fRebreed ?? '').trim();
   if (rebreed !== '' && !(WHOLE.test(rebreed) && Number(rebreed) <= 365)) {
-    return { alert: 'Rebreed days: a number from 0 to 365 (Or blank for the farm default).' };
+    return { alert: 'Rebreed days: a number from 0 to 365 (Or blank for the farm default).', field: '#fRebreed' };
   }
-  if (bad(v.fPS) || bad(v.fPE) || bad(v.fAcq)) return { alert: 'Type the date like 03/01/2026.' };
+  const badDate = ['fPS', 'fPE', 'fAcq'].find((id) => bad(v[id]));
+  if (badDate) return { alert: 'Type the date like 03/01/2026.', field: `#${badDate}` };
   let breed;
   try {
     breed = values.breed ? breedChoice(values.breed, custom) : null;
   } catch (err) {
-    return { alert: err instanceof Error ? err.message : String(err) };
+    return { alert: err instanceof Error ? err.message : String(err), field: '#fBreedNew' };
   }
   const birth = dateOrNull(v.fBirth);
-  if (birth !== null && isDate(birth) && birth > today) return { alert: 'That date is in the future.' };
+  if (birth !== null && isDate(birth) && birth > today) return { alert: 'That date is in the future.', field: '#fBirth' };
 
   const fields: Record<string, unknown> = {};
   for (const [id, key] of TEXT_FIELDS) if (has(id)) fields[key] = (v[id] ?? '').trim();

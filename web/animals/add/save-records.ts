@@ -8,7 +8,7 @@ import type { Unit } from '../../core/state/unit-types';
 import { pricePaidEvent } from '../money/price-paid';
 import { tagInUse, type TagProposal } from '../tags';
 
-export type SaveResult = { records: NewRecord[]; toast: string; uid: string } | { alert: string };
+export type SaveResult = { records: NewRecord[]; toast: string; uid: string } | { alert: string; field: string };
 
 export interface FormOutcome {
   fields: Record<string, unknown>;
@@ -48,9 +48,9 @@ export function addRecords(
   const name = asText(fields.name);
   const tag = asText(fields.tag).trim();
   if (kind === 'animal') {
-    if (!name && !tag) return { alert: 'Give it a name or a tag.' };
+    if (!name && !tag) return { alert: 'Give it a name or a tag.', field: '#fName' };
     const taken = tagTaken(state, species, tag);
-    if (taken) return { alert: taken };
+    if (taken) return { alert: taken, field: '#fTag' };
   } else if (!name) {
     fields.name = defaultName(state, species, kind);
   }
@@ -68,7 +68,7 @@ export function editRecords(state: AppState, unit: Unit, out: FormOutcome, today
   const read = out.fields;
   if ('tag' in read) {
     const taken = tagTaken(state, unit.species, read.tag, unit.uid);
-    if (taken) return { alert: taken };
+    if (taken) return { alert: taken, field: '#fTag' };
   }
   const stored = unit as unknown as Record<string, unknown>;
   const changed: Record<string, unknown> = {};

@@ -32,7 +32,7 @@ export function wireAnimalForm(root: ParentNode, species: string, state: AppStat
 /** The form read, or the refusal that tells what is wrong. */
 export function readAnimalForm(root: ParentNode, state: AppState, today: string): FormOutcome | Refusal {
   const read = readValues(formValues(root), today, state.farm.customBreeds);
-  if ('alert' in read) return refusal(read.alert);
+  if ('alert' in read) return refusal(read.alert, read.field);
   return { ...read, price: typedPrice(root), proposal: proposals.get(root) ?? null };
 }
 

@@ -23,6 +23,7 @@ import type { FormContext } from './form-context';
 import { birthCounts, field, noteArea, selectOf, type BirthCounts } from './form-fields';
 import { isRefusal } from '../../core/kit/refusal';
 import { typedOrNull, COUNT } from '../../shared/typed-number';
+import { settle } from '../../core/kit/save';
 
 export const MILK_NOTICE_DELAY_MS = 600;
 
@@ -137,7 +138,7 @@ export function recordBirthForm(ctx: FormContext, dam: Unit): void {
     toast(result.toast);
     setTimeout(() => {
       const text = milkNotice(ctx.state(), dam, ctx.today());
-      if (text) void askStacked('Check her milk withdrawal', text, 'OK', false);
+      if (text) settle(askStacked('Check her milk withdrawal', text, 'OK', false));
     }, MILK_NOTICE_DELAY_MS);
     return true;
   });

@@ -2,6 +2,7 @@
 // group), a weight for each young weighed, and the tag counter the young's tags used.
 import { daysBetween, isDate, shortDate } from '../../core/dates';
 import type { EventData } from '../../core/log/event';
+import { refusal, type Refusal } from '../../core/kit/refusal';
 import type { NewRecord } from '../../core/log/new-record';
 import { weighing } from '../../core/records/animals/counts-and-entries';
 import { birth, birthEdit } from '../../core/records/breeding/births';
@@ -123,13 +124,13 @@ export interface BirthFixInput {
   extra?: EventData;
 }
 
-export type BirthFix = { notice: [title: string, text: string] } | { records: NewRecord[]; toast: string };
+export type BirthFix = Refusal | { records: NewRecord[]; toast: string };
 
 /** What saving the birth's fix dialog does: refuse a date before her breeding, else the correction. */
 export function birthFix(state: AppState, record: Birth, input: BirthFixInput, today: string): BirthFix {
   const bred = record.bid === null ? undefined : state.breedings.get(record.bid);
   if (bred && isDate(bred.date) && input.date < bred.date) {
-    return { notice: ['Date', `That's before she was bred (${shortDate(bred.date, today)}).`] };
+    return refusal(`That's before she was bred (${shortDate(bred.date, today)}).`, '#fDate');
   }
   return { records: [birthEdit({ birthId: record.birthId, ...input })], toast: 'Birth record corrected' };
 }

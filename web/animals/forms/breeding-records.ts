@@ -3,6 +3,7 @@
 import { mayChange } from '../../core/authority/device-authority';
 import { addDays, shortDate } from '../../core/dates';
 import type { EventData, LogEvent } from '../../core/log/event';
+import { refusal, type Refusal } from '../../core/kit/refusal';
 import type { NewRecord } from '../../core/log/new-record';
 import { openBreeding } from '../../core/queries/breeding';
 import { unitName } from '../../core/queries/units';
@@ -62,7 +63,7 @@ export function breedingNeedsParent(breeding: Breeding, device: string, parent: 
 }
 
 export type BreedingFix =
-  | { notice: [title: string, text: string] }
+  | Refusal
   | { request: { target: LogEvent; data: EventData; label: string } }
   | { records: NewRecord[]; toast: string };
 
@@ -72,7 +73,7 @@ export function breedingFix(
 ): BreedingFix {
   const birth = breeding.birthId === null ? undefined : state.births.get(breeding.birthId);
   const young = speciesPack(dam.species)?.words.young_plural ?? 'young';
-  if (birth && input.date > birth.date) return { notice: ['Date', `That's after her ${young} were born (${shortDate(birth.date, today)}).`] };
+  if (birth && input.date > birth.date) return refusal(`That's after her ${young} were born (${shortDate(birth.date, today)}).`, '#fDate');
   const edit = breedEdit({ bid: breeding.bid, ...input });
   const target = breedEventOf(state, breeding.bid);
   if (needsParent && target) {

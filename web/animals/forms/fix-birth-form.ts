@@ -54,10 +54,7 @@ export async function fixBirthForm(ctx: FormContext, birthId: string): Promise<v
       ...(rabbit ? { extra: { peanuts: counts.peanuts, nest: val(root, '#fNest') } } : {}),
     };
     const result = birthFix(ctx.state(), record, input, today);
-    if ('notice' in result) {
-      await tell(...result.notice);
-      return false;
-    }
+    if (isRefusal(result)) return result;
     await ctx.append(...result.records);
     toast(result.toast);
     return true;

@@ -6,6 +6,7 @@ import { hasWaitingRequest } from '../../core/fixes/fix-mode';
 import { dIn, readPastDate } from '../../core/kit/date-fields';
 import { esc } from '../../core/kit/escape';
 import { ask, modal, tell } from '../../core/kit/modal';
+import { isRefusal } from '../../core/kit/refusal';
 import { toast } from '../../core/kit/toast';
 import { unitName } from '../../core/queries/units';
 import type { AppState } from '../../core/state/app-state';
@@ -58,10 +59,7 @@ export async function fixBreedingForm(ctx: FormContext, bid: string): Promise<vo
     if (date === null) return false;
     const now = ctx.state();
     const result = breedingFix(now, now.breedings.get(bid) ?? breeding, dam, { ...readBreedingFields(root), date }, needsParent, today);
-    if ('notice' in result) {
-      await tell(...result.notice);
-      return false;
-    }
+    if (isRefusal(result)) return result;
     if ('request' in result) {
       await requestChange(result.request.target, 'edit', result.request.data, result.request.label);
       return true;

@@ -10,6 +10,7 @@ import type { AppState } from '../../core/state/app-state';
 import type { Unit } from '../../core/state/unit-types';
 import { mayEditUnitFields } from '../unit-edit-guard';
 import { targetOf } from './growth-card';
+import { settle } from '../../core/kit/save';
 
 export type Append = (...records: NewRecord[]) => Promise<void>;
 
@@ -52,8 +53,8 @@ export function wireGrowthCard(root: ParentNode, state: AppState, unit: Unit, ap
   if (!card) return;
   wireFields(card);
   for (const id of ['#gStart', '#gEnd']) {
-    $(id, card)?.addEventListener('change', () => void saveDates(card, state, unit, append));
+    $(id, card)?.addEventListener('change', () => settle(saveDates(card, state, unit, append)));
   }
   const target = $<HTMLInputElement>('#gTarget', card);
-  target?.addEventListener('change', () => void saveTarget(target, state, unit, append));
+  target?.addEventListener('change', () => settle(saveTarget(target, state, unit, append)));
 }

@@ -10,6 +10,7 @@ import { savePicture } from '../../core/store/pictures';
 import { appendEvents } from '../../core/store/records';
 import { loadPhotos } from './load-photos';
 import { mayAddPhotosDirectly, PICTURE_SIDE, pictureFailed } from './save-photos';
+import { settle } from '../../core/kit/save';
 
 function addSign(unit: Unit): string {
   if (unit.kind === 'colony') return '⬡';
@@ -49,5 +50,5 @@ export function wireMainPhoto(root: ParentNode, unit: Unit): void {
   if (!slot) return;
   loadPhotos(slot);
   const input = $<HTMLInputElement>('#aPhotoFile', slot);
-  input?.addEventListener('change', () => void saveSlotPicture(input, unit));
+  input?.addEventListener('change', () => settle(saveSlotPicture(input, unit)));
 }

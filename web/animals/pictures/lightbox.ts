@@ -5,6 +5,7 @@ import { $, elementFrom } from '../../core/kit/dom';
 import { esc } from '../../core/kit/escape';
 import { onlyPreviewLeft, pictureUrl } from '../../core/store/pictures';
 import { deletePictureForGood } from '../../documents';
+import { settle } from '../../core/kit/save';
 
 export const PREVIEW_ONLY_LINE = 'This phone keeps a small preview. The full-size picture is on the PC and parent phones.';
 
@@ -23,7 +24,7 @@ export async function openLightbox(id: string, shown: string): Promise<void> {
   $('#lbDelete', layer)?.addEventListener('click', (ev) => {
     ev.stopPropagation();
     layer.remove();
-    void deletePictureForGood(id);
+    settle(deletePictureForGood(id));
   });
   document.body.append(layer);
   if (previewOnly) return;

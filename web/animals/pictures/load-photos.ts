@@ -6,6 +6,7 @@ import { service } from '../../core/shell/service-registry';
 import { pictureUrl } from '../../core/store/pictures';
 import { openLightbox } from './lightbox';
 import { LOADING, LOADING_ROUND, TAP_TO_LOAD, TAP_TO_LOAD_ROUND } from './placeholders';
+import { settle } from '../../core/kit/save';
 
 export const MISSING_ALT = 'picture not here yet';
 
@@ -71,7 +72,7 @@ function offerFetch(el: HTMLElement, id: string, thumb: boolean): void {
 
 async function fill(el: HTMLElement, id: string): Promise<void> {
   const thumb = el.classList.contains('thumb');
-  if (thumb) el.onclick = () => void openLightbox(id, shownSource(el));
+  if (thumb) el.onclick = () => settle(openLightbox(id, shownSource(el)));
   const url = await pictureUrl(id, thumb).catch(() => null);
   if (url) show(el, url);
   else offerFetch(el, id, thumb);
@@ -81,6 +82,6 @@ async function fill(el: HTMLElement, id: string): Promise<void> {
 export function loadPhotos(root: ParentNode): void {
   for (const el of root.querySelectorAll<HTMLElement>('[data-photo]')) {
     const id = el.dataset.photo;
-    if (id) void fill(el, id);
+    if (id) settle(fill(el, id));
   }
 }

@@ -5,6 +5,7 @@ import { errorText } from '../../core/error-text';
 import { toast } from '../../core/kit/toast';
 import { shrinkPicture } from '../../core/store/picture-images';
 import { savePicture } from '../../core/store/pictures';
+import { settle } from '../../core/kit/save';
 
 export const MAX_PICKED = 8;
 export const PICTURE_SIDE = 1280;
@@ -39,5 +40,5 @@ export function mayAddPhotosDirectly(): boolean {
 }
 
 export function pictureFailed(message: string): void {
-  void tell('Picture', `Couldn't save the picture: ${message}`);
+  settle(tell('Picture', `Couldn't save the picture: ${message}`));
 }

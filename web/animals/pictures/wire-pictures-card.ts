@@ -10,6 +10,7 @@ import type { Unit } from '../../core/state/unit-types';
 import { saveSlotPicture } from './head-shot';
 import { loadPhotos } from './load-photos';
 import { mayAddPhotosDirectly, pictureFailed, savePickedPhotos } from './save-photos';
+import { settle } from '../../core/kit/save';
 
 export const CAPTION_PROMPT = 'Caption for the picture(s) (Optional) - Record books use it';
 export const TAKE_OUT_QUESTION =
@@ -47,15 +48,15 @@ export function wirePicturesCard(root: ParentNode, unit: Unit): void {
   if (!card) return;
   for (const input of $$<HTMLInputElement>('input[data-slot]', card)) {
     const slot = input.dataset.slot as 'main' | 'id' | 'id2';
-    input.addEventListener('change', () => void saveSlotPicture(input, unit, slot));
+    input.addEventListener('change', () => settle(saveSlotPicture(input, unit, slot)));
   }
   const gallery = $<HTMLInputElement>('#pGalleryFile', card);
-  gallery?.addEventListener('change', () => void addToGallery(gallery, unit));
+  gallery?.addEventListener('change', () => settle(addToGallery(gallery, unit)));
   for (const button of $$<HTMLButtonElement>('button.pmain', card)) {
-    button.addEventListener('click', () => void makeOfficial(unit, button.dataset.id ?? ''));
+    button.addEventListener('click', () => settle(makeOfficial(unit, button.dataset.id ?? '')));
   }
   for (const button of $$<HTMLButtonElement>('button.pout', card)) {
-    button.addEventListener('click', () => void takeOut(unit, button.dataset.id ?? ''));
+    button.addEventListener('click', () => settle(takeOut(unit, button.dataset.id ?? '')));
   }
   loadPhotos(card);
 }

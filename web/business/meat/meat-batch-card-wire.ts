@@ -1,5 +1,5 @@
 // The batch card on the group's page, drawn from the current state, and its buttons.
-import { $, $$ } from '../../core/kit';
+import { $, $$, settle } from '../../core/kit';
 import { localToday } from '../../core/dates';
 import { isParentMode } from '../../core/authority/parent-mode';
 import { fixButtons } from '../../core/fixes/fix-buttons';
@@ -37,7 +37,7 @@ export function wireMeatBatchCard(pageRoot: HTMLElement, unit: Unit, redraw: () 
   for (const a of $$<HTMLAnchorElement>('a[data-weblink]', card)) {
     a.addEventListener('click', (event) => {
       event.preventDefault();
-      void openWebLink(a.getAttribute('href') ?? '');
+      settle(openWebLink(a.getAttribute('href') ?? ''));
     });
   }
   wireFixMenus(card, redraw);

@@ -36,6 +36,7 @@ import {
 import { productsTab } from './products-tab';
 import { quickItems } from './quick-items';
 import { moneyByCategory } from './summary-tab';
+import { settle } from '../../core/kit/save';
 
 export const MONEY_ROOT_ID = 'moneyPg';
 
@@ -116,9 +117,9 @@ async function receipt(state: AppState): Promise<void> {
 function exportMoney(state: AppState, today: string): void {
   const rows = filteredMoney(state, moneyPageState, today);
   const animals = animalRows(state, moneyPageState, today, false);
-  void exportWindow(MONEY_EXPORT_TITLE, moneyExportFolder(state, moneyPageState, today), moneyExportFiles(state, rows, animals), {
+  settle(exportWindow(MONEY_EXPORT_TITLE, moneyExportFolder(state, moneyPageState, today), moneyExportFiles(state, rows, animals), {
     photos: false, note: MONEY_EXPORT_NOTE,
-  });
+  }));
 }
 
 function onAction(action: string, current: () => AppState, today: string): void {
@@ -127,7 +128,7 @@ function onAction(action: string, current: () => AppState, today: string): void 
   switch (action) {
     case 'in': openMoneyForm({ kind: 'income', category: 'other', ...owner }); break;
     case 'out': openMoneyForm({ kind: 'expense', ...owner }); break;
-    case 'receipt': void receipt(state); break;
+    case 'receipt': settle(receipt(state)); break;
     case 'items': itemsDialog(current, 'income'); break;
     case 'export': exportMoney(state, today); break;
     case 'request': openMoneyForm({ kind: 'expense', request: true }); break;

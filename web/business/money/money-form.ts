@@ -23,6 +23,7 @@ import { moneySave, NEW_PROJECT, type MoneyInput, type SaveIds } from './money-s
 import { evenShares, typedCents } from './split';
 import { SIGNED_AMOUNT, typedOrNull } from '../../shared/typed-number';
 import { moneyCategories, productUnit } from './tax-lines';
+import { settle } from '../../core/kit/save';
 
 export interface MoneyFormOptions {
   mid?: string;
@@ -279,7 +280,7 @@ export function moneyForm(options: MoneyFormOptions = {}, state: AppState = appS
   };
   el('mPicX').addEventListener('click', () => {
     photo = null;
-    void showPhoto();
+    settle(showPhoto());
   });
   el('mChoose').addEventListener('click', () => el<HTMLInputElement>('mFile').click());
   el('mFile').addEventListener('change', async () => {
@@ -287,7 +288,7 @@ export function moneyForm(options: MoneyFormOptions = {}, state: AppState = appS
     if (!file) return;
     try {
       photo = await savePicture(await shrinkPicture(file, RECEIPT_SIDE));
-      void showPhoto();
+      settle(showPhoto());
     } catch (err) {
       toast(errorText(err));
     }
@@ -304,7 +305,7 @@ export function moneyForm(options: MoneyFormOptions = {}, state: AppState = appS
       const shot = await cameraScreen('Receipt', line, draft);
       if (!shot) return;
       photo = await savePicture(shot);
-      void showPhoto();
+      settle(showPhoto());
     } catch (err) {
       toast(errorText(err));
     }
@@ -329,7 +330,7 @@ export function moneyForm(options: MoneyFormOptions = {}, state: AppState = appS
     showTax();
   }
   if (view.picked.length) childChanged();
-  void showPhoto();
+  settle(showPhoto());
 
   function putBack(r: Restore): void {
     const set = (id: string, value: string | undefined): void => {

@@ -10,6 +10,7 @@ import type { MoneyKind } from '../../core/state/types/money';
 import { appendEvents } from '../../core/store/records';
 import { LEFT_OFF, MONEY_CATEGORIES, OWN_LINE_MAX, SCHEDULE_F_LINES } from './tax-line-data';
 import { chosenTaxLine, defaultTaxLine, taxLineKey } from './tax-lines';
+import { settle } from '../../core/kit/save';
 
 const OWN = '__own';
 /** The folds left open, kept across the redraws that every saved change brings. */
@@ -91,14 +92,14 @@ export function wireTaxLinesCard(root: ParentNode, state: () => AppState, redraw
         $('button', own)?.addEventListener('click', () => {
           const line = input.value.trim().slice(0, OWN_LINE_MAX);
           if (!line) return;
-          void save({ ...currentMap(state()), [key]: line }).then((ok) => ok && redraw());
+          settle(save({ ...currentMap(state()), [key]: line }).then((ok) => ok && redraw()));
         });
         return;
       }
       if (select.value) map[key] = select.value;
       else delete map[key];
-      void save(map);
+      settle(save(map));
     });
   }
-  $('#ylReset', card)?.addEventListener('click', () => void save({}).then((ok) => ok && redraw()));
+  $('#ylReset', card)?.addEventListener('click', () => settle(save({}).then((ok) => ok && redraw())));
 }

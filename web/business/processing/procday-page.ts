@@ -3,7 +3,7 @@
 import { COUNT, typedOrNull } from '../../shared/typed-number';
 import { clockIso, clockNow } from '../../core/clock';
 import { localToday } from '../../core/dates';
-import { $, $$, ask, toast } from '../../core/kit';
+import { $, $$, ask, toast, settle } from '../../core/kit';
 import { isParentMode } from '../../core/authority/parent-mode';
 import { procDaySet, unitToProc } from '../../core/records/money/processing';
 import type { PageShell, UnitFormCallback } from '../../core/shell/page-registry';
@@ -133,7 +133,7 @@ function wireProcDay(root: HTMLElement, unit: Unit, day: ProcessingDay, draft: P
     redraw();
   });
   wireProcessor(root, unit, redraw);
-  $('[data-pd="finish"]', root)?.addEventListener('click', () => void finish(root, unit, day, onFinish));
+  $('[data-pd="finish"]', root)?.addEventListener('click', () => settle(finish(root, unit, day, onFinish)));
 }
 
 function wireProcessor(root: HTMLElement, unit: Unit, redraw: () => void): void {
@@ -151,8 +151,8 @@ function wireProcessor(root: HTMLElement, unit: Unit, redraw: () => void): void 
     toast(pid ? 'Saved - Barnlow reminds you the day before and an hour before' : 'Taken off');
     redraw();
   };
-  pick?.addEventListener('change', () => void book(false));
-  drop?.addEventListener('change', () => void book(true));
+  pick?.addEventListener('change', () => settle(book(false)));
+  drop?.addEventListener('change', () => settle(book(true)));
   $('[data-pd="addproc"]', root)?.addEventListener('click', () => processorForm(null, redraw));
   $('[data-pd="openproc"]', root)?.addEventListener('click', () => {
     const p = appState.processors.get(appState.units.get(unit.uid)?.toProc?.pid ?? '');

@@ -28,6 +28,11 @@ export function processingFormBody(unit: Unit, today: string): string {
     `<p class="small muted">${esc(`${name} is marked Processed and moves to 🍗 Harvested on the Animals page - all its records stay. The bill goes in Money (Processing).`)}</p>`;
 }
 
+/** The fields the processing day's refusals are about, by their labels. */
+const PROCESSING_FIELDS: Readonly<Record<string, string>> = {
+  'Live weight': '#pLive', 'Hanging weight': '#pHang', Weights: '#pHang', 'Take-home meat': '#pPkg', Hours: '#pHours', 'Processing bill': '#pBill',
+};
+
 export function processingForm(unit: Unit, today: string, handOver?: HandOver): HTMLElement {
   const name = unitName(unit);
   const box = modal(`🔪 Processing day - ${name}`, processingFormBody(unit, today), async (root) => {
@@ -37,7 +42,7 @@ export function processingForm(unit: Unit, today: string, handOver?: HandOver): 
     });
     // The hold asked about is the one running on the processing date, not only today.
     if (Array.isArray(result) && !(await holdAccepted(appState, unit.uid, name, val(root, '#fDate'), false, today))) return false;
-    return saveOrRefuse(result, `🍗 ${name} - processing day saved`);
+    return saveOrRefuse(root, result, `🍗 ${name} - processing day saved`, PROCESSING_FIELDS);
   }, 'Save the processing day');
   wireWhereChoice(box);
   fillFromProcessingDay(box, handOver);

@@ -2,7 +2,7 @@
 // stored only by Save; removal asks first.
 import { MONEY, typedOrNull } from '../../shared/typed-number';
 import { localToday, shortDate } from '../../core/dates';
-import { $, $$, ask, closeModalRender, dIn, esc, modal, tell, toast, val } from '../../core/kit';
+import { $, $$, ask, closeModalRender, dIn, esc, modal, clearRefusal, refuse, refusal, reportSaveFailure, toast, val } from '../../core/kit';
 import { processorSet } from '../../core/records/money/processing';
 import type { Processor } from '../../core/state/types/money';
 import { appendEvents, appState, newId } from '../../core/store/records';
@@ -54,16 +54,14 @@ export function processorForm(processor: Processor | null, after: () => void): H
   const copy: Processor = processor ? structuredClone(processor) : emptyProcessor(newId());
   const box = modal(processor?.name || 'Add a processor', body(copy, today), async (root) => {
     takeTyped(root, copy);
-    if (copy.name.trim() === '') {
-      await tell('Name', "Type the processor's name.");
-      return false;
-    }
+    if (copy.name.trim() === '') return refusal("Type the processor's name.", '#prName');
     await appendEvents(processorSet(processorToSave(copy)));
     toast('Saved');
     setTimeout(after, 0);
     return true;
   }, 'Save');
   const drawLists = (): void => {
+    clearRefusal(box);
     const quotes = $('#prQuotes', box);
     if (quotes) quotes.innerHTML = quotesHtml(copy, today);
     const ratings = $('#prRatings', box);
@@ -84,7 +82,7 @@ export function processorForm(processor: Processor | null, after: () => void): H
   $('#prQAdd', box)?.addEventListener('click', () => {
     const text = val(box, '#prQText');
     if (!text) {
-      toast('Type the quote');
+      refuse(box, 'Type the quote', '#prQText');
       return;
     }
     const amount = typedOrNull(val(box, '#prQAmt'), MONEY);
@@ -98,7 +96,7 @@ export function processorForm(processor: Processor | null, after: () => void): H
   $('#prRAdd', box)?.addEventListener('click', () => {
     const what = val(box, '#prRWhat');
     if (!what) {
-      toast('Which cut or smoke?');
+      refuse(box, 'Which cut or smoke?', '#prRWhat');
       return;
     }
     copy.ratings.push({ id: newId(), date: today, what, score: Number(val(box, '#prRScore')) || 10, note: val(box, '#prRNote') });
@@ -111,7 +109,12 @@ export function processorForm(processor: Processor | null, after: () => void): H
   $('#prRemove', box)?.addEventListener('click', async () => {
     const name = processor?.name ?? '';
     if (!(await ask('Remove this processor?', `${name} comes off the list (animals assigned to it lose the assignment).`, 'Remove'))) return;
-    await appendEvents(processorSet({ id: copy.id, removed: true }));
+    try {
+      await appendEvents(processorSet({ id: copy.id, removed: true }));
+    } catch (err) {
+      reportSaveFailure(err);
+      return;
+    }
     closeModalRender();
     setTimeout(after, 0);
   });

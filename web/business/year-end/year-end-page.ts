@@ -16,6 +16,7 @@ import { LEFT_OFF } from '../money/tax-line-data';
 import { moneySpeciesLabel } from '../money-page/page-filter';
 import { YEAR_END_FILES_NOTE, yearEndFiles, yearEndFolder } from './year-end-files';
 import { yearEndShownYear, yearEndSummary, yearEndYears, type YearEndSummary } from './year-end-summary';
+import { settle } from '../../core/kit/save';
 
 export const YEAR_END_ROOT_ID = 'yearEndPg';
 
@@ -119,7 +120,7 @@ export function wireYearEndPage(root: HTMLElement, current: () => AppState, year
       if (el.dataset.ye === 'print') window.print();
       else if (el.dataset.ye === 'files') {
         const state = current();
-        void exportWindow('Year-end records', yearEndFolder(year), yearEndFiles(state, yearEndSummary(state, year)), { photos: false, note: YEAR_END_FILES_NOTE });
+        settle(exportWindow('Year-end records', yearEndFolder(year), yearEndFiles(state, yearEndSummary(state, year)), { photos: false, note: YEAR_END_FILES_NOTE }));
       }
     });
   }

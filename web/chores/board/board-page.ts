@@ -21,6 +21,7 @@ import { bulkAssign, bulkRemove, setChoresActive } from '../setup/bulk-actions';
 import { choreForm } from '../setup/chore-form';
 import { boardFilter, setBoardFilter, type BoardFilter } from './board-filter';
 import { FREQ_FILTERS, boardCards, frequencyText, shownChores, type BoardCard, type BoardRow } from './board-model';
+import { settle } from '../../core/kit/save';
 
 export const BOARD_ROOT_ID = 'boardPg';
 
@@ -153,9 +154,9 @@ export function wireBoard(root: HTMLElement, redraw: () => void): void {
       const chore = appState.chores.get(cid);
       if (!chore) return;
       const assign = box.checked ? [...new Set([...chore.assign, pid])] : chore.assign.filter((p) => p !== pid);
-      void saveNow([choreSet({ cid, assign })]).then((saved) => {
+      settle(saveNow([choreSet({ cid, assign })]).then((saved) => {
         if (!saved) box.checked = !box.checked;
-      });
+      }));
     });
   }
   for (const b of $$<HTMLButtonElement>('[data-bdb]', root)) {
@@ -163,9 +164,9 @@ export function wireBoard(root: HTMLElement, redraw: () => void): void {
       const ids = tickedIds(root);
       switch (b.dataset.bdb) {
         case 'assign': bulkAssign(ids); break;
-        case 'pause': void setChoresActive(ids, false); break;
-        case 'on': void setChoresActive(ids, true); break;
-        case 'remove': void bulkRemove(ids); break;
+        case 'pause': settle(setChoresActive(ids, false)); break;
+        case 'on': settle(setChoresActive(ids, true)); break;
+        case 'remove': settle(bulkRemove(ids)); break;
         case 'new': choreForm(null); break;
         case 'lib': choreLibraryDialog(); break;
         default: break;

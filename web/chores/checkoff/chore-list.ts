@@ -26,6 +26,7 @@ import { choreCard, type ChoreCardContext } from './chore-card';
 import { doneForm } from './done-form';
 import { confirmEarly, quickCheckOff } from './quick-check-off';
 import { wireCheers } from '../cheers/cheer-dialog';
+import { settle } from '../../core/kit/save';
 
 export interface ListOptions {
   compact?: boolean;
@@ -77,7 +78,7 @@ async function checkOff(chore: Chore, date: string, person: string | null, also:
   if (!(await confirmEarly(chore, date))) return;
   const p = stepProgress(appState, chore, date);
   if (stepsOf(chore).length > 0 && !p.all) {
-    stepsDialog(chore, date, person, also, (by) => void quickCheckOff(chore, date, by));
+    stepsDialog(chore, date, person, also, (by) => settle(quickCheckOff(chore, date, by)));
     return;
   }
   await quickCheckOff(chore, date, person ?? lastTicker(appState, chore.cid, date), also);
@@ -118,7 +119,7 @@ export function wireChoreList(root: HTMLElement, person: string | null, also: st
   on('.chdone', (item) => item.done ? undoCheckOff(item, item.done.by, item.done.dev) : checkOff(item.chore, item.date, person, also));
   on('.chstepsbtn', async (item) => {
     if (!item.done && !(await confirmEarly(item.chore, item.date))) return;
-    stepsDialog(item.chore, item.date, person, also, (by) => void quickCheckOff(item.chore, item.date, by));
+    stepsDialog(item.chore, item.date, person, also, (by) => settle(quickCheckOff(item.chore, item.date, by)));
   });
   on('.chcam', async (item) => {
     if (await confirmEarly(item.chore, item.date)) doneForm(item.chore, item.date, person, true, null, also);
@@ -142,7 +143,7 @@ export function wireChoreList(root: HTMLElement, person: string | null, also: st
       if (item) donePhotoViewer(item.chore.cid, item.date);
     });
   }
-  $('#chClearMissed', root)?.addEventListener('click', () => void clearAllMissed(root));
+  $('#chClearMissed', root)?.addEventListener('click', () => settle(clearAllMissed(root)));
   wireTimerLines(root, () => appState, () => undefined);
   wireCheers(root);
   fillPictures(root);

@@ -26,6 +26,7 @@ import { readDoneForm, type DoneFields, type DoneParts } from './done-form-read'
 import { eggFlocks, milkAnimals, milkQuick } from './form-sources';
 import { afterCheckOff } from './after-check-off';
 import { choreTime } from '../../core/queries/chore-schedule';
+import { settle } from '../../core/kit/save';
 
 /**
  * Opens the form. `fixedBy` is the person it is for when already known; `draft` fills the fields
@@ -101,7 +102,7 @@ export function doneForm(chore: Chore, date: string, fixedBy: string | null, cam
     const label = pic ? '📷 Retake' : photoAsk === 'required' ? '📷 Take the photo' : '📷 Take a photo';
     area.innerHTML = (pic ? `<img class="lfshot" src="${esc(pic)}" alt="">` : `<p class="muted">${esc(say)}</p>`) +
       `<button type="button" class="btn ghost" id="cdCam">${esc(label)}</button>`;
-    $('#cdCam', area)?.addEventListener('click', () => void takePhoto(false));
+    $('#cdCam', area)?.addEventListener('click', () => settle(takePhoto(false)));
   };
 
   const chosenWho = (): string | null => fixedBy ?? (also && also.length > 0 ? who : val(box, '#cdWho') || null);
@@ -128,7 +129,7 @@ export function doneForm(chore: Chore, date: string, fixedBy: string | null, cam
   const save = async (b: HTMLElement): Promise<boolean> => {
     if (photoAsk === 'required' && !pic) {
       toast('Now the photo');
-      void takePhoto(true);
+      settle(takePhoto(true));
       return false;
     }
     const fields: DoneFields = {
@@ -150,7 +151,7 @@ export function doneForm(chore: Chore, date: string, fixedBy: string | null, cam
 
   if (eggs) $<HTMLInputElement>('#cdEggs', box)?.focus();
   else if ((milk || (feed && !measure)) && !cameraNow) $<HTMLInputElement>(milk ? '#cdMilk' : '#cdFeed', box)?.focus();
-  else if (!draft && ((photoAsk === 'required' && fixedBy) || cameraNow)) void takePhoto(false);
+  else if (!draft && ((photoAsk === 'required' && fixedBy) || cameraNow)) settle(takePhoto(false));
   return box;
 }
 
@@ -164,7 +165,7 @@ export function resumeCheckOff(draft: CameraDraft, picture: string | null): void
     toast('Your check-off is back - Finish it and press Done');
     return;
   }
-  void showPicture(box, picture, draft.done === true);
+  settle(showPicture(box, picture, draft.done === true));
 }
 
 async function showPicture(box: HTMLElement, picture: string, saveNow: boolean): Promise<void> {

@@ -12,6 +12,7 @@ import { doneByText, type ChoreSlot } from '../../core/queries/chore-schedule';
 import { activeKids, nextQuarterHour } from './done-by-model';
 import { doneByDialogBody, NO_KIDS } from './done-by-markup';
 import { readDoneByChoice } from './done-by-read';
+import { settle } from '../../core/kit/save';
 
 function wireParts(box: HTMLElement): void {
   for (const tick of $$<HTMLInputElement>('input[data-dbytick]', box)) {
@@ -48,7 +49,7 @@ export function doneByDialog(after: () => void = () => undefined): void {
   if (!isParentMode()) return;
   const today = localToday();
   if (activeKids(appState).length === 0) {
-    void tell(NO_KIDS[0], NO_KIDS[1]);
+    settle(tell(NO_KIDS[0], NO_KIDS[1]));
     return;
   }
   const box = modal("Leaving early / change today's times", doneByDialogBody(appState, today), (b) => save(b, today, after), 'Send it');
@@ -65,5 +66,5 @@ async function cancelToday(rerender: () => void): Promise<void> {
 /** The leaving-early button and the banner's Change and Cancel it. */
 export function wireDoneBy(root: ParentNode, rerender: () => void): void {
   for (const b of $$<HTMLButtonElement>('.dbyopen', root)) b.addEventListener('click', () => doneByDialog(rerender));
-  for (const b of $$<HTMLButtonElement>('.dbycancel', root)) b.addEventListener('click', () => void cancelToday(rerender));
+  for (const b of $$<HTMLButtonElement>('.dbycancel', root)) b.addEventListener('click', () => settle(cancelToday(rerender)));
 }

@@ -15,6 +15,7 @@ import { parentOnlyNotice } from '../setup/parent-only';
 import { ownKey, templateChoreEvent, templateCategory } from './library-model';
 import { libraryLines, orderedCategories, ownText, petChipName, pickTitle, picksIn } from './library-view';
 import { FREQ_WORDS, TEMPLATE_FREQS, type TemplateFreq } from './template-types';
+import { settle } from '../../core/kit/save';
 
 export interface LibraryState {
   cat: string;
@@ -141,19 +142,19 @@ function wireLibrary(view: LibraryState, box: HTMLElement, redraw: () => void): 
       else view.people.delete(input.dataset.lwho ?? '');
     });
   }
-  $('[data-lown]', body)?.addEventListener('click', () => void addOwn(view, box, redraw));
+  $('[data-lown]', body)?.addEventListener('click', () => settle(addOwn(view, box, redraw)));
   $('#libOwn', body)?.addEventListener('keydown', (event) => {
     if ((event as KeyboardEvent).key === 'Enter') {
       event.preventDefault();
-      void addOwn(view, box, redraw);
+      settle(addOwn(view, box, redraw));
     }
   });
-  for (const b of $$<HTMLButtonElement>('[data-lout]', body)) b.addEventListener('click', () => void takeOut(view, b.dataset.lout ?? '', redraw));
+  for (const b of $$<HTMLButtonElement>('[data-lout]', body)) b.addEventListener('click', () => settle(takeOut(view, b.dataset.lout ?? '', redraw)));
 }
 
 export function choreLibraryDialog(): void {
   if (!isParentMode()) {
-    void parentOnlyNotice();
+    settle(parentOnlyNotice());
     return;
   }
   const view: LibraryState = { cat: orderedCategories(appState).farm[0]!.id, freq: 'daily', picks: new Set(), people: new Set() };

@@ -17,6 +17,7 @@ import { choreForm } from '../setup/chore-form';
 import { choresByGroup, liveChores } from './all-chores';
 import { eggsTodayLine } from './eggs-today';
 import { personChip } from './person-chip';
+import { settle } from '../../core/kit/save';
 
 export const CHORES_ROOT_ID = 'choresPg';
 
@@ -135,9 +136,9 @@ export function wireChoresPage(root: HTMLElement, view: ChoresPageView, redraw: 
       switch (b.dataset.cpb) {
         case 'all': for (const i of $$<HTMLInputElement>('input[data-cptick]', root)) i.checked = true; break;
         case 'assign': bulkAssign(ids); break;
-        case 'pause': void setChoresActive(ids, false); break;
-        case 'on': void setChoresActive(ids, true); break;
-        case 'remove': void bulkRemove(ids); break;
+        case 'pause': settle(setChoresActive(ids, false)); break;
+        case 'on': settle(setChoresActive(ids, true)); break;
+        case 'remove': settle(bulkRemove(ids)); break;
         default: break;
       }
     });

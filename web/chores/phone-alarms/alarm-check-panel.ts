@@ -4,6 +4,7 @@ import { $, $$ } from '../../core/kit/dom';
 import { toast } from '../../core/kit/toast';
 import { alarmPermissionAsk, localStamp, readAlarmLog, readAlarmStatus } from './alarm-bridge';
 import { alarmCheckMarkup } from './alarm-check-markup';
+import { settle } from '../../core/kit/save';
 
 const TEST_SECONDS = 60;
 const REDRAW_SOON_MS = 1500;
@@ -37,7 +38,7 @@ async function fix(code: string): Promise<void> {
 }
 
 function wire(el: HTMLElement): void {
-  for (const b of $$<HTMLButtonElement>('.acfix', el)) b.addEventListener('click', () => void fix(b.dataset.fix ?? ''));
+  for (const b of $$<HTMLButtonElement>('.acfix', el)) b.addEventListener('click', () => settle(fix(b.dataset.fix ?? '')));
   $('.actest', el)?.addEventListener('click', () => {
     callPhone('alarmTest', TEST_SECONDS);
     toast('🔔 Test alarm set - lock the phone now; it rings in 1 minute');

@@ -9,6 +9,7 @@ import { appState } from '../../core/store/records';
 import { pictureUrl } from '../../core/store/pictures';
 import { localWhen } from '../checkoff/when';
 import { sendBackDialog } from './send-back-dialog';
+import { settle } from '../../core/kit/save';
 
 export function donePhotoViewer(cid: string, date: string, after?: () => void): void {
   const chore = appState.chores.get(cid);
@@ -30,10 +31,10 @@ export function donePhotoViewer(cid: string, date: string, after?: () => void): 
   if (cancel) cancel.hidden = true;
   const img = $<HTMLImageElement>('.chbig', box);
   if (img && done.photo) {
-    void pictureUrl(done.photo).then((url) => {
+    settle(pictureUrl(done.photo).then((url) => {
       if (url) img.src = url;
       else img.replaceWith(Object.assign(document.createElement('p'), { className: 'muted', textContent: 'The photo is still on its way (It comes with the next sync).' }));
-    });
+    }));
   }
   $('#pvBack', box)?.addEventListener('click', () => {
     closeModal();
@@ -41,6 +42,6 @@ export function donePhotoViewer(cid: string, date: string, after?: () => void): 
   });
   $('#pvDelete', box)?.addEventListener('click', () => {
     closeModal();
-    if (done.photo) void deletePictureForGood(done.photo, after);
+    if (done.photo) settle(deletePictureForGood(done.photo, after));
   });
 }

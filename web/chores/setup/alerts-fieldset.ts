@@ -8,6 +8,7 @@ import type { NewRecord } from '../../core/log/new-record';
 import { appendEvents, appState } from '../../core/store/records';
 import { alertRecord } from './alert-choice';
 import { ALERT_LEADS, ALERT_LEAD_LABELS, MAX_ALERTS } from './alert-leads';
+import { settle } from '../../core/kit/save';
 
 function labelsOf(codes: readonly string[]): string {
   return codes.length === 0 ? 'morning summary only' : codes.map((c) => ALERT_LEAD_LABELS[c] ?? c).join(', ');
@@ -56,7 +57,7 @@ export function alertEvent(root: ParentNode, key: string): NewRecord | null {
 
 export function alertsDialog(key: string, title: string, defaults: readonly string[]): void {
   if (!isParentMode()) {
-    void tell('Parent devices only', 'The farm\'s alerts are set on the PC or a parent phone.');
+    settle(tell('Parent devices only', 'The farm\'s alerts are set on the PC or a parent phone.'));
     return;
   }
   const box = modal(

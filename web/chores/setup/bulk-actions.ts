@@ -10,6 +10,7 @@ import { choreSet } from '../../core/records/chores/chore-set';
 import type { AppState } from '../../core/state/app-state';
 import { appendEvents, appState } from '../../core/store/records';
 import { parentOnlyNotice } from './parent-only';
+import { settle } from '../../core/kit/save';
 
 export type AssignWay = 'only' | 'add' | 'off';
 
@@ -39,12 +40,12 @@ function liveIds(state: AppState, ids: readonly string[]): string[] {
 
 export function bulkAssign(ids: readonly string[], after?: () => void): void {
   if (!isParentMode()) {
-    void parentOnlyNotice();
+    settle(parentOnlyNotice());
     return;
   }
   const cids = liveIds(appState, ids);
   if (cids.length === 0) {
-    void tell('Pick chores first', 'Tick the chores, then press Assign to.');
+    settle(tell('Pick chores first', 'Tick the chores, then press Assign to.'));
     return;
   }
   const people = [...appState.people.values()].filter((p) => p.active);

@@ -15,6 +15,7 @@ import { alertEvent, alertsFieldset, wireAlertsFieldset } from './alerts-fieldse
 import { choreFormMarkup, newChoreValues } from './chore-form-markup';
 import { choreFromDraft, type ChoreDraft, type TimeChoice } from './chore-save';
 import { parentOnlyNotice } from './parent-only';
+import { settle } from '../../core/kit/save';
 
 const ALL_DAYS = 7;
 
@@ -125,7 +126,7 @@ async function removeChore(cid: string): Promise<void> {
 /** "New chore", or "Edit chore - <title>" for a chore of the farm. */
 export function choreForm(cid: string | null): void {
   if (!isParentMode()) {
-    void parentOnlyNotice();
+    settle(parentOnlyNotice());
     return;
   }
   const stored = cid ? appState.chores.get(cid) : undefined;
@@ -150,6 +151,6 @@ export function choreForm(cid: string | null): void {
   if (editing) {
     const foot = $('.mfoot', box);
     foot?.insertAdjacentHTML('afterbegin', `<button type="button" class="btn ghost danger" id="fRemove">${esc('🗑 Remove chore')}</button>`);
-    $('#fRemove', box)?.addEventListener('click', () => void removeChore(id));
+    $('#fRemove', box)?.addEventListener('click', () => settle(removeChore(id)));
   }
 }

@@ -22,6 +22,7 @@ import { timerRingWarning } from '../phone-alarms/timer-start-check';
 import { timerLine, wireTimerLines } from '../timers/timer-markup';
 import { tickRecords, untickRecords } from '../timers/timer-records';
 import { stepProgress, stepsOf, stepTicks } from './steps';
+import { settle } from '../../core/kit/save';
 
 function whoOptions(state: AppState, person: string | null, also: readonly string[] | null): string {
   const people = also && also.length > 0 ? also : person ? [] : activePeople(state).map((p) => p.pid);
@@ -75,7 +76,7 @@ export function stepsDialog(chore: Chore, date: string, person: string | null, a
     $('.stfoot', box)!.textContent = footLine(state, chore, date, state.choreDone.has(key));
     for (const button of $$<HTMLButtonElement>('.stbox', box)) {
       const sid = button.closest<HTMLElement>('[data-sid]')?.dataset.sid ?? '';
-      button.addEventListener('click', () => void press(sid));
+      button.addEventListener('click', () => settle(press(sid)));
     }
     wireTimerLines(box, () => appState, draw);
     fillPictures(box, { within: '.stlist' });

@@ -10,6 +10,7 @@ import { activePeople } from '../checkoff/form-sources';
 import { MAX_TIMER_MINUTES, MIN_TIMER_MINUTES, minutesText, TIMER_CHOICES } from '../timers/time-texts';
 import { pastePlan, stepOfRow } from './paste-lines';
 import { MAX_CHORE_STEPS } from './steps';
+import { settle } from '../../core/kit/save';
 
 const OTHER = 'other';
 const TIMER_MINUTES = withRange(AMOUNT, { min: MIN_TIMER_MINUTES, max: MAX_TIMER_MINUTES });
@@ -46,7 +47,7 @@ export function stepsFieldset(state: AppState, steps: readonly ChoreStep[], time
 }
 
 function tooMany(): void {
-  void tell("That's a lot of steps", `A chore can have up to ${MAX_CHORE_STEPS} steps - split it into two chores.`);
+  settle(tell("That's a lot of steps", `A chore can have up to ${MAX_CHORE_STEPS} steps - split it into two chores.`));
 }
 
 /** Wires the step rows of a form; `state` gives the people for new rows. */

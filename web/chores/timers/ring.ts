@@ -7,6 +7,7 @@ import { repeatAlarm } from '../../core/kit/sounds';
 import type { AppState } from '../../core/state/app-state';
 import type { RunningTimer } from './running';
 import { extendTimer, timerDone } from './timer-actions';
+import { settle } from '../../core/kit/save';
 
 const RING_ID = 'timerRing';
 let stopSound: (() => void) | null = null;
@@ -59,11 +60,11 @@ export function ringOverlay(state: AppState, timer: RunningTimer): void {
   document.body.append(layer);
   layer.querySelector('[data-ring="done"]')?.addEventListener('click', () => {
     closeRing();
-    void timerDone(timer);
+    settle(timerDone(timer));
   });
   layer.querySelector('[data-ring="extend"]')?.addEventListener('click', () => {
     closeRing();
-    void extendTimer(timer);
+    settle(extendTimer(timer));
   });
   layer.querySelector('[data-ring="hide"]')?.addEventListener('click', () => closeRing());
   desktopNotice(`⏰ ${timer.msg}`, timer.title);

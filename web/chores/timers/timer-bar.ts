@@ -6,6 +6,7 @@ import type { AppState } from '../../core/state/app-state';
 import { timersShowHere } from './rings-here';
 import { runningTimers, type RunningTimer } from './running';
 import { countdownWords, timerAction } from './timer-markup';
+import { settle } from '../../core/kit/save';
 
 const BAR_ID = 'timerBar';
 const GAP_PX = 6;
@@ -66,7 +67,7 @@ export function timerBar(state: () => AppState): void {
     const key = button.closest<HTMLElement>('[data-tkey]')?.dataset.tkey ?? '';
     button.addEventListener('click', () => {
       button.disabled = true;
-      void timerAction(state, key, button.dataset.tact ?? '');
+      settle(timerAction(state, key, button.dataset.tact ?? ''));
     });
   }
 }

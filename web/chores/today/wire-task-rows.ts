@@ -5,6 +5,7 @@ import { toast } from '../../core/kit/toast';
 import type { NewRecord } from '../../core/log/new-record';
 import { taskDone, taskSnooze, taskUndo } from '../../core/records/people/tasks';
 import { taskAlertsDialog } from '../setup/alerts-fieldset';
+import { settle } from '../../core/kit/save';
 
 export interface TaskRowContext {
   today: () => string;
@@ -49,10 +50,10 @@ export function wireTaskRows(root: HTMLElement, ctx: TaskRowContext): void {
         switch (button.dataset.task) {
           case 'done':
             button.disabled = true;
-            void markDone(tasks, ctx).finally(() => { button.disabled = false; });
+            settle(markDone(tasks, ctx).finally(() => { button.disabled = false; }));
             break;
           case 'snooze':
-            void snooze(tasks, ctx);
+            settle(snooze(tasks, ctx));
             break;
           case 'why': {
             const why = $<HTMLElement>('.twhy', row);

@@ -3,7 +3,8 @@ import { parseDate } from '../dates';
 import { dIn } from '../kit/date-fields';
 import { $ } from '../kit/dom';
 import { esc } from '../kit/escape';
-import { ask, closeModal, modal, tell } from '../kit/modal';
+import { ask, closeModal, modal } from '../kit/modal';
+import { isRefusal, refusal, type Refusal } from '../kit/refusal';
 import { toast } from '../kit/toast';
 import type { EventData, LogEvent } from '../log/event';
 import { parseWeight, toDisplayWeight, weightUnit } from '../queries/weight-units';
@@ -37,36 +38,29 @@ function fieldHtml(field: FixField, data: EventData): string {
     `<input type="text" id="${id}"${mode} value="${esc(fieldValue(field, data[field.key]))}">`;
 }
 
-type Read = { ok: true; value: unknown } | { ok: false };
+type Read = { ok: true; value: unknown } | Refusal;
 
-async function readField(box: HTMLElement, field: FixField, old: unknown): Promise<Read> {
-  const input = $<HTMLInputElement>(`#fx_${field.key}`, box);
+/** The typed value of one field, or its refusal (the field named, to be focused). */
+function readField(box: HTMLElement, field: FixField, old: unknown): Read {
+  const selector = `#fx_${field.key}`;
+  const input = $<HTMLInputElement>(selector, box);
   const typed = input?.value ?? '';
   if (field.optional && typed.trim() === '') return { ok: true, value: null };
   if (field.type === 'date') {
     const date = parseDate(typed);
-    if (!date) {
-      await tell('Date', 'Type the date like 10/25/2026.');
-      return { ok: false };
-    }
+    if (!date) return refusal('Type the date like 10/25/2026.', selector);
     return { ok: true, value: date };
   }
   if (field.type === 'weight') {
     // The weight as shown, untouched, keeps its stored kilograms (the field shows them rounded).
     if (typed.trim() !== '' && typed.trim() === fieldValue(field, old)) return { ok: true, value: old };
     const kg = parseWeight(typed, appState.farm.units);
-    if (kg === null) {
-      await tell('Weight', 'Type a weight, like 5.2 or 12 oz.');
-      return { ok: false };
-    }
+    if (kg === null) return refusal('Type a weight, like 5.2 or 12 oz.', selector);
     return { ok: true, value: kg };
   }
   if (field.type === 'number') {
     const n = typedNumber(typed, SIGNED_AMOUNT) ?? Number.NaN;
-    if (!Number.isFinite(n) || (n < 0 && field.key !== 'delta')) {
-      await tell(field.label, 'Type a number.');
-      return { ok: false };
-    }
+    if (!Number.isFinite(n) || (n < 0 && field.key !== 'delta')) return refusal('Type a number.', selector);
     return { ok: true, value: n };
   }
   return { ok: true, value: typed };
@@ -77,7 +71,7 @@ interface FixResult {
   moveTo: string | null;
 }
 
-async function readForm(box: HTMLElement, ev: LogEvent, fields: readonly FixField[], oldUid: string | null): Promise<FixResult | null> {
+function readForm(box: HTMLElement, ev: LogEvent, fields: readonly FixField[], oldUid: string | null): FixResult | Refusal {
   const data = copyData(ev.data);
   let moveTo: string | null = null;
   for (const field of fields) {
@@ -90,8 +84,8 @@ async function readForm(box: HTMLElement, ev: LogEvent, fields: readonly FixFiel
       }
       continue;
     }
-    const read = await readField(box, field, ev.data[field.key]);
-    if (!read.ok) return null;
+    const read = readField(box, field, ev.data[field.key]);
+    if (isRefusal(read)) return read;
     fixHooks(ev.kind)?.fieldRead?.(data, ev.data, field.key, read.value);
     data[field.key] = read.value;
   }
@@ -136,8 +130,8 @@ export function openFixForm(ev: LogEvent, mode: FixMode, after: () => void): voi
     '<p class="muted">The old one is kept in the record log; the fixed one is used from now on.</p>';
   const request = mode === 'request';
   modal(`Fix the ${word}${request ? ' (a parent approves)' : ''}`, body, async (box) => {
-    const result = await readForm(box, ev, shown, oldUid);
-    if (!result) return false;
+    const result = readForm(box, ev, shown, oldUid);
+    if (isRefusal(result)) return result;
     if (result.moveTo) {
       closeModal();
       const oldName = animalWord(oldUid) ?? '?';

@@ -13,6 +13,7 @@ import { fixMode } from './fix-mode';
 import { findEvent, fixLabel } from './fix-targets';
 import { fixActions, fixWindowNote } from './fix-buttons';
 import { removeOrTakeBack } from './take-back';
+import { settle } from '../kit/save';
 
 type After = () => void;
 
@@ -26,7 +27,7 @@ function runAction(action: string, id: string, after: After): void {
   }
   const mode = fixMode(ev);
   if (mode === null) {
-    void tell("Can't change it", 'Only the phone / PC that entered it, or a parent device, can fix it.');
+    settle(tell("Can't change it", 'Only the phone / PC that entered it, or a parent device, can fix it.'));
     return;
   }
   const bid = idOf(ev.data.bid);
@@ -35,7 +36,7 @@ function runAction(action: string, id: string, after: After): void {
     return;
   }
   if (ev.kind === 'breed' && bid !== null && appState.breedings.get(bid)?.outcome === 'delivered') {
-    void tell("Can't remove it", 'Its litter is recorded - use Edit to correct it.');
+    settle(tell("Can't remove it", 'Its litter is recorded - use Edit to correct it.'));
     return;
   }
   if (action === 'del') {

@@ -12,9 +12,9 @@ export { tameManual } from './manual';
 export { chime, lowChime, alarmBurst, repeatAlarm, tone, installSoundUnlock } from './sounds';
 export { troubleLog, readTroubleLog, installTroubleListeners } from './trouble-log';
 export { exportWindow } from './export-window';
-export { refusal, isRefusal, refuse, showRefusal, clearRefusal, type Refusal } from './refusal';
+export { refusal, isRefusal, refuse, refuseOnPage, showRefusal, clearRefusal, type Refusal } from './refusal';
 export { numberField, requiredText } from './field-readers';
-export { saveRecords, saveNow, reportSaveFailure, couldntSaveText, type SaveOptions } from './save';
+export { saveRecords, saveNow, settle, reportSaveFailure, couldntSaveText, type SaveOptions } from './save';
 export { BOOK_DISCLAIMER, BOOK_FOOTER, CARE_DISCLAIMER, DOSE_REMINDER, TAX_DISCLAIMER } from './disclaimers';
 export { usDate, parseDate } from '../dates';
 

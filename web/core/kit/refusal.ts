@@ -48,3 +48,16 @@ export function showRefusal(box: HTMLElement, r: Refusal): false {
 export function refuse(box: HTMLElement, message: string, field: string | null = null): false {
   return showRefusal(box, refusal(message, field));
 }
+
+/**
+ * Shows the refusal on a page rather than in a dialog: the message right under the field it is
+ * about (after the field's label), the field focused.
+ */
+export function refuseOnPage(root: HTMLElement, r: Refusal): false {
+  showRefusal(root, r);
+  const field = r.field ? $<HTMLElement>(r.field, root) : null;
+  const line = $('.mrefuse', root);
+  const under = field?.closest('label') ?? field;
+  if (line && under) under.after(line);
+  return false;
+}

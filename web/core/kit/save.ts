@@ -33,7 +33,7 @@ export async function saveRecords(records: readonly NewRecord[], options: SaveOp
   if (records.length > 0) await appendEvents(...records);
   if (options.toast !== undefined) {
     const undo = options.undo;
-    toast(options.toast, undo ? () => void saveNow(undo()) : undefined);
+    toast(options.toast, undo ? () => settle(saveNow(undo())) : undefined);
   }
 }
 
@@ -46,4 +46,12 @@ export async function saveNow(records: readonly NewRecord[], options: SaveOption
     reportSaveFailure(err);
     return false;
   }
+}
+
+/**
+ * Lets an action started from a listener or a timer run on without awaiting it: its failure is
+ * shown ("Couldn't save: …") and logged, never dropped.
+ */
+export function settle(action: PromiseLike<unknown> | null | undefined): void {
+  if (action) Promise.resolve(action).catch(reportSaveFailure);
 }

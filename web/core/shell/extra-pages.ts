@@ -10,6 +10,7 @@ import { troubleLog } from '../kit/trouble-log';
 import { errorText } from '../error-text';
 import { service } from './service-registry';
 import { DRAW_FAILED_TEXT } from './draw-failed';
+import { settle } from '../kit/save';
 
 /** The manual in a frame, at a section when one is given. */
 export function helpPage(section?: string): void {
@@ -59,7 +60,7 @@ export function rulesRoute(card?: string): void {
   for (const link of $$<HTMLAnchorElement>('main a[data-ext]')) {
     link.addEventListener('click', (event) => {
       event.preventDefault();
-      void openWebLink(link.getAttribute('href') ?? '');
+      settle(openWebLink(link.getAttribute('href') ?? ''));
     });
   }
   if (card) document.getElementById(`r-${card}`)?.scrollIntoView({ block: 'start' });

@@ -44,39 +44,11 @@ export type UpdateGuard = (version: string) => Promise<boolean>;
 export type TermsGate = (agreed: number, onAgree: (name: string) => Promise<unknown>, kids: boolean) => Promise<unknown>;
 
 /**
- * Services of features not built yet (sync, updates, alert delivery, picture clean-up,
- * the picture hand-off): no subsystem registers them, so each call below finds nothing and the
- * feature is simply absent. The subsystem that builds one declares it in its own registry-types.ts.
- */
-export interface UnbuiltServices {
-  syncConfig: () => unknown;
-  syncStatus: () => SyncStatus;
-  syncNow: () => Promise<unknown>;
-  /** Fetches one picture from the farm on demand: "ok", "none" (not on the farm yet), "nosync" or "error". */
-  fetchPhotoNow: (id: string) => Promise<string>;
-  checkForUpdates: (version: string, out: HTMLElement) => unknown;
-  setUpdateGuard: (guard: UpdateGuard) => void;
-  updateGuardDialog: (version: string, exportAll: () => Promise<string | null>) => UpdateGuard;
-  sendPictureDialog: (draft: Record<string, unknown>, after?: () => void) => unknown;
-  setSyncVersion: (version: string) => void;
-  startAlerts: () => unknown;
-  startSync: () => unknown;
-  startBackgroundConfig: () => unknown;
-  alertsAllowed: (ask: boolean) => unknown;
-  recordThisDevice: (version: string) => unknown;
-  dailyUpdateCheck: (version: string) => unknown;
-  setAlertSink: (sink: (text: string) => void) => unknown;
-  callLogPrompt: () => unknown;
-  dailyPhotoCleanup: () => unknown;
-  /** The number of restored records held on this device only, or null when no restore waits. */
-  restoreHold: () => { n: number } | null;
-}
-
-/**
  * Every service by name. Each subsystem adds the services it registers to this interface in its
- * registry-types.ts (interface merging), with their signatures.
+ * registry-types.ts (interface merging), with their signatures; a name nobody declares does not
+ * exist for core.
  */
-export interface ShellServices extends UnbuiltServices {}
+export interface ShellServices {}
 
 export type ServiceName = keyof ShellServices;
 

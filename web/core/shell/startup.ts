@@ -19,6 +19,7 @@ import { termsStep } from './terms-step';
 import { applySafeArea, applyTheme, installColourSchemeListener } from './theme';
 import { errorText } from '../error-text';
 import { RESTARTED_NOTE, STOPPED_TEXT, takePageRestart } from './page-restart';
+import { settle } from '../kit/save';
 
 export const DAY_CHECK_EVERY_MS = 60_000;
 export const DAY_CHECK_ON_SHOW_MS = 300;
@@ -148,7 +149,7 @@ export function startPages(): void {
   setTimeout(applySafeArea, 1500);
   window.addEventListener('resize', applySafeArea);
   service('setSyncVersion')?.(APP_VERSION);
-  void startChain();
+  settle(startChain());
   rememberToday();
   setInterval(checkDayRollover, DAY_CHECK_EVERY_MS);
   document.addEventListener('visibilitychange', () => {

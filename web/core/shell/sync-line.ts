@@ -4,6 +4,7 @@ import { $ } from '../kit/dom';
 import { toast } from '../kit/toast';
 import { APP_VERSION } from '../version';
 import { service, type SyncStatus } from './service-registry';
+import { settle } from '../kit/save';
 
 function pad2(n: number): string {
   return String(n).padStart(2, '0');
@@ -63,7 +64,7 @@ export function kidsSyncCard(): void {
   if (center) center.before(card);
   else youth.append(card);
   const syncButton = $<HTMLButtonElement>('#ySync', card);
-  if (syncButton && syncNow) syncButton.addEventListener('click', () => void runSyncNow(syncButton, syncNow));
+  if (syncButton && syncNow) syncButton.addEventListener('click', () => settle(runSyncNow(syncButton, syncNow)));
   const out = $('#yUpdOut', card);
   $('#yUpd', card)?.addEventListener('click', () => {
     if (out) void checkForUpdates?.(APP_VERSION, out);

@@ -10,6 +10,7 @@ import { saveCameraDraft } from './camera-draft';
 import { nativeTakePhoto } from './native-photo';
 import { stampLines } from './stamp-lines';
 import { stampPhoto } from './stamp-photo';
+import { settle } from '../../core/kit/save';
 
 const SHOT_QUALITY = 0.92;
 
@@ -76,7 +77,7 @@ export function cameraScreen(title: string, who?: string | null, draft?: CameraD
             (pickFile ? `<button type="button" class="bbtn" data-act="file">${esc(CHOOSE_FILE)}</button>` : '') +
             `</div>`);
       $('[data-act="cancel"]', body)?.addEventListener('click', () => finish(null));
-      $('[data-act="again"]', body)?.addEventListener('click', () => void start());
+      $('[data-act="again"]', body)?.addEventListener('click', () => settle(start()));
       $('[data-act="file"]', body)?.addEventListener('click', chooseFile);
     };
 
@@ -147,7 +148,7 @@ export function cameraScreen(title: string, who?: string | null, draft?: CameraD
       $('[data-act="cancel"]', body)?.addEventListener('click', () => finish(null));
       $('[data-act="flip"]', body)?.addEventListener('click', () => {
         facing = facing === 'environment' ? 'user' : 'environment';
-        void live();
+        settle(live());
       });
       const torchButton = $<HTMLButtonElement>('[data-act="torch"]', body);
       let lit = false;
@@ -168,7 +169,7 @@ export function cameraScreen(title: string, who?: string | null, draft?: CameraD
         canvas.getContext('2d')?.drawImage(video, 0, 0);
         const shot = canvas.toDataURL('image/jpeg', SHOT_QUALITY);
         stop();
-        void stamped(shot);
+        settle(stamped(shot));
       });
     };
 
@@ -178,6 +179,6 @@ export function cameraScreen(title: string, who?: string | null, draft?: CameraD
       return live();
     };
 
-    void start();
+    settle(start());
   });
 }

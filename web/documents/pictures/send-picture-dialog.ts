@@ -15,6 +15,7 @@ import { voiceField, wireVoiceFields } from '../voice';
 import { PICTURE_KINDS, pictureKind, type PictureKind } from './picture-kinds';
 import { animalGroups, taggablePeople, usedTags, type AnimalChoice } from './send-choices';
 import { addTags, pictureAnimals, sendRecords, showsSomething } from './send-model';
+import { settle } from '../../core/kit/save';
 
 export interface PictureDraft {
   kind?: string;
@@ -113,7 +114,7 @@ export function sendPictureDialog(draft: PictureDraft = {}, after?: () => void):
     }
     if (!pic) {
       toast('Now the picture');
-      void takePicture(true);
+      settle(takePicture(true));
       return false;
     }
     const photo = await savePicture(pic);
@@ -184,7 +185,7 @@ export function sendPictureDialog(draft: PictureDraft = {}, after?: () => void):
       for (const c of $$<HTMLElement>('[data-spe]', box)) c.classList.toggle('on', c === b);
     });
   }
-  $('#spCam', box)?.addEventListener('click', () => void takePicture(false));
+  $('#spCam', box)?.addEventListener('click', () => settle(takePicture(false)));
   wireVoiceFields(box);
   return box;
 }

@@ -26,5 +26,6 @@ async function read(file: File): Promise<SheetWorkerAnswer> {
 }
 
 scope.onmessage = (event) => {
-  void read(event.data.file).then((answer) => scope.postMessage(answer));
+  // read() answers its own failures as { error }, so nothing is left to catch here.
+  read(event.data.file).then((answer) => scope.postMessage(answer), (e: unknown) => scope.postMessage({ error: String(e) }));
 };

@@ -4,6 +4,7 @@ import { $, $$ } from '../../core/kit/dom';
 import { startVoiceTyping } from '../../core/store/files';
 import { errorText } from '../../core/error-text';
 import { canListen, listenOnce } from './listen';
+import { settle } from '../../core/kit/save';
 
 export const TALK_NOW_PC = '🎤 Talk now - Windows voice typing puts the words in the box. (If it isn\'t listening, click the mic in its little bar.)';
 export const KEY_HINT = '🎤 Press Windows key + H and talk - The words go in the box.';
@@ -79,7 +80,7 @@ export function wireVoiceFields(root: ParentNode): void {
       const field = $<HTMLInputElement | HTMLTextAreaElement>(`#${CSS.escape(id)}`, root);
       const line = $$<HTMLElement>('.vsay', root).find((el) => el.dataset.for === id) ?? null;
       if (!field) return;
-      void (canListen() ? listenInto(button, field, line) : typeByVoice(field, line));
+      settle((canListen() ? listenInto(button, field, line) : typeByVoice(field, line)));
     });
   }
 }

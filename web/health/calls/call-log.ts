@@ -15,6 +15,7 @@ import { CALL_REASONS, MISTAKE, NO_ANSWER, OWNER_UPDATE } from './call-reasons';
 import { animalOfCall, calledName, calledWho, callSummary, callTimeText } from './call-texts';
 import { callsAsked, markCallAsked } from './calls-asked';
 import { logCall, textOwner } from './tel-links';
+import { settle } from '../../core/kit/save';
 
 export const PROMPT_AGAIN_MS = 300;
 export const VISIBLE_PROMPT_MS = 700;
@@ -167,8 +168,8 @@ function showForm(box: HTMLElement, call: CallRecord): void {
     toast("It's waiting in Needs attention");
     close();
   });
-  $('[data-c="discard"]', box)?.addEventListener('click', () => void discard(box, call));
-  $('[data-c="save"]', box)?.addEventListener('click', () => void save(box, call));
+  $('[data-c="discard"]', box)?.addEventListener('click', () => settle(discard(box, call)));
+  $('[data-c="save"]', box)?.addEventListener('click', () => settle(save(box, call)));
 }
 
 async function discard(box: HTMLElement, call: CallRecord): Promise<void> {
@@ -180,7 +181,7 @@ async function discard(box: HTMLElement, call: CallRecord): Promise<void> {
     bar.innerHTML = `<span>${esc('Close without saving? What you typed will be lost.')}</span>` +
       '<button type="button" class="btn ghost" data-c="keep">Keep editing</button><button type="button" class="btn" data-c="close">Close</button>';
     $('[data-c="keep"]', bar)?.addEventListener('click', () => showForm(box, call));
-    $('[data-c="close"]', bar)?.addEventListener('click', () => void discardNow(call));
+    $('[data-c="close"]', bar)?.addEventListener('click', () => settle(discardNow(call)));
     return;
   }
   await discardNow(call);
@@ -213,11 +214,11 @@ async function save(box: HTMLElement, call: CallRecord): Promise<void> {
   const card = unit?.horse?.card ?? {};
   const ownerPhone = String(card.ownerPhone ?? '').trim();
   const ownerName = String(card.owner ?? '').trim();
-  $('[data-c="text"]', box)?.addEventListener('click', () => void textOwner(ownerPhone, summary));
-  $('[data-c="call"]', box)?.addEventListener('click', () => void logCall(
+  $('[data-c="text"]', box)?.addEventListener('click', () => settle(textOwner(ownerPhone, summary)));
+  $('[data-c="call"]', box)?.addEventListener('click', () => settle(logCall(
     { number: ownerPhone, uid: call.uid, role: 'owner', name: ownerName || 'Owner' },
     { made: true, why: OWNER_UPDATE, text: summary },
-  ));
+  )));
   $('[data-c="done"]', box)?.addEventListener('click', close);
 }
 

@@ -8,6 +8,7 @@ import { saveNow } from '../../core/kit/save';
 import { toast } from '../../core/kit/toast';
 import { newId } from '../../core/store/records';
 import { markCallAsked } from './calls-asked';
+import { settle } from '../../core/kit/save';
 
 export interface CallTarget {
   number: string;
@@ -92,12 +93,12 @@ export function wireTelLinks(root: ParentNode): void {
   for (const link of $$<HTMLAnchorElement>('a.tel[data-tel]', root)) {
     link.addEventListener('click', (event) => {
       event.preventDefault();
-      void logCall({
+      settle(logCall({
         number: link.dataset.shown || link.dataset.tel || '',
         uid: link.dataset.uid || null,
         role: link.dataset.role ?? '',
         name: link.dataset.name ?? '',
-      });
+      }));
     });
   }
 }

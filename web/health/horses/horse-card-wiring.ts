@@ -15,6 +15,7 @@ import {
 import { earlierChartsText } from './earlier-charts';
 import { feedingChorePlan, feedingChoreToast } from './feeding-chores';
 import { emergencyCardForm, farrierCycleForm, farrierVisitForm, fecalCountForm, paperForm } from './paper-forms';
+import { settle } from '../../core/kit/save';
 
 async function addFeedingChores(state: AppState, unit: Unit): Promise<void> {
   const plan = feedingChorePlan(state, unit, localToday(), newId);
@@ -34,8 +35,8 @@ function careAction(action: string, state: AppState, unit: Unit): boolean {
     case 'blanket': blanketingForm(state, unit); return true;
     case 'ride': rideForm(state, unit, today); return true;
     case 'heat': heatForm(unit, today); return true;
-    case 'chores': void addFeedingChores(state, unit); return true;
-    case 'hist': void tell('Earlier feeding charts', earlierChartsText(unit.horse?.feedHist ?? [], today)); return true;
+    case 'chores': settle(addFeedingChores(state, unit)); return true;
+    case 'hist': settle(tell('Earlier feeding charts', earlierChartsText(unit.horse?.feedHist ?? [], today))); return true;
     default: return false;
   }
 }

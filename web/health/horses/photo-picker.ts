@@ -4,6 +4,7 @@ import { esc } from '../../core/kit/escape';
 import { tell } from '../../core/kit/modal';
 import { shrinkPicture } from '../../core/store/picture-images';
 import { pictureUrl, savePicture } from '../../core/store/pictures';
+import { settle } from '../../core/kit/save';
 
 /** Longest side of a stored paper, bill or signed form. */
 export const DOCUMENT_SIDE = 1800;
@@ -29,7 +30,7 @@ function show(field: HTMLElement, picture: string | null): void {
   field.querySelector('[data-clear]')?.classList.toggle('hidden', !picture);
   field.querySelector('.hpword')!.textContent = picture ? 'Change the photo' : 'Add a photo';
   if (!picture) img.removeAttribute('src');
-  else void pictureUrl(picture, true).then((url) => { if (url) img.src = url; });
+  else settle(pictureUrl(picture, true).then((url) => { if (url) img.src = url; }));
 }
 
 export function wirePhotoPicker(root: ParentNode, id: string, onChange: (picture: string | null) => void = () => undefined): void {

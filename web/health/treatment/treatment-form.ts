@@ -29,6 +29,7 @@ import { listOffer } from './list-offer';
 import { labeledPick, OTHER_VALUE, readPick, type Pick } from './product-picker';
 import { treatmentFormBody } from './treatment-form-body';
 import { treatmentSaveStep, type ProductSnapshot, type SavePresses, type TreatmentDraft } from './treatment-save';
+import { settle } from '../../core/kit/save';
 
 export const LIST_OFFER_MS = 350;
 const FILLED = 'fromlist';
@@ -145,7 +146,7 @@ function applyPick(box: HTMLElement, unit: Unit, form: FormState, noteLine: stri
     for (const link of $$<HTMLAnchorElement>('a[data-ext]', label)) {
       link.addEventListener('click', (event) => {
         event.preventDefault();
-        void openWebLink(link.getAttribute('href') ?? '');
+        settle(openWebLink(link.getAttribute('href') ?? ''));
       });
     }
   }
@@ -189,7 +190,7 @@ function afterSave(draft: TreatmentDraft, unit: Unit, today: string): void {
       if (yes) productForm(undefined, offer.prefill, true);
     }, LIST_OFFER_MS);
   } else if (offer.kind === 'keep') {
-    if (offer.now) void saveNow([offer.now]);
+    if (offer.now) settle(saveNow([offer.now]));
     const changed = offer.changed;
     if (changed) {
       setTimeout(async () => {

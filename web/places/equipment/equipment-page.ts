@@ -30,6 +30,7 @@ import { MACHINE_FILES_NOTE, machineListPrintMarkup } from './machine-list-print
 import { machinePageMarkup } from './machine-page';
 import { wireFixMenus } from '../../core/fixes/fix-menus';
 import { fuelUnit } from './units';
+import { settle } from '../../core/kit/save';
 
 /** The page's markup for its address argument: none the list, "print"/"print-all" the list to print, else a machine. */
 export function equipmentMarkup(state: AppState, arg: string | undefined, parent: boolean, today: string): string {
@@ -74,7 +75,7 @@ export function wireEquipmentPage(root: HTMLElement, current: () => AppState): v
         case 'print': window.print(); break;
         case 'files': {
           const today = localToday();
-          void exportWindow('Machine list', `Machine list ${today}`, machineFiles(state, Number(today.slice(0, 4))), { photos: false, note: MACHINE_FILES_NOTE });
+          settle(exportWindow('Machine list', `Machine list ${today}`, machineFiles(state, Number(today.slice(0, 4))), { photos: false, note: MACHINE_FILES_NOTE }));
           break;
         }
         default: break;
@@ -89,9 +90,9 @@ export function wireEquipmentPage(root: HTMLElement, current: () => AppState): v
         case 'broken': reportProblemForm(state, { kind: 'equipment', eid: machine.eid, where: machine.location }); break;
         case 'cost': costForm(state, machine); break;
         case 'fuel': fillUpForm(state, machine); break;
-        case 'unfuel': if (fid) void removeFillUp(state, machine.eid, fid); break;
-        case 'less': if (pid) void changeStock(state, machine.eid, pid, -1); break;
-        case 'more': if (pid) void changeStock(state, machine.eid, pid, 1); break;
+        case 'unfuel': if (fid) settle(removeFillUp(state, machine.eid, fid)); break;
+        case 'less': if (pid) settle(changeStock(state, machine.eid, pid, -1)); break;
+        case 'more': if (pid) settle(changeStock(state, machine.eid, pid, 1)); break;
         case 'part': partForm(state, machine, machine.parts.find((p) => p.pid === pid && !p.gone) ?? null); break;
         default: break;
       }

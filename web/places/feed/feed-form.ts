@@ -10,6 +10,7 @@ import type { AppState } from '../../core/state/app-state';
 import { appendEvents, newId } from '../../core/store/records';
 import { WHOLE_DAYS, typedNumber } from '../../shared/typed-number';
 import { feedAmount } from './feed-amount';
+import { settle } from '../../core/kit/save';
 
 export const MEASURE_SUGGESTIONS = [
   'flake', 'scoop', 'bucket', 'crock', 'coffee can', 'can', 'pail', 'square bale', 'round bale', 'wheelbarrow', 'forkful',
@@ -23,7 +24,7 @@ function measureLine(name: string, unit: string): string {
 
 export function feedForm(state: AppState, fid: string | null): void {
   if (!isParentMode(state)) {
-    void tell('Parent devices only', 'Feeds are set up on the PC or a parent phone. This phone can still log feedings, counts and purchases.');
+    settle(tell('Parent devices only', 'Feeds are set up on the PC or a parent phone. This phone can still log feedings, counts and purchases.'));
     return;
   }
   const stored = fid ? state.feeds.get(fid) : undefined;

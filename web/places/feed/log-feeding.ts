@@ -19,6 +19,7 @@ import { feedAmount } from './feed-amount';
 import { logFeedingHtml } from './log-feeding-markup';
 import { checkFeeding, feedingRecords, type FeedingInput } from './log-feeding-save';
 import { scoopGrid, type ScoopGrid } from './scoop-grid';
+import { settle } from '../../core/kit/save';
 
 export interface LogFeedingOptions {
   fid?: unknown;
@@ -45,7 +46,7 @@ export function logFeedingForm(current: () => AppState, opts: LogFeedingOptions,
   const state = current();
   const feeds = [...state.feeds.values()].filter((f) => f.active);
   if (feeds.length === 0) {
-    void tell('No feeds yet', 'A parent adds the feeds (hay, layer ration...) on the Feed page first.');
+    settle(tell('No feeds yet', 'A parent adds the feeds (hay, layer ration...) on the Feed page first.'));
     return;
   }
   const chore = text(opts.cid) ? state.chores.get(text(opts.cid)) : undefined;
@@ -117,7 +118,7 @@ export function logFeedingForm(current: () => AppState, opts: LogFeedingOptions,
     const label = pic ? '📷 Retake' : rule === 'required' ? '📷 Take the picture' : '📷 Take a picture';
     area.innerHTML = (pic ? `<img class="lfshot" src="${esc(pic)}" alt="">` : `<p class="muted">${esc(say)}</p>`) +
       `<button type="button" class="btn ghost" id="lfCam">${esc(label)}</button>`;
-    $('#lfCam', area)?.addEventListener('click', () => void takePicture());
+    $('#lfCam', area)?.addEventListener('click', () => settle(takePicture()));
   };
   const takePicture = async (): Promise<boolean> => {
     const feed = feedNow();

@@ -14,10 +14,11 @@ import { appendEvents, newId } from '../../core/store/records';
 import { speciesLabel } from '../../animals';
 import { numText, roundTo } from '../numbers';
 import { feedAmount } from './feed-amount';
+import { settle } from '../../core/kit/save';
 
 export function rationForm(state: AppState, fid: string, rid?: string): void {
   if (!isParentMode(state)) {
-    void tell('Parent devices only', 'Rations are set on the PC or a parent phone.');
+    settle(tell('Parent devices only', 'Rations are set on the PC or a parent phone.'));
     return;
   }
   const feed = state.feeds.get(fid);

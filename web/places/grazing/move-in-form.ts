@@ -1,7 +1,7 @@
 // Moving animals into a paddock: who goes in, the heads by species, the planned days and the
 // move-out chore. Their stays elsewhere are closed or split in the same batch.
 import { addDays, parseDate, shortDate } from '../../core/dates';
-import { dIn, modal, tell, toast } from '../../core/kit';
+import { dIn, modal, tell, toast, settle } from '../../core/kit';
 import { refusal, type Refusal } from '../../core/kit/refusal';
 import { $, $$ } from '../../core/kit/dom';
 import { esc } from '../../core/kit/escape';
@@ -53,12 +53,12 @@ export function moveInForm(ctx: GrazingContext, preset: MoveInPreset = {}, after
   const state = ctx.state();
   const paddocks = paddockList(state);
   if (paddocks.length === 0) {
-    void tell('No paddocks yet', ctx.parent() ? 'Set one up first: 🌱 Pastures › + Set up a paddock.' : 'A parent sets up paddocks on the PC or a parent phone.');
+    settle(tell('No paddocks yet', ctx.parent() ? 'Set one up first: 🌱 Pastures › + Set up a paddock.' : 'A parent sets up paddocks on the PC or a parent phone.'));
     return;
   }
   const units = moveInCandidates(state);
   if (units.length === 0) {
-    void tell('No animals', 'Add your animals or groups first.');
+    settle(tell('No animals', 'Add your animals or groups first.'));
     return;
   }
   const preTicked = new Set(preset.uids ?? []);

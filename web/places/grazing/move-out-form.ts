@@ -1,7 +1,7 @@
 // Moving a stay's animals off its paddock: the date out, where they go, and the question asked
 // when the stay's move-out chore or task is ticked off.
 import { parseDate, shortDate } from '../../core/dates';
-import { ask, dIn, modal, tell, toast } from '../../core/kit';
+import { ask, dIn, modal, tell, toast, settle } from '../../core/kit';
 import { refusal } from '../../core/kit/refusal';
 import { $ } from '../../core/kit/dom';
 import { esc } from '../../core/kit/escape';
@@ -26,7 +26,7 @@ export function moveOutForm(ctx: GrazingContext, gid: string, preset: MoveOutPre
   const label = grazeLabel(state, g);
   const leaf = leafName(g.loc);
   if (g.out !== null) {
-    void tell('Already out', `${label} moved out of ${leaf} on ${shortDate(g.out, ctx.today())}.`);
+    settle(tell('Already out', `${label} moved out of ${leaf} on ${shortDate(g.out, ctx.today())}.`));
     return;
   }
   refreshPlaceList(state);

@@ -1,5 +1,5 @@
 // Setting a place up as a paddock: picking the place, then its size, rest target and notes.
-import { modal, tell, toast } from '../../core/kit';
+import { modal, tell, toast, settle } from '../../core/kit';
 import { refusal } from '../../core/kit/refusal';
 import { $ } from '../../core/kit/dom';
 import { esc } from '../../core/kit/escape';
@@ -16,7 +16,7 @@ export function pickPaddockPlace(ctx: GrazingContext, after?: () => void): void 
   const state = ctx.state();
   const places = placeList(state).filter((p) => !paddockAt(state, p)?.on);
   if (places.length === 0) {
-    void tell('No places to set up', 'Add your pastures and paddocks in Settings › Farm & places › 📍 Locations first (Farm › Pasture › Paddock).');
+    settle(tell('No places to set up', 'Add your pastures and paddocks in Settings › Farm & places › 📍 Locations first (Farm › Pasture › Paddock).'));
     return;
   }
   modal(
@@ -34,7 +34,7 @@ export function pickPaddockPlace(ctx: GrazingContext, after?: () => void): void 
 
 export function paddockForm(ctx: GrazingContext, place: string, after?: () => void): void {
   if (!ctx.parent()) {
-    void tell('A parent sets up paddocks', 'Paddock details are changed on the PC or a parent phone.');
+    settle(tell('A parent sets up paddocks', 'Paddock details are changed on the PC or a parent phone.'));
     return;
   }
   const p = paddockAt(ctx.state(), place);

@@ -1,22 +1,19 @@
-// The map card wired: the picture loaded and fitted, zoom and pan, taps on areas and labels, and on
-// devices that may edit places the picture upload, outlining, label dragging and the tool bar.
-import { loadPhotos } from '../../animals';
+// The map card wired: on devices that may edit places the picture upload and the outline tools;
+// the view itself (zoom, pan, taps, label dragging) is wired in map-view-wiring.ts. What each button
+// saves is read in map-saves.ts.
 import { errorText } from '../../core/error-text';
-import { $, $$ } from '../../core/kit/dom';
-import { ask, askStacked, tell } from '../../core/kit/modal';
-import { toast } from '../../core/kit/toast';
-import type { NewRecord } from '../../core/log/new-record';
+import { $ } from '../../core/kit/dom';
+import { ask } from '../../core/kit/modal';
+import { clearRefusal, isRefusal, refusal, refuseOnPage, type Refusal } from '../../core/kit/refusal';
+import { saveNow, settle } from '../../core/kit/save';
 import type { AppState } from '../../core/state/app-state';
-import { navigate } from '../../core/shell/location';
 import { shrinkPicture } from '../../core/store/picture-images';
 import { savePicture } from '../../core/store/pictures';
-import { appendEvents } from '../../core/store/records';
-import { pointInPolygon, type Point } from './geometry';
-import { autoPlaceEvent, cornerAt, hasArea, newPictureEvent, outlineEvent, pinLabelEvent, removeOutlineEvent } from './map-edits';
-import { drawLeaders, labelCorners, placeMapLabels } from './map-labels';
+import type { Point } from './geometry';
 import { storedAreas } from './map-areas';
+import { autoPlaceSave, newPictureSave, outlineSave, removeOutlineSave, type MapSave } from './map-saves';
 import { MAP_ROOT, TAP_HINT } from './map-view';
-import { fittedWidth, limitZoom, zoomAbout, zoomTransform, type Zoom } from './map-zoom';
+import { wireMapView } from './map-view-wiring';
 
 export interface MapEditorContext {
   state: () => AppState;
@@ -24,14 +21,16 @@ export interface MapEditorContext {
   rerender: () => void;
 }
 
-const MOVE_SLOP = 5;
-const STEP = 1.5;
-const WHEEL_STEP = 1.2;
-
-async function write(evs: NewRecord[], message: string, rerender: () => void): Promise<void> {
-  await appendEvents(...evs);
-  toast(message);
-  rerender();
+/** Saves what a button read (then draws the card again), or shows its refusal in the card. */
+function write(card: HTMLElement, save: MapSave | Refusal, rerender: () => void): void {
+  clearRefusal(card);
+  if (isRefusal(save)) {
+    refuseOnPage(card, save);
+    return;
+  }
+  settle(saveNow(save.records, { toast: save.toast }).then((saved) => {
+    if (saved) rerender();
+  }));
 }
 
 function wireUpload(card: HTMLElement, ctx: MapEditorContext): void {
@@ -51,13 +50,15 @@ function wireUpload(card: HTMLElement, ctx: MapEditorContext): void {
         return;
       }
     }
+    let id: string;
     try {
-      const id = await savePicture(await shrinkPicture(file, 2000));
-      await write([newPictureEvent(id)], 'Map saved - now outline your places', ctx.rerender);
+      id = await savePicture(await shrinkPicture(file, 2000));
     } catch (err) {
       input.value = '';
-      await tell("That picture didn't work", errorText(err));
+      refuseOnPage(card, refusal(`That picture didn't work - ${errorText(err)}`, '#mapFile'));
+      return;
     }
+    write(card, newPictureSave(id), ctx.rerender);
   });
 }
 
@@ -65,138 +66,26 @@ export function farmMapEditor(ctx: MapEditorContext): void {
   const card = document.getElementById(MAP_ROOT);
   if (!card) return;
   if (ctx.mayEdit) wireUpload(card, ctx);
-  const view = $('.mapView', card);
-  const wrap = $('.mapZoom', card);
-  const pic = $<HTMLImageElement>('.mapPic', card);
-  if (!view || !wrap || !pic) return;
   const hint = $('.mapHint', card);
   const draft = $<SVGPolylineElement>('.mapDraft', card);
-
-  let zoom: Zoom = { z: 1, tx: 0, ty: 0 };
   let outlining = false;
   let corners: Point[] = [];
-  const size = (): { W: number; H: number } => ({ W: view.offsetWidth, H: view.offsetHeight });
-  const apply = (next: Zoom): void => {
-    const { W, H } = size();
-    zoom = limitZoom(next, W, H);
-    wrap.style.transform = zoomTransform(zoom);
-    view.classList.toggle('zoomed', zoom.z > 1.01);
-    view.dataset.z = String(zoom.z);
-    // Lines keep their width on screen: the zoom's scale is taken off their stroke.
-    view.style.setProperty('--map-line', `${2.5 / zoom.z}px`);
-  };
-  const fit = (): void => {
-    if (!pic.naturalWidth || !pic.naturalHeight || !view.isConnected) return;
-    const top = view.getBoundingClientRect().top + window.scrollY;
-    view.style.maxWidth = `${fittedWidth(window.innerHeight, top, pic.naturalWidth / pic.naturalHeight)}px`;
-    requestAnimationFrame(() => {
-      placeMapLabels(view);
-      apply(zoom);
-    });
-  };
-  pic.addEventListener('load', fit);
-  const onResize = (): void => {
-    if (!view.isConnected) window.removeEventListener('resize', onResize);
-    else fit();
-  };
-  window.addEventListener('resize', onResize);
-  loadPhotos(card);
-  if (pic.complete) fit();
-
-  const local = (e: { clientX: number; clientY: number }): [number, number] => {
-    const r = view.getBoundingClientRect();
-    return [e.clientX - r.left, e.clientY - r.top];
-  };
-  const zoomCentre = (f: number): void => {
-    const { W, H } = size();
-    apply(zoomAbout(zoom, f, W / 2, H / 2, W, H));
-  };
-  for (const b of $$<HTMLElement>('[data-zoom]', card)) {
-    b.addEventListener('click', () => {
-      if (b.dataset.zoom === 'in') zoomCentre(STEP);
-      else if (b.dataset.zoom === 'out') zoomCentre(1 / STEP);
-      else apply({ z: 1, tx: 0, ty: 0 });
-    });
-  }
-  view.addEventListener(
-    'wheel',
-    (e) => {
-      e.preventDefault();
-      const [px, py] = local(e);
-      const { W, H } = size();
-      apply(zoomAbout(zoom, e.deltaY < 0 ? WHEEL_STEP : 1 / WHEEL_STEP, px, py, W, H));
-    },
-    { passive: false },
-  );
-
-  // Pointers on the map: one pans while zoomed, two pinch, a tap opens an area or adds a corner.
-  const pointers = new Map<number, [number, number]>();
-  let down: { x: number; y: number; area: string | null; label: string | null } | null = null;
-  let gesture = false;
-  view.addEventListener('pointerdown', (e) => {
-    if ((e.target as Element).closest('.mapZoomBtns')) return;
-    pointers.set(e.pointerId, local(e));
-    if (pointers.size === 1) {
-      const [x, y] = local(e);
-      const target = e.target as Element;
-      down = {
-        x,
-        y,
-        area: target.closest('.mapArea')?.getAttribute('data-loc') ?? null,
-        label: target.closest<HTMLElement>('.mapLabel')?.dataset.loc ?? null,
-      };
-      gesture = false;
-    } else {
-      gesture = true;
-    }
-    view.setPointerCapture?.(e.pointerId);
-  });
-  view.addEventListener('pointermove', (e) => {
-    const before = pointers.get(e.pointerId);
-    if (!before) return;
-    const now = local(e);
-    const { W, H } = size();
-    if (pointers.size >= 2) {
-      const others = [...pointers].filter(([id]) => id !== e.pointerId).map(([, p]) => p);
-      const other = others[0]!;
-      const d0 = Math.hypot(before[0] - other[0], before[1] - other[1]);
-      const d1 = Math.hypot(now[0] - other[0], now[1] - other[1]);
-      if (d0 > 0 && d1 > 0) apply(zoomAbout(zoom, d1 / d0, (now[0] + other[0]) / 2, (now[1] + other[1]) / 2, W, H));
-      gesture = true;
-    } else if (down && zoom.z > 1.01 && !outlining) {
-      if (gesture || Math.abs(now[0] - down.x) + Math.abs(now[1] - down.y) > MOVE_SLOP) {
-        gesture = true;
-        apply({ z: zoom.z, tx: zoom.tx + now[0] - before[0], ty: zoom.ty + now[1] - before[1] });
-      }
-    }
-    pointers.set(e.pointerId, now);
-  });
-  const end = (e: PointerEvent, cancelled: boolean): void => {
-    if (!pointers.delete(e.pointerId)) return;
-    if (pointers.size > 0) return;
-    const start = down;
-    down = null;
-    if (cancelled || gesture || !start) return;
-    if (outlining) {
-      const [x, y] = local(e);
-      const { W, H } = size();
-      corners.push(cornerAt((x - zoom.tx) / zoom.z, (y - zoom.ty) / zoom.z, W, H));
-      drawDraft();
-    } else if (start.label ?? start.area) {
-      navigate('loc', start.label ?? start.area ?? '');
-    }
-  };
-  view.addEventListener('pointerup', (e) => end(e, false));
-  view.addEventListener('pointercancel', (e) => end(e, true));
-
-  if (ctx.mayEdit) wireLabelDrag(view, ctx, () => zoom, () => outlining);
-
-  // Outlining.
-  const place = (): string => $<HTMLSelectElement>('#mapPlace', card)?.value ?? '';
   const drawDraft = (): void => {
     const pts = corners.length >= 3 ? [...corners, corners[0]!] : corners;
     draft?.setAttribute('points', pts.map(([x, y]) => `${x * 1000},${y * 1000}`).join(' '));
   };
+  const shown = wireMapView(card, ctx, {
+    active: () => outlining,
+    corner: (p) => {
+      corners.push(p);
+      drawDraft();
+    },
+  });
+  const view = $('.mapView', card);
+  if (!shown || !view) return;
+
+  // Outlining.
+  const place = (): string => $<HTMLSelectElement>('#mapPlace', card)?.value ?? '';
   const showOutlining = (on: boolean): void => {
     outlining = on;
     view.classList.toggle('outlining', on);
@@ -223,72 +112,14 @@ export function farmMapEditor(ctx: MapEditorContext): void {
     showOutlining(false);
   });
   $('#mapDone', card)?.addEventListener('click', () => {
-    if (corners.length < 3) {
-      // Laid over the page without drawing it again, so the outline stays open.
-      void askStacked('A few more corners', 'Tap at least 3 corners around the area.', 'OK', false);
-      return;
-    }
-    const loc = place();
-    void write([outlineEvent(ctx.state(), loc, corners)], `${loc} is on the map`, ctx.rerender);
+    // A refusal shows in the card without drawing it again, so the outline stays open.
+    write(card, outlineSave(ctx.state(), place(), corners), ctx.rerender);
   });
   $('#mapRemove', card)?.addEventListener('click', () => {
-    const loc = place();
-    if (!hasArea(ctx.state(), loc)) toast(`${loc} has no outline`);
-    else void write([removeOutlineEvent(ctx.state(), loc)], 'Outline removed', ctx.rerender);
+    write(card, removeOutlineSave(ctx.state(), place()), ctx.rerender);
   });
   $('#mapAuto', card)?.addEventListener('click', () => {
-    void write([autoPlaceEvent(ctx.state())], 'Labels placed automatically again', ctx.rerender);
+    write(card, autoPlaceSave(ctx.state()), ctx.rerender);
   });
 }
 
-/** Labels follow a drag on editing devices and keep the place where they are let go. */
-function wireLabelDrag(view: HTMLElement, ctx: MapEditorContext, zoom: () => Zoom, outlining: () => boolean): void {
-  for (const el of $$<HTMLElement>('.mapLabel', view)) {
-    let start: { x: number; y: number; left: number; top: number; id: number } | null = null;
-    let dragged = false;
-    el.addEventListener('pointerdown', (e) => {
-      if (e.button !== 0 || outlining()) return;
-      e.stopPropagation();
-      el.setPointerCapture?.(e.pointerId);
-      start = { x: e.clientX, y: e.clientY, left: el.offsetLeft, top: el.offsetTop, id: e.pointerId };
-      dragged = false;
-    });
-    el.addEventListener('pointermove', (e) => {
-      if (!start || e.pointerId !== start.id) return;
-      e.stopPropagation();
-      const z = zoom().z;
-      const dx = (e.clientX - start.x) / z;
-      const dy = (e.clientY - start.y) / z;
-      if (!dragged && Math.abs(dx) + Math.abs(dy) < MOVE_SLOP / z) return;
-      dragged = true;
-      const W = view.offsetWidth;
-      const H = view.offsetHeight;
-      const left = Math.max(0, Math.min(W - el.offsetWidth, start.left + dx));
-      const top = Math.max(0, Math.min(H - el.offsetHeight, start.top + dy));
-      el.style.left = `${left}px`;
-      el.style.top = `${top}px`;
-      const cx = (left + el.offsetWidth / 2) / W;
-      const cy = (top + el.offsetHeight / 2) / H;
-      el.classList.toggle('inside', pointInPolygon(cx, cy, labelCorners(el)));
-      drawLeaders(view);
-    });
-    const release = (e: PointerEvent): void => {
-      if (!start || e.pointerId !== start.id) return;
-      e.stopPropagation();
-      start = null;
-      const loc = el.dataset.loc ?? '';
-      if (!dragged) {
-        navigate('loc', loc);
-        return;
-      }
-      void (async () => {
-        await appendEvents(pinLabelEvent(ctx.state(), loc, el.offsetLeft, el.offsetTop, view.offsetWidth, view.offsetHeight));
-        ctx.rerender();
-      })();
-    };
-    el.addEventListener('pointerup', release);
-    el.addEventListener('pointercancel', (e) => {
-      if (start && e.pointerId === start.id) start = null;
-    });
-  }
-}

@@ -7,6 +7,7 @@ import type { AppState } from '../../core/state/app-state';
 import { appendEvents } from '../../core/store/records';
 import { grassWordList } from '../pastures/measure';
 import { addWord, MAX_WORD, removeWord, starterWords, type WordsChange } from './grass-words';
+import { settle } from '../../core/kit/save';
 
 export function grassWordsCard(state: AppState, parent: boolean): string {
   const own = Array.isArray(state.farm.grassWords) && state.farm.grassWords.length > 0;
@@ -46,10 +47,10 @@ export function wireGrassWordsCard(root: ParentNode, current: () => AppState, re
   const card = $('#gwCard', root);
   if (!card) return;
   for (const b of $$<HTMLElement>('[data-gw-off]', card)) {
-    b.addEventListener('click', () => void apply(removeWord(current(), b.dataset.gwOff ?? ''), redraw));
+    b.addEventListener('click', () => settle(apply(removeWord(current(), b.dataset.gwOff ?? ''), redraw)));
   }
   const field = $<HTMLInputElement>('#gwNew', card);
-  const add = (): void => void apply(addWord(current(), field?.value ?? ''), redraw);
+  const add = (): void => settle(apply(addWord(current(), field?.value ?? ''), redraw));
   $('#gwAdd', card)?.addEventListener('click', add);
   field?.addEventListener('keydown', (e) => {
     if (e.key === 'Enter') {
@@ -57,5 +58,5 @@ export function wireGrassWordsCard(root: ParentNode, current: () => AppState, re
       add();
     }
   });
-  $('#gwStarter', card)?.addEventListener('click', () => void apply(starterWords(), redraw));
+  $('#gwStarter', card)?.addEventListener('click', () => settle(apply(starterWords(), redraw)));
 }

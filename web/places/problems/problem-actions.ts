@@ -4,6 +4,7 @@ import { localToday } from '../../core/dates';
 import { $ } from '../../core/kit/dom';
 import { esc } from '../../core/kit/escape';
 import { modal, tell } from '../../core/kit/modal';
+import { refusal } from '../../core/kit/refusal';
 import { currentPerson, personName } from '../../core/kit/notes';
 import { toast } from '../../core/kit/toast';
 import type { NewRecord } from '../../core/log/new-record';
@@ -20,6 +21,7 @@ import { problemKind } from './problem-kinds';
 import { problemAck, problemFix } from './problem-records';
 import { markProblemSeen } from './seen-problems';
 import { syncSoon } from './sync-run';
+import { settle } from '../../core/kit/save';
 
 export async function ackProblem(id: string): Promise<void> {
   await appendEvents(problemAck({ id, by: currentPerson() }));
@@ -58,7 +60,7 @@ export function fixProblemForm(state: AppState, id: string): void {
   const p = state.problems.get(id);
   if (!p) return;
   if (!isParentMode(state)) {
-    void tell('Parent devices only', 'A parent marks problems fixed.');
+    settle(tell('Parent devices only', 'A parent marks problems fixed.'));
     return;
   }
   const machine = p.eid ? state.equip.get(p.eid) : undefined;
@@ -75,10 +77,7 @@ export function fixProblemForm(state: AppState, id: string): void {
     `<p><button type="button" class="btn ghost" id="pfCam">📷 Photo of the fix <span class="muted">(Optional)</span></button> <img id="pfPic" class="thumb" hidden alt=""></p>`;
   const box = modal('Fixed', body, async (b) => {
     const cost = machine ? parseAmount($<HTMLInputElement>('#pfCost', b)?.value ?? '') : null;
-    if (Number.isNaN(cost)) {
-      toast('Type a number for the cost, or leave it blank');
-      return false;
-    }
+    if (Number.isNaN(cost)) return refusal('Type a number for the cost, or leave it blank', '#pfCost');
     const stored = photo ? await savePicture(photo) : null;
     const note = $<HTMLInputElement>('#pfNote', b)?.value.trim() ?? '';
     const shop = $<HTMLInputElement>('#pfShop', b)?.value.trim() ?? '';

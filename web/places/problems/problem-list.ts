@@ -14,6 +14,7 @@ import { ackProblem, fixProblemForm } from './problem-actions';
 import { problemKind, urgencyLabel } from './problem-kinds';
 import { problemNoteForm, problemNoteLog } from './problem-notes';
 import { problemPopup } from './problem-popup';
+import { settle } from '../../core/kit/save';
 
 /**
  * The open problems: all of them with the take and fix buttons, or, for a person (a child's page),
@@ -61,6 +62,6 @@ export function wireProblemList(root: HTMLElement): void {
     });
   }
   for (const b of $$<HTMLButtonElement>('[data-prnote]', root)) b.addEventListener('click', () => problemNoteForm(appState, b.dataset.prnote ?? ''));
-  for (const b of $$<HTMLButtonElement>('[data-prack]', root)) b.addEventListener('click', () => void ackProblem(b.dataset.prack ?? ''));
+  for (const b of $$<HTMLButtonElement>('[data-prack]', root)) b.addEventListener('click', () => settle(ackProblem(b.dataset.prack ?? '')));
   for (const b of $$<HTMLButtonElement>('[data-prfix]', root)) b.addEventListener('click', () => fixProblemForm(appState, b.dataset.prfix ?? ''));
 }

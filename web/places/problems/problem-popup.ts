@@ -18,6 +18,7 @@ import { problemKind } from './problem-kinds';
 import { problemNoteLog } from './problem-notes';
 import { markProblemSeen, seenProblems } from './seen-problems';
 import { syncSoon } from './sync-run';
+import { settle } from '../../core/kit/save';
 
 export const PHOTO_POLL_MS = 3_000;
 export const PHOTO_POLL_TRIES = 60;
@@ -84,19 +85,19 @@ export function problemPopup(p: Problem, viewing: boolean): void {
     showing = false;
     setTimeout(nextProblemPopup, NEXT_POPUP_MS);
   };
-  void showPhoto().then((shown) => {
+  settle(showPhoto().then((shown) => {
     if (shown || !pop.isConnected) return;
     let tries = 0;
     poll = setInterval(() => {
       tries++;
       if (tries % 3 === 1) syncSoon();
-      void showPhoto().then((found) => {
+      settle(showPhoto().then((found) => {
         if ((found || tries >= PHOTO_POLL_TRIES) && poll !== undefined) clearInterval(poll);
-      });
+      }));
     }, PHOTO_POLL_MS);
-  });
+  }));
   $('[data-pp="ack"]', pop)?.addEventListener('click', () => {
-    void ackProblem(p.id);
+    settle(ackProblem(p.id));
     close();
   });
   $('[data-pp="close"]', pop)?.addEventListener('click', () => {

@@ -3,6 +3,8 @@ import { localToday } from '../../core/dates';
 import { $, $$ } from '../../core/kit/dom';
 import { esc } from '../../core/kit/escape';
 import { modal } from '../../core/kit/modal';
+import { refusal } from '../../core/kit/refusal';
+import { reportSaveFailure } from '../../core/kit/save';
 import { currentPerson, personName } from '../../core/kit/notes';
 import { toast } from '../../core/kit/toast';
 import type { AppState } from '../../core/state/app-state';
@@ -15,6 +17,7 @@ import { PROBLEM_KINDS, URGENCIES } from './problem-kinds';
 import { problemReport } from './problem-records';
 import { reportAnimals, reportMachines } from './report-choices';
 import { syncSoon } from './sync-run';
+import { settle } from '../../core/kit/save';
 
 export interface ProblemDraft {
   kind?: string;
@@ -79,14 +82,10 @@ export function reportProblemForm(state: AppState, draft: ProblemDraft | null = 
     if (cam) cam.textContent = '📷 Retake';
   };
   const box = modal('⚠ Report a problem', body, async (b) => {
-    if (!kind) {
-      toast("Tap what's wrong first (1.)");
-      return false;
-    }
+    if (!kind) return refusal("Tap what's wrong first (1.)", '[data-pk]');
     if (!pic) {
-      toast('Take the photo first (4.)');
-      void takePhoto(b);
-      return false;
+      takePhoto(b).catch(reportSaveFailure);
+      return refusal('Take the photo first (4.)', '#prCam');
     }
     const d = readDraft(b);
     const photo = await savePicture(pic);
@@ -112,7 +111,7 @@ export function reportProblemForm(state: AppState, draft: ProblemDraft | null = 
       for (const c of $$<HTMLButtonElement>('[data-pu]', box)) c.classList.toggle('on', c === chip);
     });
   }
-  $('#prCam', box)?.addEventListener('click', () => void takePhoto(box));
+  $('#prCam', box)?.addEventListener('click', () => settle(takePhoto(box)));
   wireVoiceFields(box);
   if (draft?.pic) toast('📷 The photo is in - Check it and press Send it');
   else if (draft?.note) toast('Your report is back - Finish it and press Send it');

@@ -10,6 +10,7 @@ import { pedigreeImportButtons, wirePedigreeImport } from '../../animals';
 import { groupSheets } from './group-sheets';
 import { importDialog } from './import-dialog';
 import { importTemplateXlsx, templateCsv } from './template-workbook';
+import { settle } from '../../core/kit/save';
 
 export function spreadsheetImportCard(): string {
   return `<div class="card" id="importCard"><h2>Import from a spreadsheet</h2>` +
@@ -51,11 +52,11 @@ async function importFile(file: File): Promise<void> {
 }
 
 export function wireImportCard(root: ParentNode): void {
-  $('#impTpl', root)?.addEventListener('click', () => void getTemplate());
+  $('#impTpl', root)?.addEventListener('click', () => settle(getTemplate()));
   const input = $<HTMLInputElement>('#impFile', root);
   input?.addEventListener('change', () => {
     const file = input.files?.[0];
     input.value = '';
-    if (file) void importFile(file);
+    if (file) settle(importFile(file));
   });
 }

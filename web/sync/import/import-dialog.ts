@@ -3,6 +3,7 @@ import { esc } from '../../core/kit/escape';
 import { modal, tell } from '../../core/kit/modal';
 import { saveRecords } from '../../core/kit/save';
 import type { SheetCheck } from './checked-row';
+import { settle } from '../../core/kit/save';
 
 const SHEET_TITLES = { animals: 'Animals', people: 'People', chores: 'Chores' } as const;
 
@@ -36,10 +37,10 @@ export function importCheckHtml(results: readonly SheetCheck[]): string {
 /** Shows the check; its button appends the good rows' records in one call. */
 export function importDialog(results: readonly SheetCheck[]): void {
   if (results.length === 0) {
-    void tell(
+    settle(tell(
       'Nothing to import',
       'No rows found. Fill in the Animals, People or Chores tab (The grey example rows are skipped), or check the first row has the column names from the template.',
-    );
+    ));
     return;
   }
   const ready = results.reduce((sum, result) => sum + result.good, 0);

@@ -10,6 +10,7 @@ import { writePictureData } from '../../core/store/pictures';
 import { isRecordFileName, looksLikeOtherFarm, pictureIdOf, readExport, restoreQuestion, type ExportReading } from './pick-model';
 import { restoreHold } from './restore-hold';
 import { keepRestore, restoreRecords, undoRestore } from './restore';
+import { settle } from '../../core/kit/save';
 
 export function restoreControls(): string {
   const hold = restoreHold();
@@ -105,10 +106,10 @@ async function restorePicked(files: readonly File[], redraw: () => void): Promis
   if (added > 0) {
     setTimeout(
       () =>
-        void tell(
+        settle(tell(
           'Look the restore over',
           `${added} records were added on THIS device only, and sync is paused.\n\nLook through the animals and records. Then come back to Settings › Backup and press Keep (they stay, and go to the farm's other devices too) or Undo (they come off again).`,
-        ),
+        )),
       500,
     );
   }
@@ -119,7 +120,7 @@ export function wireRestoreControls(root: ParentNode, redraw: () => void): void 
   pick?.addEventListener('change', () => {
     const files = [...(pick.files ?? [])];
     pick.value = '';
-    void restorePicked(files, redraw);
+    settle(restorePicked(files, redraw));
   });
   $('#restoreKeep', root)?.addEventListener('click', async () => {
     const go = await ask(
@@ -130,7 +131,7 @@ export function wireRestoreControls(root: ParentNode, redraw: () => void): void 
     if (!go) return;
     keepRestore();
     toast('Kept - syncing');
-    void service('syncNow')?.();
+    settle(service('syncNow')?.());
     redraw();
   });
   $('#restoreUndo', root)?.addEventListener('click', async () => {
@@ -143,7 +144,7 @@ export function wireRestoreControls(root: ParentNode, redraw: () => void): void 
     try {
       const n = await undoRestore();
       toast(`Undone - ${n} records came off`);
-      void service('syncNow')?.();
+      settle(service('syncNow')?.());
     } catch (err) {
       redraw();
       await tell('Undo', errorText(err));

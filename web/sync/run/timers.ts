@@ -5,6 +5,7 @@ import { troubleLog } from '../../core/kit/trouble-log';
 import { appState, onChange } from '../../core/store/records';
 import { syncConfig } from '../relay/config';
 import { somethingToPush, syncNow, syncRunning } from './sync-run';
+import { settle } from '../../core/kit/save';
 
 export const AFTER_CHANGE_MS = 6000;
 export const FIRST_RUN_MS = 2000;
@@ -40,7 +41,7 @@ export function changeSeen(): void {
   if (changeTimer !== null) clearTimeout(changeTimer);
   changeTimer = setTimeout(() => {
     changeTimer = null;
-    void syncNow();
+    settle(syncNow());
   }, AFTER_CHANGE_MS);
 }
 
@@ -49,17 +50,17 @@ export function startSync(): void {
   if (started) return;
   started = true;
   onChange(changeSeen);
-  setTimeout(() => void syncNow(), FIRST_RUN_MS);
+  setTimeout(() => settle(syncNow()), FIRST_RUN_MS);
   setInterval(() => {
-    if (!heldBack()) void syncNow();
+    if (!heldBack()) settle(syncNow());
   }, onPhone() ? PHONE_BEAT_MS : BEAT_MS);
   setInterval(() => {
-    if (!heldBack() && openProblem()) void syncNow();
+    if (!heldBack() && openProblem()) settle(syncNow());
   }, PROBLEM_BEAT_MS);
   document.addEventListener('visibilitychange', () => {
-    if (document.visibilityState === 'visible') void syncNow();
+    if (document.visibilityState === 'visible') settle(syncNow());
   });
-  window.addEventListener('online', () => void syncNow());
+  window.addEventListener('online', () => settle(syncNow()));
 }
 
 onClockJump((backMs) => {

@@ -6,6 +6,7 @@ import { toast } from '../../core/kit/toast';
 import { readTroubleLog } from '../../core/kit/trouble-log';
 import { APP_VERSION } from '../../core/version';
 import { checkForUpdates } from '../update/check-for-updates';
+import { settle } from '../../core/kit/save';
 
 /** The trouble log in a dialog, with a Copy button; it stays open until closed. */
 export async function troubleLogDialog(): Promise<void> {
@@ -32,7 +33,7 @@ export async function troubleLogDialog(): Promise<void> {
 export function wireAboutCard(root: ParentNode): void {
   const out = $<HTMLElement>('#sUpdateOut', root);
   $('#sCheckUpdates', root)?.addEventListener('click', () => {
-    if (out) void checkForUpdates(APP_VERSION, out);
+    if (out) settle(checkForUpdates(APP_VERSION, out));
   });
-  $('#sTroubleLog', root)?.addEventListener('click', () => void troubleLogDialog());
+  $('#sTroubleLog', root)?.addEventListener('click', () => settle(troubleLogDialog()));
 }

@@ -11,6 +11,7 @@ import { service } from '../../core/shell/service-registry';
 import { setDevicePrefs } from '../../core/store/device-prefs';
 import { appState } from '../../core/store/records';
 import { edgeValue } from './device-cards';
+import { settle } from '../../core/kit/save';
 
 export const HELPER_NEEDS_YOUTH = "First pick the kid in 'Who uses this phone / PC' (Add them under People as Youth).";
 export const HELPER_NO_PIN =
@@ -62,7 +63,7 @@ export function wireThisDeviceCard(root: ParentNode): void {
       toast('Saved for this phone');
     });
   }
-  $('#sHelperMode', root)?.addEventListener('click', () => void switchToHelperMode(root));
+  $('#sHelperMode', root)?.addEventListener('click', () => settle(switchToHelperMode(root)));
 }
 
 export function wirePeopleCard(root: ParentNode): void {

@@ -6,6 +6,7 @@ import { readKeyQuietly, writeKeyQuietly } from '../../core/store/local-storage'
 import { DOWNLOAD_PAGE, MAKER_SITE } from './feed';
 import { fetchUpdateInfo, platformOf } from './update-info';
 import { startUpdate } from './start-update';
+import { settle } from '../../core/kit/save';
 
 export const UPDATE_DAY_KEY = 'wbq-upd-day';
 export const DAILY_CHECK_DELAY_MS = 8000;
@@ -39,7 +40,7 @@ export async function checkForUpdates(running: string, out: HTMLElement): Promis
     `Barnlow ${esc(info.version)} is out. <button class="btn small" type="button" id="updGo">${android ? 'Update to' : 'Download'} ${esc(info.version)}</button><br><span id="updProgress"></span>`;
   const url = info.url;
   const version = info.version;
-  out.querySelector('#updGo')?.addEventListener('click', () => void startUpdate(url, version));
+  out.querySelector('#updGo')?.addEventListener('click', () => settle(startUpdate(url, version)));
 }
 
 function utcToday(): string {

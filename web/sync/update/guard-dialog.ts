@@ -8,6 +8,7 @@ import { localDateOf, shortDate } from '../../core/dates';
 import { lastExport, type LastExport } from '../settings/last-export';
 import { appendEvents } from '../../core/store/records';
 import type { UpdateGuard } from '../../core/shell/service-registry';
+import { settle } from '../../core/kit/save';
 
 export const STALE_EXPORT_DAYS = 30;
 const DAY_MS = 86_400_000;
@@ -54,7 +55,7 @@ export function updateGuardDialog(running: string, exportAll: () => Promise<stri
         closeModal();
         const to = await exportAll();
         if (to) toast('Exported - now you can update');
-        setTimeout(() => void open(version).then(resolve), 400);
+        setTimeout(() => settle(open(version).then(resolve)), 400);
       });
     });
   return open;

@@ -13,6 +13,7 @@ import { appState } from '../../core/store/records';
 import { recordsState } from '../records-state';
 import { BOOK_PRINT_CSS } from './book-print-css';
 import { buildRecordBook, type BuiltRecordBook } from './build-book';
+import { settle } from '../../core/kit/save';
 
 export const REPORT_ROOT_ID = 'reportPg';
 export const BOOK_FILES_NOTE = 'record-book.html opens in any web browser - print it from there; the CSV files open in Excel / Google Sheets.';
@@ -67,5 +68,5 @@ export async function drawRecordBook(shell: PageShell, state: AppState, today: s
 }
 
 export function recordBookPage(shell: PageShell): void {
-  void drawRecordBook(shell, appState, localToday());
+  settle(drawRecordBook(shell, appState, localToday()));
 }

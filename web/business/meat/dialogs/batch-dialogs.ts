@@ -21,9 +21,9 @@ export function makeMeatBatchForm(unit: Unit, today: string): HTMLElement {
     labelled('bFrom', rabbit ? 'Count from (Usually the birth / weaning date)' : 'Count from', dIn('bFrom', from)) +
     labelled('bHead', 'Head at the start', textInput('bHead', String(unit.count), '', 'numeric')) +
     procDueHtml(unit.species, addDays(unit.birth || today, processingAgeDays(unit.species))) + feedChoiceHtml(appState, rabbit ? 'ration' : 'own', []);
-  const box = modal(`Make it a meat batch - ${name}`, body, (root) => saveOrRefuse(makeBatchRecords(unit, {
+  const box = modal(`Make it a meat batch - ${name}`, body, (root) => saveOrRefuse(root, makeBatchRecords(unit, {
     from: readDate(root, '#bFrom'), head: raw(root, '#bHead'), procDue: readDate(root, '#bPD'), ...readFeedChoice(root),
-  }), "It's a meat batch now"), 'Make it a meat batch');
+  }), "It's a meat batch now", { Head: '#bHead' }), 'Make it a meat batch');
   wireFeedChoice(box);
   return box;
 }
@@ -34,7 +34,7 @@ export function lossForm(unit: Unit, today: string): HTMLElement {
     labelled('bWhy', 'Why', `<select id="bWhy">${reasons}</select>`) + labelled('bNote', 'Note', textInput('bNote'));
   return modal(`Lost - ${unitName(unit)}`, body, (root) => {
     const result = lossRecords(unit, { n: raw(root, '#bN'), date: readDate(root, '#fDate'), reason: val(root, '#bWhy'), note: raw(root, '#bNote'), today });
-    return saveOrRefuse(result, () => `${typedOrNull(raw(root, '#bN'), COUNT) ?? 0} taken off the head count`);
+    return saveOrRefuse(root, result, () => `${typedOrNull(raw(root, '#bN'), COUNT) ?? 0} taken off the head count`, { 'How many': '#bN' });
   });
 }
 
@@ -63,10 +63,10 @@ export function sellForm(unit: Unit, today: string): HTMLElement {
     labelled('bBuyer', 'Buyer', textInput('bBuyer')) +
     labelled('bNote', 'Note', textInput('bNote', '', rabbit ? 'E.g. 3 does for her herd' : 'E.g. 4 breasts, 6 thighs')) +
     '<p class="muted" id="bLiveNote" hidden>Live sales come off the head count.</p>';
-  const box = modal(`Sell - ${unitName(unit)}`, body, (root) => saveOrRefuse(saleRecords(appState, unit, {
+  const box = modal(`Sell - ${unitName(unit)}`, body, (root) => saveOrRefuse(root, saleRecords(appState, unit, {
     mid: newId(), kind: chosen, date: readDate(root, '#fDate'), qty: raw(root, '#bQty'), total: raw(root, '#bTotal'),
     buyer: raw(root, '#bBuyer'), note: raw(root, '#bNote'), today,
-  }), () => `Sale saved - ${dollars(typedOrNull(raw(root, '#bTotal'), MONEY) ?? 0)}`), 'Save the sale');
+  }), () => `Sale saved - ${dollars(typedOrNull(raw(root, '#bTotal'), MONEY) ?? 0)}`, { 'How many': '#bQty', Head: '#bQty', Total: '#bTotal' }), 'Save the sale');
   const redraw = (): void => {
     const label = $('#bQtyL', box);
     if (label) label.textContent = saleQtyLabel(unit, chosen);
@@ -103,11 +103,11 @@ export function editBatchForm(unit: Unit): HTMLElement {
     (poultry ? orderFieldsHtml(b) : '') + feedChoiceHtml(appState, b.feedMode, b.feeds) +
     labelled('bLeft', 'Feed left over when it was done (Its own feed only)', textInput('bLeft', b.leftover ? String(b.leftover) : '', '', 'decimal')) +
     `<p class="small muted">${esc('The name, breed and where they are: the Edit button at the top. The purchase price: Money.')}</p>`;
-  const box = modal(`Edit batch - ${unitName(unit)}`, body, (root) => saveOrRefuse(editBatchRecords(unit, {
+  const box = modal(`Edit batch - ${unitName(unit)}`, body, (root) => saveOrRefuse(root, editBatchRecords(unit, {
     hatchery: raw(root, '#bHatchery'), head: raw(root, '#bHead'), dead: raw(root, '#bDoa'), hatched: readDate(root, '#bHatched'),
     arrived: readDate(root, '#bArrived'), procDue: readDate(root, '#bPD'), order: poultry ? readOrderFields(root) : null,
     ...readFeedChoice(root), leftover: raw(root, '#bLeft'),
-  }), 'Batch saved'));
+  }), 'Batch saved', { 'How many': '#bHead', Numbers: '#bDoa', 'Tracking link': '#bTrackUrl' }));
   wireFeedChoice(box);
   return box;
 }

@@ -1,25 +1,19 @@
 // Field markup and readers shared by the meat-batch dialogs: the feed choice, the expected
 // processing date with its hint, the order fields, numbers and the notices.
-import { $, $$, dIn, esc, tell, val, badDate } from '../../../core/kit';
+import { $, $$, dIn, esc, val, badDate } from '../../../core/kit';
 import type { AppState } from '../../../core/state/app-state';
 import type { Batch } from '../../../core/state/unit-types';
 import { cleanWebLink } from '../../../core/state/web-link';
 import { FEED_LEAD_DAYS, PROCESSING_AGE } from '../meat-terms';
 import { typedNumber, type NumberKind } from '../../../shared/typed-number';
 
-/** A refusal: the notice's title and words. */
+/** A refusal: the field it is about (by its label) and the words. */
 export interface Refusal {
   title: string;
   text: string;
 }
 
 export const DATE_REFUSAL: Refusal = { title: 'Date', text: 'Type the date like 11/02/2026.' };
-
-/** Shows the refusal over the dialog and keeps the dialog open. */
-export async function refuseWith(r: Refusal): Promise<false> {
-  await tell(r.title, r.text);
-  return false;
-}
 
 /** A typed number of the kind (0 or more): the number, null when empty, or the refusal. */
 export function nonNegative(text: string, title: string, kind: NumberKind): number | null | Refusal {

@@ -46,7 +46,10 @@ export function batchProcessingForm(unit: Unit, today: string, handOver?: HandOv
     });
     if (Array.isArray(result) && !(await holdAccepted(appState, unit.uid, name, val(root, '#fDate'), true, today))) return false;
     const n = typedOrNull(raw(root, '#pBirds'), COUNT) ?? 0;
-    return saveOrRefuse(result, `Processing day saved - ${n} ${countWord(unit.species, n)}`);
+    return saveOrRefuse(root, result, `Processing day saved - ${n} ${countWord(unit.species, n)}`, {
+      Birds: '#pBirds', Rabbits: '#pBirds', 'Live weight': '#pLive', 'Dressed weight': '#pDressed', Weights: '#pDressed',
+      Hours: '#pHours', Supplies: '#pSup', Fee: '#pFee', 'Feed left over': '#pLeft',
+    });
   }, 'Save the processing day');
   // The feed left over is asked only when the whole batch is processed.
   const showLeftover = (): void => {

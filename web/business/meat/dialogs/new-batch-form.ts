@@ -59,8 +59,10 @@ export function newMeatBatchForm(opened: (uid: string) => void, today: string): 
         order, alive, dead, hatched, arrived, procDue: readDate(root, '#bPD'), cost: raw(root, '#bCost'), location: val(root, '#bLoc'),
         ...readFeedChoice(root), today,
       });
-    const saved = await saveOrRefuse(result, () => `Batch started - ${typedOrNull(alive, COUNT) ?? 0} birds`);
-    if (saved) setTimeout(() => opened(uid), 0);
+    const saved = await saveOrRefuse(root, result, () => `Batch started - ${typedOrNull(alive, COUNT) ?? 0} birds`, {
+      'Arrived alive': '#bAlive', 'Arrived dead': '#bDoa', Dates: '#bHatched', 'Expected processing date': '#bPD', 'Tracking link': '#bTrackUrl',
+    });
+    if (saved === true) setTimeout(() => opened(uid), 0);
     return saved;
   }, 'Start the batch');
   wireFeedChoice(box);

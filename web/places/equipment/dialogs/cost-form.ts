@@ -11,10 +11,11 @@ import type { Equipment } from '../../../core/state/types/equipment';
 import { appendEvents } from '../../../core/store/records';
 import { parseAmount } from '../units';
 import { COST_CATEGORIES, machineCostRecord } from './machine-money';
+import { settle } from '../../../core/kit/save';
 
 export function costForm(state: AppState, machine: Equipment): void {
   if (!isParentMode(state)) {
-    void tell('Parent devices only', 'Costs are added on the PC or a parent phone.');
+    settle(tell('Parent devices only', 'Costs are added on the PC or a parent phone.'));
     return;
   }
   const body =

@@ -13,12 +13,13 @@ import type { Equipment } from '../../../core/state/types/equipment';
 import { appendEvents, newId } from '../../../core/store/records';
 import { meterUnitWord } from '../units';
 import { DAYS, METER, typedNumber } from '../../../shared/typed-number';
+import { settle } from '../../../core/kit/save';
 
 const DAY_CHIPS: readonly (readonly [string, number])[] = [['Monthly', 30], ['Every 3 months', 91], ['Twice a year', 182], ['Yearly', 365]];
 
 export function serviceJobForm(state: AppState, machine: Equipment, jid: string | null, title: string | null = null): void {
   if (!isParentMode(state)) {
-    void tell('Parent devices only', 'Service jobs are set up on the PC or a parent phone.');
+    settle(tell('Parent devices only', 'Service jobs are set up on the PC or a parent phone.'));
     return;
   }
   const job = jid ? machine.jobs.find((j) => j.jid === jid && !j.gone) : undefined;

@@ -17,6 +17,7 @@ import { appendEvents, newId } from '../../../core/store/records';
 import { PLACE_LIST_ID, refreshPlaceList } from '../../place-suggestions';
 import { MACHINE_KINDS, meterOf } from '../machine-kinds';
 import { parseAmount } from '../units';
+import { settle } from '../../../core/kit/save';
 
 const parentOnly = (): Promise<void> => tell('Parent devices only', 'Machines are set up on the PC or a parent phone.');
 
@@ -45,7 +46,7 @@ export function machineFormBody(state: AppState, machine: Equipment | null): str
 
 export function machineForm(state: AppState, machine: Equipment | null): void {
   if (!isParentMode(state)) {
-    void parentOnly();
+    settle(parentOnly());
     return;
   }
   refreshPlaceList(state);

@@ -12,10 +12,11 @@ import type { AppState } from '../../../core/state/app-state';
 import type { Equipment, Part } from '../../../core/state/types/equipment';
 import { appendEvents, newId } from '../../../core/store/records';
 import { AMOUNT, typedNumber } from '../../../shared/typed-number';
+import { settle } from '../../../core/kit/save';
 
 export function partForm(state: AppState, machine: Equipment, part: Part | null): void {
   if (!isParentMode(state)) {
-    void tell('Parent devices only', 'Parts are added on the PC or a parent phone.');
+    settle(tell('Parent devices only', 'Parts are added on the PC or a parent phone.'));
     return;
   }
   const jobs = machine.jobs.filter((j) => !j.gone);
