@@ -16,12 +16,17 @@ function moreButton(list: string, shown: number, total: number, per: number): st
   return `<button type="button" class="mini morerows" data-more="${esc(list)}" data-shown="${shown}">${esc(moreRowsLabel(total - shown, per))}</button>`;
 }
 
-/** The first page of `total` rows (`row` makes the markup of row i) and, when rows are left, its button. */
-export function firstRowsPage(list: string, total: number, row: (i: number) => string, per: number = ROWS_PER_PAGE): string {
+/**
+ * The first page of `total` rows (`row` makes the markup of row i), inside `wrap` when given (a
+ * list element: its further rows are then added at its end), and, when rows are left, its button.
+ */
+export function firstRowsPage(
+  list: string, total: number, row: (i: number) => string, per: number = ROWS_PER_PAGE, wrap?: (rows: string) => string,
+): string {
   const shown = Math.min(total, per);
   let html = '';
   for (let i = 0; i < shown; i++) html += row(i);
-  return html + moreButton(list, shown, total, per);
+  return (wrap ? wrap(html) : html) + moreButton(list, shown, total, per);
 }
 
 export interface RowPages {
@@ -32,6 +37,8 @@ export interface RowPages {
   /** Wires the rows just added, all inside `holder`. */
   wire: (holder: HTMLElement) => void;
   per?: number;
+  /** True when the rows sit in a list element just before the button (`firstRowsPage` with `wrap`). */
+  wrapped?: boolean;
 }
 
 /** Makes the list's button add its next page in place, each press one page, until none is left. */
@@ -50,7 +57,11 @@ export function wireRowPages(root: ParentNode, pages: RowPages): void {
     holder.innerHTML = html;
     pages.wire(holder);
     const added = Array.from(holder.childNodes);
-    for (const node of added) button.before(node);
+    const list = pages.wrapped ? button.previousElementSibling : null;
+    for (const node of added) {
+      if (list) list.append(node);
+      else button.before(node);
+    }
     if (to >= rows.total) {
       button.remove();
       return;

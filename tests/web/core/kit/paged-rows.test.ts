@@ -29,4 +29,9 @@ describe('a long list drawn a page at a time', () => {
   test("the list's name is escaped in the markup", () => {
     expect(firstRowsPage('"><b>x', 2, row, 1)).toContain('data-more="&quot;&gt;&lt;b&gt;x"');
   });
+
+  test('rows inside a list element: the button comes after the list', () => {
+    const html = firstRowsPage('history', 3, row, 2, (rows) => `<ul>${rows}</ul>`);
+    expect(html).toBe('<ul><p>0</p><p>1</p></ul><button type="button" class="mini morerows" data-more="history" data-shown="2">Show the last 1</button>');
+  });
 });
