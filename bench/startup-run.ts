@@ -176,7 +176,7 @@ try {
       console.log(
         `${String(size).padStart(7)} events (${fileMb.toFixed(1)} MB): drawn ${draw} ms = ${(draw / baseDraw).toFixed(2)}x the ${base}-event start; ` +
           `host peak ${(host / 1024).toFixed(0)} MB (+${hostAbove.toFixed(0)} MB = ${fileMb ? (hostAbove / fileMb).toFixed(2) : '-'}x the file); ` +
-          `web peak ${(web / 1024).toFixed(0)} MB (+${((web - baseWeb) / 1024).toFixed(0)} MB)`,
+          `web peak ${(web / 1024).toFixed(0)} MB (+${((web - baseWeb) / 1024).toFixed(0)} MB = ${fileMb ? ((web - baseWeb) / 1024 / fileMb).toFixed(2) : '-'}x the file)`,
       );
     }
   }

@@ -211,3 +211,35 @@ test('📍 Move on the animal page moves this one animal; its Details and Histor
   expect((await history(page))[0]).toBe('📍 Moved to Pasture 1');
   expect((page as Page & { errors: string[] }).errors).toEqual([]);
 });
+
+test("a long History is drawn 50 lines at a time; the further lines' fix menus open", async () => {
+  const day = (i: number) => new Date(Date.parse('2026-01-01T00:00:00Z') + i * 86_400_000).toISOString().slice(0, 10);
+  const weights = Array.from({ length: 120 }, (_, i) => extra(`ap-w${i}`, 'weight', { uid: 'g-max', date: day(i), kg: 50 + i / 10 }));
+  dist.plantRecords([...FARM, ...weights]);
+  const page = await open('#/animal/g-max');
+  await page.waitForSelector('#aMove');
+  await page.locator('.prof > .card > h3:text-is("History")').click();
+  const lines = page.locator('.timeline li');
+  const more = page.locator('button[data-more="history"]');
+  expect(await lines.count()).toBe(50);
+  const label = (await more.textContent())!;
+  expect(label).toMatch(/^Show 50 more \(\d+ left\)$/);
+  const total = 50 + Number(/\((\d+) left\)/.exec(label)![1]);
+  expect(total).toBeGreaterThanOrEqual(120);
+  await more.click();
+  await expect.poll(() => lines.count()).toBe(100);
+  expect(await more.textContent()).toBe(`Show the last ${total - 100}`);
+  await more.click();
+  await expect.poll(() => lines.count()).toBe(total);
+  expect(await more.count()).toBe(0);
+  // Newest first: the oldest weight is at the end, with its own fix menu wired.
+  // Every line once: no page drawn twice, none left out.
+  const ids = await page.locator('.timeline [data-fixmenu]').evaluateAll((els) => els.map((e) => (e as HTMLElement).dataset.fixmenu));
+  expect(ids.filter((id) => id?.startsWith('ap-w')).length).toBe(120);
+  expect(new Set(ids).size).toBe(ids.length);
+  const oldest = lines.filter({ hasText: 'Weighed' }).last();
+  expect(await oldest.locator('.tdate').textContent()).toBe('Jan 1');
+  await oldest.locator('[data-fixmenu]').dispatchEvent('click');
+  await page.waitForSelector('.fixsheet');
+  expect((page as Page & { errors: string[] }).errors).toEqual([]);
+});

@@ -97,3 +97,46 @@ test("an animal's Reminders card lists its own reminders and marks one done", as
   expect(onDisk().at(-1)).toMatchObject({ kind: 'task.done', data: { key: 'gt_cdt_kid_1|a', date: TODAY, due: '2026-06-12' } });
   await expect.poll(() => page.locator('.prof .task', { hasText: 'Kid CDT shot #1' }).count()).toBe(0);
 });
+
+// Sixty does born early in the year: more late reminders than one page of the list holds.
+const MANY_LATE = [...FARM, ...Array.from({ length: 60 }, (_, i) =>
+  doe(`u${i}`, `Doe ${i}`, `2026-0${1 + (i % 3)}-${String(1 + (i % 28)).padStart(2, '0')}`))];
+
+test('a long "Late" list shows its first 50 rows; the button adds the rest, whose buttons write', async () => {
+  const page = await open(MANY_LATE, '#/today');
+  await page.waitForSelector('.today .tsec');
+  const late = page.locator('.today .tsec', { has: page.locator('h3', { hasText: /^Late/ }) });
+  const count = Number((await late.locator('h3 small').textContent())!);
+  expect(count).toBeGreaterThan(50);
+  expect(await late.locator('.task').count()).toBe(50);
+  await press(page, '.today button[data-more="tasks-Late"]');
+  await expect.poll(() => late.locator('.task').count()).toBe(Math.min(count, 100));
+  if (count > 100) await press(page, '.today button[data-more="tasks-Late"]');
+  await expect.poll(() => late.locator('.task').count()).toBe(count);
+  expect(await page.locator('button[data-more="tasks-Late"]').count()).toBe(0);
+  const lastRow = late.locator('.task').last();
+  const keys = JSON.parse((await lastRow.getAttribute('data-keys'))!) as Array<[string, string | null]>;
+  const before = onDisk().length;
+  await lastRow.locator('button[data-task="done"]').click();
+  await expect.poll(() => onDisk().slice(before).map((e) => [e.kind, e.data.key])).toEqual(keys.map(([key]) => ['task.done', key]));
+});
+
+test('on the home screen "Show all" adds the further reminders a page at a time, wired', async () => {
+  dist.plantRecords(MANY_LATE);
+  const page = await dist.open('#/today', { width: 1100, height: 900 }, async (p) => {
+    p.on('pageerror', (e) => pageErrors.push(String(e)));
+    await p.clock.install({ time: new Date(`${TODAY}T12:00:00Z`) });
+  });
+  await page.waitForSelector('.natt');
+  const late = page.locator('.natt .tsec', { has: page.locator('h3', { hasText: /^Late/ }) });
+  const count = Number((await late.locator('h3 small').textContent())!);
+  expect(await late.locator('.task').count()).toBe(3);
+  await press(page, '#hShowAll');
+  await expect.poll(() => late.locator('.task').count()).toBe(Math.min(count, 53));
+  while (await page.locator('.natt button[data-more="natt-0"]').count()) await press(page, '.natt button[data-more="natt-0"]');
+  await expect.poll(() => late.locator('.task').count()).toBe(count);
+  const lastRow = late.locator('.task').last();
+  const before = onDisk().length;
+  await lastRow.locator('button[data-task="snooze"]').click();
+  await expect.poll(() => onDisk().slice(before).map((e) => e.kind)).toContain('task.snooze');
+});

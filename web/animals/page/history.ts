@@ -2,6 +2,7 @@
 import { isDate, localDateOf, shortDate } from '../../core/dates';
 import { fixButtons } from '../../core/fixes/fix-buttons';
 import { esc } from '../../core/kit/escape';
+import { firstRowsPage, wireRowPages } from '../../core/kit/paged-rows';
 import type { LogEvent } from '../../core/log/event';
 import { formatWeight } from '../../core/queries/weight-units';
 import { unitName } from '../../core/queries/units';
@@ -161,11 +162,30 @@ export function historyLines(state: AppState, unit: Unit): HistoryLine[] {
   return lines.sort((a, b) => (a.date < b.date ? 1 : a.date > b.date ? -1 : 0));
 }
 
-/** The History card's list as markup. */
+function lineMarkup(state: AppState, l: HistoryLine, today: string): string {
+  return `<li><span class="tdate">${esc(isDate(l.date) ? shortDate(l.date, today) : l.date)}</span> ` +
+    `<span class="ttext">${esc(l.text)}</span>${fixButtons(l.id, state)}</li>`;
+}
+
+const HISTORY_LIST = 'history';
+
+/** The History card's list as markup: a flock's years of eggs run to thousands of lines, drawn a page at a time. */
 export function animalHistory(state: AppState, unit: Unit, today: string): string {
   const lines = historyLines(state, unit);
   if (lines.length === 0) return '<p class="muted">Nothing yet.</p>';
-  return '<ul class="timeline">' + lines.map((l) =>
-    `<li><span class="tdate">${esc(isDate(l.date) ? shortDate(l.date, today) : l.date)}</span> ` +
-    `<span class="ttext">${esc(l.text)}</span>${fixButtons(l.id, state)}</li>`).join('') + '</ul>';
+  return firstRowsPage(HISTORY_LIST, lines.length, (i) => lineMarkup(state, lines[i]!, today), undefined,
+    (rows) => `<ul class="timeline">${rows}</ul>`);
+}
+
+/** Wires the History card's "show more": the further lines of this state, made and wired (`wire`) when asked for. */
+export function wireHistoryPages(root: ParentNode, state: AppState, unit: Unit, today: string, wire: (holder: HTMLElement) => void): void {
+  wireRowPages(root, {
+    list: HISTORY_LIST,
+    wrapped: true,
+    rows: () => {
+      const lines = historyLines(state, unit);
+      return { total: lines.length, row: (i) => lineMarkup(state, lines[i]!, today) };
+    },
+    wire,
+  });
 }

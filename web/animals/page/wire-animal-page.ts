@@ -1,6 +1,7 @@
 // The animal page's wiring: folding, the cards of other subsystems, the buttons and the fix menus.
 import { openBreedingFix } from '../../core/fixes/correction-forms';
 import { wireFixMenus } from '../../core/fixes/fix-menus';
+import { wireHistoryPages } from './history';
 import { $ } from '../../core/kit/dom';
 import { ask } from '../../core/kit/modal';
 import { toast } from '../../core/kit/toast';
@@ -50,4 +51,5 @@ export function wireAnimalPage(
   $('#aHealth2', root)?.addEventListener('click', () => animalAction('aHealth')?.open(unit, redraw));
   wireCallout(root, state, unit, ctx, services);
   wireFixMenus(root, redraw);
+  wireHistoryPages(root, state, unit, ctx.today, (holder) => wireFixMenus(holder, redraw));
 }

@@ -125,7 +125,7 @@ export function homeScreen(parts: HomeParts, redraw: () => void): void {
   parts.wire(root);
   const wire = (el: HTMLElement): void => wireHomeCards(el, today, redraw);
   wire(root);
-  wireNeedsAttention(root, redraw);
+  wireNeedsAttention(root, redraw, parts.tasks, parts.wire);
   for (const card of cardsAt('home')) if (TOP_NOTICES.has(card.key)) card.wire?.(root, () => redraw());
   wireProblemButton(root);
   $('#hPicture', root)?.addEventListener('click', () => service('sendPictureDialog')?.({}, redraw));

@@ -13,7 +13,7 @@ import { problemList, wireProblemList } from '../../places';
 import { currentPerson } from '../../core/kit/notes';
 import { reportCardLine } from '../report/report-card-line';
 import { myChoresSection } from './my-chores';
-import { farmHasContent, reminderSections, section, todayMarkup } from './today-page';
+import { farmHasContent, reminderSections, section, todayMarkup, wireSectionPages } from './today-page';
 import { dueDatesBoard, incubatingBoard } from './boards';
 import { taskRow } from './task-row';
 import type { AppState } from '../../core/state/app-state';
@@ -38,12 +38,18 @@ export function showsHome(state: AppState): boolean {
 
 function drawHome(state: AppState, today: string): void {
   const sections = reminderSections(state, today);
-  const rows = (st: TaskState) => (sections.get(st) ?? []).map((group) => taskRow(state, group, today, { alerts: true }));
+  const reminders = (label: string, st: TaskState) => {
+    const groups = sections.get(st) ?? [];
+    return { label, total: groups.length, row: (i: number) => taskRow(state, groups[i]!, today, { alerts: true }) };
+  };
   homeScreen({
-    tasks: [{ label: 'Late', rows: rows('late') }, { label: 'Today', rows: rows('due') }],
+    tasks: [reminders('Late', 'late'), reminders('Today', 'due')],
     boards: dueDatesBoard(state, today) + incubatingBoard(state, today) + holdsBoard(state, today) +
       section(state, 'This week', sections.get('soon') ?? [], today, true),
-    wire: (root) => wireTaskRows(root, taskRowContext),
+    wire: (root) => {
+      wireTaskRows(root, taskRowContext);
+      wireSectionPages(root, state, today, true, (holder) => wireTaskRows(holder, taskRowContext));
+    },
   }, drawToday);
 }
 
@@ -74,5 +80,6 @@ export function drawToday(): void {
   wireLayoutChips(root, drawToday);
   root.querySelector('#tPicture')?.addEventListener('click', () => service('sendPictureDialog')?.({}, drawToday));
   wireTaskRows(root, taskRowContext);
+  wireSectionPages(root, state, today, true, (holder) => wireTaskRows(holder, taskRowContext));
   chores.wire?.(root);
 }

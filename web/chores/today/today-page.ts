@@ -1,5 +1,6 @@
 // The Today page as a list: the device's chores, the late, due and coming reminders, and the boards.
 import { esc } from '../../core/kit/escape';
+import { firstRowsPage, wireRowPages } from '../../core/kit/paged-rows';
 import type { AppState } from '../../core/state/app-state';
 import { notRemoved } from '../../core/queries/units';
 import { farmTasks, groupTasks, taskState, type CareTask, type TaskState } from '../../health';
@@ -49,10 +50,30 @@ export function reminderSections(state: AppState, today: string): Map<TaskState,
   return out;
 }
 
+/** A reminder section: its label and count over its first page of rows (a long "Late" list runs to hundreds). */
 export function section(state: AppState, label: string, rows: readonly CareTask[][], today: string, alerts: boolean): string {
   if (rows.length === 0) return '';
   return `<div class="tsec"><h3>${esc(label)} <small>${rows.length}</small></h3>` +
-    rows.map((group) => taskRow(state, group, today, { alerts })).join('') + '</div>';
+    firstRowsPage(`tasks-${label}`, rows.length, (i) => taskRow(state, rows[i]!, today, { alerts })) + '</div>';
+}
+
+/**
+ * Wires the "show more" buttons of the reminder sections drawn from this state on this date; the
+ * rows of a further page are made and wired (with `wireRows`) when asked for.
+ */
+export function wireSectionPages(root: ParentNode, state: AppState, today: string, alerts: boolean, wireRows: (holder: HTMLElement) => void): void {
+  let sections: Map<TaskState, CareTask[][]> | null = null;
+  for (const [label, st] of SECTIONS) {
+    wireRowPages(root, {
+      list: `tasks-${label}`,
+      rows: () => {
+        sections ??= reminderSections(state, today);
+        const rows = sections.get(st) ?? [];
+        return { total: rows.length, row: (i) => taskRow(state, rows[i]!, today, { alerts }) };
+      },
+      wire: wireRows,
+    });
+  }
 }
 
 function welcome(state: AppState): string {

@@ -87,20 +87,24 @@ describe('the wrong date line', () => {
 describe('needs attention', () => {
   const ctx = { state: farm(), today: TODAY, parent: true, kids: false, device: 'pc', now: Date.parse('2026-03-04T15:00:00Z') };
   test('nothing at all reads "Nothing needs you right now 👍"', () => {
-    expect(needsAttention(ctx, [{ label: 'Late', rows: [] }])).toContain('Nothing needs you right now 👍');
+    expect(needsAttention(ctx, [{ label: 'Late', total: 0, row: () => 'ROW' }])).toContain('Nothing needs you right now 👍');
   });
   test('a registered line sits at its order among the built ones; reminders come after, 3 shown', () => {
     registerCard('home', { key: 'testLine', order: 115, html: () => '<p>TEST LINE</p>' });
     registerCard('home', { key: 'earlyLine', order: 20, html: () => '<p>PHOTOS LINE</p>' });
     const wrong = { ...ctx, state: farm(ev('note.add', {}, 'pc', '2026-03-06T00:00:00.000Z')) };
     const rows = ['a', 'b', 'c', 'd'].map((r) => `<div class="task">${r}</div>`);
-    const html = needsAttention(wrong, [{ label: 'Late', rows }]);
+    const made: number[] = [];
+    const html = needsAttention(wrong, [{ label: 'Late', total: rows.length, row: (i) => (made.push(i), rows[i]!) }]);
     const at = (text: string) => html.indexOf(text);
     expect(at('PHOTOS LINE')).toBeGreaterThan(-1);
     expect(at('PHOTOS LINE')).toBeLessThan(at('wrong for a while'));
     expect(at('wrong for a while')).toBeLessThan(at('TEST LINE'));
     expect(at('TEST LINE')).toBeLessThan(at('Late'));
-    expect(html).toContain('<div class="nmore" hidden><div class="task">d</div></div>');
+    // The fourth row is made only when "Show all" is pressed.
+    expect(made).toEqual([0, 1, 2]);
+    expect(html).not.toContain('<div class="task">d</div>');
+    expect(html).toContain('<div class="nmore" data-sec="0" hidden></div>');
     expect(html).toContain('Show all 4 reminders');
   });
 });

@@ -139,3 +139,18 @@ describe('the Today list', () => {
     expect(html).not.toContain('Welcome');
   });
 });
+
+describe('a long reminder section is drawn a page at a time', () => {
+  // Sixty does born early in the year: their young's reminders are long late, one row each.
+  const many = farm(...Array.from({ length: 60 }, (_, i) =>
+    add(`u${i}`, { species: 'goat', sex: 'F', name: `Doe ${i}`, birth: `2026-0${1 + (i % 3)}-${String(1 + (i % 28)).padStart(2, '0')}` })));
+  const html = todayMarkup(many, TODAY, EMPTY_SLOTS, true);
+  const late = html.slice(html.indexOf('<h3>Late'));
+  const lateSection = late.slice(0, late.indexOf('</div><div class="tsec">'));
+  test('the count names every row; only the first page is drawn, with the button for the rest', () => {
+    const count = Number(/<h3>Late <small>(\d+)<\/small><\/h3>/.exec(html)![1]);
+    expect(count).toBeGreaterThan(50);
+    expect(lateSection.split('class="task').length - 1).toBe(50);
+    expect(lateSection).toContain(`data-more="tasks-Late" data-shown="50">`);
+  });
+});

@@ -4,6 +4,7 @@
 import { approvalBanner, myDecisionsBanner, wireApprovalBanner } from '../../../core/fixes/change-requests';
 import { $, $$ } from '../../../core/kit/dom';
 import { esc } from '../../../core/kit/escape';
+import { firstRowsPage, wireRowPages } from '../../../core/kit/paged-rows';
 import { cardsAt, drawCard, type ShellCard } from '../../../core/shell/card-registry';
 import type { AppState } from '../../../core/state/app-state';
 import { keepApartWarning } from '../../../health';
@@ -22,10 +23,12 @@ export interface AttentionContext {
   now: number;
 }
 
-/** A reminder section as the card shows it: its label and its rows' markup. */
+/** A reminder section as the card shows it: its label, its number of rows and the markup of row i. */
 export interface ReminderSection {
   label: string;
-  rows: string[];
+  total: number;
+  /** Made only for the rows drawn: a long "Late" list is drawn a page at a time. */
+  row: (i: number) => string;
 }
 
 /** Notices of the home card place drawn at the top of the page, not in this card. */
@@ -67,10 +70,14 @@ function attentionLines(): Line[] {
 
 export function needsAttention(ctx: AttentionContext, sections: readonly ReminderSection[]): string {
   const lines = attentionLines().map((line) => line.html(ctx)).filter((html) => html !== '');
-  const total = sections.reduce((n, s) => n + s.rows.length, 0);
-  const reminders = sections.filter((s) => s.rows.length > 0).map((s) =>
-    `<div class="tsec"><h3>${esc(s.label)} <small>${s.rows.length}</small></h3>` +
-    s.rows.map((row, i) => (i < SHOWN_ROWS ? row : `<div class="nmore" hidden>${row}</div>`)).join('') + '</div>').join('');
+  const total = sections.reduce((n, s) => n + s.total, 0);
+  const reminders = sections.map((s, at) => {
+    if (s.total === 0) return '';
+    let rows = '';
+    for (let i = 0; i < Math.min(SHOWN_ROWS, s.total); i++) rows += s.row(i);
+    const rest = s.total > SHOWN_ROWS ? `<div class="nmore" data-sec="${at}" hidden></div>` : '';
+    return `<div class="tsec"><h3>${esc(s.label)} <small>${s.total}</small></h3>${rows}${rest}</div>`;
+  }).join('');
   const body = lines.length === 0 && total === 0
     ? '<p class="muted">Nothing needs you right now 👍</p>'
     : lines.map((html, i) => `<div class="nline" data-n="${i}">${html}</div>`).join('') + reminders +
@@ -79,13 +86,32 @@ export function needsAttention(ctx: AttentionContext, sections: readonly Reminde
   return `<div class="card natt"><h3>⚠ Needs attention</h3>${body}</div>`;
 }
 
-export function wireNeedsAttention(root: HTMLElement, redraw: () => void): void {
+/**
+ * Wires the card. "Show all" opens each section's further rows a page at a time: they are made
+ * only then, and wired with `wireRows`.
+ */
+export function wireNeedsAttention(
+  root: HTMLElement,
+  redraw: () => void,
+  sections: readonly ReminderSection[] = [],
+  wireRows: (holder: HTMLElement) => void = () => {},
+): void {
   const card = $<HTMLElement>('.natt', root);
   if (!card) return;
   for (const line of attentionLines()) line.wire?.(card, redraw);
   const all = $<HTMLButtonElement>('#hShowAll', card);
   all?.addEventListener('click', () => {
-    for (const el of $$<HTMLElement>('.nmore', card)) el.hidden = false;
+    for (const rest of $$<HTMLElement>('.nmore', card)) {
+      const s = sections[Number(rest.dataset.sec)];
+      if (s) {
+        const list = `natt-${rest.dataset.sec}`;
+        const row = (i: number) => s.row(SHOWN_ROWS + i);
+        rest.innerHTML = firstRowsPage(list, s.total - SHOWN_ROWS, row);
+        wireRows(rest);
+        wireRowPages(rest, { list, rows: () => ({ total: s.total - SHOWN_ROWS, row }), wire: wireRows });
+      }
+      rest.hidden = false;
+    }
     card.classList.add('open');
     all.remove();
   });
