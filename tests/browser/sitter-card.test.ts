@@ -53,7 +53,9 @@ beforeAll(async () => {
   context = await browser.newContext({ viewport: { width: 1100, height: 900 } });
   await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: server.url });
   page = await context.newPage();
-  page.on('dialog', (d) => void d.dismiss());
+  page.on('dialog', (d) => {
+    d.dismiss().catch(() => undefined);
+  });
   await page.addInitScript(HOST_BRIDGE_SHIM);
 });
 

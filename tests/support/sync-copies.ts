@@ -64,7 +64,7 @@ export async function startSyncCopies(options: { styles?: boolean } = {}): Promi
       const server = await serveFolder(built.dir, policy, host.url);
       const context = await browser.newContext({ viewport: copy.viewport ?? { width: 1100, height: 900 }, ...(copy.userAgent ? { userAgent: copy.userAgent } : {}) });
       const page = await context.newPage();
-      if (copy.dismissDialogs) page.on('dialog', (d) => void d.dismiss());
+      if (copy.dismissDialogs) page.on('dialog', (d) => d.dismiss().catch(() => undefined));
       if (copy.initScript) await page.addInitScript(copy.initScript);
       await page.addInitScript(HOST_BRIDGE_SHIM);
       await page.goto(`${server.url}/index.html${copy.route ?? ''}`);

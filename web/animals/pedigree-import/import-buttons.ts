@@ -4,6 +4,7 @@ import { errorText } from '../../core/error-text';
 import { $ } from '../../core/kit/dom';
 import { exportWindow } from '../../core/kit/export-window';
 import { tell } from '../../core/kit/modal';
+import { settle } from '../../core/kit/save';
 import { pdfFileFirstPageText, sheetsOrNotice, type Sheet } from '../../documents';
 import { pedigreeTemplate } from '../pedigree-sheet';
 import { pedigreeImportDialog } from './import-dialog';
@@ -67,13 +68,13 @@ function onPick(input: HTMLInputElement | null, read: (file: File) => Promise<vo
   input?.addEventListener('change', () => {
     const file = input.files?.[0];
     input.value = '';
-    if (file) void read(file);
+    if (file) settle(read(file));
   });
 }
 
 /** Wires the controls under the root; the spreadsheet button only when a sheet reader is given. */
 export function wirePedigreeImport(root: ParentNode = document, readSheets?: SheetReader): void {
-  $('.pedTpl', root)?.addEventListener('click', () => void getTemplate());
+  $('.pedTpl', root)?.addEventListener('click', () => settle(getTemplate()));
   if (readSheets) onPick($<HTMLInputElement>('.pedSheet', root), (file) => importSheet(file, readSheets));
   onPick($<HTMLInputElement>('.pedFile', root), importPdf);
 }

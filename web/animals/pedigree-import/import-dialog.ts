@@ -2,7 +2,7 @@
 // it was matched to, may choose otherwise, and "Import" adds it all in one append.
 import { $, $$ } from '../../core/kit/dom';
 import { closeModal, modal, tell } from '../../core/kit/modal';
-import { saveRecords } from '../../core/kit/save';
+import { saveRecords, settle } from '../../core/kit/save';
 import { navigate } from '../../core/shell/location';
 import { appState, newId } from '../../core/store/records';
 import { breedsFor } from '../species';
@@ -20,7 +20,7 @@ function choose(row: MatchRow, value: string): void {
 /** Tells the kept parents once the animal's page has been drawn (drawing a page closes dialogs). */
 function tellAfterPage(uid: string | null, kept: readonly string[]): void {
   const notice = (): void => {
-    if (kept.length > 0) void tell('Some parents were already set', kept.join('\n'));
+    if (kept.length > 0) settle(tell('Some parents were already set', kept.join('\n')));
   };
   if (uid === null || location.hash === `#/animal/${uid}`) {
     notice();
@@ -41,7 +41,7 @@ export function pedigreeImportDialog(doc: PedigreeImport, problems: readonly str
     const changes = pedigreeChanges(appState, doc, rows, species, typed, newId);
     if (changes.events.length === 0) {
       // Told once the dialog has closed and the page is drawn again (drawing closes dialogs).
-      setTimeout(() => void tell('Nothing to add', 'Every animal and every parent link on this pedigree is already in Barnlow.'), 0);
+      setTimeout(() => settle(tell('Nothing to add', 'Every animal and every parent link on this pedigree is already in Barnlow.')), 0);
       return true;
     }
     await saveRecords(changes.events, { toast: importedToast(changes) });
