@@ -4,8 +4,8 @@ import { desktopDescribe, useDesktopProgram } from './support/desktop-program';
 import { lineMaker, recordsIn } from './support/record-file';
 import { BELLA_PAPERS, papersItems, papersPdf } from '../web/animals/support/papers-fixture';
 
-// Pedigree papers from a PDF in the real program: the PDF library and its worker load from the
-// program's own pages under WebKitGTK, read the papers, and the import adds them in one batch.
+// Imports in the real program: pedigree papers from a PDF (the PDF library and its worker load from the
+// program's own pages under WebKitGTK) added in one batch, and a spreadsheet import's toast that stays.
 
 const line = lineMaker('dp', '2026-05-01T08:00:00.000Z');
 const rabbit = (uid: string, data: Record<string, unknown>): string =>
@@ -51,7 +51,31 @@ const IMPORT = `
   return location.hash;
 `;
 
-desktopDescribe('pedigree papers from a PDF in the desktop program', true, () => {
+/** Imports a CSV through the spreadsheet card, then says which toast shows 1.5 s after "Add". */
+const SHEET_TOAST = `
+  const [csv] = args;
+  history.replaceState(null, '', '#/settings/backup');
+  window.dispatchEvent(new HashChangeEvent('hashchange'));
+  const until = async (find) => {
+    for (let i = 0; i < 400; i++) {
+      const found = find();
+      if (found) return found;
+      await new Promise((r) => setTimeout(r, 50));
+    }
+    return null;
+  };
+  const input = await until(() => document.getElementById('impFile'));
+  const picked = new DataTransfer();
+  picked.items.add(new File([csv], 'farm.csv', { type: 'text/csv' }));
+  input.files = picked.files;
+  input.dispatchEvent(new Event('change'));
+  const save = await until(() => document.querySelector('.modal #mSave'));
+  save.click();
+  await new Promise((r) => setTimeout(r, 1500));
+  return document.querySelector('.toast')?.textContent ?? null;
+`;
+
+desktopDescribe('imports in the desktop program', true, () => {
   const program = useDesktopProgram();
 
   test('the PDF is read, checked and added in one batch', async () => {
@@ -70,6 +94,17 @@ desktopDescribe('pedigree papers from a PDF in the desktop program', true, () =>
       const added = recordsIn(program.dataFolder).slice(FARM.length).filter((event) => event.kind.startsWith('unit.'));
       expect(added.map((event) => event.kind)).toEqual(['unit.add', 'unit.add', 'unit.add', 'unit.add', 'unit.edit', 'unit.edit', 'unit.edit']);
       expect(new Set(added.map((event) => event.at)).size).toBe(1);
+    } finally {
+      await session.close();
+    }
+  }, 300_000);
+
+  test('the toast of a spreadsheet import stays while Settings is drawn again', async () => {
+    program.plantRecords(FARM);
+    const session = await program.start();
+    try {
+      await new Promise((r) => setTimeout(r, 1500));
+      expect(await session.run(SHEET_TOAST, 'Name,Species\nClover,Rabbits\n')).toBe('Added 1 row.');
     } finally {
       await session.close();
     }
