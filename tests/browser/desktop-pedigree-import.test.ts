@@ -17,10 +17,9 @@ const FARM = [
   rabbit('sam', { name: 'Sammy', tag: 'S1', sex: 'M' }),
 ];
 
-/** Opens the card, hands its PDF input the file as a person's pick would, and waits for the check. */
-const PICK_PDF = `
-  const [base64] = args;
-  history.replaceState(null, '', '#/settings/animals');
+/** In-page lines: opens the route, and defines until(find), which waits up to 20 s for what find finds. */
+const OPEN_ROUTE = (route: string): string => `
+  history.replaceState(null, '', '${route}');
   window.dispatchEvent(new HashChangeEvent('hashchange'));
   const until = async (find) => {
     for (let i = 0; i < 400; i++) {
@@ -30,6 +29,12 @@ const PICK_PDF = `
     }
     return null;
   };
+`;
+
+/** Opens the card, hands its PDF input the file as a person's pick would, and waits for the check. */
+const PICK_PDF = `
+  const [base64] = args;
+  ${OPEN_ROUTE('#/settings/animals')}
   const input = await until(() => document.querySelector('#pedImportCard .pedFile'));
   if (!input) return { error: 'no card' };
   const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
@@ -54,16 +59,7 @@ const IMPORT = `
 /** Imports a CSV through the spreadsheet card, then says which toast shows 1.5 s after "Add". */
 const SHEET_TOAST = `
   const [csv] = args;
-  history.replaceState(null, '', '#/settings/backup');
-  window.dispatchEvent(new HashChangeEvent('hashchange'));
-  const until = async (find) => {
-    for (let i = 0; i < 400; i++) {
-      const found = find();
-      if (found) return found;
-      await new Promise((r) => setTimeout(r, 50));
-    }
-    return null;
-  };
+  ${OPEN_ROUTE('#/settings/backup')}
   const input = await until(() => document.getElementById('impFile'));
   const picked = new DataTransfer();
   picked.items.add(new File([csv], 'farm.csv', { type: 'text/csv' }));
