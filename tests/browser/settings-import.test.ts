@@ -5,6 +5,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { agreeToTerms, useSettingsRun } from './support/settings-run';
 import { saveThroughExportWindow } from './support/export-window';
+import { toastsSeen, watchToasts } from './support/toasts';
 import { IMPORT_COLUMNS } from '../../web/sync/import/import-columns';
 import { convertByLibreOffice } from '../support/libreoffice';
 import { fillWorkbookByLibreOffice } from '../support/libreoffice-fill';
@@ -66,20 +67,9 @@ test('the template written out, a filled workbook checked, and only its good row
     ['', '4', '⚠', 'Bo', 'Sire "Nobody" isn\'t in the file or in Barnlow - Left blank (Add it on the pedigree later).'],
   ]);
   expect(await page.textContent('#mSave')).toBe('Add 2');
-  await page.evaluate(() => {
-    const seen: string[] = [];
-    (window as unknown as { toasts: string[] }).toasts = seen;
-    new MutationObserver((changes) => {
-      for (const change of changes) {
-        for (const node of change.addedNodes) {
-          if (node instanceof HTMLElement && node.classList.contains('toast')) seen.push(node.textContent ?? '');
-        }
-      }
-    }).observe(document.body, { childList: true, subtree: true });
-  });
+  await watchToasts(page);
   await page.click('#mSave');
-  await page.waitForFunction(() => (window as unknown as { toasts: string[] }).toasts.length > 0);
-  expect(await page.evaluate(() => (window as unknown as { toasts: string[] }).toasts)).toEqual(['Added 2 rows.']);
+  expect(await toastsSeen(page)).toEqual(['Added 2 rows.']);
   // The toast stays while the page is drawn again under it.
   await page.waitForTimeout(1500);
   expect(await page.textContent('.toast')).toBe('Added 2 rows.');

@@ -7,6 +7,7 @@ import { useDist } from './support/dist';
 import { useBrowserFarm } from '../support/browser-farm';
 import { lineMaker } from './support/record-file';
 import { saveThroughExportWindow } from './support/export-window';
+import { toastsSeen, watchToasts } from './support/toasts';
 import { convertByLibreOffice } from '../support/libreoffice';
 import { readFolderWithPython } from '../web/documents/python-csv';
 import { BELLA_PAPERS, papersItems, papersPdf } from '../web/animals/support/papers-fixture';
@@ -41,22 +42,6 @@ async function openCard(width = 1100): Promise<Page> {
 const work = (): string => mkdtempSync(join(tmpdir(), 'barnlow-pedigree-'));
 /** The records written since, without the monthly snapshot the pages write on their own. */
 const added = (before: readonly LogEvent[]): LogEvent[] => farm.onDisk().slice(before.length).filter((event) => event.kind !== 'snapshot');
-
-/** Collects every toast the page shows, and how long the first stays. */
-async function watchToasts(page: Page): Promise<void> {
-  await page.evaluate(() => {
-    const seen: string[] = [];
-    (window as unknown as { toasts: string[] }).toasts = seen;
-    new MutationObserver((changes) => {
-      for (const change of changes) {
-        for (const node of change.addedNodes) {
-          if (node instanceof HTMLElement && node.classList.contains('toast')) seen.push(node.textContent ?? '');
-        }
-      }
-    }).observe(document.body, { childList: true });
-  });
-}
-const toasts = (page: Page): Promise<string[]> => page.evaluate(() => (window as unknown as { toasts: string[] }).toasts);
 
 test('papers from a PDF: matched to the farm, checked, added in one batch, and not doubled when read again', async () => {
   const page = await openCard();
@@ -110,7 +95,7 @@ test('papers from a PDF: matched to the farm, checked, added in one batch, and n
   await page.waitForSelector('.modal h2:text("Some parents were already set")');
   expect(await page.textContent('.modal .mbody')).toBe("Hill Top's Bella: Barnlow already has Mabel as the dam - kept.");
   expect(page.url()).toMatch(/#\/animal\/bella$/);
-  expect(await toasts(page)).toEqual(['Pedigree imported: 5 added, 4 parent links filled in.']);
+  expect(await toastsSeen(page)).toEqual(['Pedigree imported: 5 added, 4 parent links filled in.']);
   // The toast stays while the animal's page is drawn under the notice.
   await page.waitForTimeout(1000);
   expect(await page.textContent('.toast')).toBe('Pedigree imported: 5 added, 4 parent links filled in.');
