@@ -26,5 +26,8 @@ export function composeManual(indexHtml, kidsTemplate) {
 
 /** Both pages as the build writes them, from the manual's source folder. */
 export function readManual(folder) {
-  return composeManual(readFileSync(join(folder, 'index.html'), 'utf8'), readFileSync(join(folder, 'kids.html'), 'utf8'));
+  return composeManual(
+    readFileSync(join(folder, 'index.html'), 'utf8'),
+    readFileSync(join(folder, 'kids.html'), 'utf8'),
+  );
 }

@@ -12,7 +12,8 @@ const dir = mkdtempSync(join(tmpdir(), 'barnlow-pictures-'));
 try {
   await build({
     stdin: {
-      contents: "export { takePictures } from './tests/support/manual-pictures';\nexport { MANUAL_SHOTS } from './tests/support/manual-picture-list';\n",
+      contents:
+        "export { takePictures } from './tests/support/manual-pictures';\nexport { MANUAL_SHOTS } from './tests/support/manual-picture-list';\n",
       resolveDir: repoRoot,
       loader: 'ts',
     },
@@ -24,7 +25,8 @@ try {
   });
   const { takePictures, MANUAL_SHOTS } = await import(pathToFileURL(join(dir, 'pictures.mjs')).href);
   const only = process.argv.slice(2);
-  const shots = only.length ? MANUAL_SHOTS.filter((s) => only.includes(s.name)) : MANUAL_SHOTS;
+  // The first picture puts the demo farm's problem pop-up aside, so it is always taken.
+  const shots = only.length ? MANUAL_SHOTS.filter((s, i) => i === 0 || only.includes(s.name)) : MANUAL_SHOTS;
   const files = await takePictures({
     program: join(repoRoot, 'build', 'src', 'shell', 'barnlow'),
     out: join(repoRoot, 'web', 'manual', 'img'),
@@ -36,8 +38,11 @@ try {
   // The manual's picture tags carry each picture's size, so a page opened at a section keeps its place while they load.
   const manual = join(repoRoot, 'web', 'manual', 'index.html');
   let html = readFileSync(manual, 'utf8');
-  for (const f of files) {
-    html = html.replace(new RegExp(`<img src="img/${f.name.replace(/[.]/g, '\\.')}"( width="\\d+" height="\\d+")?`, 'g'), `<img src="img/${f.name}" width="${f.width}" height="${f.height}"`);
+  for (const f of files.filter((p) => p.name.endsWith('.jpg'))) {
+    html = html.replace(
+      new RegExp(`<img src="img/${f.name.replace(/[.]/g, '\\.')}"( width="\\d+" height="\\d+")?`, 'g'),
+      `<img src="img/${f.name}" width="${f.width}" height="${f.height}"`,
+    );
   }
   writeFileSync(manual, html);
   console.log(`${files.length} pictures in web/manual/img/`);

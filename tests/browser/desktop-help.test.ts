@@ -30,6 +30,11 @@ const FRAME_READY = `
 /** Inside the manual's frame: where the section stands, and whether the search script hides chapters. */
 const IN_MANUAL = `
   const [id] = args;
+  const inView = () => [...document.querySelectorAll('figure img')].filter((i) => { const r = i.getBoundingClientRect(); return r.bottom > 0 && r.top < innerHeight; });
+  for (let i = 0; i < 60 && !inView().every((img) => img.complete && img.naturalWidth > 0); i++) await new Promise((r) => setTimeout(r, 100));
+  const pictures = inView().map((img) => img.naturalWidth > 0);
+  await Promise.all(inView().map((img) => img.decode().catch(() => null)));
+  await new Promise((r) => requestAnimationFrame(() => setTimeout(r, 300)));
   const top = Math.round(document.getElementById(id).getBoundingClientRect().top);
   const marked = document.querySelector('#toc nav a.on')?.getAttribute('href') ?? null;
   const q = document.getElementById('q');
@@ -38,7 +43,7 @@ const IN_MANUAL = `
   const hidden = document.querySelectorAll('main > section.hide').length;
   q.value = '';
   q.dispatchEvent(new Event('input'));
-  return { top, marked, hidden, shownAfter: document.querySelectorAll('main > section.hide').length };
+  return { top, marked, hidden, shownAfter: document.querySelectorAll('main > section.hide').length, pictures };
 `;
 
 desktopDescribe('help in the real program', true, () => {
@@ -46,16 +51,17 @@ desktopDescribe('help in the real program', true, () => {
 
   test('Help from Animals, Today and Settings opens the manual at their parts; the brand link goes home', async () => {
     const now = new Date();
-    program.plantRecords(demoFarmLines(now.toISOString().slice(0, 10), now, appVersion()));
+    // Without the farm's open problem, whose pop-up would stand over the pages.
+    program.plantRecords(demoFarmLines(now.toISOString().slice(0, 10), now, appVersion()).filter((l) => !l.includes('"problem.report"')));
     writeFileSync(join(program.dataFolder, 'device-id.txt'), DEMO_DEVICE);
     const session = await program.start();
     try {
       await session.resize(1280, 900);
       expect((await session.run<{ farm: string }>(WAIT_FOR_PAGE)).farm).toBe('Willow Creek Farm');
       const cases = [
-        { page: 'animals', section: 'animals', marked: '#animals' },
-        { page: 'today', section: 'home', marked: '#home' },
-        { page: 'settings', section: 'settings', marked: '#settings' },
+        { page: 'animals', section: 'animals', marked: '#animals', pictures: [true] },
+        { page: 'today', section: 'home', marked: '#home', pictures: [true] },
+        { page: 'settings', section: 'settings', marked: '#settings', pictures: [] },
       ];
       for (const c of cases) {
         const link = await session.run<string>(
@@ -69,10 +75,11 @@ desktopDescribe('help in the real program', true, () => {
         );
         expect(link).toBe(`#/help/${c.section}`);
         expect(await session.run(FRAME_READY, 'iframe.helpframe')).toBe(`/manual/index.html#${c.section}`);
-        await program.screenshot(session, join(pictureFolder(program.dataHome), `help-from-${c.page}.png`));
         await session.frame(0);
-        const inside = await session.run<{ top: number; marked: string; hidden: number; shownAfter: number }>(IN_MANUAL, c.section);
+        const inside = await session.run<{ top: number; marked: string; hidden: number; shownAfter: number; pictures: boolean[] }>(IN_MANUAL, c.section);
         await session.frame(null);
+        await program.screenshot(session, join(pictureFolder(program.dataHome), `help-from-${c.page}.png`));
+        expect(inside.pictures).toEqual(c.pictures);
         expect(inside.top).toBeGreaterThanOrEqual(0);
         expect(inside.top).toBeLessThan(140);
         expect(inside.marked).toBe(c.marked);
@@ -80,7 +87,8 @@ desktopDescribe('help in the real program', true, () => {
         expect(inside.shownAfter).toBe(0);
       }
       await session.frame(0);
-      await session.run(`document.querySelector('#toc a.brand').click(); return true;`);
+      // The click takes this frame away, so it is made just after the script has answered.
+      await session.run(`setTimeout(() => document.querySelector('#toc a.brand').click(), 50); return true;`);
       await session.frame(null);
       const home = await session.run<{ hash: string; frame: boolean }>(
         `for (let i = 0; i < 100 && document.querySelector('iframe.helpframe'); i++) await new Promise((r) => setTimeout(r, 50));
