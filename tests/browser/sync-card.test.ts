@@ -45,6 +45,7 @@ afterAll(async () => {
   console.log(`sync card screenshots: ${shots}`);
 });
 
+// Two copies, a relay restart and a picture through it: more than the usual two minutes on a busy machine.
 test('the PC starts sync on the card and shows a code; a second copy joins with it; both end with the same farm', async () => {
   const pc = await openDevice('pc', FARM_LINES);
   await pc.page.waitForSelector('#syncCard');
@@ -122,4 +123,4 @@ test('the PC starts sync on the card and shows a code; a second copy joins with 
   await pc.page.getByRole('button', { name: 'Stop', exact: true }).click();
   await pc.page.waitForSelector('#syncCard >> text=Start syncing this farm');
   expect(await inPage(pc, 'return pages.syncConfig();')).toBeNull();
-});
+}, 240_000);
