@@ -97,6 +97,20 @@ const PARENT = { device: { kind: 'pc', parent: true, name: 'Kitchen PC' }, prefs
 const toasts = (page: Page): Promise<string[]> => page.evaluate(() => (window as unknown as { __toasts: string[] }).__toasts);
 const written = (before: number): LogEvent[] => farm.onDisk().slice(before).filter((e) => e.kind !== 'device.set');
 
+/** Sends the dialog without a picture: the camera opens, a picture file is chosen and the dialog sends by itself. */
+async function sendWithPictureFile(page: Page, name: string): Promise<void> {
+  await page.click('#mSave');
+  await page.waitForSelector('.bc-view.msg');
+  const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.click('[data-act="file"]')]);
+  const picture = await page.evaluate(() => {
+    const canvas = document.createElement('canvas');
+    canvas.width = 640;
+    canvas.height = 480;
+    return canvas.toDataURL('image/jpeg').split(',')[1]!;
+  });
+  await chooser.setFiles({ name, mimeType: 'image/jpeg', buffer: Buffer.from(picture, 'base64') });
+}
+
 test("a child's phone sends a head shot with a chosen picture file: one waiting submission and the toast", async () => {
   const page = await open('#/today', { ...CHILD, width: 390, noCamera: true });
   await page.click('#yPicture');
@@ -108,17 +122,7 @@ test("a child's phone sends a head shot with a chosen picture file: one waiting 
   await page.click('#spNote');
   await page.keyboard.type('In the sun');
   const before = farm.onDisk().length;
-  // Sending without a picture opens the camera; a chosen file comes back and the dialog sends by itself.
-  await page.click('#mSave');
-  await page.waitForSelector('.bc-view.msg');
-  const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.click('[data-act="file"]')]);
-  const picture = await page.evaluate(() => {
-    const canvas = document.createElement('canvas');
-    canvas.width = 640;
-    canvas.height = 480;
-    return canvas.toDataURL('image/jpeg').split(',')[1]!;
-  });
-  await chooser.setFiles({ name: 'bess.jpg', mimeType: 'image/jpeg', buffer: Buffer.from(picture, 'base64') });
+  await sendWithPictureFile(page, 'bess.jpg');
   await expect.poll(() => written(before).map((e) => e.kind)).toEqual(['photo.submit']);
   const [sent] = written(before);
   expect(sent!.data).toMatchObject({ kind: 'official', uid: 'bess', by: 'ann', tag: '', note: 'In the sun' });
@@ -144,16 +148,7 @@ test("a child's phone sends a fun picture of two animals: it is up at once with 
   await page.click('#spMore');
   await page.selectOption('#spUnit', 'nan');
   const before = farm.onDisk().length;
-  await page.click('#mSave');
-  await page.waitForSelector('.bc-view.msg');
-  const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.click('[data-act="file"]')]);
-  const picture = await page.evaluate(() => {
-    const canvas = document.createElement('canvas');
-    canvas.width = 640;
-    canvas.height = 480;
-    return canvas.toDataURL('image/jpeg').split(',')[1]!;
-  });
-  await chooser.setFiles({ name: 'goats.jpg', mimeType: 'image/jpeg', buffer: Buffer.from(picture, 'base64') });
+  await sendWithPictureFile(page, 'goats.jpg');
   // The cheer pop-up, not a plain toast.
   await page.waitForSelector('.cheerpop');
   expect(await page.textContent('.cheerpop')).toBe('📸 Their new picture is up!');

@@ -7,8 +7,7 @@ import { mkdtempSync, readdirSync, readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { lineMaker, recordsIn } from './support/record-file';
-import { inCopy, startSyncCopies, type SyncCopies, type SyncCopy } from '../support/sync-copies';
-import { rebuildState } from '../../web/core/log/rebuild-state';
+import { farmOf, inCopy, startSyncCopies, type SyncCopies, type SyncCopy } from '../support/sync-copies';
 import type { LogEvent } from '../../web/core/log/event';
 
 const FARM_NAME = 'Willowbrook Hollow';
@@ -46,17 +45,7 @@ afterAll(async () => {
   console.log(`sync card screenshots: ${shots}`);
 });
 
-/** The farm a record file replays to, as comparable data. */
-function farmOf(events: readonly LogEvent[]): unknown {
-  const state = rebuildState(events) as unknown as Record<string, unknown>;
-  const out: Record<string, unknown> = {};
-  for (const [key, value] of Object.entries(state)) {
-    if (key === 'log') continue;
-    out[key] = value instanceof Map ? [...value.entries()].sort() : value instanceof Set ? [...value].sort() : value;
-  }
-  return JSON.parse(JSON.stringify(out)) as unknown;
-}
-
+// Two copies, a relay restart and a picture through it: more than the usual two minutes on a busy machine.
 test('the PC starts sync on the card and shows a code; a second copy joins with it; both end with the same farm', async () => {
   const pc = await openDevice('pc', FARM_LINES);
   await pc.page.waitForSelector('#syncCard');
@@ -134,4 +123,4 @@ test('the PC starts sync on the card and shows a code; a second copy joins with 
   await pc.page.getByRole('button', { name: 'Stop', exact: true }).click();
   await pc.page.waitForSelector('#syncCard >> text=Start syncing this farm');
   expect(await inPage(pc, 'return pages.syncConfig();')).toBeNull();
-});
+}, 240_000);

@@ -5,7 +5,7 @@ import { afterAll, beforeAll, expect, test } from 'vitest';
 import { existsSync, readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { lineMaker, recordsIn } from './support/record-file';
-import { inCopy, startSyncCopies, type SyncCopies, type SyncCopy } from '../support/sync-copies';
+import { farmOf, inCopy, startSyncCopies, type SyncCopies, type SyncCopy } from '../support/sync-copies';
 import { rebuildState } from '../../web/core/log/rebuild-state';
 import type { LogEvent } from '../../web/core/log/event';
 
@@ -43,16 +43,6 @@ function diagnosticLog(copy: SyncCopy): string {
   const folder = join(copy.host.dataFolder, 'logs');
   if (!existsSync(folder)) return '';
   return readdirSync(folder).map((f) => readFileSync(join(folder, f), 'utf8')).join('');
-}
-
-function farmOf(events: readonly LogEvent[]): unknown {
-  const state = rebuildState(events) as unknown as Record<string, unknown>;
-  const out: Record<string, unknown> = {};
-  for (const [key, value] of Object.entries(state)) {
-    if (key === 'log') continue;
-    out[key] = value instanceof Map ? [...value.entries()].sort() : value instanceof Set ? [...value].sort() : value;
-  }
-  return JSON.parse(JSON.stringify(out)) as unknown;
 }
 
 test("a copy whose clock runs 3 hours fast takes the relay's time; both copies end equal and in true order", async () => {

@@ -12,6 +12,8 @@ import { inPageOf } from '../browser/support/in-page';
 import { startRelay, type LoopbackRelay } from '../browser/support/relay';
 import { serveFolder, TEST_POLICY, type StaticServer } from '../browser/support/static-server';
 import { fetchTrusting } from '../web/sync/trusting-fetch';
+import type { LogEvent } from '../../web/core/log/event';
+import { rebuildState } from '../../web/core/log/rebuild-state';
 
 /** One copy of the farm: its host (data folder), the server of its pages and its page. */
 export interface SyncCopy {
@@ -30,6 +32,8 @@ export interface CopyOptions {
   route?: string;
   /** Dismiss every native dialog (print, alerts) at once. */
   dismissDialogs?: boolean;
+  /** Fills the data folder further before the program starts (pictures, say). */
+  prepare?: (dataFolder: string) => void;
   /** Runs in the page before the program starts (a controlled clock, this device's storage). */
   initScript?: string;
 }
@@ -61,6 +65,7 @@ export async function startSyncCopies(options: { styles?: boolean } = {}): Promi
       mkdirSync(host.dataFolder, { recursive: true });
       if (copy.dev) writeFileSync(join(host.dataFolder, 'device-id.txt'), copy.dev);
       writeFileSync(join(host.dataFolder, 'barnlow-log.jsonl'), lines.map((l) => l + '\n').join(''));
+      copy.prepare?.(host.dataFolder);
       const server = await serveFolder(built.dir, policy, host.url);
       const context = await browser.newContext({ viewport: copy.viewport ?? { width: 1100, height: 900 }, ...(copy.userAgent ? { userAgent: copy.userAgent } : {}) });
       const page = await context.newPage();
@@ -104,4 +109,15 @@ export async function startRelayForNode(): Promise<{ relay: LoopbackRelay; trust
 /** The same relay started again: its port, certificate and database, as after a restart. */
 export function restartRelay(old: LoopbackRelay): Promise<LoopbackRelay> {
   return startRelay({ port: Number(new URL(old.origin).port), again: old });
+}
+
+/** The farm a record file replays to, as comparable data (its log left out). */
+export function farmOf(events: readonly LogEvent[]): unknown {
+  const state = rebuildState(events) as unknown as Record<string, unknown>;
+  const out: Record<string, unknown> = {};
+  for (const [key, value] of Object.entries(state)) {
+    if (key === 'log') continue;
+    out[key] = value instanceof Map ? [...value.entries()].sort() : value instanceof Set ? [...value].sort() : value;
+  }
+  return JSON.parse(JSON.stringify(out)) as unknown;
 }
