@@ -5,7 +5,7 @@ import { join } from 'node:path';
 import { useDist } from './support/dist';
 import { ANIMALS_FARM, FARM_TODAY } from './fixtures/animals-farm';
 import { HOSTILE } from '../support/hostile';
-import { openModals, shownRefusal } from './support/dialogs';
+import { openModals, REFUSABLE_WRITES, refuseWrites, shownRefusal } from './support/dialogs';
 
 // The Add page, the animal page and its dialogs in the built program, on the real replay and the
 // real host's record file.
@@ -151,6 +151,16 @@ test('an unknown animal, and the Add page refusing a nameless, tagless animal wi
   await expect.poll(() => shownRefusal(page, '#addPg')).toEqual({ text: 'Give it a name or a tag.', focus: 'fName' });
   expect(await openModals(page)).toEqual([]);
   expect(written()).toEqual([]);
+  // A goat the host refuses to write: "Couldn't save" with the reason; nothing written.
+  await page.evaluate(REFUSABLE_WRITES);
+  await refuseWrites(page, 'disk full');
+  await page.click('#fName');
+  await page.keyboard.type('Clover');
+  await page.click('#addSave');
+  await page.waitForSelector('.toast', { hasText: "Couldn't save: disk full" } as never);
+  expect(written()).toEqual([]);
+  await refuseWrites(page, null);
+  await page.fill('#fName', '');
 
   // A nameless hive is numbered after the farm's colonies; "Save + add another" stays for the next one.
   await page.click('[data-addsp="bee"]');

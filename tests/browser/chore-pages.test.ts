@@ -145,7 +145,8 @@ test('library picks across three categories in one append, "(Already added)" unt
   expect(await page.isChecked(`input[data-lkey="chickens|weekly|x${own.id}"]`)).toBe(true);
   await typeInto(page, '#libOwn', 'OIL THE COOP HINGES');
   await page.keyboard.press('Enter');
-  expect(await page.locator('.toast').textContent()).toContain('That one is already on this list.');
+  await expect.poll(() => shownRefusal(page)).toEqual({ text: 'That one is already on this list.', focus: '' });
+  expect(await page.evaluate(() => (document.activeElement as HTMLInputElement | null)?.dataset.lkey)).toBe(`chickens|weekly|x${own.id}`);
   expect(ofKind('chorelib.add')).toHaveLength(1);
   await page.click('[data-lout]');
   await page.waitForSelector('[data-lout]', { state: 'detached' });

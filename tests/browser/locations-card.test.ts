@@ -4,7 +4,7 @@ import { join } from 'node:path';
 import type { Page } from 'playwright-core';
 import { useHarness } from './support/harness';
 import { openSettingsCards } from './support/settings-cards';
-import { openModals } from './support/dialogs';
+import { openModals, REFUSABLE_WRITES, refuseWrites, shownRefusal } from './support/dialogs';
 
 // The Locations card drawn from the Settings cards with the real store and host: places added,
 // a numbered set inside, renamed, removed and brought back, by key presses.
@@ -31,11 +31,23 @@ test('add, nest a numbered set, rename, remove and bring back', async () => {
   await typeAndAdd(page, '  pasture   10 ');
   await page.waitForFunction(() => document.querySelectorAll('#locCard .locRow').length === 2);
   expect(await rows(page)).toEqual(['📍 Barn', '📍 pasture 10']);
-  // "›" in the name is refused with the notice, and nothing is written.
+  // "›" in the name, or a place already there, is refused in the card at the field; nothing is written.
   await typeAndAdd(page, 'Barn › Loft');
-  await page.waitForSelector('.modal h2:text("Use + Inside")');
-  await page.click('.modal #mSave');
+  await expect.poll(() => shownRefusal(page, '#locCard')).toEqual({ text: 'To put a place inside another, press + Inside on that place.', focus: 'locNew' });
+  await page.fill('#locNew', '');
+  await typeAndAdd(page, 'barn');
+  await expect.poll(() => shownRefusal(page, '#locCard')).toEqual({ text: 'barn is already there', focus: 'locNew' });
+  expect(await openModals(page)).toEqual([]);
   expect(logLines()).toHaveLength(2);
+  // A place the host refuses to write: "Couldn't save" with the reason, nothing written.
+  await page.evaluate(REFUSABLE_WRITES);
+  await refuseWrites(page, 'disk full');
+  await page.fill('#locNew', '');
+  await typeAndAdd(page, 'Loft');
+  await page.waitForSelector('.toast', { hasText: "Couldn't save: disk full" } as never);
+  expect(logLines()).toHaveLength(2);
+  await refuseWrites(page, null);
+  await page.fill('#locNew', '');
 
   // A numbered set inside Barn, the preview kept current while typing.
   await page.click('[data-in="Barn"]');
@@ -47,9 +59,19 @@ test('add, nest a numbered set, rename, remove and bring back', async () => {
   await page.keyboard.type('101');
   expect(await page.textContent('#inPrev')).toBe('Barn › Pen 1 … Pen 101');
   await page.click('#mSave');
-  await page.waitForSelector('.modal.stacked h2:text("The set")');
-  await page.click('.modal.stacked button[data-a="1"]');
-  // The dialog stays with what was typed.
+  await expect.poll(() => shownRefusal(page)).toEqual({ text: 'Type a name and numbers like 1 to 12 (up to 100).', focus: 'inFrom' });
+  // The dialog stays with what was typed; a write the host refuses says why there too.
+  await refuseWrites(page, 'disk full');
+  await page.fill('#inTo', '');
+  await page.click('#inTo');
+  await page.keyboard.type('3');
+  await page.click('#mSave');
+  await expect.poll(() => shownRefusal(page).then((r) => r.text)).toBe("Couldn't save: disk full");
+  expect(logLines()).toHaveLength(2);
+  await refuseWrites(page, null);
+  await page.fill('#inTo', '');
+  await page.click('#inTo');
+  await page.keyboard.type('101');
   expect(await page.inputValue('#inTo')).toBe('101');
   await page.fill('#inTo', '');
   await page.click('#inTo');

@@ -3,7 +3,7 @@ import type { Page } from 'playwright-core';
 import { useDist } from './support/dist';
 import { useBrowserFarm } from '../support/browser-farm';
 import { lineMaker } from './support/record-file';
-import { openModals, shownRefusal } from './support/dialogs';
+import { openModals, REFUSABLE_WRITES, refuseWrites, shownRefusal } from './support/dialogs';
 
 // A meat batch from the Add page to the freezer, the processing-day checklist handing over to the
 // batch dialog, a single pig processed inside a meat hold, the processor dialog and the checklist
@@ -66,6 +66,13 @@ test('a batch from the Add page through a loss, the checklist, the processor and
   await typeInto(page, '#bHatched', '03/10/2026');
   await typeInto(page, '#bCost', '62.50');
   let from = onDisk().length;
+  // A batch the host refuses to write: "Couldn't save" with the reason in the dialog, which stays.
+  await page.evaluate(REFUSABLE_WRITES);
+  await refuseWrites(page, 'disk full');
+  await page.click('#mSave');
+  await expect.poll(() => shownRefusal(page).then((r) => r.text)).toBe("Couldn't save: disk full");
+  expect(onDisk().length).toBe(from);
+  await refuseWrites(page, null);
   await save(page);
   const started = written(from);
   expect(started.map((e) => e.kind)).toEqual(['unit.add', 'money.set']);

@@ -4,7 +4,7 @@ import { localToday } from '../../core/dates';
 import { $, $$ } from '../../core/kit/dom';
 import { esc } from '../../core/kit/escape';
 import { isModalOpen, modal } from '../../core/kit/modal';
-import { refusal, type Refusal } from '../../core/kit/refusal';
+import { refusal, refuse, type Refusal } from '../../core/kit/refusal';
 import { saveNow, saveRecords } from '../../core/kit/save';
 import { toast } from '../../core/kit/toast';
 import { choreLibAdd, choreLibRemove } from '../../core/records/chores/library';
@@ -75,10 +75,9 @@ async function addOwn(view: LibraryState, box: HTMLElement, redraw: () => void):
   }
   const same = libraryLines(appState, view.cat, view.freq).find((l) => l.title.toLowerCase() === title.toLowerCase());
   if (same) {
-    toast('That one is already on this list.');
     if (!same.used) view.picks.add(same.key);
     redraw();
-    $<HTMLInputElement>(`input[data-lkey="${CSS.escape(same.key)}"]`, box)?.focus();
+    refuse(box, 'That one is already on this list.', `input[data-lkey="${CSS.escape(same.key)}"]`);
     return;
   }
   const id = newId().replace(/[^A-Za-z0-9-]/g, '');
