@@ -52,7 +52,7 @@ export const fgRelayScene: SceneFn = (options = {}) => {
     });
     const hx = runnerX(holder, t);
     K.tf(cob, `translate(${(hx + 20).toFixed(1)},${GROUND - 24 - LEGS[holder]!.lift / 2}) rotate(-20)`);
-    if (within(t, 1280, 1320) || within(t, 2680, 2720)) parts.burst(5, hx + 10, GROUND - 40, { kind: 'star', color: '#ffd23f', power: 4 });
+    if (within(t, 1280, 1320) || within(t, 2680, 2720)) parts.burst(10, hx + 10, GROUND - 40, { kind: 'star', color: '#ffd23f', power: 4 });
     if (at(t, TAPE_MS)) parts.burst(60, TAPE_X, GROUND - 50, { power: 7 });
     breakTape(tape, t >= TAPE_MS ? K.ease(K.seg(t, 3200, 3900)) : 0);
     if (t >= 3900) banner.update(t - 3900);
