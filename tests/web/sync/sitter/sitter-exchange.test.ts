@@ -188,7 +188,7 @@ describe('reports', () => {
     expect(troubleLog).toHaveBeenCalledWith("sitter item rep-wrong1 didn't unlock");
     expect(troubleLog).toHaveBeenCalledWith("sitter item rep-swap01 didn't match");
     expect(inboxIds(at)).toEqual([]);
-    expect(books.skippedCount(SID)).toBe(2);
+    expect(books.skippedCount(SID)).toBe(0);
   });
 });
 
