@@ -4,10 +4,10 @@
 // does not allow.
 import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, test, vi } from 'vitest';
 import { readFileSync } from 'node:fs';
-import { dropMemoryStorage, useMemoryStorage } from '../memory-storage';
 import { fetchTrusting } from '../trusting-fetch';
 import { startRelay, type LoopbackRelay } from '../../../browser/support/relay';
 import { eventIdsOnRelay } from '../relay-events';
+import { freshCopy, putCopyAway } from '../loopback-copy';
 import { inboxIds, lockLink, openGuide, postReports, storedLink, type SitterAddress } from '../../../support/sitter-client';
 
 vi.mock('../../../../web/core/kit/trouble-log', () => ({ troubleLog: vi.fn() }));
@@ -22,7 +22,6 @@ vi.mock('../../../../web/core/store/pictures', async (original) => ({
 const { troubleLog } = await import('../../../../web/core/kit/trouble-log');
 const records = await import('../../../../web/core/store/records');
 const sync = await import('../../../../web/sync');
-const { dropHeldSentIds } = await import('../../../../web/sync/run/sent-ids');
 const { registerService } = await import('../../../../web/core/shell/service-registry');
 const { sitterStep } = await import('../../../../web/sync/sitter/sitter-step');
 const { unlockSitter } = await import('../../../../web/sync/sitter/sitter-exchange');
@@ -50,24 +49,16 @@ afterAll(async () => {
 });
 
 beforeEach(async () => {
-  useMemoryStorage();
-  dropHeldSentIds();
   stored.clear();
   actions = [];
   vi.mocked(troubleLog).mockClear();
-  vi.stubGlobal('fetch', async (address: string, init: RequestInit) => {
+  await freshCopy(async (address: string, init: RequestInit) => {
     actions.push(new URL(address).searchParams.get('a') ?? '');
     return trusted(address, init);
   });
-  vi.stubGlobal('navigator', { onLine: true, userAgent: 'Node' });
-  localStorage.setItem('barnlow-dev', 'wPCone');
-  await records.loadRecords();
 });
 
-afterEach(() => {
-  vi.unstubAllGlobals();
-  dropMemoryStorage();
-});
+afterEach(putCopyAway);
 
 const today = () => localToday();
 
