@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include <openssl/evp.h>
+
 #include "relay_limits.h"
 
 namespace relay {
@@ -20,6 +22,8 @@ struct Refusal {
 };
 
 [[noreturn]] void refuse(int status, std::string message) { throw Refusal{status, std::move(message)}; }
+
+const char* const kNoLink = "This sitter link isn't on the sync server - ask the farm for a new one";
 
 const char* const kSchema = R"sql(
 CREATE TABLE IF NOT EXISTS farms (farm TEXT PRIMARY KEY, tok TEXT NOT NULL, created INTEGER NOT NULL);
@@ -41,6 +45,27 @@ CREATE TABLE IF NOT EXISTS sitters (farm TEXT NOT NULL, sid TEXT NOT NULL, until
 CREATE TABLE IF NOT EXISTS sit_reports (farm TEXT NOT NULL, sid TEXT NOT NULL, id TEXT NOT NULL, iv TEXT NOT NULL,
   data TEXT NOT NULL, at INTEGER NOT NULL, PRIMARY KEY (farm, sid, id));
 )sql";
+
+// Wrong PINs in a row per link; relays made before it counted them get the column on start.
+void add_wrong_proof_count(Database& db) {
+  Statement columns = db.prepare("SELECT 1 FROM pragma_table_info('sitters') WHERE name = 'wrong'");
+  if (!columns.step()) db.exec("ALTER TABLE sitters ADD COLUMN wrong INTEGER NOT NULL DEFAULT 0");
+}
+
+std::string sha256_hex(std::string_view text) {
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int length = 0;
+  if (EVP_Digest(text.data(), text.size(), digest, &length, EVP_sha256(), nullptr) != 1) {
+    throw std::runtime_error("sha256");
+  }
+  static const char* const hex = "0123456789abcdef";
+  std::string out;
+  for (unsigned int i = 0; i < length; ++i) {
+    out += hex[digest[i] >> 4];
+    out += hex[digest[i] & 15];
+  }
+  return out;
+}
 
 bool all_of_chars(std::string_view s, bool (*ok)(char)) { return std::all_of(s.begin(), s.end(), ok); }
 bool lower_hex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
@@ -104,6 +129,8 @@ std::optional<ActionRule> rule_of(const std::string& action, const std::string& 
       {"delphoto", {true, true, true, kBodyBytes}},    {"sit.put", {true, true, true, kBodyBytes}},
       {"sit.inbox", {true, true, false, 0}},           {"sit.done", {true, true, true, kBodyBytes}},
       {"sit.unlock", {true, true, true, kBodyBytes}},  {"sit.stop", {true, true, false, 0}},
+      // The sitter's own page: the link's proof in the body is its only credential.
+      {"sit.guide", {false, false, true, kBodyBytes}},  {"sit.report", {false, false, true, kBodyBytes}},
   };
   if (action == "photo") {
     // `photo` stores a picture when it carries one and fetches it otherwise.
@@ -149,8 +176,13 @@ class Call {
     if (action == "sit.inbox") return sit_inbox();
     if (action == "sit.done") return sit_done();
     if (action == "sit.unlock") return sit_unlock();
+    if (action == "sit.guide") return sit_guide();
+    if (action == "sit.report") return sit_report();
     return sit_stop();
   }
+
+  // A refusal whose writes (a wrong PIN counted) are kept: the reply is refused after the commit.
+  const std::optional<Refusal>& kept_refusal() const { return kept_refusal_; }
 
  private:
   std::string query(const char* key) const {
@@ -426,10 +458,11 @@ class Call {
 
   json sit_inbox() {
     const std::string sid = sitter_id();
-    int64_t lock = 0;
     Statement link = db_.prepare("SELECT lock_until FROM sitters WHERE farm = ? AND sid = ?");
     link.bind(1, farm_).bind(2, sid);
-    if (link.step()) lock = std::max<int64_t>(0, (link.integer(0) - now_ + 999) / 1000);
+    // A link the relay doesn't hold (not sent yet, or stopped) has nothing waiting and no lock.
+    if (!link.step()) return {{"items", json::array()}, {"more", false}};
+    const int64_t lock = std::max<int64_t>(0, (link.integer(0) - now_ + 999) / 1000);
     Statement st = db_.prepare("SELECT id, iv, data FROM sit_reports WHERE farm = ? AND sid = ? ORDER BY at, id LIMIT ?");
     st.bind(1, farm_).bind(2, sid).bind(3, static_cast<int64_t>(kInboxItems + 1));
     json items = json::array();
@@ -453,7 +486,84 @@ class Call {
   }
 
   json sit_unlock() {
-    db_.prepare("UPDATE sitters SET lock_until = 0 WHERE farm = ? AND sid = ?").bind(1, farm_).bind(2, sitter_id()).run();
+    db_.prepare("UPDATE sitters SET lock_until = 0, wrong = 0 WHERE farm = ? AND sid = ?")
+        .bind(1, farm_).bind(2, sitter_id()).run();
+    return json::object();
+  }
+
+  // The link a sitter's page names by `sid` (and `farm`, when it gives one), once its proof is right.
+  // The page sends the proof of the secret and PIN; the relay keeps only its digest (`ph`).
+  struct SitterLink {
+    std::string farm;
+    std::string sid;
+    int64_t until = 0;
+  };
+
+  std::optional<SitterLink> proven_link() {
+    const std::string sid = sitter_id();
+    const std::string farm = query("farm");
+    if (!farm.empty() && !is_hex(farm, 32)) refuse(400, "Bad farm id");
+    const auto proof = body_.find("proof");
+    if (proof == body_.end() || !proof->is_string() || !is_hex(proof->get<std::string>(), 64)) refuse(400, "Bad proof");
+    const std::string digest = sha256_hex(proof->get<std::string>());
+    Statement st = db_.prepare(
+        "SELECT farm, until, ph, lock_until, wrong FROM sitters WHERE sid = ? AND (? = '' OR farm = ?) ORDER BY farm");
+    st.bind(1, sid).bind(2, farm).bind(3, farm);
+    std::vector<SitterLink> links;
+    std::optional<SitterLink> proven;
+    int64_t locked_until = 0;
+    while (st.step()) {
+      SitterLink link{st.text(0), sid, st.integer(1)};
+      locked_until = std::max(locked_until, st.integer(3));
+      if (same_text(st.text(2), digest)) proven = link;
+      links.push_back(std::move(link));
+    }
+    if (links.empty()) refuse(404, kNoLink);
+    if (locked_until > now_) {
+      const int64_t minutes = (locked_until - now_ + 59'999) / 60'000;
+      refuse(423, "Too many wrong PINs - this link opens again in " + std::to_string(minutes) + " minute" +
+                      (minutes == 1 ? "" : "s"));
+    }
+    if (!proven) {
+      for (const SitterLink& link : links) count_wrong_proof(link);
+      kept_refusal_ = Refusal{403, "Wrong PIN - check it with the farm"};
+      return std::nullopt;
+    }
+    db_.prepare("UPDATE sitters SET wrong = 0 WHERE farm = ? AND sid = ?").bind(1, proven->farm).bind(2, sid).run();
+    if (proven->until * 1000 < now_) refuse(410, "This sitter link has ended");
+    return proven;
+  }
+
+  void count_wrong_proof(const SitterLink& link) {
+    db_.prepare("UPDATE sitters SET wrong = wrong + 1 WHERE farm = ? AND sid = ?").bind(1, link.farm).bind(2, link.sid).run();
+    db_.prepare(
+           "UPDATE sitters SET wrong = 0, lock_until = ? WHERE farm = ? AND sid = ? AND wrong >= ?")
+        .bind(1, now_ + kSitLockMs).bind(2, link.farm).bind(3, link.sid).bind(4, kSitWrongProofs).run();
+  }
+
+  json sit_guide() {
+    const std::optional<SitterLink> link = proven_link();
+    if (!link) return json::object();
+    Statement st = db_.prepare("SELECT iv, data, until, np FROM sitters WHERE farm = ? AND sid = ?");
+    st.bind(1, link->farm).bind(2, link->sid);
+    if (!st.step()) refuse(404, kNoLink);
+    return {{"iv", st.text(0)}, {"data", st.text(1)}, {"until", st.integer(2)}, {"np", st.integer(3) != 0}};
+  }
+
+  json sit_report() {
+    const std::optional<SitterLink> link = proven_link();
+    if (!link) return json::object();
+    const std::string id = relay_id(body_.value("id", json()));
+    const std::string iv = sealed_text(body_, "iv", kIvChars);
+    const std::string data = sealed_text(body_, "data", kSitReportDataBytes);
+    Statement waiting = db_.prepare("SELECT COUNT(*) FROM sit_reports WHERE farm = ? AND sid = ? AND id <> ?");
+    waiting.bind(1, link->farm).bind(2, link->sid).bind(3, id);
+    if (waiting.step() && waiting.integer(0) >= kSitReportsWaiting) {
+      refuse(413, "The farm hasn't taken in this link's reports yet - try again later");
+    }
+    // The same report sent again (a page that lost the answer) is stored once.
+    db_.prepare("INSERT OR IGNORE INTO sit_reports (farm, sid, id, iv, data, at) VALUES (?, ?, ?, ?, ?, ?)")
+        .bind(1, link->farm).bind(2, link->sid).bind(3, id).bind(4, iv).bind(5, data).bind(6, now_).run();
     return json::object();
   }
 
@@ -470,6 +580,7 @@ class Call {
   const int64_t now_;
   std::string farm_;
   json body_;
+  std::optional<Refusal> kept_refusal_;
 };
 
 int64_t system_now_ms() {
@@ -486,6 +597,7 @@ RelayService::RelayService(const std::string& database_path, RelayOptions option
   db_.exec("PRAGMA synchronous = NORMAL");
   db_.exec("PRAGMA secure_delete = ON");
   db_.exec(kSchema);
+  add_wrong_proof_count(db_);
 }
 
 size_t RelayService::largest_body() { return kPictureBodyBytes + 4096; }
@@ -508,6 +620,7 @@ RelayReply RelayService::handle(const RelayRequest& request) {
       Call call(db_, options_, request, now);
       reply.body = call.run(action, *rule);
       tx.commit();
+      if (call.kept_refusal()) throw *call.kept_refusal();
       reply.body["ok"] = true;
     }
   } catch (const Refusal& r) {

@@ -1,6 +1,8 @@
 // The relay over HTTPS on loopback: every action, its proofs, its promises and its caps.
 #include <sqlite3.h>
 
+#include "relay_limits.h"
+
 #include <algorithm>
 
 #include "relay_fixture.h"
@@ -32,6 +34,11 @@ bool has(const json& list, const std::string& id) {
 }
 
 std::string code_digest(const std::string& name) { return sha256_hex("invite-test|" + name); }
+
+// What a sitter's page proves a link with: a digest of its secret and PIN (the relay keeps its digest).
+std::string sitter_proof(const std::string& secret, const std::string& pin) {
+  return sha256_hex("sitter-proof-test|" + secret + "|" + pin);
+}
 
 TEST_F(RelayTest, PingAnswersWithItsNameAndTime) {
   const Answer a = call("ping");
@@ -92,17 +99,19 @@ TEST_F(RelayTest, EveryActionOfAFarmAnswersTheFieldsTheProgramReads) {
   // sit.put / sit.inbox / sit.done / sit.unlock / sit.stop
   const json guide = seal(kKey, "guide");
   a = call("sit.put", {{"sid", "s1"}},
-           json{{"until", 1'900'000'000}, {"iv", guide["iv"]}, {"data", guide["data"]}, {"ph", sha256_hex("x")},
-                {"np", true}},
+           json{{"until", 1'900'000'000}, {"iv", guide["iv"]}, {"data", guide["data"]},
+                {"ph", sha256_hex(sitter_proof("secret", ""))}, {"np", true}},
            &pc);
   ASSERT_EQ(a.status, 200) << a.body.dump();
-  {  // A sitter's report, as the sitter's page leaves it.
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(db_.c_str(), &db), SQLITE_OK);
-    const std::string sql = "INSERT INTO sit_reports VALUES ('" + pc.farm + "', 's1', 'r1', 'aXY=', 'ZGF0YQ==', 1)";
-    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(db);
-  }
+  // A sitter's report, as the sitter's page sends it.
+  a = call("sit.report", {{"sid", "s1"}}, json{{"proof", "x"}, {"id", "r1"}, {"iv", "aXY="}, {"data", "ZGF0YQ=="}});
+  EXPECT_EQ(a.status, 400) << a.body.dump();
+  EXPECT_EQ(call("sit.report", {{"sid", "s1"}},
+                 json{{"proof", std::string(64, 'a')}, {"id", "r1"}, {"iv", "aXY="}, {"data", "ZGF0YQ=="}}).status,
+            403);
+  a = call("sit.report", {{"sid", "s1"}},
+           json{{"proof", sitter_proof("secret", "")}, {"id", "r1"}, {"iv", "aXY="}, {"data", "ZGF0YQ=="}});
+  ASSERT_EQ(a.status, 200) << a.body.dump();
   a = call("sit.inbox", {{"sid", "s1"}}, std::nullopt, &pc);
   ASSERT_EQ(a.status, 200);
   EXPECT_EQ(a.body["lock"], 0);
@@ -307,6 +316,152 @@ TEST_F(RelayTest, RefusalsOfMalformedRequests) {
   json not_sealed = event_item("e");
   not_sealed["data"] = "plain text with blanks";
   EXPECT_EQ(call("push", {}, json{{"items", {not_sealed}}}, &pc).status, 400);
+}
+
+// A farm with one sitter link "s1" (secret "sec", PIN "4821") whose guide is kept until `until` (Unix seconds).
+class SitterLinkTest : public RelayTest {
+ protected:
+  void SetUp() override {
+    RelayTest::SetUp();
+    pc_ = new_farm();
+    put_guide(now_ / 1000 + 86'400);
+  }
+  void put_guide(int64_t until) {
+    const json guide = seal(kKey, "{\"v\":1}");
+    const Answer a = call("sit.put", {{"sid", "s1"}},
+                          json{{"until", until}, {"iv", guide["iv"]}, {"data", guide["data"]},
+                               {"ph", sha256_hex(sitter_proof("sec", "4821"))}, {"np", false}},
+                          &pc_);
+    ASSERT_EQ(a.status, 200) << a.body.dump();
+  }
+  Answer open(const std::string& pin, const std::string& sid = "s1") {
+    return call("sit.guide", {{"sid", sid}}, json{{"proof", sitter_proof("sec", pin)}});
+  }
+  Answer report(const std::string& id, const std::string& data = "ZGF0YQ==", const std::string& pin = "4821") {
+    return call("sit.report", {{"sid", "s1"}},
+                json{{"proof", sitter_proof("sec", pin)}, {"id", id}, {"iv", "aXY="}, {"data", data}});
+  }
+  json inbox() { return call("sit.inbox", {{"sid", "s1"}}, std::nullopt, &pc_).body; }
+  Proof pc_;
+};
+
+TEST_F(SitterLinkTest, TheRightProofOpensTheGuideWithoutAFarmProof) {
+  const Answer a = open("4821");
+  ASSERT_EQ(a.status, 200) << a.body.dump();
+  EXPECT_EQ(a.body["ok"], true);
+  EXPECT_EQ(open_sealed(kKey, a.body), "{\"v\":1}");
+  EXPECT_EQ(a.body["until"], now_ / 1000 + 86'400);
+  EXPECT_EQ(a.body["np"], false);
+  // The farm may be named as well; another farm's id finds nothing.
+  EXPECT_EQ(call("sit.guide", {{"sid", "s1"}, {"farm", pc_.farm}}, json{{"proof", sitter_proof("sec", "4821")}}).status,
+            200);
+  EXPECT_EQ(call("sit.guide", {{"sid", "s1"}, {"farm", std::string(32, 'f')}},
+                 json{{"proof", sitter_proof("sec", "4821")}}).status,
+            404);
+  EXPECT_EQ(call("sit.guide", {{"sid", "s1"}}).status, 405);
+}
+
+TEST_F(SitterLinkTest, WrongProofsAreRefusedWithoutTheGuideAndLockTheLinkUntilUnlocked) {
+  for (int64_t n = 1; n < kSitWrongProofs; ++n) {
+    const Answer a = open("1111");
+    EXPECT_EQ(a.status, 403);
+    EXPECT_EQ(a.body["ok"], false);
+    EXPECT_EQ(a.body["error"], "Wrong PIN - check it with the farm");
+    EXPECT_FALSE(a.body.contains("data"));
+    EXPECT_FALSE(a.body.contains("iv"));
+  }
+  EXPECT_EQ(inbox()["lock"], 0);
+  // A right PIN before the last try starts the count again.
+  EXPECT_EQ(open("4821").status, 200);
+  for (int64_t n = 0; n < kSitWrongProofs; ++n) EXPECT_EQ(open("2222").status, 403);
+  EXPECT_EQ(inbox()["lock"], kSitLockMs / 1000);
+  // While locked, even the right PIN is refused, and reports too.
+  Answer a = open("4821");
+  EXPECT_EQ(a.status, 423);
+  EXPECT_EQ(a.body["error"], "Too many wrong PINs - this link opens again in 15 minutes");
+  EXPECT_FALSE(a.body.contains("data"));
+  EXPECT_EQ(report("rep-locked").status, 423);
+  now_ += 5 * 60'000;
+  EXPECT_EQ(inbox()["lock"], 10 * 60);
+  EXPECT_EQ(call("sit.unlock", {{"sid", "s1"}}, json::object(), &pc_).status, 200);
+  EXPECT_EQ(inbox()["lock"], 0);
+  EXPECT_EQ(open("4821").status, 200);
+  // The lock also ends by itself.
+  for (int64_t n = 0; n < kSitWrongProofs; ++n) open("3333");
+  EXPECT_EQ(open("4821").status, 423);
+  now_ += kSitLockMs;
+  EXPECT_EQ(inbox()["lock"], 0);
+  EXPECT_EQ(open("4821").status, 200);
+  // Wrong proofs on reports count the same.
+  for (int64_t n = 0; n < kSitWrongProofs; ++n) EXPECT_EQ(report("rep-guess1", "ZGF0YQ==", "0000").status, 403);
+  EXPECT_EQ(open("4821").status, 423);
+  EXPECT_TRUE(inbox()["items"].empty());
+}
+
+TEST_F(SitterLinkTest, AReportIsStoredOnceAndSeenInTheInbox) {
+  ASSERT_EQ(report("rep-done01").status, 200);
+  ASSERT_EQ(report("rep-done01").status, 200);
+  ASSERT_EQ(report("rep-feed01", "ZmVlZA==").status, 200);
+  const json box = inbox();
+  ASSERT_EQ(box["items"].size(), 2u) << box.dump();
+  EXPECT_EQ(box["items"][0]["id"], "rep-done01");
+  EXPECT_EQ(box["items"][0]["iv"], "aXY=");
+  EXPECT_EQ(box["items"][1]["data"], "ZmVlZA==");
+  EXPECT_EQ(call("sit.done", {{"sid", "s1"}}, json{{"ids", {"rep-done01", "rep-feed01"}}}, &pc_).status, 200);
+  EXPECT_TRUE(inbox()["items"].empty());
+  EXPECT_EQ(report("bad.id").status, 400);
+  EXPECT_EQ(report("rep-plain", "not sealed at all").status, 400);
+}
+
+TEST_F(SitterLinkTest, ReportsAreBoundedInSizeAndCount) {
+  EXPECT_EQ(report("rep-big", std::string(kSitReportDataBytes + 4, 'A')).status, 413);
+  for (int64_t n = 0; n < kSitReportsWaiting; ++n) ASSERT_EQ(report("rep-" + std::to_string(1000 + n)).status, 200);
+  const Answer full = report("rep-onemore");
+  EXPECT_EQ(full.status, 413);
+  EXPECT_EQ(full.body["error"], "The farm hasn't taken in this link's reports yet - try again later");
+  // Sending one again that is already there is still fine.
+  EXPECT_EQ(report("rep-1000").status, 200);
+  EXPECT_EQ(call("sit.done", {{"sid", "s1"}}, json{{"ids", {"rep-1000"}}}, &pc_).status, 200);
+  EXPECT_EQ(report("rep-onemore").status, 200);
+}
+
+TEST_F(SitterLinkTest, AnEndedLinkIsRefusedAndAStoppedOneIsGone) {
+  now_ += 86'400'000 + 1000;
+  Answer a = open("4821");
+  EXPECT_EQ(a.status, 410);
+  EXPECT_EQ(a.body["error"], "This sitter link has ended");
+  EXPECT_FALSE(a.body.contains("data"));
+  EXPECT_EQ(report("rep-late").status, 410);
+  // The farm sends the guide again with a later end: it opens again.
+  put_guide(now_ / 1000 + 3600);
+  EXPECT_EQ(open("4821").status, 200);
+  ASSERT_EQ(report("rep-kept").status, 200);
+  EXPECT_EQ(call("sit.stop", {{"sid", "s1"}}, std::nullopt, &pc_).status, 200);
+  a = open("4821");
+  EXPECT_EQ(a.status, 404);
+  EXPECT_EQ(a.body["error"], "This sitter link isn't on the sync server - ask the farm for a new one");
+  EXPECT_EQ(report("rep-after").status, 404);
+  EXPECT_EQ(open("4821", "nobody").status, 404);
+  // The farm's inbox of a link it doesn't know is simply empty.
+  const json box = inbox();
+  EXPECT_EQ(box["ok"], true);
+  EXPECT_TRUE(box["items"].empty());
+  EXPECT_EQ(box["more"], false);
+  EXPECT_FALSE(box.contains("lock"));
+}
+
+TEST_F(SitterLinkTest, ARelayFileFromBeforeWrongPinsWereCountedGetsTheCount) {
+  stop();
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(db_.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "ALTER TABLE sitters DROP COLUMN wrong", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+  }
+  start(0);
+  EXPECT_EQ(open("4821").status, 200);
+  for (int64_t n = 0; n < kSitWrongProofs; ++n) EXPECT_EQ(open("1111").status, 403);
+  EXPECT_EQ(open("4821").status, 423);
 }
 
 TEST_F(RelayTest, TheDatabaseHoldsNoPlaintext) {

@@ -16,7 +16,7 @@ import { lineMaker, recordsIn } from './support/record-file';
 import { startRelay, type LoopbackRelay } from './support/relay';
 import { serveFolder, TEST_POLICY, type StaticServer } from './support/static-server';
 import { STARTED } from './support/dist';
-import { inboxIds, lockLink, openGuide, postReports, storedLink, type SitterAddress } from '../support/sitter-client';
+import { guideAnswer, inboxIds, openGuide, postReports, sitterAt, tryWrongPins, type SitterAddress } from '../support/sitter-client';
 import type { LogEvent } from '../../web/core/log/event';
 
 const shots = mkdtempSync(join(tmpdir(), 'barnlow-sitter-card-'));
@@ -144,7 +144,8 @@ test('a parent makes, sends, edits, unlocks and stops a sitter link; the sitter 
   expect(await page.locator('#devicesCard').innerText()).not.toContain('Sitter:');
 
   // The sitter opens the guide with the PIN only; the relay holds none of it in the clear.
-  const at: SitterAddress = { database: relay.database, farm: await inPageOf<string>(page, 'return pages.syncConfig().farm;'), sid, secret };
+  const farmKey = await inPageOf<string>(page, 'return pages.syncConfig().key;');
+  const at: SitterAddress = sitterAt(relay, await inPageOf<string>(page, 'return pages.syncConfig().farm;'), sid, secret);
   expect(await openGuide(at, pin === '1000' ? '1001' : '1000')).toBeNull();
   const guide = await openGuide(at, pin);
   expect(guide).toMatchObject({ sitter: 'Jordan <b>', farm: 'Willowbrook Hollow', people: [{ pid: 'kid-ada', name: 'Ada' }] });
@@ -169,8 +170,7 @@ test('a parent makes, sends, edits, unlocks and stops a sitter link; the sitter 
   expect(recordsIn(host.dataFolder).filter((e) => e.kind === 'device.set' && e.data.dev === `sitter-${sid}`).at(-1)!.data).toMatchObject({ name: 'Sitter: Jordan' });
   expect(await openGuide(at, pin)).toMatchObject({ sitter: 'Jordan', animals: [] });
 
-  // Too many wrong PINs lock the link on the relay; reports come in, one outside the dates.
-  lockLink(at, Date.now() + 20 * 60_000);
+  // Reports come in, one outside the dates; then too many wrong PINs lock the link on the relay.
   const today = await inPageOf<string>(page, 'return pages.appState.sitLinks.get(arg).from;', sid);
   const now = new Date().toISOString();
   const png = await inPageOf<string>(page, `
@@ -182,12 +182,15 @@ test('a parent makes, sends, edits, unlocks and stops a sitter link; the sitter 
     { id: 'rep-done01', at: now, date: today, t: 'done', cid: 'c-hens', eggs: 7, photo: png },
     { id: 'rep-late01', at: now, date: '2031-01-01', t: 'feed', fid: 'f-layer', amount: 1 },
   ]);
+  const wrong = ['1000', '2000', '3000', '4000', '5000', '6000'].filter((p) => p !== pin).slice(0, 5);
+  await tryWrongPins(at, wrong);
+  expect(await guideAnswer(at, pin)).toContain('Too many wrong PINs');
   await inPageOf(page, 'await pages.syncNow(); return 1;');
   await expect.poll(() => card().innerText()).toContain('🔒 Locked by wrong PINs - it opens again by itself at');
   expect(await card().innerText()).toContain('⚠ 1 thing the sitter sent was left out');
   const bySitter = recordsIn(host.dataFolder).filter((e) => e.dev === `sitter-${sid}`).map((e) => [e.id, e.kind]);
   expect(bySitter).toEqual([['sit-rep-feed01-0', 'feed.log'], ['sit-rep-done01-0', 'chore.done'], ['sit-rep-done01-1', 'eggs']]);
-  expect(inboxIds(at)).toEqual([]);
+  expect(await inboxIds(at, farmKey, 'pc')).toEqual([]);
   // The PNG came in drawn again as a JPEG, at most 1280 px on its longer side.
   const stored = readFileSync(join(host.dataFolder, 'photos', 'psitrepdone01.jpg'));
   expect([...stored.subarray(0, 3)]).toEqual([0xff, 0xd8, 0xff]);
@@ -199,7 +202,7 @@ test('a parent makes, sends, edits, unlocks and stops a sitter link; the sitter 
   await card().getByRole('button', { name: 'Unlock now' }).click();
   await page.waitForSelector('.toast >> text=Unlocked - the sitter can try the PIN again');
   await expect.poll(() => card().innerText()).not.toContain('Locked by wrong PINs');
-  expect(storedLink(at)!.lock_until).toBe(0);
+  expect(await guideAnswer(at, pin)).toBe('open');
 
   // Stop: asked first, then the link and its device entry are stopped and the relay forgets it.
   await card().getByRole('button', { name: 'Stop' }).click();
@@ -209,6 +212,6 @@ test('a parent makes, sends, edits, unlocks and stops a sitter link; the sitter 
   expect(recordsIn(host.dataFolder).filter((e) => e.kind === 'device.set').at(-1)!.data).toEqual({ dev: `sitter-${sid}`, retired: true });
   await expect.poll(() => card().locator('tr[data-sit] .sitstate').innerText()).toBe('Stopped');
   expect(await card().locator('tr[data-sit] button').count()).toBe(0);
-  await expect.poll(() => storedLink(at), { timeout: 20_000 }).toBeNull();
+  await expect.poll(() => guideAnswer(at, pin), { timeout: 20_000 }).toContain("This sitter link isn't on the sync server");
   await shot('stopped');
 });

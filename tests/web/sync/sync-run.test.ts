@@ -1,10 +1,10 @@
 // The sync run's bookkeeping against the real relay on loopback: what goes up, in which slices,
 // what comes down, what is remembered between runs, and what a failure leaves behind.
 import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, test, vi } from 'vitest';
-import { dropMemoryStorage, useMemoryStorage } from './memory-storage';
 import type { LoopbackRelay } from '../../browser/support/relay';
 import { restartRelay, startRelayForNode } from '../../support/sync-copies';
 import { eventIdsOnRelay } from './relay-events';
+import { freshCopy, putCopyAway } from './loopback-copy';
 
 vi.mock('../../../web/core/kit/trouble-log', () => ({ troubleLog: vi.fn() }));
 const { troubleLog } = await import('../../../web/core/kit/trouble-log');
@@ -34,12 +34,10 @@ afterAll(async () => {
 });
 
 beforeEach(async () => {
-  useMemoryStorage();
-  dropHeldSentIds();
   calls = [];
   overrides = new Map();
   vi.mocked(troubleLog).mockClear();
-  vi.stubGlobal('fetch', async (address: string, init: RequestInit) => {
+  await freshCopy(async (address: string, init: RequestInit) => {
     const action = new URL(address).searchParams.get('a') ?? '';
     const body = typeof init.body === 'string' ? (JSON.parse(init.body) as { items?: unknown[] }) : {};
     calls.push({ action, items: body.items?.length ?? 0 });
@@ -47,15 +45,9 @@ beforeEach(async () => {
     const real = () => trusted(address, init);
     return override ? override(real) : real();
   });
-  vi.stubGlobal('navigator', { onLine: true, userAgent: 'Node' });
-  localStorage.setItem('barnlow-dev', 'wPCone');
-  await records.loadRecords();
 });
 
-afterEach(() => {
-  vi.unstubAllGlobals();
-  dropMemoryStorage();
-});
+afterEach(putCopyAway);
 
 const count = (action: string) => calls.filter((c) => c.action === action);
 

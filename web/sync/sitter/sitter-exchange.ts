@@ -115,7 +115,7 @@ export async function pullSitterInbox(config: RelayTarget, link: SitterLink): Pr
     const reports = await withCheckedPictures(await openItems(link, items));
     const guide = plainGuide(link);
     const outcome = sitterReportEvents(reports, link, guide, (cid) => appState.chores.has(cid));
-    const skipped = outcome.skipped + (items.length - reports.length);
+    const skipped = outcome.skipped;
     if (skipped > 0) {
       addSkipped(link.sid, skipped);
       troubleLog(`sitter ${link.sid}: ${skipped} item(s) left out`);

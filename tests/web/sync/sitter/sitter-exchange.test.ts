@@ -3,12 +3,11 @@
 // turns them into the farm's own events by "sitter-<sid>", leaving out and counting what the link
 // does not allow.
 import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, test, vi } from 'vitest';
-import { readFileSync } from 'node:fs';
-import { dropMemoryStorage, useMemoryStorage } from '../memory-storage';
-import { fetchTrusting } from '../trusting-fetch';
-import { startRelay, type LoopbackRelay } from '../../../browser/support/relay';
+import type { LoopbackRelay } from '../../../browser/support/relay';
+import { startRelayForNode } from '../../../support/sync-copies';
 import { eventIdsOnRelay } from '../relay-events';
-import { inboxIds, lockLink, openGuide, postReports, storedLink, type SitterAddress } from '../../../support/sitter-client';
+import { freshCopy, putCopyAway } from '../loopback-copy';
+import { guideAnswer, inboxIds, openGuide, postReports, sitterAt, tryWrongPins, type SitterAddress } from '../../../support/sitter-client';
 
 vi.mock('../../../../web/core/kit/trouble-log', () => ({ troubleLog: vi.fn() }));
 const REDRAWN = 'data:image/jpeg;base64,/9j/REDRAWN';
@@ -22,7 +21,6 @@ vi.mock('../../../../web/core/store/pictures', async (original) => ({
 const { troubleLog } = await import('../../../../web/core/kit/trouble-log');
 const records = await import('../../../../web/core/store/records');
 const sync = await import('../../../../web/sync');
-const { dropHeldSentIds } = await import('../../../../web/sync/run/sent-ids');
 const { registerService } = await import('../../../../web/core/shell/service-registry');
 const { sitterStep } = await import('../../../../web/sync/sitter/sitter-step');
 const { unlockSitter } = await import('../../../../web/sync/sitter/sitter-exchange');
@@ -40,8 +38,7 @@ let trusted: typeof fetch;
 let actions: string[];
 
 beforeAll(async () => {
-  relay = await startRelay();
-  trusted = fetchTrusting(readFileSync(relay.certificate, 'utf8'));
+  ({ relay, trusted } = await startRelayForNode());
 });
 
 afterAll(async () => {
@@ -50,24 +47,16 @@ afterAll(async () => {
 });
 
 beforeEach(async () => {
-  useMemoryStorage();
-  dropHeldSentIds();
   stored.clear();
   actions = [];
   vi.mocked(troubleLog).mockClear();
-  vi.stubGlobal('fetch', async (address: string, init: RequestInit) => {
+  await freshCopy(async (address: string, init: RequestInit) => {
     actions.push(new URL(address).searchParams.get('a') ?? '');
     return trusted(address, init);
   });
-  vi.stubGlobal('navigator', { onLine: true, userAgent: 'Node' });
-  localStorage.setItem('barnlow-dev', 'wPCone');
-  await records.loadRecords();
 });
 
-afterEach(() => {
-  vi.unstubAllGlobals();
-  dropMemoryStorage();
-});
+afterEach(putCopyAway);
 
 const today = () => localToday();
 
@@ -88,10 +77,11 @@ async function farmWithLink(perms: Record<string, boolean> = {}): Promise<Sitter
     },
     { kind: 'device.set', data: { dev: `sitter-${SID}`, name: 'Sitter: Sam', kind: 'phone', treat: false } },
   );
-  return { database: relay.database, farm: sync.syncConfig()!.farm, sid: SID, secret: SECRET };
+  return sitterAt(relay, sync.syncConfig()!.farm, SID, SECRET);
 }
 
 const config = () => sync.syncConfig()!;
+const waiting = (at: SitterAddress) => inboxIds(at, config().key, records.deviceId());
 
 describe('the guide', () => {
   test('goes up sealed; the sitter opens it with the PIN only, and it holds what the link allows', async () => {
@@ -168,7 +158,7 @@ describe('reports', () => {
     expect(stored.get('psitrepdone01')).toBe('/9j/REDRAWN');
     expect(books.skippedCount(SID)).toBe(4);
     expect(troubleLog).toHaveBeenCalledWith(`sitter ${SID}: 4 item(s) left out`);
-    expect(inboxIds(at)).toEqual([]);
+    expect(await waiting(at)).toEqual([]);
     // The next run sends them on, so the other parent copies get them too.
     await sync.syncNow();
     const sent = await eventIdsOnRelay(config());
@@ -182,26 +172,27 @@ describe('reports', () => {
     const at = await farmWithLink();
     await sitterStep(config());
     const now = new Date().toISOString();
-    await postReports(at, '1111', [{ id: 'rep-wrong1', at: now, date: today(), t: 'call', name: 'x' }]);
+    await postReports(at, PIN, [{ id: 'rep-wrong1', at: now, date: today(), t: 'call', name: 'x' }], { sealPin: '1111' });
     await postReports(at, PIN, [{ id: 'rep-other1', at: now, date: today(), t: 'call', name: 'x' }], { itemId: () => 'rep-swap01' });
     expect(await sitterStep(config())).toBe(0);
     expect(troubleLog).toHaveBeenCalledWith("sitter item rep-wrong1 didn't unlock");
     expect(troubleLog).toHaveBeenCalledWith("sitter item rep-swap01 didn't match");
-    expect(inboxIds(at)).toEqual([]);
-    expect(books.skippedCount(SID)).toBe(2);
+    expect(await waiting(at)).toEqual([]);
+    expect(books.skippedCount(SID)).toBe(0);
   });
 });
 
 describe('the lock and the stop', () => {
-  test("the relay's wrong-PIN lock is noted at the next step and lifted by the parent", async () => {
+  test("the relay's lock after wrong PINs is noted at the next step and lifted by the parent", async () => {
     const at = await farmWithLink();
     await sitterStep(config());
-    lockLink(at, Date.now() + 15 * 60_000);
+    await tryWrongPins(at, ['0000', '1234', '4812', '4281', '9999']);
+    expect(await guideAnswer(at, PIN)).toContain('Too many wrong PINs - this link opens again in 15 minutes');
     await sitterStep(config());
     expect(books.sitterLockedUntil(SID)).toBeGreaterThan(Date.now() + 14 * 60_000);
     await unlockSitter(config(), SID);
     expect(books.sitterLockedUntil(SID)).toBe(0);
-    expect(storedLink(at)!.lock_until).toBe(0);
+    expect(await guideAnswer(at, PIN)).toBe('open');
   });
 
   test('a stopped link is taken off the relay once and not sent again', async () => {
@@ -212,7 +203,7 @@ describe('the lock and the stop', () => {
     await sitterStep(config());
     expect(actions.filter((a) => a === 'sit.stop')).toHaveLength(1);
     expect(actions.filter((a) => a === 'sit.put')).toHaveLength(1);
-    expect(storedLink(at)).toBeNull();
+    expect(await guideAnswer(at, PIN)).toContain("This sitter link isn't on the sync server");
   });
 
   test('a link whose first day is 10 days away has no guide yet, but its inbox is read', async () => {
