@@ -402,7 +402,7 @@ test('a problem report refuses Send before what is wrong is tapped, and shows a 
 });
 
 test('marking a problem fixed refuses a cost that is not a number, and shows a write the host refuses', async () => {
-  const report = line('problem.report', { id: 'rp1', date: TODAY, kind: 'equipment', urgency: 'today', eid: 'm1', where: 'Shed', note: 'Belt', photo: null, by: null }, 'phone-kid');
+  const report = line('problem.report', { id: 'rp1', date: TODAY, kind: 'equipment', urgency: 'today', eid: 'm1', where: 'Shed', note: 'Belt', photo: 'pPhoto1', by: null }, 'phone-kid');
   const { page } = await farm.open([...FARM, line('equip.set', { eid: 'm1', name: 'Mower', kind: 'mower', meter: 'hours' }), report], '#/equipment/m1', {
     today: TODAY, before: (p) => p.addInitScript(() => localStorage.setItem('wbq-prob-seen', JSON.stringify(['rp1']))),
   });
