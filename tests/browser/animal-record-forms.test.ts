@@ -5,7 +5,7 @@ import { join } from 'node:path';
 import { useDist } from './support/dist';
 import { appVersion } from '../../scripts/version.mjs';
 import { ANIMALS_FARM, FARM_TODAY } from './fixtures/animals-farm';
-import { answerStacked, recordDialogs, shownRefusal } from './support/dialogs';
+import { answerStacked, recordDialogs, REFUSABLE_WRITES, refuseWrites, shownRefusal } from './support/dialogs';
 
 // The record dialogs of the animal page in the built program, on the real replay and the real
 // host's record file: breeding, birth, weight, note, a sale on a hold, a removal and its put-back.
@@ -314,6 +314,51 @@ test('a birth corrected from History: a new date moves its kid\'s birth', async 
   await page.evaluate(() => (location.hash = '#/animal/k-1'));
   await page.waitForSelector('.adetails');
   expect(await page.locator('.adetails dt:text-is("Born") + dd').textContent()).toContain('Jun 8');
+  expect(page.errors).toEqual([]);
+});
+
+// The two correction forms refuse a date after today at its field and show a write the host
+// refuses in the dialog; neither writes anything, and what was typed is still there to save.
+const CORRECTIONS: ReadonlyArray<{ form: string; farm: readonly string[]; route: string; open: (page: Page) => Promise<unknown>; kind: string }> = [
+  { form: 'breeding', farm: FARM, route: '#/animal/g-daisy', open: (page) => page.click('#aBEdit'), kind: 'breed.edit' },
+  {
+    form: 'birth',
+    farm: [...FARM, extra('rf-birth', 'birth', {
+      birthId: 'bx', bid: null, species: 'goat', dam: 'g-pepper', sire: 'g-max', date: '2026-06-10', alive: 1, dead: 0, extra: {}, note: '', kids: [],
+    })],
+    route: '#/animal/g-pepper',
+    open: async (page) => {
+      await history(page);
+      await page.click('[data-fix="bthedit"]');
+    },
+    kind: 'birth.edit',
+  },
+];
+
+test.each(CORRECTIONS)('the $form correction refuses a date after today and a write the host refuses, keeping the dialog', async ({ farm, route, open: start, kind }) => {
+  await plant(farm);
+  const page = await open(route);
+  await page.waitForSelector('#animalPg');
+  await page.evaluate(REFUSABLE_WRITES);
+  await start(page);
+  await page.click('#mSave');
+  await page.waitForSelector('.modal h2:text-matches("^Fix the ")');
+  await typeInto(page, '#fDate', '07012026');
+  await page.click('#mSave');
+  await expect.poll(() => shownRefusal(page)).toEqual({ text: 'That date is in the future.', focus: 'fDate' });
+  expect(await page.locator('.modal').count()).toBe(1);
+  expect(written()).toEqual([]);
+
+  await typeInto(page, '#fDate', '06052026');
+  await refuseWrites(page, 'disk full');
+  await page.click('#mSave');
+  await expect.poll(() => shownRefusal(page).then((r) => r.text)).toBe("Couldn't save: disk full");
+  expect(await page.locator('.modal').count()).toBe(1);
+  expect(written()).toEqual([]);
+
+  await refuseWrites(page, null);
+  await save(page);
+  expect(written().map((r) => [r.kind, r.data.date])).toEqual([[kind, '2026-06-05']]);
   expect(page.errors).toEqual([]);
 });
 

@@ -363,3 +363,73 @@ test('a repair whose cost is cleared loses its money entry and gets a new one wi
   expect(onDisk().filter((e) => e.kind === 'equip.meter')).toHaveLength(1);
   expect(dialogs).toEqual([]);
 });
+
+test('a problem report refuses Send before what is wrong is tapped, and shows a write the host refuses', async () => {
+  const { page } = await open([...FARM, line('equip.set', { eid: 'm1', name: 'Mower', kind: 'mower', meter: 'hours', location: 'Shed' })], '#/');
+  await page.waitForSelector('#probBtn');
+  await page.evaluate(REFUSABLE_WRITES);
+  const lines = onDisk().length;
+  await page.click('#probBtn');
+  await typeInto(page, '#prNote', 'Gate hinge broke');
+  await page.click('#mSave');
+  await expect.poll(() => shownRefusal(page).then((r) => r.text)).toBe("Tap what's wrong first (1.)");
+  expect(await page.evaluate(() => (document.activeElement as HTMLElement | null)?.dataset.pk))
+    .toBe(await page.getAttribute('.modal [data-pk]', 'data-pk'));
+  expect(await page.locator('.modal').count()).toBe(1);
+  expect(onDisk()).toHaveLength(lines);
+  await page.click('#mCancel');
+
+  // A machine's report with its photo, which the host refuses to store: said in the dialog, nothing lost.
+  await page.evaluate(() => { location.hash = '#/equipment/m1'; });
+  await page.waitForSelector('#machinePg');
+  await page.click('[data-eq="broken"]');
+  await typeInto(page, '#prNote', 'Deck belt snapped');
+  await page.click('#mSave');
+  await page.waitForSelector('.bcam');
+  await page.waitForFunction(() => (document.querySelector('video.bc-view') as HTMLVideoElement | null)?.videoWidth);
+  await page.click('.bshot');
+  await page.waitForSelector('#prPic:not([hidden])');
+  await refuseWrites(page, 'disk full');
+  await page.click('#mSave');
+  await expect.poll(() => shownRefusal(page).then((r) => r.text)).toBe("Couldn't save: disk full");
+  expect(await page.locator('.modal').count()).toBe(1);
+  expect(await page.inputValue('#prNote')).toBe('Deck belt snapped');
+  expect(onDisk()).toHaveLength(lines);
+  await refuseWrites(page, null);
+  await save(page);
+  expect(onDisk().slice(lines).map((e) => e.kind)).toEqual(['problem.report']);
+  expect(lastOf('problem.report').data).toMatchObject({ kind: 'equipment', eid: 'm1', note: 'Deck belt snapped' });
+});
+
+test('marking a problem fixed refuses a cost that is not a number, and shows a write the host refuses', async () => {
+  const report = line('problem.report', { id: 'rp1', date: TODAY, kind: 'equipment', urgency: 'today', eid: 'm1', where: 'Shed', note: 'Belt', photo: 'pPhoto1', by: null }, 'phone-kid');
+  const { page } = await farm.open([...FARM, line('equip.set', { eid: 'm1', name: 'Mower', kind: 'mower', meter: 'hours' }), report], '#/equipment/m1', {
+    today: TODAY, before: (p) => p.addInitScript(() => localStorage.setItem('wbq-prob-seen', JSON.stringify(['rp1']))),
+  });
+  await page.waitForSelector('#machinePg');
+  await page.evaluate(REFUSABLE_WRITES);
+  await inPages(page, `const holder = document.createElement('div');
+    holder.id = 'probHolder';
+    holder.innerHTML = pages.problemList(pages.appState, undefined, true, 'x', '${TODAY}');
+    document.body.prepend(holder);
+    pages.wireProblemList(holder);`);
+  const lines = onDisk().length;
+  await page.click('#probHolder [data-prfix="rp1"]');
+  await typeInto(page, '#pfShop', 'Dealer');
+  await typeInto(page, '#pfCost', 'ten');
+  await page.click('#mSave');
+  await expect.poll(() => shownRefusal(page)).toEqual({ text: 'Type a number for the cost, or leave it blank', focus: 'pfCost' });
+  expect(await page.locator('.modal').count()).toBe(1);
+  expect(onDisk()).toHaveLength(lines);
+
+  await typeInto(page, '#pfCost', '120');
+  await refuseWrites(page, 'disk full');
+  await page.click('#mSave');
+  await expect.poll(() => shownRefusal(page).then((r) => r.text)).toBe("Couldn't save: disk full");
+  expect(await page.locator('.modal').count()).toBe(1);
+  expect(onDisk()).toHaveLength(lines);
+  await refuseWrites(page, null);
+  await save(page);
+  expect(onDisk().slice(lines).map((e) => e.kind)).toEqual(['problem.fix', 'money.set', 'equip.repair']);
+  expect(lastOf('equip.repair').data).toMatchObject({ rid: 'pr-rp1', shop: 'Dealer', cost: 120 });
+});

@@ -4,7 +4,7 @@ import { mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { deflateSync, inflateSync } from 'node:zlib';
 import { useDist } from './support/dist';
-import { shownRefusal } from './support/dialogs';
+import { REFUSABLE_WRITES, refuseWrites, shownRefusal } from './support/dialogs';
 import { HOST_BRIDGE_SHIM, type HostAdapter } from './support/host-adapter';
 import { PLACES_FARM, PLACES_TODAY } from './fixtures/places-farm';
 
@@ -297,4 +297,28 @@ test('the farm map: upload, outline, labels, zoom, drag, change the picture and 
   await toastShown(page, 'Map saved - now outline your places');
   expect(logLines().at(-1)!.data.mapAreas).toEqual([]);
   expect(logLines().filter((l) => l.kind === 'farm.set' && typeof l.data.mapPhoto === 'string')).toHaveLength(2);
+});
+
+test('an outline the host refuses to store says so and stays open, to be done again', async () => {
+  const page = await open('#/map');
+  await page.waitForSelector('#farmMap');
+  await page.setInputFiles('#mapFile', picture);
+  await toastShown(page, 'Map saved - now outline your places');
+  await page.waitForSelector('#mapOutline');
+  await page.evaluate(REFUSABLE_WRITES);
+  const lines = logLines().length;
+  await page.selectOption('#mapPlace', 'Barn');
+  await page.click('#mapOutline');
+  for (const [x, y] of [[0.1, 0.1], [0.4, 0.1], [0.4, 0.4]] as const) await tapAt(page, x, y);
+  await refuseWrites(page, 'disk full');
+  await page.click('#mapDone');
+  await toastShown(page, "Couldn't save: disk full");
+  expect(logLines()).toHaveLength(lines);
+  // Nothing tapped is lost: the three corners are still drawn and Done can be pressed again.
+  expect(await page.getAttribute('#farmMap .mapDraft', 'points')).toMatch(/^\S+ \S+ \S+ \S+$/);
+  expect(await page.textContent('#farmMap .mapHint')).toBe('Tap the corners of the area, then ✓ Done.');
+  await refuseWrites(page, null);
+  await page.click('#mapDone');
+  await toastShown(page, 'Barn is on the map');
+  expect((logLines().at(-1)!.data.mapAreas as Array<{ loc: string }>).map((a) => a.loc)).toEqual(['Barn']);
 });

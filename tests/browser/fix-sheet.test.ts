@@ -2,6 +2,7 @@ import { expect, test } from 'vitest';
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { recordsIn } from './support/record-file';
+import { REFUSABLE_WRITES, refuseWrites, shownRefusal } from './support/dialogs';
 import { useDist } from './support/dist';
 import { appVersion } from '../../scripts/version.mjs';
 
@@ -71,4 +72,41 @@ test('a removal or an UNDO that the host refuses to store says so instead of clo
   await page.click('.toast .undo');
   await expect.poll(() => page.textContent('.toast').catch(() => null)).toBe("Couldn't undo it: disk full");
   expect(recordsIn(dist.host!.dataFolder).slice(-1).map((e) => [e.kind, e.data])).toEqual([['rec.void', { id: 'w1' }]]);
+});
+
+// The fix form refuses what it cannot read at its field, and shows a write the host refuses in
+// the dialog; neither writes anything, and the typed fix is still there to save.
+const FIX_REFUSALS = [
+  { field: 'fx_kg', typed: 'heavy', text: 'Type a weight, like 5.2 or 12 oz.' },
+  { field: 'fx_date', typed: 'last week', text: 'Type the date like 10/25/2026.' },
+];
+
+test('the fix form of an entry refuses an unreadable field and a write the host refuses, keeping the dialog', async () => {
+  plantDaisyOnTheParentPc();
+  const page = await dist.open('#/animal/u1', { width: 1100, height: 760 }, (p) => p.addInitScript(REFUSABLE_WRITES));
+  const lines = recordsIn(dist.host!.dataFolder).length;
+  await page.locator('[data-fix="edit"][data-id="w1"]').first().click();
+  expect(await page.textContent('.modal h2')).toBe('Fix the weight');
+  for (const { field, typed, text } of FIX_REFUSALS) {
+    const kept = await page.inputValue(`#${field}`);
+    await page.fill(`#${field}`, typed);
+    await page.click('#mSave');
+    await expect.poll(() => shownRefusal(page)).toEqual({ text, focus: field });
+    expect(await page.locator('.modal').count()).toBe(1);
+    expect(recordsIn(dist.host!.dataFolder)).toHaveLength(lines);
+    await page.fill(`#${field}`, kept);
+  }
+  await page.fill('#fx_kg', '30');
+  await refuseWrites(page, 'disk full');
+  await page.click('#mSave');
+  await expect.poll(() => shownRefusal(page).then((r) => r.text)).toBe("Couldn't save: disk full");
+  expect(await page.locator('.modal').count()).toBe(1);
+  expect(recordsIn(dist.host!.dataFolder)).toHaveLength(lines);
+
+  await refuseWrites(page, null);
+  await page.click('#mSave');
+  await page.waitForSelector('.modal', { state: 'detached' });
+  expect(recordsIn(dist.host!.dataFolder).slice(lines).map((e) => [e.kind, e.data])).toMatchObject([
+    ['rec.void', { id: 'w1' }], ['weight', { uid: 'u1', date: '2026-04-01', kg: 30 / 2.20462 }],
+  ]);
 });

@@ -231,3 +231,29 @@ test('removing a processor from the checklist page clears the drop-off', async (
   await page.waitForSelector('#aProc1');
   expect(await page.textContent('#animalPg')).not.toContain('Going to');
 });
+
+test('the processor dialog refuses a blank name and shows a write the host refuses, keeping what was typed', async () => {
+  const page = await open([...FARM, PIG, VALLEY, BOOKED], '#/procday/pig');
+  await page.waitForSelector('#pdProc');
+  await page.evaluate(REFUSABLE_WRITES);
+  await page.click('[data-pd="openproc"]');
+  expect(await page.textContent('.modal h2')).toBe('Valley Meats');
+  const before = onDisk().length;
+  await typeInto(page, '#prPhone', '555-0101');
+  await page.click('#prName');
+  await page.keyboard.press('Control+A');
+  await page.keyboard.press('Backspace');
+  await refused(page, "Type the processor's name.", 'prName');
+
+  await typeInto(page, '#prName', 'Valley Meats Co-op');
+  await refuseWrites(page, 'disk full');
+  await page.click('#mSave');
+  await expect.poll(() => shownRefusal(page).then((r) => r.text)).toBe("Couldn't save: disk full");
+  expect(onDisk().length).toBe(before);
+  expect((await openModals(page)).map((m) => m.title)).toEqual(['Valley Meats']);
+  expect(await page.inputValue('#prPhone')).toBe('555-0101');
+
+  await refuseWrites(page, null);
+  await save(page);
+  expect(written(before)).toMatchObject([{ kind: 'processor.set', data: { id: 'valley', name: 'Valley Meats Co-op', phone: '555-0101' } }]);
+});
