@@ -72,6 +72,13 @@ test('a parent splits $100.00 between three children; a refused write adds nothi
   await page.keyboard.press('Control+A');
   await page.keyboard.type('40');
   expect(await page.textContent('#mSum')).toBe('Shares $106.67 of $100.00');
+  // Shares that don't add up are refused in the dialog: the first share focused, nothing written.
+  const planted = onDisk().length;
+  await page.click('#mSave');
+  await page.waitForSelector('.modal .mrefuse');
+  expect(await page.textContent('.modal .mrefuse')).toBe('The shares add up to $106.67 but the amount is $100.00. Fix a share or tap Split evenly.');
+  expect(await page.evaluate(() => document.activeElement?.closest('[data-share]')?.getAttribute('data-share') ?? null)).toBe('k1');
+  expect(onDisk().length).toBe(planted);
   await page.click('#mEven');
   expect(await shares(page)).toEqual(['33.34', '33.33', '33.33']);
   expect(await page.textContent('#mSum')).toBe('Adds up to $100.00 ✓');

@@ -19,11 +19,13 @@ import { bookCategory } from './book-categories';
 import { itemById } from './catalogue';
 import { centsOf, centsText, dollars, fromCents } from '../../shared/money/cents';
 import { categoryOptions, itemOptions, moneyFormHtml, projectOptions, speciesTitle, splitBoxHtml, taxLineText, type FormView, type ShareRow } from './money-form-markup';
-import { moneySave, NEW_PROJECT, type MoneyInput, type SaveIds } from './money-save';
+import { moneySave, NEW_PROJECT, type SaveIds } from './money-save';
+import { readMoneyForm, type MoneyFields, type MoneyParts } from './money-form-read';
 import { evenShares, typedCents } from './split';
 import { SIGNED_AMOUNT, typedOrNull } from '../../shared/typed-number';
 import { moneyCategories, productUnit } from './tax-lines';
-import { settle } from '../../core/kit/save';
+import { saveRecords, settle } from '../../core/kit/save';
+import { isRefusal } from '../../core/kit/refusal';
 
 export interface MoneyFormOptions {
   mid?: string;
@@ -86,14 +88,14 @@ export function moneyForm(options: MoneyFormOptions = {}, state: AppState = appS
   const keptPrj = new Map<string, string>();
   let handTyped = false;
 
+  const parts: MoneyParts = {
+    mid, stored, youth: view.youth, ownPid: view.youth === 'locked' ? (view.picked[0] ?? null) : (stored?.pid ?? options.pid ?? null),
+    photo: null, request: Boolean(options.request), by: null,
+  };
   const box = modal(view.title, moneyFormHtml(state, view), async (b) => {
-    const result = moneySave(state, readInput(b), ids, today);
-    if (!result.ok) {
-      toast(result.message);
-      return false;
-    }
-    await appendEvents(...result.records);
-    toast(result.toast);
+    const result = moneySave(state, readMoneyForm({ ...parts, photo, by: currentPerson() }, fieldsOf(b)), ids, today);
+    if (isRefusal(result)) return result;
+    await saveRecords(result.records, { toast: result.toast });
     return true;
   });
   const el = <T extends HTMLElement>(id: string): T => $<T>(`#${id}`, box)!;
@@ -102,18 +104,14 @@ export function moneyForm(options: MoneyFormOptions = {}, state: AppState = appS
   const picked = (): string[] => (youthOn() ? $$<HTMLButtonElement>('[data-kid].on', box).map((c) => c.dataset.kid ?? '') : []);
   const child = (): boolean => picked().length > 0;
 
-  function readInput(b: HTMLElement): MoneyInput {
+  function fieldsOf(b: HTMLElement): MoneyFields {
     const v = (id: string): string => $<HTMLInputElement>(`#${id}`, b)?.value ?? '';
-    const kids = picked();
     return {
-      mid, stored, kind: kindNow(), dateText: v('mDate'), category: v('mCat'), amountText: v('mAmt'), uid: v('mUnit') || null,
-      species: v('mSp'), note: v('mNote').trim(), photo, qtyText: v('mQty'), per: v('mPer').trim(), item: v('mItem'),
-      youth: view.youth, ownPid: view.youth === 'locked' ? (view.picked[0] ?? null) : (stored?.pid ?? options.pid ?? null),
-      pids: kids, prj: v('mPrj'), newProjectName: v('mNewPrj'), paidBy: v('mPaid') === 'member' ? 'member' : 'family',
-      shares: kids.length >= 2 ? $$<HTMLElement>('[data-share]', b).map((row) => ({
+      kind: kindNow(), date: v('mDate'), category: v('mCat'), amount: v('mAmt'), unit: v('mUnit'), species: v('mSp'), note: v('mNote'),
+      qty: v('mQty'), per: v('mPer'), item: v('mItem'), prj: v('mPrj'), newProject: v('mNewPrj'), paidBy: v('mPaid'), pids: picked(),
+      shares: $$<HTMLElement>('[data-share]', b).map((row) => ({
         pid: row.dataset.share ?? '', text: $<HTMLInputElement>('.mShare', row)?.value ?? '', prj: $<HTMLSelectElement>('.mSharePrj', row)?.value ?? '',
-      })) : [],
-      request: Boolean(options.request), by: currentPerson(),
+      })),
     };
   }
 

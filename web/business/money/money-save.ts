@@ -1,8 +1,10 @@
-// What the money form writes for what was typed: the checks, in order, and the one batch of
-// records (an entry, a split's entries, a new project, or a request to a parent).
+// What the money form writes for what was typed: the checks, in order, each refusing with the
+// field it is about, and the one batch of records (an entry, a split's entries, a new project, or a
+// request to a parent).
 import { parseDate } from '../../core/dates';
 import type { EventData } from '../../core/log/event';
 import type { NewRecord } from '../../core/log/new-record';
+import { refusal, type Refusal } from '../../core/kit/refusal';
 import { changeReq } from '../../core/records/change-requests';
 import { moneySet } from '../../core/records/money/money-entries';
 import { projectSet } from '../../core/records/people/youth-records';
@@ -62,11 +64,16 @@ export interface SaveIds {
   requestId: string;
 }
 
-export type MoneySave =
-  | { ok: true; records: NewRecord[]; toast: string }
-  | { ok: false; message: string };
+/** The records to append and the toast that says what was saved. */
+export interface MoneyRecords {
+  records: NewRecord[];
+  toast: string;
+}
 
-const fail = (message: string): MoneySave => ({ ok: false, message });
+export type MoneySave = MoneyRecords | Refusal;
+
+/** The share field of one child's row (the first share field for an id a selector can't carry). */
+const shareField = (pid: string): string => (/^[\w-]+$/.test(pid) ? `[data-share="${pid}"] .mShare` : '.mShare');
 
 function quantity(text: string): number | null {
   const n = typedOrNull(text, SIGNED_AMOUNT);
@@ -75,10 +82,10 @@ function quantity(text: string): number | null {
 
 export function moneySave(state: AppState, input: MoneyInput, ids: SaveIds, today: string): MoneySave {
   const cents = typedCents(input.amountText);
-  if (cents === null || cents <= 0) return fail('Type the amount.');
+  if (cents === null || cents <= 0) return refusal('Type the amount.', '#mAmt');
   const amount = fromCents(cents);
   const date = parseDate(input.dateText);
-  if (!date) return fail('Type the date like 10/25/2026.');
+  if (!date) return refusal('Type the date like 10/25/2026.', '#mDate');
   const qty = quantity(input.qtyText);
   const species = input.uid ? '' : input.species;
   const common: EventData = {
@@ -90,12 +97,12 @@ export function moneySave(state: AppState, input: MoneyInput, ids: SaveIds, toda
     const shares: number[] = [];
     for (const share of input.shares) {
       const c = typedCents(share.text);
-      if (c === null || c < 0) return fail("Type each kid's share.");
+      if (c === null || c < 0) return refusal("Type each kid's share.", shareField(share.pid));
       shares.push(c);
     }
     if (!sharesAddUp(cents, shares)) {
       const sum = fromCents(shares.reduce((s, c) => s + c, 0));
-      return fail(`The shares add up to ${dollars(sum)} but the amount is ${dollars(amount)}. Fix a share or tap Split evenly.`);
+      return refusal(`The shares add up to ${dollars(sum)} but the amount is ${dollars(amount)}. Fix a share or tap Split evenly.`, '.mShare');
     }
     const records: NewRecord[] = [];
     input.shares.forEach((share, i) => {
@@ -108,7 +115,7 @@ export function moneySave(state: AppState, input: MoneyInput, ids: SaveIds, toda
       }));
     });
     const names = input.shares.map((s) => state.people.get(s.pid)?.name ?? '?').join(', ');
-    return { ok: true, records, toast: `${dollars(amount)} split between ${names}` };
+    return { records, toast: `${dollars(amount)} split between ${names}` };
   }
 
   const pid = input.youth === 'shown' ? (input.pids[0] ?? null) : input.ownPid;
@@ -116,7 +123,7 @@ export function moneySave(state: AppState, input: MoneyInput, ids: SaveIds, toda
   let prj = pid ? input.prj : '';
   if (pid && prj === NEW_PROJECT) {
     const name = input.newProjectName.trim();
-    if (!name) return fail('Name the new project.');
+    if (!name) return refusal('Name the new project.', '#mNewPrj');
     prj = ids.projectId;
     records.push(projectSet({
       prj, pid, name, program: state.people.get(pid)?.program ?? '', species, uids: input.uid ? [input.uid] : [],
@@ -130,8 +137,8 @@ export function moneySave(state: AppState, input: MoneyInput, ids: SaveIds, toda
   if (input.request && !pid) {
     const label = `${input.kind} ${dollars(amount)} - ${input.category}${input.note ? ` (${input.note})` : ''}`;
     records.push(changeReq({ rid: ids.requestId, target: `add:${input.mid}`, what: 'add', kind: 'money.set', data: entry, label, by: input.by }));
-    return { ok: true, records, toast: 'Sent to a parent to approve' };
+    return { records, toast: 'Sent to a parent to approve' };
   }
   records.push(moneySet(entry as { mid: string } & EventData));
-  return { ok: true, records, toast: input.stored ? 'Saved' : `${word} ${dollars(amount)} saved` };
+  return { records, toast: input.stored ? 'Saved' : `${word} ${dollars(amount)} saved` };
 }

@@ -1,4 +1,5 @@
 import { describe, expect, test } from 'vitest';
+import { isRefusal } from '../../../../web/core/kit/refusal';
 import { moneySave, NEW_PROJECT, type MoneyInput, type SaveIds } from '../../../../web/business/money/money-save';
 import { evenShares } from '../../../../web/business/money/split';
 import { pc, stateOf } from './support';
@@ -21,7 +22,9 @@ const split = (amountText: string, shares: string[], over: Partial<MoneyInput> =
   amountText, pids: ['a', 'b', 'c'], shares: ['a', 'b', 'c'].map((pid, i) => ({ pid, text: shares[i]!, prj: '' })), ...over,
 }), ids, '2026-11-01');
 
-const data = (r: ReturnType<typeof moneySave>) => (r.ok ? r.records.map((x) => x.data) : r.message);
+const data = (r: ReturnType<typeof moneySave>) => (isRefusal(r) ? r.message : r.records.map((x) => x.data));
+/** The field a refusal is about. */
+const field = (r: ReturnType<typeof moneySave>) => (isRefusal(r) ? r.field : null);
 
 describe('split evenly', () => {
   test.each([[10000, 3, [3334, 3333, 3333]], [2, 3, [1, 1, 0]], [0, 3, [0, 0, 0]], [9000, 3, [3000, 3000, 3000]]])(
@@ -35,7 +38,7 @@ describe('saving a split', () => {
       { mid: 'm0', pid: 'a', amount: 33.34, split: 'sp1' }, { mid: 'id-b', pid: 'b', amount: 33.33, split: 'sp1' },
       { mid: 'id-c', pid: 'c', amount: 33.33, split: 'sp1' },
     ]);
-    expect(r.ok && r.toast).toBe('$100.00 split between Ann, Ben, Cy');
+    expect(!isRefusal(r) && r.toast).toBe('$100.00 split between Ann, Ben, Cy');
   });
 
   test('$0.02 in three: the third child gets no entry', () => {
@@ -43,11 +46,19 @@ describe('saving a split', () => {
   });
 
   test.each([
-    [['33.33', '33.33', '33.33'], 'The shares add up to $99.99 but the amount is $100.00. Fix a share or tap Split evenly.'],
-    [['50', '', '50'], "Type each kid's share."],
-    [['50', '-1', '51'], "Type each kid's share."],
-    [['50', 'x', '50'], "Type each kid's share."],
-  ])('shares %j refused', (shares, message) => expect(data(split('100', shares))).toBe(message));
+    [['33.33', '33.33', '33.33'], 'The shares add up to $99.99 but the amount is $100.00. Fix a share or tap Split evenly.', '.mShare'],
+    [['50', '', '50'], "Type each kid's share.", '[data-share="b"] .mShare'],
+    [['50', '-1', '51'], "Type each kid's share.", '[data-share="b"] .mShare'],
+    [['x', '50', '50'], "Type each kid's share.", '[data-share="a"] .mShare'],
+  ])('shares %j refused', (shares, message, at) => {
+    const r = split('100', shares);
+    expect([data(r), field(r)]).toEqual([message, at]);
+  });
+
+  test('a bad share of a child whose id a selector cannot carry names the first share field', () => {
+    const r = moneySave(state, input({ pids: ['a', 'b"]'], shares: [{ pid: 'a', text: '1', prj: '' }, { pid: 'b"]', text: 'x', prj: '' }] }), ids, '2026-11-01');
+    expect(field(r)).toBe('.mShare');
+  });
 
   test('shares with fractions of a cent are saved rounded', () => {
     expect(data(split('100', ['33.344', '33.333', '33.33']))).toMatchObject([{ amount: 33.34 }, { amount: 33.33 }, { amount: 33.33 }]);
@@ -67,11 +78,14 @@ describe('saving a split', () => {
 
 describe('saving one entry', () => {
   test.each([
-    [{ amountText: '0' }, 'Type the amount.'], [{ amountText: '0.004' }, 'Type the amount.'], [{ amountText: '' }, 'Type the amount.'],
-    [{ amountText: '-5' }, 'Type the amount.'],
-    [{ dateText: '25/10/2026' }, 'Type the date like 10/25/2026.'], [{ dateText: '' }, 'Type the date like 10/25/2026.'],
-    [{ pids: ['a'], prj: NEW_PROJECT, newProjectName: '  ' }, 'Name the new project.'],
-  ])('%j refused', (over, message) => expect(data(moneySave(state, input(over), ids, '2026-11-01'))).toBe(message));
+    [{ amountText: '0' }, 'Type the amount.', '#mAmt'], [{ amountText: '0.004' }, 'Type the amount.', '#mAmt'],
+    [{ amountText: '' }, 'Type the amount.', '#mAmt'], [{ amountText: '-5' }, 'Type the amount.', '#mAmt'],
+    [{ dateText: '25/10/2026' }, 'Type the date like 10/25/2026.', '#mDate'], [{ dateText: '' }, 'Type the date like 10/25/2026.', '#mDate'],
+    [{ pids: ['a'], prj: NEW_PROJECT, newProjectName: '  ' }, 'Name the new project.', '#mNewPrj'],
+  ])('%j refused', (over, message, at) => {
+    const r = moneySave(state, input(over), ids, '2026-11-01');
+    expect([data(r), field(r)]).toEqual([message, at]);
+  });
 
   test('a farm expense: rounded amount, no person, no paid-by, the toast', () => {
     const r = moneySave(state, input({ amountText: '$1,250.005', qtyText: '2', per: 'bag', uid: 'u1', species: 'goat' }), ids, '2026-11-01');
@@ -79,12 +93,12 @@ describe('saving one entry', () => {
       mid: 'm0', pid: null, date: '2026-10-25', kind: 'expense', category: 'feed', amount: 1250.01, uid: 'u1', species: '', note: '',
       photo: null, qty: 2, per: 'bag', src: '', item: '', prj: '', paidBy: '',
     }]);
-    expect(r.ok && r.toast).toBe('Expense $1,250.01 saved');
+    expect(!isRefusal(r) && r.toast).toBe('Expense $1,250.01 saved');
   });
 
   test('a child with a new project: the project and the entry in one batch', () => {
     const r = moneySave(state, input({ pids: ['a'], prj: NEW_PROJECT, newProjectName: 'Market Steer', species: 'cattle', paidBy: 'member' }), ids, '2026-11-01');
-    expect(r.ok && r.records.map((x) => x.kind)).toEqual(['project.set', 'money.set']);
+    expect(!isRefusal(r) && r.records.map((x) => x.kind)).toEqual(['project.set', 'money.set']);
     expect(data(r)).toMatchObject([
       { prj: 'pj1', pid: 'a', name: 'Market Steer', program: '4-H', species: 'cattle', uids: [], start: '2026-10-25', active: true },
       { pid: 'a', prj: 'pj1', paidBy: 'member' },
@@ -95,15 +109,15 @@ describe('saving one entry', () => {
     const stored = { src: 'treat' } as MoneyInput['stored'];
     const r = moneySave(state, input({ stored, youth: 'locked', ownPid: 'b', pids: ['b'], prj: 'p9' }), ids, '2026-11-01');
     expect(data(r)).toMatchObject([{ src: 'treat', pid: 'b', prj: 'p9', paidBy: 'family' }]);
-    expect(r.ok && r.toast).toBe('Saved');
+    expect(!isRefusal(r) && r.toast).toBe('Saved');
   });
 
   test('a request: one change request with the whole entry and its label', () => {
     const r = moneySave(state, input({ amountText: '12.5', note: '2 bags', request: true, by: 'a', youth: 'hidden' }), ids, '2026-11-01');
-    expect(r.ok && r.records).toEqual([{ kind: 'change.req', data: {
+    expect(!isRefusal(r) && r.records).toEqual([{ kind: 'change.req', data: {
       rid: 'r1', target: 'add:m0', what: 'add', kind: 'money.set', label: 'expense $12.50 - feed (2 bags)', by: 'a',
       data: expect.objectContaining({ mid: 'm0', amount: 12.5, category: 'feed', note: '2 bags', pid: null }),
     } }]);
-    expect(r.ok && r.toast).toBe('Sent to a parent to approve');
+    expect(!isRefusal(r) && r.toast).toBe('Sent to a parent to approve');
   });
 });
