@@ -104,13 +104,21 @@ export function demoFarmLines(today: string, now: Date, version: string): string
     { mid: 'mo-2', date: dayOf(today, -21), kind: 'expense', category: 'feed', amount: 74, qty: 4, per: 'bag', item: 'mi-layer', note: 'Feed store' },
     { mid: 'mo-3', date: dayOf(today, -14), kind: 'expense', category: 'vet', amount: 65, note: 'Farm call for Star' },
     { mid: 'mo-4', date: dayOf(today, -9), kind: 'income', category: 'eggs', amount: 45, qty: 9, per: 'dozen', item: 'mi-eggs', note: 'Farmers market' },
-    { mid: 'mo-5', date: dayOf(today, -6), kind: 'expense', category: 'feed', amount: 42, uid: 'u-daisy', pid: DEMO_KID, note: 'Goat grain for the project' },
+    { mid: 'mo-5', date: dayOf(today, -6), kind: 'expense', category: 'feed', amount: 42, uid: 'u-daisy', pid: DEMO_KID, prj: 'prj-maya', note: 'Goat grain for the project', photo: 'ph-demo-receipt' },
+    { mid: 'mo-7', date: dayOf(today, -11), kind: 'expense', category: 'supplies', amount: 24.99, uid: 'u-daisy', pid: DEMO_KID, prj: 'prj-maya', note: 'Hoof trimmers' },
+    { mid: 'mo-8', date: dayOf(today, -4), kind: 'income', category: 'milk / dairy', amount: 12, uid: 'u-daisy', pid: DEMO_KID, prj: 'prj-maya', note: 'Goat milk to Grandma' },
     { mid: 'mo-6', date: dayOf(today, -2), kind: 'expense', category: 'supplies', amount: 18.75, note: 'Waterer parts' },
   ];
   for (const m of money) add('money.set', m, start);
   add('project.set', { prj: 'prj-maya', pid: DEMO_KID, name: 'Dairy goat', program: '4-H', species: 'goat', uids: ['u-daisy'], start: dayOf(today, -200), end: dayOf(today, 160), active: true }, start);
   add('project.set', { prj: 'prj-eli', pid: 'p-eli', name: 'Rabbits', program: '4-H', species: 'rabbit', uids: ['u-pepper'], start: dayOf(today, -120), end: dayOf(today, 200), active: true }, start);
   add('activity.set', { aid: 'ac-1', pid: DEMO_KID, date: dayOf(today, -5), hours: 2, category: 'project', text: 'Trimmed Daisy\'s hooves with Mom', uid: 'u-daisy' }, start);
+  // Pictures Maya sent in for a parent's OK: one OK'd, one sent back, one still waiting.
+  add('photo.submit', { id: 'ps-daisy', uid: 'u-daisy', kind: 'official', photo: 'ph-demo-daisy', tag: '', note: 'Daisy in the sun', by: DEMO_KID }, onDay(dayOf(today, -6), 16), DEMO_KID_PHONE);
+  add('photo.review', { id: 'ps-daisy', ok: true, by: 'p-dana', as: 'official', reason: '', uid: 'u-daisy' }, onDay(dayOf(today, -6), 19));
+  add('photo.submit', { id: 'ps-clover', uid: 'u-clover', kind: 'official', photo: 'ph-demo-clover', tag: '', note: '', by: DEMO_KID }, onDay(dayOf(today, -3), 16), DEMO_KID_PHONE);
+  add('photo.review', { id: 'ps-clover', ok: false, by: 'p-dana', as: '', reason: 'Too blurry - try again in daylight', uid: 'u-clover' }, onDay(dayOf(today, -3), 19));
+  add('photo.submit', { id: 'ps-clover-tag', uid: 'u-clover', kind: 'tag', photo: 'ph-demo-clover-ear', tag: 'WC2', note: '', by: DEMO_KID }, onDay(dayOf(today, -1), 17), DEMO_KID_PHONE);
   add('problem.report', { id: 'pr-fence', photo: 'ph-demo-fence', date: today, by: 'p-eli', kind: 'other', urgency: 'today', where: 'North pasture', note: 'Two boards down by the gate' }, onDay(today, 9), DEMO_KID_PHONE);
   return lines;
 }

@@ -6,6 +6,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { startDriverSession, type DriverSession } from '../browser/support/webdriver';
 import { DEMO_DEVICE, DEMO_KID, demoFarmLines } from './demo-farm';
+import { DEMO_PHOTOS } from './demo-photos';
 
 /** A picture of the manual: where to go, what to do there, and what to keep. */
 export interface Shot {
@@ -59,6 +60,29 @@ const TO_JPEG = `
   c.getContext('2d').drawImage(img, r.x, r.y, r.width, r.height, 0, 0, c.width, c.height);
   return { data: c.toDataURL(type || 'image/jpeg', quality).split(',')[1], width: c.width, height: c.height };
 `;
+
+/** Draws a demo picture in the page and answers it and its preview as JPEG base64. */
+const drawPhoto = (draw: string): string => `
+  const [w, h, side] = args;
+  const c = document.createElement('canvas'); c.width = w; c.height = h;
+  const g = c.getContext('2d');
+  { ${draw} }
+  const scale = Math.min(1, side / Math.max(w, h));
+  const t = document.createElement('canvas'); t.width = Math.round(w * scale); t.height = Math.round(h * scale);
+  t.getContext('2d').drawImage(c, 0, 0, t.width, t.height);
+  return [c.toDataURL('image/jpeg', 0.85).split(',')[1], t.toDataURL('image/jpeg', 0.8).split(',')[1]];
+`;
+
+/** Stores the demo farm's pictures as the program keeps them: photos/<id>.jpg and the preview <id>-t.jpg. */
+async function plantPhotos(session: DriverSession, folder: string): Promise<void> {
+  const photos = join(folder, 'photos');
+  mkdirSync(photos, { recursive: true });
+  for (const p of DEMO_PHOTOS) {
+    const [full, preview] = await session.run<[string, string]>(drawPhoto(p.draw), p.width, p.height, 320);
+    writeFileSync(join(photos, `${p.id}.jpg`), Buffer.from(full, 'base64'));
+    writeFileSync(join(photos, `${p.id}-t.jpg`), Buffer.from(preview, 'base64'));
+  }
+}
 
 export interface PictureRun {
   program: string;
@@ -116,6 +140,7 @@ export async function takePictures(run: PictureRun): Promise<TakenPicture[]> {
   const session = await startOn(run.program, home);
   try {
     await session.run(WAIT_FOR_DRAW);
+    await plantPhotos(session, folder);
     for (const shot of run.shots) {
       const [w, h] = SIZES[shot.kind];
       await session.resize(w, h);
