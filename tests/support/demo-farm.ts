@@ -119,6 +119,6 @@ export function demoFarmLines(today: string, now: Date, version: string): string
   add('photo.submit', { id: 'ps-clover', uid: 'u-clover', kind: 'official', photo: 'ph-demo-clover', tag: '', note: '', by: DEMO_KID }, onDay(dayOf(today, -3), 16), DEMO_KID_PHONE);
   add('photo.review', { id: 'ps-clover', ok: false, by: 'p-dana', as: '', reason: 'Too blurry - try again in daylight', uid: 'u-clover' }, onDay(dayOf(today, -3), 19));
   add('photo.submit', { id: 'ps-clover-tag', uid: 'u-clover', kind: 'tag', photo: 'ph-demo-clover-ear', tag: 'WC2', note: '', by: DEMO_KID }, onDay(dayOf(today, -1), 17), DEMO_KID_PHONE);
-  add('problem.report', { id: 'pr-fence', photo: 'ph-demo-fence', date: today, by: 'p-eli', kind: 'other', urgency: 'today', where: 'North pasture', note: 'Two boards down by the gate' }, onDay(today, 9), DEMO_KID_PHONE);
+  add('problem.report', { id: 'pr-fence', photo: 'ph-demo-fence', date: today, by: 'p-eli', kind: 'fence', urgency: 'today', where: 'North pasture', note: 'Two boards down by the gate' }, onDay(today, 9), DEMO_KID_PHONE);
   return lines;
 }
