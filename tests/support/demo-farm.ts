@@ -81,7 +81,8 @@ export function demoFarmLines(today: string, now: Date, version: string): string
   ];
   for (const c of chores) add('chore.set', c, start);
 
-  for (let back = 14; back >= 0; back--) {
+  // Five weeks of daily chores, so last month has a full snapshot.
+  for (let back = 38; back >= 0; back--) {
     const date = dayOf(today, -back);
     const morning = onDay(date, 8);
     // Today the horse has its hay and the goats are fed; the eggs are still to collect.
