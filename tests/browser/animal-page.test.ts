@@ -151,16 +151,24 @@ test('an unknown animal, and the Add page refusing a nameless, tagless animal wi
   await expect.poll(() => shownRefusal(page, '#addPg')).toEqual({ text: 'Give it a name or a tag.', focus: 'fName' });
   expect(await openModals(page)).toEqual([]);
   expect(written()).toEqual([]);
-  // A goat the host refuses to write: "Couldn't save" with the reason; nothing written.
+  // A goat the host refuses to write: "Couldn't save" with the reason on the page, as a dialog
+  // shows it; the page and what was typed stay, nothing is written, and no toast says otherwise.
   await page.evaluate(REFUSABLE_WRITES);
   await refuseWrites(page, 'disk full');
   await page.click('#fName');
   await page.keyboard.type('Clover');
   await page.click('#addSave');
-  await page.waitForSelector('.toast', { hasText: "Couldn't save: disk full" } as never);
+  await expect.poll(() => shownRefusal(page, '#addPg').then((r) => r.text)).toBe("Couldn't save: disk full");
   expect(written()).toEqual([]);
+  expect(await page.locator('.toast').count()).toBe(0);
+  expect(await page.evaluate(() => location.hash)).toBe('#/add');
+  expect(await page.inputValue('#fName')).toBe('Clover');
+  // Taken again once the host takes it: the refusal goes and the goat is written once.
   await refuseWrites(page, null);
-  await page.fill('#fName', '');
+  await page.click('#addMore');
+  await expect.poll(() => written().length).toBe(1);
+  expect(written()[0]!.data).toMatchObject({ kind: 'animal', species: 'rabbit', name: 'Clover' });
+  await expect.poll(() => page.locator('#addPg .mrefuse').count()).toBe(0);
 
   // A nameless hive is numbered after the farm's colonies; "Save + add another" stays for the next one.
   await page.click('[data-addsp="bee"]');
@@ -169,8 +177,8 @@ test('an unknown animal, and the Add page refusing a nameless, tagless animal wi
   await page.click('#fLoc');
   await page.keyboard.type('Orchard');
   await page.click('#addMore');
-  await expect.poll(() => written().length).toBe(1);
-  expect(written()[0]!.data).toMatchObject({ kind: 'colony', species: 'bee', name: 'Hive 2', purpose: 'honey', location: 'Orchard' });
+  await expect.poll(() => written().length).toBe(2);
+  expect(written()[1]!.data).toMatchObject({ kind: 'colony', species: 'bee', name: 'Hive 2', purpose: 'honey', location: 'Orchard' });
   expect(await page.evaluate(() => location.hash)).toBe('#/add');
   // The record reaches the file before the fresh form is drawn.
   await expect.poll(() => page.inputValue('#fLoc')).toBe('');

@@ -179,6 +179,17 @@ test('an item sets the category, unit and price; how many × price makes the amo
   await page.waitForSelector('.modal #mRemove');
   expect(await page.textContent('.modal h2')).toBe('Edit entry');
   expect([await page.inputValue('#mAmt'), await page.inputValue('#mEach'), await page.inputValue('#mQty')]).toEqual(['15.00', '5.00', '3']);
+  // Remove while the host refuses to append: "Couldn't save" with the reason, the entry kept, the dialog open.
+  const kept = readFileSync(recordFile(), 'utf8');
+  rmSync(recordFile());
+  mkdirSync(recordFile());
+  await page.click('#mRemove');
+  await page.click('.modal.stacked [data-a="1"]');
+  await expect.poll(() => page.textContent('.toast').catch(() => null)).toMatch(/^Couldn't save: ./);
+  expect(await page.locator('.modal').count()).toBe(1);
+  rmSync(recordFile(), { recursive: true });
+  writeFileSync(recordFile(), kept);
+  expect(onDisk().at(-1)!.data).toEqual(saved.data);
   await page.click('#mRemove');
   await page.click('.modal.stacked [data-a="1"]');
   await expect.poll(() => onDisk().at(-1)!.data).toEqual({ mid: saved.data.mid, removed: true });
@@ -202,4 +213,35 @@ test('back from the camera: the type first, then every collected value, with the
   await page.click('#mSave');
   await page.waitForSelector('.modal', { state: 'detached' });
   expect(onDisk().at(-1)!.data).toMatchObject({ kind: 'income', category: 'animal sale', amount: 250, date: '2026-10-20', uid: 'g1', species: '', qty: 2, per: 'head' });
+});
+
+test('a farm without children: the receipt camera keeps the typed entry for its return, and a cancel leaves the dialog as it was', async () => {
+  dist.plantRecords(FARM.slice(0, 3));
+  const { page } = await open('pc-fixture');
+  // The phone shell's camera: it notes the draft kept while it runs, then is cancelled.
+  await page.evaluate(() => {
+    const w = window as unknown as Record<string, unknown>;
+    w.BarnlowNative = {
+      takePhoto() {
+        w.__asked = localStorage.getItem('wbq-cam-draft');
+        setTimeout(() => (w.__wbqPhoto as (kind: string, photo: string) => void)('cancel', ''), 30);
+      },
+      clearPhoto() {},
+    };
+  });
+  await inPages(page, "pages.service('moneyForm')({ kind: 'expense' })");
+  await page.waitForSelector('.modal #mAmt');
+  expect(await page.locator('#mYouth, #mPrj, #mPaid').count()).toBe(0);
+  await typeInto(page, '#mAmt', '42.50');
+  await typeInto(page, '#mNote', 'Fencing wire');
+  await page.click('#mCam');
+  await expect.poll(() => page.evaluate(() => (window as unknown as { __asked?: string }).__asked ?? null)).not.toBeNull();
+  const asked = JSON.parse(await page.evaluate(() => (window as unknown as { __asked: string }).__asked)) as { t: string; o: { restore: Record<string, unknown> } };
+  expect(asked.t).toBe('money');
+  expect(asked.o.restore).toEqual({
+    kind: 'expense', date: '11/05/2026', item: '', qty: '', per: '', each: '', category: 'feed', amount: '42.50', uid: '', species: '', note: 'Fencing wire',
+  });
+  await page.waitForSelector('.bcam', { state: 'detached' });
+  expect([await page.inputValue('#mAmt'), await page.inputValue('#mNote'), await page.textContent('#mCam')]).toEqual(['42.50', 'Fencing wire', '📷 Take a picture']);
+  expect(await page.locator('.modal').count()).toBe(1);
 });

@@ -1,10 +1,8 @@
 // The Add page: a species, a kind, and the form of a new record.
 import { clearRefusal, isRefusal, refuseOnPage, refusal } from '../../core/kit/refusal';
-import { reportSaveFailure } from '../../core/kit/save';
+import { saveOnPage, settle } from '../../core/kit/save';
 import { $, $$ } from '../../core/kit/dom';
 import { esc } from '../../core/kit/escape';
-import { toast } from '../../core/kit/toast';
-import type { NewRecord } from '../../core/log/new-record';
 import type { AppState } from '../../core/state/app-state';
 import type { PageShell } from '../../core/shell/page-registry';
 import { appRoot } from '../../core/shell/page-shell';
@@ -14,7 +12,6 @@ import { animalForm } from './animal-form';
 import { addForm, type AddFormKind } from './add-forms';
 import { addRecords } from './save-records';
 import { readAnimalForm, wireAnimalForm } from './wire-animal-form';
-import { settle } from '../../core/kit/save';
 
 export const ADD_ID = 'addPg';
 
@@ -67,7 +64,6 @@ export function addPageMarkup(state: AppState, choice: { species: string; kind: 
 }
 
 export interface AddServices {
-  append: (...records: NewRecord[]) => Promise<void>;
   newId: () => string;
   open: (uid: string) => void;
 }
@@ -104,13 +100,7 @@ export function addPage(state: AppState, shell: PageShell, today: string, redraw
     if (isRefusal(out)) return void refuseOnPage(root, out);
     const result = addRecords(state, choice.species, choice.kind, out, services.newId(), today);
     if ('alert' in result) return void refuseOnPage(root, refusal(result.alert, result.field));
-    try {
-      await services.append(...result.records);
-    } catch (err) {
-      reportSaveFailure(err);
-      return;
-    }
-    toast(result.toast);
+    if (!(await saveOnPage(root, result.records, { toast: result.toast }))) return;
     if (another) redraw();
     else services.open(result.uid);
   };

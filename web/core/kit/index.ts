@@ -14,7 +14,7 @@ export { troubleLog, readTroubleLog, installTroubleListeners } from './trouble-l
 export { exportWindow } from './export-window';
 export { refusal, isRefusal, refuse, refuseOnPage, showRefusal, clearRefusal, type Refusal } from './refusal';
 export { numberField, requiredText } from './field-readers';
-export { saveRecords, saveNow, settle, reportSaveFailure, couldntSaveText, type SaveOptions } from './save';
+export { saveRecords, saveNow, saveOnPage, settle, reportSaveFailure, couldntSaveText, type SaveOptions } from './save';
 export { BOOK_DISCLAIMER, BOOK_FOOTER, CARE_DISCLAIMER, DOSE_REMINDER, TAX_DISCLAIMER } from './disclaimers';
 export { usDate, parseDate } from '../dates';
 

@@ -3,7 +3,7 @@ import { $, $$, elementFrom } from './dom';
 import { rerender } from './render-hook';
 import { wireFields } from './date-fields';
 import { toast } from './toast';
-import { errorText } from '../error-text';
+import { couldntSaveText } from './save';
 import { clearRefusal, isRefusal, refusal, showRefusal } from './refusal';
 import { troubleLog } from './trouble-log';
 
@@ -67,7 +67,7 @@ export function modal(
       else rerender();
     } catch (err) {
       save.disabled = false;
-      const text = 'Couldn\'t save: ' + errorText(err);
+      const text = couldntSaveText(err);
       troubleLog(text);
       if (box.isConnected) showRefusal(box, refusal(text));
       else toast(text);

@@ -3,6 +3,7 @@
 import type { NewRecord } from '../log/new-record';
 import { appendEvents } from '../store/records';
 import { errorText } from '../error-text';
+import { refusal, refuseOnPage } from './refusal';
 import { toast } from './toast';
 import { troubleLog } from './trouble-log';
 
@@ -44,6 +45,22 @@ export async function saveNow(records: readonly NewRecord[], options: SaveOption
     return true;
   } catch (err) {
     reportSaveFailure(err);
+    return false;
+  }
+}
+
+/**
+ * Saves from a page's own Save (not a dialog): true when saved, else "Couldn't save: …" is shown
+ * on the page where its refusals show, and logged.
+ */
+export async function saveOnPage(root: HTMLElement, records: readonly NewRecord[], options: SaveOptions = {}): Promise<boolean> {
+  try {
+    await saveRecords(records, options);
+    return true;
+  } catch (err) {
+    const text = couldntSaveText(err);
+    troubleLog(text);
+    refuseOnPage(root, refusal(text));
     return false;
   }
 }

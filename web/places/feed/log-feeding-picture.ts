@@ -1,0 +1,30 @@
+// "Log a feeding": the picture of the feed put out, asked for, optional or off by the chore.
+import { $ } from '../../core/kit/dom';
+import { val } from '../../core/kit/date-fields';
+import { esc } from '../../core/kit/escape';
+import { settle } from '../../core/kit/save';
+import { cameraScreen } from '../../documents';
+import { feedNow, type FeedingDialog } from './log-feeding-dialog';
+
+export function drawPicture(d: FeedingDialog): void {
+  const area = $('#lfPic', d.box);
+  if (!area) return;
+  const say = d.rule === 'required' ? 'A picture is needed - the camera opens (a new one, not from the gallery).' : 'A picture is optional.';
+  const label = d.pic ? '📷 Retake' : d.rule === 'required' ? '📷 Take the picture' : '📷 Take a picture';
+  area.innerHTML = (d.pic ? `<img class="lfshot" src="${esc(d.pic)}" alt="">` : `<p class="muted">${esc(say)}</p>`) +
+    `<button type="button" class="btn ghost" id="lfCam">${esc(label)}</button>`;
+  $('#lfCam', area)?.addEventListener('click', () => settle(takePicture(d)));
+}
+
+/** Opens the camera (the dialog is put back afterwards); true when a picture was taken. */
+export async function takePicture(d: FeedingDialog): Promise<boolean> {
+  const feed = feedNow(d);
+  const who = d.pid ? (d.state.people.get(d.pid)?.name ?? null) : null;
+  const shot = await cameraScreen(`🌾 Fed ${feed?.name ?? 'feed'}`, who, {
+    t: 'feedlog', fid: d.fid, n: val(d.box, '#lfAmt'), m: d.key, note: val(d.box, '#lfNote'), pid: d.pid, cid: d.chore?.cid ?? '', bag: d.bag,
+  });
+  if (!shot) return false;
+  d.pic = shot;
+  drawPicture(d);
+  return true;
+}
