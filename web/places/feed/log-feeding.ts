@@ -10,13 +10,13 @@ import { saveRecords } from '../../core/kit/save';
 import type { AppState } from '../../core/state/app-state';
 import type { Feed } from '../../core/state/types/feed';
 import { savePicture } from '../../core/store/pictures';
-import { cameraScreen } from '../../documents';
+import { cameraScreen, pictureSource, type PictureSource } from '../../documents';
 import { usualScoops } from './feeding-chores';
 import { feedMeasures, measureOf, measureText } from './measures';
 import { wireNewBagButton } from './new-bag';
 import { numText } from '../numbers';
 import { feedAmount } from './feed-amount';
-import { logFeedingHtml } from './log-feeding-markup';
+import { logFeedingHtml, pictureLine } from './log-feeding-markup';
 import { checkFeeding, feedingRecords, type FeedingInput } from './log-feeding-save';
 import { scoopGrid, type ScoopGrid } from './scoop-grid';
 import { settle } from '../../core/kit/save';
@@ -57,6 +57,7 @@ export function logFeedingForm(current: () => AppState, opts: LogFeedingOptions,
   let key = text(opts.m) || 'per';
   let pic = text(opts.pic) || null;
   let bag = opts.bag === true;
+  let source: PictureSource = 'camera';
   let grid: ScoopGrid | null = null;
   const usual = chore ? usualScoops(state, chore) : { n: 5, from: '' };
 
@@ -114,7 +115,7 @@ export function logFeedingForm(current: () => AppState, opts: LogFeedingOptions,
   const drawPic = (): void => {
     const area = $('#lfPic', box);
     if (!area) return;
-    const say = rule === 'required' ? 'A picture is needed - the camera opens (a new one, not from the gallery).' : 'A picture is optional.';
+    const say = pictureLine(rule === 'required', source);
     const label = pic ? '📷 Retake' : rule === 'required' ? '📷 Take the picture' : '📷 Take a picture';
     area.innerHTML = (pic ? `<img class="lfshot" src="${esc(pic)}" alt="">` : `<p class="muted">${esc(say)}</p>`) +
       `<button type="button" class="btn ghost" id="lfCam">${esc(label)}</button>`;
@@ -164,4 +165,11 @@ export function logFeedingForm(current: () => AppState, opts: LogFeedingOptions,
   });
   drawMeasure();
   drawPic();
+  // The line says where the picture will come from once that is known.
+  settle(
+    pictureSource().then((found) => {
+      source = found;
+      if (box.isConnected) drawPic();
+    }),
+  );
 }
