@@ -10,12 +10,15 @@ import { toast } from '../../core/kit/toast';
 import { service } from '../../core/shell/service-registry';
 import { savePicture } from '../../core/store/pictures';
 import { appendEvents, appState, newId } from '../../core/store/records';
-import { cameraScreen } from '../camera';
+import { cameraScreen, pictureSource } from '../camera';
 import { voiceField, wireVoiceFields } from '../voice';
 import { PICTURE_KINDS, pictureKind, type PictureKind } from './picture-kinds';
 import { animalGroups, taggablePeople, usedTags, type AnimalChoice } from './send-choices';
 import { addTags, pictureAnimals, sendRecords, showsSomething } from './send-model';
 import { settle } from '../../core/kit/save';
+
+/** The note over the picture button on a device that picks a picture file instead of taking one. */
+const FILE_NOTE = 'Choose a picture file - this device has no camera Barnlow can use.';
 
 export interface PictureDraft {
   kind?: string;
@@ -187,5 +190,12 @@ export function sendPictureDialog(draft: PictureDraft = {}, after?: () => void):
   }
   $('#spCam', box)?.addEventListener('click', () => settle(takePicture(false)));
   wireVoiceFields(box);
+  // Where no camera can be used, the camera screen offers a picture file: the note says so.
+  settle(
+    pictureSource().then((source) => {
+      const note = $<HTMLElement>('#spCamNote', box);
+      if (source === 'file' && note) note.textContent = FILE_NOTE;
+    }),
+  );
   return box;
 }
