@@ -66,3 +66,17 @@ test('a page for one thing is drawn under the title and the entry of the page it
     expect(await frameAt(page, route), route).toEqual(own);
   }
 });
+
+test("the pedigree page under Animals keeps a page's width on a wide window, as before it had the entry", async () => {
+  const { page } = await farm.open(FARM, '#/pedigree/g1', { today: '2026-06-15', width: 1600 });
+  await page.waitForSelector('.pedprint .pedsheet');
+  const sizes = await page.evaluate(() => ({
+    sheet: document.querySelector('.pedprint')!.getBoundingClientRect(),
+    window: document.documentElement.clientWidth,
+    rem: parseFloat(getComputedStyle(document.documentElement).fontSize),
+  }));
+  // The content width of a page that is not wide: at most 980 px less 1rem of padding each side.
+  expect(sizes.sheet.width).toBeLessThanOrEqual(980 - 2 * sizes.rem + 0.5);
+  // Centred, as a page is.
+  expect(Math.abs(sizes.sheet.left - (sizes.window - sizes.sheet.right))).toBeLessThan(2);
+});
