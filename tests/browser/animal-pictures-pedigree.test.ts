@@ -306,3 +306,46 @@ test('the pairing planner at 1100 and 1024 px with long-named ancestors: names w
   }
   await page.screenshot({ path: '/tmp/pairing-1024.png' });
 });
+
+test("a shared ancestor's highlight shows whole at the edges of the young's chart, at 1100 and 390 px", async () => {
+  const ancestor = (uid: string, sex: string, sire?: string, dam?: string) =>
+    line(`c-${uid}`, 'unit.add', { uid, kind: 'animal', species: 'rabbit', sex, status: 'reference', name: uid.toUpperCase(), ...(sire ? { sire, dam } : {}) });
+  // Both parents come of the same two pairs: the four grandparents of each, in the chart's last column, are shared.
+  dist.plantRecords([
+    ...farm([ancestor('gs1', 'M'), ancestor('gd1', 'F'), ancestor('gs2', 'M'), ancestor('gd2', 'F'),
+      ancestor('ds', 'M', 'gs1', 'gd1'), ancestor('dd', 'F', 'gs2', 'gd2'), ancestor('bs', 'M', 'gs1', 'gd2'), ancestor('bd', 'F', 'gs2', 'gd1')]),
+    line('p1', 'unit.edit', { uid: 'd1', fields: { sire: 'ds', dam: 'dd' } }),
+    line('p2', 'unit.edit', { uid: 'b1', fields: { sire: 'bs', dam: 'bd' } }),
+  ]);
+  for (const width of [1100, 390]) {
+    const page = await dist.open('#/pairing/d1~b1', { width, height: 800 });
+    await page.waitForSelector('.pairyoung .pbox.hl');
+    // Scrolled to the far end, the last column is in view.
+    const cut = await page.evaluate(() => {
+      const scroll = document.querySelector<HTMLElement>('.pairyoung .pedscroll')!;
+      scroll.scrollLeft = scroll.scrollWidth;
+      const view = scroll.getBoundingClientRect();
+      const inner = { left: view.left + scroll.clientLeft, top: view.top + scroll.clientTop };
+      const shown = { ...inner, right: inner.left + scroll.clientWidth, bottom: inner.top + scroll.clientHeight };
+      const boxes = [...scroll.querySelectorAll<HTMLElement>('.pbox.hl')];
+      const lastColumn = Math.max(...boxes.map((b) => Math.round(b.getBoundingClientRect().right)));
+      return {
+        highlighted: boxes.length,
+        atTheRightEdge: boxes.filter((b) => Math.round(b.getBoundingClientRect().right) === lastColumn).length,
+        // The ring is the spread of the box's shadow (its last length, e.g. "rgb(…) 0px 0px 0px 2px").
+        rings: boxes.map((b) => Number(getComputedStyle(b).boxShadow.match(/([\d.]+)px$/)?.[1] ?? 0)),
+        // How far each highlighted box's ring reaches past the shown area, on its worst side.
+        beyond: boxes.map((b) => {
+          const r = b.getBoundingClientRect();
+          const ring = Number(getComputedStyle(b).boxShadow.match(/([\d.]+)px$/)?.[1] ?? 0);
+          return Math.max(0, shown.left - (r.left - ring), r.right + ring - shown.right, shown.top - (r.top - ring), r.bottom + ring - shown.bottom);
+        }),
+      };
+    });
+    expect(cut.highlighted).toBe(8);
+    expect(cut.atTheRightEdge).toBe(8);
+    expect(cut.rings.every((px) => px >= 2)).toBe(true);
+    expect(cut.beyond.every((px) => px < 0.5), `at ${width} px: ${cut.beyond.join(', ')}`).toBe(true);
+    await page.screenshot({ path: `/tmp/pairing-shared-${width}.png` });
+  }
+});

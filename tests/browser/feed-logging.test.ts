@@ -26,15 +26,19 @@ let me = '';
 const onDisk = (): LogEvent[] =>
   recordsIn(dist.host!.dataFolder).filter((e) => !(e.kind === 'device.set' && e.dev === me && e.data.dev === me));
 
-// A PC without a camera: asking for one finds none.
-const NO_CAMERA = `navigator.mediaDevices.getUserMedia = () => Promise.reject(new DOMException('Requested device not found', 'NotFoundError'));`;
+// A PC without a camera: its device list holds none, and asking for one finds none.
+const NO_CAMERA =
+  `navigator.mediaDevices.getUserMedia = () => Promise.reject(new DOMException('Requested device not found', 'NotFoundError'));` +
+  `navigator.mediaDevices.enumerateDevices = () => Promise.resolve([]);`;
+// A web view that may not ask for a camera at all.
+const NO_MEDIA = `Object.defineProperty(Navigator.prototype, 'mediaDevices', { get: () => undefined });`;
 
-async function openDialog(options: Record<string, unknown>, noCamera = false): Promise<Page> {
+async function openDialog(options: Record<string, unknown>, init?: string): Promise<Page> {
   me = String(await dist.host!.invoke('device_id'));
   dist.plantRecords(TWO_FEEDS);
   const page = await dist.open('#/feed', { width: 390, height: 844 }, async (p) => {
     p.on('pageerror', (e) => pageErrors.push(String(e)));
-    if (noCamera) await p.addInitScript(NO_CAMERA);
+    if (init) await p.addInitScript(init);
     await p.context().grantPermissions(['camera']);
     await p.clock.install({ time: new Date(`${FEED_TODAY}T12:00:00Z`) });
   });
@@ -113,7 +117,7 @@ test('cancelling the camera leaves the dialog open and writes nothing', async ()
 });
 
 test('a PC without a camera logs a feeding whose picture is required with a chosen picture file', async () => {
-  const page = await openDialog({ fid: 'pel', n: 3, m: 'per' }, true);
+  const page = await openDialog({ fid: 'pel', n: 3, m: 'per' }, NO_CAMERA);
   const before = onDisk().length;
   await page.click('#mSave');
   await page.waitForSelector('.bc-view.msg');
@@ -136,4 +140,33 @@ test('a PC without a camera logs a feeding whose picture is required with a chos
   expect(photo).toMatch(/^p[a-z0-9-]+$/);
   expect(readFileSync(join(dist.host!.dataFolder, 'photos', `${photo}.jpg`)).subarray(0, 2)).toEqual(Buffer.from([0xff, 0xd8]));
   expect(await page.locator('.bcam').count()).toBe(0);
+});
+
+const FILE_LINE = 'A picture is needed - choose a picture file (this device has no camera Barnlow can use).';
+const CAMERA_LINE = 'A picture is needed - the camera opens (a new one, not from the gallery).';
+
+test.each([
+  ['a PC with no camera plugged in', NO_CAMERA, 'No camera found on this device.'],
+  ['a web view that may not use a camera', NO_MEDIA, 'This device has no camera Barnlow can use.'],
+])('%s: the required picture is asked for as a picture file, which is what the camera screen offers', async (_name, init, message) => {
+  const page = await openDialog({ fid: 'pel', n: 3, m: 'per' }, init);
+  await expect.poll(() => page.textContent('#lfPic p')).toBe(FILE_LINE);
+  expect(await page.textContent('#lfPic')).not.toContain('camera opens');
+  const before = onDisk().length;
+  await page.click('#lfCam');
+  await page.waitForSelector('.bc-view.msg');
+  expect(await page.textContent('.bc-view.msg')).toBe(message);
+  expect(await page.locator('.bc-bar button').allTextContents()).toContain('🖼 Choose a picture');
+  await page.click('.bcam [data-act="cancel"]');
+  // Still no picture: the dialog keeps the same line, and nothing was written.
+  expect(await page.textContent('#lfPic p')).toBe(FILE_LINE);
+  expect(onDisk().length).toBe(before);
+});
+
+test('a PC with a camera keeps the camera line once its devices are known', async () => {
+  const page = await openDialog({ fid: 'pel', n: 3, m: 'per' });
+  // The device list has been read by the time the page itself can read it.
+  await page.evaluate(() => navigator.mediaDevices.enumerateDevices());
+  await page.waitForTimeout(100);
+  expect(await page.textContent('#lfPic p')).toBe(CAMERA_LINE);
 });

@@ -71,7 +71,10 @@ async function open(route: string, { device, prefs, extra = [], width = 1100, no
       storePictures(['p-head', 'p-tag', 'p-fun1', 'p-fun2']);
       await p.addInitScript(`localStorage.setItem('wbq-device', ${JSON.stringify(JSON.stringify(prefs))})`);
       // A PC without a camera: the camera screen offers a picture file instead.
-      if (noCamera) await p.addInitScript(`navigator.mediaDevices.getUserMedia = () => Promise.reject(new DOMException('Requested device not found', 'NotFoundError'));`);
+      if (noCamera) {
+        await p.addInitScript(`navigator.mediaDevices.getUserMedia = () => Promise.reject(new DOMException('Requested device not found', 'NotFoundError'));` +
+          `navigator.mediaDevices.enumerateDevices = () => Promise.resolve([]);`);
+      }
       // Appends are refused ("disk full") once a test sets __refuse.
       await p.addInitScript(`(() => {
         const forward = window.hostBridge.invoke.bind(window.hostBridge);
@@ -116,6 +119,8 @@ test("a child's phone sends a head shot with a chosen picture file: one waiting 
   await page.click('#yPicture');
   await page.waitForSelector('.modal [data-spk="official"]');
   await page.click('[data-spk="official"]');
+  // This phone has no camera: the dialog says a picture file is chosen, as the camera screen then offers.
+  await expect.poll(() => page.textContent('#spCamNote')).toBe('Choose a picture file - this device has no camera Barnlow can use.');
   expect(await page.isVisible('#spWait')).toBe(true);
   expect(await page.textContent('#spWait')).toBe("This one waits for a parent's OK before it goes on the record.");
   await page.selectOption('#spUnit', 'bess');

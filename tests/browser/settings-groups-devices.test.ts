@@ -4,6 +4,7 @@ import { lineMaker } from './support/record-file';
 import { useSettingsRun } from './support/settings-run';
 import { hashPin } from '../../web/core/store/pin';
 import { recordDialogs, REFUSABLE_WRITES, refuseWrites, shownRefusal, type SeenDialog } from './support/dialogs';
+import { toastsSeen, watchToasts } from './support/toasts';
 
 // The Settings page's groups and filter, a child's phone (locked cards, helper mode and the PIN),
 // and the Devices card, on the built pages with the real command layer.
@@ -150,6 +151,48 @@ test('a child phone sees the farm-wide cards locked, goes to helper mode, and le
   await page.click('#mSave');
   await expect.poll(() => page.evaluate(() => JSON.parse(localStorage.getItem('wbq-device') ?? '{}').youth)).toBe(false);
   // Kids mode is this device's: nothing was written.
+  expect(onDisk().slice(before).map((e) => e.kind)).toEqual([]);
+});
+
+test("a helper's phone sees the Phone alerts card's farm-wide fields locked, and its save writes no farm settings", async () => {
+  const me = String(await dist.host!.invoke('device_id'));
+  const lines = [...FARM, cara, line('farm.set', { alertTime: '06:30', alertDefaults: { big: ['1d'], timed: [], other: [] } }, 'pc-old'),
+    line('device.set', { dev: me, kind: 'phone', name: '', pid: null }, me)];
+  const page = await open(lines, '#/settings/alerts');
+  await page.waitForSelector('#alertsCard');
+  await page.click('#setOpenAll');
+  await watchToasts(page);
+  // The alert time and the alerts of each kind are the farm's: shown as the farm has them, locked.
+  expect(await page.textContent('#alertsCard #sAlertsLocked')).toBe('🔒 Set on the PC or a parent phone.');
+  expect(await page.inputValue('#sAlertTime')).toBe('06:30');
+  expect(await page.isDisabled('#sAlertTime')).toBe(true);
+  const leads = await page.$$eval('#alertsCard input[name^="sLead-"]', (boxes) => boxes.map((b) => [(b as HTMLInputElement).disabled, (b as HTMLInputElement).checked]));
+  expect(leads.length).toBeGreaterThan(0);
+  expect(leads.every(([disabled]) => disabled)).toBe(true);
+  expect(leads.filter(([, checked]) => checked)).toHaveLength(1);
+  // What is this device's stays open: the test of its own alerts.
+  expect(await page.isDisabled('#sTestAlerts')).toBe(false);
+
+  const before = onDisk().length;
+  // Presses on the locked fields change nothing and offer no save.
+  await page.click('#sAlertTime', { force: true });
+  await page.keyboard.type('0545AM');
+  await page.click('#alertsCard input[name="sLead-big"][value="3d"]', { force: true });
+  expect(await page.inputValue('#sAlertTime')).toBe('06:30');
+  expect(await page.isChecked('#alertsCard input[name="sLead-big"][value="3d"]')).toBe(false);
+  expect(await page.isVisible('#saveBar')).toBe(false);
+
+  // Should the save bar be pressed here all the same, it stores this device's own settings only and
+  // says so: no farm.set, which the farm would ignore from this phone.
+  await page.selectOption('#sPerson', 'kCara');
+  await page.evaluate(() => {
+    document.querySelector<HTMLElement>('#saveBar')!.hidden = false;
+  });
+  await page.click('#saveBar [data-save-settings]');
+  await expect.poll(() => page.evaluate(() => (window as unknown as { toasts: string[] }).toasts.filter((t) => t === 'Saved for this device').length)).toBe(2);
+  expect(await toastsSeen(page)).not.toContain('Settings saved');
+  expect(await page.evaluate(() => JSON.parse(localStorage.getItem('wbq-device') ?? '{}').person)).toBe('kCara');
+  await page.waitForTimeout(300);
   expect(onDisk().slice(before).map((e) => e.kind)).toEqual([]);
 });
 

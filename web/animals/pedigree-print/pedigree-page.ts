@@ -36,7 +36,7 @@ export async function pedigreePage(shell: PageShell, uid: string): Promise<void>
     const extraPages = prefs.pedMore !== false;
     const fields = shownBoxFields(prefs.pedShow);
     const extra = pedigreePages(deeperAncestors(state, uid, gens));
-    shell(pedigreePageHtml({ state, unit, gens, showInbreeding, extraPages, fields, extra, logo, today, share: shareMode(), fieldsOpen, message }), 'pedigree');
+    shell(pedigreePageHtml({ state, unit, gens, showInbreeding, extraPages, fields, extra, logo, today, share: shareMode(), fieldsOpen, message }), 'animals');
     const root = appRoot();
     const name = nameOrTag(unit);
     const farm = farmName(state) || 'Barnlow';

@@ -4,3 +4,4 @@ export { stampPhoto } from './stamp-photo';
 export { stampLines } from './stamp-lines';
 export { nativeTakePhoto, answerPhoto } from './native-photo';
 export { saveCameraDraft, pendingCameraPhoto } from './camera-draft';
+export { pictureSource, type PictureSource } from './picture-source';

@@ -8,6 +8,7 @@ import { currentPerson } from '../../core/kit/notes';
 import { settle } from '../../core/kit/save';
 import { appState } from '../../core/store/records';
 import { wireVoiceFields } from '../voice';
+import { pictureSource } from '../camera';
 import { PICTURE_KINDS, type PictureKind } from './picture-kinds';
 import { animalGroups, taggablePeople, usedTags } from './send-choices';
 import type { PictureDraft, SendDialog } from './send-picture-context';
@@ -17,6 +18,9 @@ import { sendPicture, takePicture } from './send-picture-send';
 import { addTags } from './send-model';
 
 export type { PictureDraft } from './send-picture-context';
+
+/** The note over the picture button on a device that picks a picture file instead of taking one. */
+const FILE_NOTE = 'Choose a picture file - this device has no camera Barnlow can use.';
 
 const isKind = (k: unknown): k is PictureKind => PICTURE_KINDS.some((row) => row.key === k);
 const strings = (v: unknown): string[] => (Array.isArray(v) ? v.filter((x): x is string => typeof x === 'string') : []);
@@ -41,5 +45,12 @@ export function sendPictureDialog(draft: PictureDraft = {}, after?: () => void):
   wireParts(d);
   $('#spCam', box)?.addEventListener('click', () => settle(takePicture(d, false)));
   wireVoiceFields(box);
+  // Where no camera can be used, the camera screen offers a picture file: the note says so.
+  settle(
+    pictureSource().then((source) => {
+      const note = $<HTMLElement>('#spCamNote', box);
+      if (source === 'file' && note) note.textContent = FILE_NOTE;
+    }),
+  );
   return box;
 }

@@ -8,6 +8,7 @@ import type { Feed } from '../../core/state/types/feed';
 import { usualScoops, type UsualScoops } from './feeding-chores';
 import { feedAmount } from './feed-amount';
 import type { ScoopGrid } from './scoop-grid';
+import type { PictureSource } from '../../documents';
 
 export interface LogFeedingOptions {
   fid?: unknown;
@@ -36,12 +37,14 @@ export interface FeedingDialog {
   pic: string | null;
   bag: boolean;
   grid: ScoopGrid | null;
+  /** Where a picture will come from: the camera, or a file where no camera can be used. */
+  source: PictureSource;
 }
 
 const text = (v: unknown): string => (typeof v === 'string' ? v : '');
 
 /** The dialog's starting choices: the feed given, else the chore's, else the only one; the chore's rule. */
-export function startFeeding(state: AppState, feeds: readonly Feed[], opts: LogFeedingOptions, person: string | null): Omit<FeedingDialog, 'box'> {
+export function startFeeding(state: AppState, feeds: readonly Feed[], opts: LogFeedingOptions, person: string | null): Omit<FeedingDialog, 'box' | 'source'> {
   const chore = text(opts.cid) ? state.chores.get(text(opts.cid)) : undefined;
   let fid = text(opts.fid) || (chore ? (choreFeed(state, chore)?.fid ?? '') : '') || (feeds.length === 1 ? feeds[0]!.fid : '');
   if (!state.feeds.get(fid)?.active) fid = '';

@@ -1,6 +1,7 @@
 // The markup of "Log a feeding": the feed, the amount in one of its measures, a new bag, a note and
 // the picture's place.
 import { esc } from '../../core/kit/escape';
+import type { PictureSource } from '../../documents';
 import type { Feed } from '../../core/state/types/feed';
 import { newBagButton } from './new-bag';
 
@@ -15,4 +16,12 @@ export function logFeedingHtml(feeds: readonly Feed[], fid: string, amount: unkn
     `<label>Note <span class="muted">(Optional)</span><input id="lfNote" type="text" value="${esc(note ?? '')}" ` +
     `placeholder="E.g. filled the hay feeder, feeder was half full"></label>` +
     (withPicture ? `<div id="lfPic" class="lfpic"></div>` : '');
+}
+
+/** The line over the picture button while there is no picture: a camera opens, or a file is chosen. */
+export function pictureLine(required: boolean, source: PictureSource): string {
+  if (!required) return 'A picture is optional.';
+  return source === 'file'
+    ? 'A picture is needed - choose a picture file (this device has no camera Barnlow can use).'
+    : 'A picture is needed - the camera opens (a new one, not from the gallery).';
 }

@@ -5,11 +5,12 @@ import { esc } from '../../core/kit/escape';
 import { settle } from '../../core/kit/save';
 import { cameraScreen } from '../../documents';
 import { feedNow, type FeedingDialog } from './log-feeding-dialog';
+import { pictureLine } from './log-feeding-markup';
 
 export function drawPicture(d: FeedingDialog): void {
   const area = $('#lfPic', d.box);
   if (!area) return;
-  const say = d.rule === 'required' ? 'A picture is needed - the camera opens (a new one, not from the gallery).' : 'A picture is optional.';
+  const say = pictureLine(d.rule === 'required', d.source);
   const label = d.pic ? '📷 Retake' : d.rule === 'required' ? '📷 Take the picture' : '📷 Take a picture';
   area.innerHTML = (d.pic ? `<img class="lfshot" src="${esc(d.pic)}" alt="">` : `<p class="muted">${esc(say)}</p>`) +
     `<button type="button" class="btn ghost" id="lfCam">${esc(label)}</button>`;

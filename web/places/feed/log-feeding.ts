@@ -9,6 +9,7 @@ import { isRefusal, type Refusal } from '../../core/kit/refusal';
 import { saveRecords, settle } from '../../core/kit/save';
 import type { AppState } from '../../core/state/app-state';
 import { savePicture } from '../../core/store/pictures';
+import { pictureSource } from '../../documents';
 import { drawMeasure, wireAmount } from './log-feeding-amount';
 import { startFeeding, type FeedingDialog, type LogFeedingOptions } from './log-feeding-dialog';
 import { logFeedingHtml } from './log-feeding-markup';
@@ -43,7 +44,7 @@ export function logFeedingForm(current: () => AppState, opts: LogFeedingOptions,
   const start = startFeeding(state, feeds, opts, person);
   const title = `🌾 Log a feeding${start.chore ? ` - ${start.chore.title}` : ''}`;
   const box = modal(title, logFeedingHtml(feeds, start.fid, opts.n, opts.note, start.rule !== 'off'), () => saveFeeding(d, current, after));
-  const d: FeedingDialog = { ...start, box };
+  const d: FeedingDialog = { ...start, box, source: 'camera' };
   $('#lfFeed', box)?.addEventListener('change', (e) => {
     d.fid = (e.currentTarget as HTMLSelectElement).value;
     drawMeasure(d);
@@ -55,4 +56,11 @@ export function logFeedingForm(current: () => AppState, opts: LogFeedingOptions,
   });
   drawMeasure(d);
   drawPicture(d);
+  // The line says where the picture will come from once that is known.
+  settle(
+    pictureSource().then((found) => {
+      d.source = found;
+      if (box.isConnected) drawPicture(d);
+    }),
+  );
 }

@@ -6,6 +6,7 @@ import { ALERT_LEADS, ALERT_LEAD_LABELS } from '../../chores';
 import { SLOT_NAMES } from '../../core/queries/chore-schedule/constants';
 import { slotTimes } from '../../core/queries/chore-schedule/times';
 import { backgroundRows, quietFieldValue, testAlertsRow } from './alert-rows';
+import { LOCKED_LINE } from './locking';
 
 export const CHECK_EARLY_CHOICES: readonly [number, string][] = [
   [0, 'Any time that day'],
@@ -57,19 +58,22 @@ export function phoneAlertsCard(state: AppState, parentMode: boolean): string {
       `<input type="time" id="sQuietTo" value="${esc(quietFieldValue(prefs.quietTo, '06:00'))}"></label>` +
       `<p class="muted">Check-offs arrive about every 2 minutes while Barnlow is open; late ones say "Late". Problem reports always pop up. Clear both times for no quiet hours.</p>`
     : '';
+  // The alert time and the alerts of each kind belong to the whole farm: only a parent device sets them.
+  const farmWide = parentMode ? '' : ' disabled';
   const rows = LEAD_ROWS.map(([kind, label]) => {
     const ticked = new Set(Array.isArray(defaults[kind]) ? defaults[kind] : []);
     return (
       `<div class="leadrow"><span>${esc(label)} - up to 3:</span> ` +
       ALERT_LEADS.map(
-        (lead) => `<label class="chk"><input type="checkbox" name="sLead-${kind}" value="${lead}"${ticked.has(lead) ? ' checked' : ''}> ${esc(ALERT_LEAD_LABELS[lead])}</label>`,
+        (lead) => `<label class="chk"><input type="checkbox" name="sLead-${kind}" value="${lead}"${ticked.has(lead) ? ' checked' : ''}${farmWide}> ${esc(ALERT_LEAD_LABELS[lead])}</label>`,
       ).join('') +
       `</div>`
     );
   }).join('');
   return (
     `<div class="card" id="alertsCard"><h2>Phone alerts</h2>` +
-    `<label>Morning summary + day-before alerts at <input type="time" id="sAlertTime" value="${esc(state.farm.alertTime || '06:00')}"></label>` +
+    (parentMode ? '' : `<p class="lockline muted" id="sAlertsLocked">${esc(LOCKED_LINE)}</p>`) +
+    `<label>Morning summary + day-before alerts at <input type="time" id="sAlertTime" value="${esc(state.farm.alertTime || '06:00')}"${farmWide}></label>` +
     testAlertsRow() +
     deviceRows +
     rows +

@@ -1,5 +1,7 @@
 // The page's "Save settings" (card and save bar), the save bar itself and the rebreed quick buttons.
+import { isParentMode } from '../../core/authority/parent-mode';
 import { $, $$ } from '../../core/kit/dom';
+import { toast } from '../../core/kit/toast';
 import { clearRefusal, isRefusal } from '../../core/kit/refusal';
 import { refuseInCard } from './card-refusal';
 import { saveNow } from '../../core/kit/save';
@@ -20,16 +22,30 @@ function showSaveBar(root: ParentNode): void {
   if (bar) bar.hidden = false;
 }
 
-/** Reads, checks and saves the farm-wide settings as one farm.set; false when a check or the write stopped it. */
+/** Stores this device's person from "Who uses this phone / PC", when the card is drawn. */
+function storePerson(root: HTMLElement): void {
+  const person = $<HTMLSelectElement>('#sPerson', root);
+  if (person) setDevicePrefs({ person: person.value || null });
+}
+
+/**
+ * Reads, checks and saves the farm-wide settings as one farm.set; false when a check or the write
+ * stopped it. A device not in parent mode may not change the farm's settings (the farm ignores such a
+ * farm.set), so it stores only its own settings and says so.
+ */
 export async function saveSettings(root: HTMLElement): Promise<boolean> {
   clearRefusal(root);
+  if (!isParentMode(appState)) {
+    storePerson(root);
+    toast('Saved for this device');
+    return true;
+  }
   const checked = checkSettings(readSettingsForm(root, appState));
   if (isRefusal(checked)) return refuseInCard(root, checked);
   const data: Record<string, unknown> = { ...checked.data };
   if (checked.pin !== null) data.pinHash = await hashPin(checked.pin);
   if (!(await saveNow([{ kind: 'farm.set', data }], { toast: 'Settings saved' }))) return false;
-  const person = $<HTMLSelectElement>('#sPerson', root);
-  if (person) setDevicePrefs({ person: person.value || null });
+  storePerson(root);
   return true;
 }
 
