@@ -2,7 +2,8 @@
 // nothing in the pages reads them.
 
 /** The moments of loading the records, in the order they happen. */
-export type LoadMark = 'records-asked' | 'records-first-piece' | 'records-read' | 'records-replayed' | 'first-draw';
+export type LoadMark =
+  'records-asked' | 'records-first-piece' | 'records-read' | 'records-replayed' | 'first-draw' | 'services-started';
 
 /** Leaves a mark named `barnlow:<moment>`; a page without the timing interface goes on unmarked. */
 export function markLoad(moment: LoadMark): void {

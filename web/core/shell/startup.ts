@@ -122,13 +122,19 @@ async function startChain(): Promise<void> {
     drawOnChange = true;
     // The farm goes under the terms gate; with the terms agreed, the services' start draws it
     // (a draw before that would be thrown away unseen: a big farm's Today costs seconds).
-    if (!termsAgreed()) render();
+    if (!termsAgreed()) {
+      render();
+      markLoad('first-draw');
+    }
     await termsStep();
     // Told once the terms gate is passed: under the gate the toast would go by unseen.
-    const notes = [restart === 'restarted' ? RESTARTED_NOTE : '', skippedLines > 0 ? damagedLinesNote(skippedLines) : ''];
+    const notes = [
+      restart === 'restarted' ? RESTARTED_NOTE : '',
+      skippedLines > 0 ? damagedLinesNote(skippedLines) : '',
+    ];
     if (notes.some(Boolean)) toast(notes.filter(Boolean).join('\n'));
     startServices();
-    markLoad('first-draw');
+    markLoad('services-started');
   } catch (err) {
     showFailurePage(err);
   } finally {
