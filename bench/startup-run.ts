@@ -81,12 +81,31 @@ const WATCH_FOR_DRAW = `
   return window.__drawn.at === null ? null : window.__drawn;
 `;
 
+// The page's own marks of its start (see web/core/load-marks.ts), as wall-clock times.
+const READ_MARKS = `
+  const origin = performance.timeOrigin;
+  return [['page-start', origin], ...performance.getEntriesByType('mark')
+    .filter((m) => m.name.startsWith('barnlow:')).map((m) => [m.name.slice(8), origin + m.startTime])];
+`;
+
 interface Sample {
   program: string;
   size: number;
   drawMs: number;
   hostKb: number;
   webKb: number;
+  /** Each moment the page marked, in ms from the spawn. */
+  moments: Map<string, number>;
+}
+
+/** The moments in order, each as ms from the spawn and the step from the one before. */
+function momentsLine(moments: ReadonlyMap<string, number>): string {
+  let before = 0;
+  return [...moments].map(([name, ms]) => {
+    const step = ms - before;
+    before = ms;
+    return `${name} ${Math.round(ms)} (+${Math.round(step)})`;
+  }).join(', ');
 }
 
 async function startOnce(program: string, size: number, logFile: string | null): Promise<Sample> {
@@ -111,13 +130,15 @@ async function startOnce(program: string, size: number, logFile: string | null):
       drawn = await session.run<Drawn | null>(WATCH_FOR_DRAW);
     }
     if (drawn.failed) throw new Error(`the program failed to start: ${drawn.failed}`);
+    const marks = await session.run<Array<[string, number]>>(READ_MARKS);
+    const moments = new Map(marks.map(([name, at]) => [name, at - spawnedAt] as const));
     await new Promise((r) => setTimeout(r, SETTLE_MS));
     const all = processes();
     const host = descendants(all, session.driverPid!).find((p) => p.comm === 'barnlow');
     if (!host) throw new Error('no program process under the driver');
     hostPid = host.pid;
     const web = descendants(all, host.pid).find((p) => p.comm.startsWith('WebKitWebProces'));
-    return { program, size, drawMs: drawn.at - spawnedAt, hostKb: peakKb(host.pid), webKb: web ? peakKb(web.pid) : NaN };
+    return { program, size, drawMs: drawn.at - spawnedAt, hostKb: peakKb(host.pid), webKb: web ? peakKb(web.pid) : NaN, moments };
   } finally {
     await session.close();
     // The program and its web process still write their caches for a moment after the session ends.
@@ -156,6 +177,7 @@ try {
         const s = await startOnce(program, size, logs.get(size)!);
         samples.push(s);
         console.log(`round ${round + 1} ${program}: ${size} events: drawn ${s.drawMs} ms, host ${Math.round(s.hostKb / 1024)} MB, web ${Math.round(s.webKb / 1024)} MB`);
+        console.log(`  ${momentsLine(s.moments)}`);
       }
     }
   }
@@ -178,6 +200,9 @@ try {
           `host peak ${(host / 1024).toFixed(0)} MB (+${hostAbove.toFixed(0)} MB = ${fileMb ? (hostAbove / fileMb).toFixed(2) : '-'}x the file); ` +
           `web peak ${(web / 1024).toFixed(0)} MB (+${((web - baseWeb) / 1024).toFixed(0)} MB = ${fileMb ? ((web - baseWeb) / 1024 / fileMb).toFixed(2) : '-'}x the file)`,
       );
+      const names = [...new Set(of(size).flatMap((s) => [...s.moments.keys()]))];
+      const medianMoments = new Map(names.map((name) => [name, median(of(size).map((s) => s.moments.get(name) ?? NaN))] as const));
+      console.log(`          moments (ms from the spawn, medians): ${momentsLine(medianMoments)}`);
     }
   }
 } finally {

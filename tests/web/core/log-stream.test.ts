@@ -96,6 +96,14 @@ describe('the record log as a stream', () => {
     await expect(readLogResponse(pieces(bytes, [], 0, 'application/gzip'))).rejects.toThrow();
   });
 
+  test('the read leaves marks of its first piece and its end, in that order, for the start-up benchmark', async () => {
+    performance.clearMarks();
+    await readLogResponse(pieces(bytes, [10, 40]));
+    const marks = performance.getEntriesByType('mark').filter((m) => m.name.startsWith('barnlow:'));
+    expect(marks.map((m) => m.name)).toEqual(['barnlow:records-first-piece', 'barnlow:records-read']);
+    expect(marks[0]!.startTime).toBeLessThanOrEqual(marks[1]!.startTime);
+  });
+
   test("a refusal from the host fails the load with the host's own words", async () => {
     const refused = new Response('/data/barnlow-log.jsonl is not a regular file', { status: 500 });
     await expect(readLogResponse(refused)).rejects.toThrow('/data/barnlow-log.jsonl is not a regular file');

@@ -15,11 +15,12 @@ import { noteHeaderHeight } from './header-room';
 import { haltRendering, render, showingToday } from './render';
 import { service } from './service-registry';
 import { servicesStarted, startServices, stopServices } from './start-services';
-import { termsStep } from './terms-step';
+import { termsAgreed, termsStep } from './terms-step';
 import { applySafeArea, applyTheme, installColourSchemeListener } from './theme';
 import { errorText } from '../error-text';
 import { RESTARTED_NOTE, STOPPED_TEXT, takePageRestart } from './page-restart';
 import { settle } from '../kit/save';
+import { markLoad } from '../load-marks';
 
 export const DAY_CHECK_EVERY_MS = 60_000;
 export const DAY_CHECK_ON_SHOW_MS = 300;
@@ -44,8 +45,14 @@ function onImageError(event: Event): void {
   if (logo) img.replaceWith(document.createTextNode('B'));
 }
 
+/**
+ * Set once the start has drawn (or is about to draw) its first page: until then the change that
+ * loading the records makes draws nothing, since the start draws the farm itself, once.
+ */
+let drawOnChange = false;
+
 function afterChange(): void {
-  if (!isModalOpen()) render();
+  if (drawOnChange && !isModalOpen()) render();
   if (!servicesStarted()) return;
   service('recordThisDevice')?.(APP_VERSION);
   service('nextProblemPopup')?.();
@@ -112,11 +119,22 @@ async function startChain(): Promise<void> {
     // The page died again and again: the window stops reloading it, and nothing is read.
     if (restart === 'stopped') throw new Error(STOPPED_TEXT);
     await loadRecords(showLoading());
+    drawOnChange = true;
+    // The farm goes under the terms gate; with the terms agreed, the services' start draws it
+    // (a draw before that would be thrown away unseen: a big farm's Today costs seconds).
+    if (!termsAgreed()) {
+      render();
+      markLoad('first-draw');
+    }
     await termsStep();
     // Told once the terms gate is passed: under the gate the toast would go by unseen.
-    const notes = [restart === 'restarted' ? RESTARTED_NOTE : '', skippedLines > 0 ? damagedLinesNote(skippedLines) : ''];
+    const notes = [
+      restart === 'restarted' ? RESTARTED_NOTE : '',
+      skippedLines > 0 ? damagedLinesNote(skippedLines) : '',
+    ];
     if (notes.some(Boolean)) toast(notes.filter(Boolean).join('\n'));
     startServices();
+    markLoad('services-started');
   } catch (err) {
     showFailurePage(err);
   } finally {

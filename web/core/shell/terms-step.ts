@@ -15,6 +15,17 @@ export function agreedTermsVersion(): number {
   return best;
 }
 
+/** The terms version this device counts as agreed: its own agreement or a parent device's. */
+function agreedHere(): number {
+  return Math.max(Number(devicePrefs().termsV) || 0, agreedTermsVersion());
+}
+
+/** True when the terms step will pass at once: no gate registered, or the current terms agreed. */
+export function termsAgreed(): boolean {
+  const version = service('TERMS_VERSION');
+  return !service('termsGate') || version === undefined || agreedHere() >= version;
+}
+
 /** Shows the registered terms gate and waits until it is passed; passes at once when none is registered. */
 export async function termsStep(): Promise<void> {
   const gate = service('termsGate');
@@ -23,7 +34,7 @@ export async function termsStep(): Promise<void> {
   const agreed = agreedTermsVersion();
   const own = Number(devicePrefs().termsV) || 0;
   if (agreed >= version && own < agreed) setDevicePrefs({ termsV: agreed });
-  const shown = Math.max(Number(devicePrefs().termsV) || 0, agreed);
+  const shown = agreedHere();
   await gate(
     shown,
     async (name) => {

@@ -1,6 +1,7 @@
 // The record log read as it arrives from the host: whole lines are parsed as they come in,
 // so the whole text is never held at once.
 import { parseLogText, type LogEvent, type ParsedLog } from '../log/event';
+import { markLoad } from '../load-marks';
 
 /** Told how many records have been read so far; the reading waits for what it answers. */
 export type ReadProgress = (records: number) => void | Promise<void>;
@@ -74,9 +75,12 @@ export async function readLogResponse(response: Response, progress?: ReadProgres
     reader.add(await response.text());
   } else {
     let told = Date.now();
+    let first = true;
     for (;;) {
       const { done, value } = await body.read();
       if (done) break;
+      if (first) markLoad('records-first-piece');
+      first = false;
       reader.add(decoder.decode(value, { stream: true }));
       if (progress && Date.now() - told >= PROGRESS_EVERY_MS) {
         await progress(reader.count);
@@ -85,10 +89,13 @@ export async function readLogResponse(response: Response, progress?: ReadProgres
     }
     reader.add(decoder.decode());
   }
-  return reader.finish();
+  const read = reader.finish();
+  markLoad('records-read');
+  return read;
 }
 
 /** Fetches and reads the record log the host streams at `address`. */
 export async function readLogStream(address: string, progress?: ReadProgress): Promise<ParsedLog> {
+  markLoad('records-asked');
   return readLogResponse(await fetch(address, { cache: 'no-store' }), progress);
 }

@@ -12,6 +12,7 @@ import { noteArrivals } from './arrivals';
 import { readLogStream, type ReadProgress } from './log-stream';
 import { readKey, writeKey, writeKeyQuietly } from './local-storage';
 import { seedLogIndex } from '../fixes/log-index';
+import { markLoad } from '../load-marks';
 
 export const LOG_KEY = 'barnlow-log';
 export const DEVICE_KEY = 'barnlow-dev';
@@ -178,6 +179,7 @@ export async function loadRecords(progress?: ReadProgress): Promise<void> {
   // What merges held back is in the file just read.
   heldBack = null;
   setState(rebuildState(events), seen);
+  markLoad('records-replayed');
   loaded = true;
   skippedLines = skipped;
   if (skipped > 0) {
