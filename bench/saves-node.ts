@@ -118,7 +118,9 @@ line('money entry + Today redraw', (r) => r.money);
 
 if (!process.argv.includes('--no-routes')) {
   const draws: RouteDraw[][] = [];
-  for (const size of SIZES) draws.push(await routeDraws(size));
+  // --profile <folder>: a CPU profile of each route's draw, per size, for Chrome's DevTools.
+  const profiles = process.argv.includes('--profile') ? option('--profile', '') : undefined;
+  for (const size of SIZES) draws.push(await routeDraws(size, profiles));
   console.log(`\nevery route's first draw in Chromium (dist/), from the address change to the next frame; elements on the page at ${SIZES[SIZES.length - 1]!.toLocaleString('en-US')}`);
   console.log('| route | ' + SIZES.map((n) => `${n.toLocaleString('en-US')} events`).join(' | ') + ' | growth | elements |');
   console.log('|---|' + SIZES.map(() => '---|').join('') + '---|---|');

@@ -96,7 +96,7 @@ async function startHost(text: string): Promise<{ url: string; close: () => Prom
 }
 
 /** Follows each address once in the page and times its first draw. */
-export async function routeDraws(size: number): Promise<RouteDraw[]> {
+export async function routeDraws(size: number, profileDir?: string): Promise<RouteDraw[]> {
   const dist = join(REPO, 'dist');
   if (!existsSync(join(dist, 'index.html'))) throw new Error('dist/ is missing: run scripts/build.sh first');
   const text = generateLog(size);
@@ -111,7 +111,10 @@ export async function routeDraws(size: number): Promise<RouteDraw[]> {
     await page.goto(`${server.url}/index.html#/today`);
     await page.waitForSelector('html[data-ready="1"]', { state: 'attached', timeout: 600_000 });
     const draws: RouteDraw[] = [];
+    const cdp = profileDir ? await page.context().newCDPSession(page) : null;
+    if (cdp) await cdp.send('Profiler.enable');
     for (const { route, hash } of addresses) {
+      if (cdp) await cdp.send('Profiler.start');
       const [ms, nodes] = await page.evaluate(async (to) => {
         const start = performance.now();
         const drawn = new Promise<void>((resolve) => window.addEventListener('hashchange', () => resolve(), { once: true }));
@@ -123,6 +126,10 @@ export async function routeDraws(size: number): Promise<RouteDraw[]> {
         return [performance.now() - start, document.getElementsByTagName('*').length];
       }, hash);
       draws.push({ route, hash, ms, nodes });
+      if (cdp && profileDir) {
+        const { profile } = await cdp.send('Profiler.stop');
+        writeFileSync(join(profileDir, `${size}-${route.replace(/\W+/g, '-')}.cpuprofile`), JSON.stringify(profile));
+      }
     }
     return draws;
   } finally {
