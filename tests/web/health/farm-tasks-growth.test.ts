@@ -46,12 +46,13 @@ describe('the farm reminder list across saves', () => {
     byUnit(after, 'doe').forEach((task, i) => expect(task).toBe(byUnit(before, 'doe')[i]));
   });
 
-  test('a check-off, its eggs and a money entry keep every animal\'s tasks', () => {
+  test('a check-off, a money entry and a device\'s settings keep every animal\'s tasks', () => {
     const state = rebuildState(herd());
     const before = farmTasks(state, DATE);
     saveAndCompare(state, [
       rec('chore.done', { cid: 'c1', date: DATE, by: 'p1', slot: 'am', note: '' }, DATE),
       rec('money.set', { mid: 'm1', date: DATE, kind: 'expense', category: 'feed', amount: 12.5, note: '' }, DATE),
+      rec('device.set', { dev: 'pc1', name: 'Office', kind: 'pc', parent: true }, DATE),
     ]);
     const after = farmTasks(state, DATE);
     expect(after).toHaveLength(before.length);
