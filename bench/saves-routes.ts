@@ -5,6 +5,8 @@
 // Needs `scripts/build.sh` first (dist/ and build/tests/adapter/barnlow_test_host).
 import { spawn } from 'node:child_process';
 import { existsSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { createServer, request } from 'node:http';
+import type { AddressInfo } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { createInterface } from 'node:readline';
@@ -95,6 +97,30 @@ async function startHost(text: string): Promise<{ url: string; close: () => Prom
   };
 }
 
+/**
+ * One loopback address for the pages and the host: the host's answers are streamed through as they
+ * come (the record file of a big farm is tens of megabytes, and the host drops a reader that lags).
+ */
+async function frontServer(pagesUrl: string, hostUrl: string): Promise<{ url: string; close: () => Promise<void> }> {
+  const server = createServer((req, res) => {
+    const target = req.method === 'POST' && req.url === '/__host/invoke' ? `${hostUrl}/invoke` : `${pagesUrl}${req.url ?? '/'}`;
+    const up = request(target, { method: req.method, headers: { ...req.headers, host: new URL(target).host } }, (answer) => {
+      res.writeHead(answer.statusCode ?? 502, answer.headers);
+      answer.pipe(res);
+    });
+    up.on('error', () => {
+      if (!res.headersSent) res.writeHead(502);
+      res.end();
+    });
+    req.pipe(up);
+  });
+  await new Promise<void>((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return {
+    url: `http://127.0.0.1:${(server.address() as AddressInfo).port}`,
+    close: () => new Promise<void>((resolve) => server.close(() => resolve())),
+  };
+}
+
 /** Follows each address once in the page and times its first draw. */
 export async function routeDraws(size: number, profileDir?: string): Promise<RouteDraw[]> {
   const dist = join(REPO, 'dist');
@@ -102,7 +128,8 @@ export async function routeDraws(size: number, profileDir?: string): Promise<Rou
   const text = generateLog(size);
   const addresses = routeAddresses(rebuildState(parseLogText(text).events));
   const host = await startHost(text);
-  const server = await serveFolder(dist, undefined, host.url);
+  const pages = await serveFolder(dist);
+  const server = await frontServer(pages.url, host.url);
   const browser = await launchChromium();
   try {
     const page = await browser.newPage({ viewport: { width: 1100, height: 900 } });
@@ -110,6 +137,9 @@ export async function routeDraws(size: number, profileDir?: string): Promise<Rou
     await page.addInitScript(HOST_BRIDGE_SHIM);
     await page.goto(`${server.url}/index.html#/today`);
     await page.waitForSelector('html[data-ready="1"]', { state: 'attached', timeout: 600_000 });
+    if (!(await page.evaluate(() => document.querySelector('main .today, main .home') !== null))) {
+      throw new Error(`the farm of ${size} events did not load: ${await page.evaluate(() => document.body.innerText.slice(0, 300))}`);
+    }
     const draws: RouteDraw[] = [];
     const cdp = profileDir ? await page.context().newCDPSession(page) : null;
     if (cdp) await cdp.send('Profiler.enable');
@@ -135,6 +165,7 @@ export async function routeDraws(size: number, profileDir?: string): Promise<Rou
   } finally {
     await browser.close();
     await server.close();
+    await pages.close();
     await host.close();
   }
 }
