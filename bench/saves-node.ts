@@ -1,7 +1,8 @@
 // One save and its redraw on generated farms of 100,000 and 400,000 events: a chore checked off
 // (with its eggs), a weight, a money entry, each applied as the page applies it and followed by the
 // redraw of the page it is made on; and each page's first draw on a fresh state. A save should cost
-// the same however long the history; the growth per size shows it.
+// the same however long the history; the growth per size shows it. Then (unless --no-routes) every
+// route of the route table drawn once in the built pages in Chromium on the same farms.
 import { generateLog } from './replay-workload';
 import { parseLogText, type LogEvent } from '../web/core/log/event';
 import { applyNewEvents, rebuildState } from '../web/core/log/rebuild-state';
@@ -16,6 +17,7 @@ import { holdsBoard } from '../web/health/withdrawal/displays';
 import { animalPageMarkup } from '../web/animals/page/animal-page';
 import { feedMarkup } from '../web/places/feed/feed-page';
 import { seedLogIndex } from '../web/core/fixes/log-index';
+import { routeDraws, type RouteDraw } from './saves-routes';
 
 function option(name: string, fallback: string): string {
   const at = process.argv.indexOf(name);
@@ -113,3 +115,18 @@ line('Feed page, first draw', (r) => r.firstFeed);
 line('check-off with eggs + Today redraw', (r) => r.checkOff);
 line('weight + animal page redraw', (r) => r.weight);
 line('money entry + Today redraw', (r) => r.money);
+
+if (!process.argv.includes('--no-routes')) {
+  const draws: RouteDraw[][] = [];
+  // --profile <folder>: a CPU profile of each route's draw, per size, for Chrome's DevTools.
+  const profiles = process.argv.includes('--profile') ? option('--profile', '') : undefined;
+  for (const size of SIZES) draws.push(await routeDraws(size, profiles));
+  console.log(`\nevery route's first draw in Chromium (dist/), from the address change to the next frame; elements on the page at ${SIZES[SIZES.length - 1]!.toLocaleString('en-US')}`);
+  console.log('| route | ' + SIZES.map((n) => `${n.toLocaleString('en-US')} events`).join(' | ') + ' | growth | elements |');
+  console.log('|---|' + SIZES.map(() => '---|').join('') + '---|---|');
+  draws[0]!.forEach((first, i) => {
+    const xs = draws.map((d) => d[i]!.ms);
+    const last = draws[draws.length - 1]![i]!;
+    console.log(`| ${first.route} \`${last.hash}\` | ${xs.map(ms).join(' | ')} | x${(xs[xs.length - 1]! / xs[0]!).toFixed(2)} | ${last.nodes} |`);
+  });
+}

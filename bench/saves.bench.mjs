@@ -1,4 +1,5 @@
-// Save latency and first draws on big farms: node --expose-gc bench/saves.bench.mjs [--sizes 100000,400000] [--saves N]
+// Save latency and first draws on big farms: node --expose-gc bench/saves.bench.mjs [--sizes 100000,400000] [--saves N] [--no-routes] [--profile <folder>]
+// Every route's first draw in Chromium needs scripts/build.sh first (dist/ and the loopback test host).
 import { runBundled } from './bundle-run.mjs';
 
 await runBundled('saves-node.ts');

@@ -288,6 +288,32 @@ test('the Farm pictures page filters by person, animal and tag; hostile text sho
   await expect.poll(() => page.locator('.farmpic').count()).toBe(2);
 });
 
+test('a farm of 120 pictures: fifty cards, then each press adds the next fifty, wired and filled like the first', async () => {
+  const line = lineMaker('pm', '2026-12-01T09:00:00Z');
+  const many = Array.from({ length: 120 }, (_, i) =>
+    line('pic.add', { id: `pm${i}`, photo: i % 2 ? 'p-fun1' : 'p-fun2', date: '2026-12-01', by: 'ann', uids: ['bess'], pids: ['ann'], tags: ['herd'], note: `Picture ${i}` }, 'kidphone'));
+  const page = await open('#/pictures', { ...PARENT, extra: many });
+  await page.waitForSelector('.picgrid');
+  const cards = page.locator('.picgrid .farmpic');
+  expect(await cards.count()).toBe(50);
+  expect(await page.textContent('button[data-more="pictures"]')).toBe('Show 50 more (70 left)');
+  expect(await cards.first().textContent()).toContain('Picture 119');
+  await page.click('button[data-more="pictures"]');
+  await expect.poll(() => cards.count()).toBe(100);
+  expect(await cards.nth(50).textContent()).toContain('Picture 69');
+  expect(await page.textContent('button[data-more="pictures"]')).toBe('Show the last 20');
+  await page.click('button[data-more="pictures"]');
+  await expect.poll(() => cards.count()).toBe(120);
+  expect(await page.locator('button[data-more="pictures"]').count()).toBe(0);
+  expect(await cards.last().textContent()).toContain('Picture 0');
+  // The cards added later show their pictures and their buttons save like the first ones.
+  await expect.poll(() => page.locator('.picgrid .farmpic img[src]').count(), { timeout: 30_000 }).toBe(120);
+  const before = farm.onDisk().length;
+  await cards.last().locator('[data-head="bess"]').click();
+  await expect.poll(() => written(before).map((e) => e.kind)).toEqual(['unit.photo', 'photo.keep']);
+  expect(written(before)[0]!.data).toEqual({ uid: 'bess', photo: 'p-fun2', keepOld: true });
+});
+
 test("the Farm pictures page on a child's phone in kids mode: drawn with its filters, no parent buttons", async () => {
   const page = await open('#/pictures', { ...CHILD, width: 390, extra: waitingAndFarmPictures() });
   await page.waitForSelector('.picgrid');

@@ -121,6 +121,32 @@ test('a long "Late" list shows its first 50 rows; the button adds the rest, whos
   await expect.poll(() => onDisk().slice(before).map((e) => [e.kind, e.data.key])).toEqual(keys.map(([key]) => ['task.done', key]));
 });
 
+test('seventy open problems: the section counts all, draws fifty; the button adds the rest, whose buttons write', async () => {
+  // Sent from this device, so none of them pops up over the page.
+  const me = String(await dist.host!.invoke('device_id'));
+  const reports = Array.from({ length: 70 }, (_, i) =>
+    line('problem.report', { id: `pr${i}`, date: '2026-06-09', kind: 'fence', urgency: 'today', photo: `ph${i}`, where: 'Back pasture', note: `Gate ${i}`, by: null }, me));
+  const page = await open([...FARM, ...reports], '#/today');
+  // The page enters this device in the device list, and draws again once that is written.
+  await expect.poll(() => onDisk().filter((e) => e.kind === 'device.set').length, { timeout: 10_000 }).toBe(1);
+  await page.waitForTimeout(500);
+  await page.waitForSelector('.today section.problems');
+  const rows = page.locator('.today section.problems li.prob');
+  expect(await page.textContent('.today section.problems h2')).toBe('⚠ Problems (70)');
+  expect(await rows.count()).toBe(50);
+  // The newest report first.
+  expect(await rows.first().textContent()).toContain('Gate 69');
+  expect(await page.textContent('button[data-more="problems"]')).toBe('Show the last 20');
+  await press(page, '.today button[data-more="problems"]');
+  await expect.poll(() => rows.count()).toBe(70);
+  expect(await page.locator('button[data-more="problems"]').count()).toBe(0);
+  expect(await rows.last().textContent()).toContain('Gate 0');
+  const before = onDisk().length;
+  await press(page, '.today section.problems [data-prack="pr0"]');
+  // (This device enters itself in the device list with its first write.)
+  await expect.poll(() => onDisk().slice(before).filter((e) => e.kind !== 'device.set').map((e) => [e.kind, e.data.id]), { timeout: 10_000 }).toEqual([['problem.ack', 'pr0']]);
+});
+
 test('on the home screen "Show all" adds the further reminders a page at a time, wired', async () => {
   dist.plantRecords(MANY_LATE);
   const page = await dist.open('#/today', { width: 1100, height: 900 }, async (p) => {

@@ -5,7 +5,9 @@ import { breedingCallout } from '../../../web/animals/page/breeding-callout';
 import { detailRows, statusLine } from '../../../web/animals/page/details';
 import { familyCard } from '../../../web/animals/page/family';
 import { foldKey } from '../../../web/animals/page/fold';
-import { historyLines } from '../../../web/animals/page/history';
+import { historyLines, lineOf } from '../../../web/animals/page/history';
+import { HISTORY_KINDS } from '../../../web/animals/page/history-index';
+import { FIELD_KINDS } from '../../../web/core/records/field-kinds';
 import { parentChoices } from '../../../web/animals/page/parent-options';
 import { registerAnimalAction, registerAnimalCard, type AnimalActionId, type AnimalCardSlot } from '../../../web/animals/page/slots';
 import type { LogEvent } from '../../../web/core/log/event';
@@ -257,3 +259,18 @@ describe('cards of other subsystems', () => {
     expect(titles(animalPageMarkup(bees, 'q', ctx()))).toEqual(['Details', 'Family', 'Reminders for Quiet', 'Weights', 'History']);
   });
 });
+
+describe('the kinds the History index files', () => {
+  test('no record kind left out of the index gives an animal a line, whichever field names the animal', () => {
+    const state = stateOf(add('a1', 'goat', { sex: 'F' }));
+    const unit = state.units.get('a1')!;
+    const naming = { uid: 'a1', dam: 'a1', sire: 'a1', uids: ['a1'], key: 'm|a1|2026-05-01', date: '2026-05-01', count: 3, kg: 4, text: 'x' };
+    const left = Object.keys(FIELD_KINDS).filter((kind) => !HISTORY_KINDS.has(kind));
+    expect(left).toContain('milk');
+    expect(left.filter((kind) => lineOf(state, unit, e(kind, naming)) !== null)).toEqual([]);
+    // And the index's kinds do give lines (a breeding and a birth through their own lines, a call once logged).
+    const shown = [...HISTORY_KINDS].filter((kind) => kind !== 'breed' && kind !== 'birth' && kind !== 'call.out');
+    expect(shown.filter((kind) => lineOf(state, unit, e(kind, { ...naming, d: {}, type: 'trim' })) === null)).toEqual([]);
+  });
+});
+

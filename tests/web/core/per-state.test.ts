@@ -83,4 +83,24 @@ describe('a value kept per farm state', () => {
     expect(after.units).toBe(state.units.size);
     if (builds === 1) expect(after).toBe(first);
   });
+
+  test.each([
+    ['only other kinds', ['note', 'unit.add'], 1],
+    ['a kind it is changed by', ['note', 'unit.status'], 2],
+  ])('figures changed only by named kinds, after an append of %s: kept or built again', (_name, kinds, builds) => {
+    const builtFor: AppState[] = [];
+    const sold = perState(
+      (state) => {
+        builtFor.push(state);
+        return [...state.units.values()].filter((u) => u.status === 'sold').map((u) => u.uid);
+      },
+      { changedBy: ['unit.status'] },
+    );
+    const state = stateOf(add('A1'), add('A2'));
+    expect(sold(state)).toEqual([]);
+    applyNewEvents(state, kinds.map((kind, i) =>
+      kind === 'note' ? ev('note', { uid: 'A1', date: '2026-05-01', text: 'ok' }, 'pc', AT) : kind === 'unit.add' ? add(`N${i}`) : sale));
+    expect(sold(state)).toEqual(builds === 2 ? ['A2'] : []);
+    expect(builtFor).toHaveLength(builds);
+  });
 });

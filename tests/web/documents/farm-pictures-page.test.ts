@@ -105,3 +105,23 @@ describe('the kids\' pictures cards', () => {
     expect(funPicturesStrip(state, state.units.get('g2')!, true)).toBe('');
   });
 });
+
+describe('a farm of many pictures', () => {
+  const pictures = (n: number, tag: (i: number) => string) =>
+    Array.from({ length: n }, (_, i) => ev('pic.add', { id: `m${i}`, photo: `mph${i}`, by: 'k', uids: ['g1'], pids: ['k'], tags: [tag(i)] }, 'h1', at(10 + i)));
+
+  test.each([
+    ['every picture', '', 130, 50, 'Show 50 more (82 left)'],
+    ['a tag of 65', 't:odd', 130, 50, 'Show the last 15'],
+    ['a tag of 45', 't:few', 130, 45, null],
+  ])('%s: the newest fifty cards first, then the button for the rest', (_name, filter, n, cards, button) => {
+    const html = picturesMarkup(farm(...pictures(n, (i) => (i % 2 ? 'odd' : i < 90 ? 'few' : 'none'))), filter, false, true, 'pc');
+    expect(count(html, 'class="card farmpic"')).toBe(cards);
+    expect(count(html, 'data-more="pictures"')).toBe(button ? 1 : 0);
+    if (button) expect(html).toContain(`>${button}</button>`);
+    // The newest first: the last one sent leads the grid.
+    if (filter === '') expect(html.indexOf(`data-pic="mph${n - 1}"`)).toBeLessThan(html.indexOf(`data-pic="mph${n - 2}"`));
+    expect(html).toContain(`Everything (${n + 2})`);
+  });
+});
+

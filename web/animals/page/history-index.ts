@@ -6,6 +6,15 @@ import { perState } from '../../core/state/per-state';
 
 type Index = Map<string, LogEvent[]>;
 
+/**
+ * The kinds that give an animal a History line (breedings and births folded per breeding or
+ * birth); the log's other events (milk, chore check-offs, feedings: most of it) are never filed.
+ */
+export const HISTORY_KINDS: ReadonlySet<string> = new Set([
+  'unit.add', 'unit.edit', 'unit.status', 'unit.photo', 'breed', 'birth', 'breed.miss', 'weight', 'note', 'health',
+  'treat', 'eggs', 'inspect', 'mite', 'dated', 'hatch', 'task.done', 'call.out', 'batch.proc', 'group.count',
+]);
+
 /** Files the event under the animal once (an event may name one animal in two fields). */
 function file(index: Index, uid: unknown, ev: LogEvent): void {
   if (typeof uid !== 'string' || uid === '') return;
@@ -16,6 +25,7 @@ function file(index: Index, uid: unknown, ev: LogEvent): void {
 
 /** Files the event under every animal it is about, as the History card takes them. */
 function fileEvent(index: Index, ev: LogEvent, breedDams: ReadonlyMap<string, string>): void {
+  if (!HISTORY_KINDS.has(ev.kind)) return;
   const d = ev.data;
   file(index, d.uid, ev);
   file(index, d.dam, ev);

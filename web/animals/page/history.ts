@@ -105,8 +105,8 @@ function birthLine(state: AppState, unit: Unit, ev: LogEvent): { date: string; t
   return { date: b.date, text: text + (b.fixed ? ' (corrected)' : '') };
 }
 
-/** The line one event gives the animal, or null. */
-function lineOf(state: AppState, unit: Unit, ev: LogEvent): string | null {
+/** The line one event gives the animal, or null (always null for a kind not in HISTORY_KINDS). */
+export function lineOf(state: AppState, unit: Unit, ev: LogEvent): string | null {
   const d = ev.data;
   const own = d.uid === unit.uid;
   switch (ev.kind) {

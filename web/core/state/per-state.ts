@@ -9,6 +9,8 @@ import type { AppState } from './app-state';
 export interface GrowthRules<T> {
   /** Kinds whose events never change anything the figures are worked out from. */
   unchangedBy?: readonly string[];
+  /** The only kinds whose events can change the figures: every other kind leaves them as they are. */
+  changedBy?: readonly string[];
   /**
    * Brings the figures up to date, in place, with appended events of the other kinds (in log order);
    * answers false when it cannot, and the figures are then worked out afresh.
@@ -51,11 +53,13 @@ export function foldedGrowth<V extends FoldedFigures>(
 export function perState<T>(build: (state: AppState) => T, rules: GrowthRules<T> = {}): (state: AppState) => T {
   const kept = new WeakMap<AppState, { length: number; value: T }>();
   const unchangedBy: ReadonlySet<string> = new Set(rules.unchangedBy ?? []);
+  const changedBy: ReadonlySet<string> | null = rules.changedBy ? new Set(rules.changedBy) : null;
+  const changes = (kind: string): boolean => (changedBy ? changedBy.has(kind) : !unchangedBy.has(kind));
   const stillGood = (state: AppState, hit: { length: number; value: T }): boolean => {
     const log = state.log;
     if (log.length < hit.length) return false;
     const added: LogEvent[] = [];
-    for (let i = hit.length; i < log.length; i++) if (!unchangedBy.has(log[i]!.kind)) added.push(log[i]!);
+    for (let i = hit.length; i < log.length; i++) if (changes(log[i]!.kind)) added.push(log[i]!);
     if (added.length === 0) return true;
     return rules.extend !== undefined && rules.extend(hit.value, state, added);
   };

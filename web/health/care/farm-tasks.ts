@@ -7,6 +7,7 @@ import { scheduleOf } from './care-schedule';
 import type { KeepTask } from './milestone-item';
 import { pastureMoveTasks } from './pasture-moves';
 import { STATE_ORDER, taskState } from './task-state';
+import { unitsTouched } from './units-touched';
 
 export interface FarmTaskOptions {
   /** Only this animal's tasks, with nothing filtered but the done ones. */
@@ -43,14 +44,8 @@ function sortTasks(tasks: CareTask[], date: string): CareTask[] {
   return ranked.map((r) => r.task);
 }
 
-function computeFarmTasks(state: AppState, date: string, options: FarmTaskOptions): CareTask[] {
-  const one = options.uid;
-  const units = one === undefined ? state.units.values() : [state.units.get(one)].filter((u) => u !== undefined);
-  const keep: KeepTask = one === undefined
-    ? farmListKeeps(state, date, options.includeLater === true)
-    : { dates: () => true, key: (key) => !state.done.has(key) };
-  const tasks: CareTask[] = [];
-  for (const unit of units) for (const task of scheduleOf(state, unit, date, keep)) tasks.push(task);
+/** The list's pasture moves and the one animal's filter, after the animals' own tasks. */
+function withPastureMoves(state: AppState, date: string, one: string | undefined, tasks: CareTask[]): CareTask[] {
   for (const { task, uids } of pastureMoveTasks(state, date)) {
     if (state.done.has(task.key)) continue;
     if (one === undefined) {
@@ -62,14 +57,63 @@ function computeFarmTasks(state: AppState, date: string, options: FarmTaskOption
   return sortTasks(tasks, date);
 }
 
+function oneAnimalTasks(state: AppState, date: string, uid: string): CareTask[] {
+  const unit = state.units.get(uid);
+  const keep: KeepTask = { dates: () => true, key: (key) => !state.done.has(key) };
+  return withPastureMoves(state, date, uid, unit ? scheduleOf(state, unit, date, keep) : []);
+}
+
+/** The farm list with each animal's tasks kept apart, so an append works out again only the animals it touches. */
+interface FarmList {
+  date: string;
+  includeLater: boolean;
+  length: number;
+  byUnit: Map<string, readonly CareTask[]>;
+  tasks: readonly CareTask[];
+}
+
+function farmList(state: AppState, date: string, includeLater: boolean, kept: FarmList | undefined): FarmList {
+  const keep = farmListKeeps(state, date, includeLater);
+  const byUnit = kept?.byUnit ?? new Map<string, readonly CareTask[]>();
+  const tasks: CareTask[] = [];
+  for (const unit of state.units.values()) {
+    let own = byUnit.get(unit.uid);
+    if (!own) byUnit.set(unit.uid, (own = scheduleOf(state, unit, date, keep)));
+    for (const task of own) tasks.push(task);
+  }
+  return { date, includeLater, length: state.log.length, byUnit, tasks: withPastureMoves(state, date, undefined, tasks) };
+}
+
 const lastAnswers = new WeakMap<AppState, { length: number; ask: string; tasks: readonly CareTask[] }>();
+/** Per state: the farm list of the last date asked, with and without the later tasks. */
+const farmLists = new WeakMap<AppState, FarmList[]>();
 
 /** The farm's reminders as of the date (or one animal's); kept per state, log length, date and options. */
 export function farmTasks(state: AppState, date: string, options: FarmTaskOptions = {}): readonly CareTask[] {
-  const ask = `${date}|${options.uid ?? ''}|${options.includeLater === true}`;
-  const kept = lastAnswers.get(state);
-  if (kept && kept.length === state.log.length && kept.ask === ask) return kept.tasks;
-  const tasks = computeFarmTasks(state, date, options);
-  lastAnswers.set(state, { length: state.log.length, ask, tasks });
-  return tasks;
+  if (options.uid !== undefined) {
+    const ask = `${date}|${options.uid}`;
+    const kept = lastAnswers.get(state);
+    if (kept && kept.length === state.log.length && kept.ask === ask) return kept.tasks;
+    const tasks = oneAnimalTasks(state, date, options.uid);
+    lastAnswers.set(state, { length: state.log.length, ask, tasks });
+    return tasks;
+  }
+  const includeLater = options.includeLater === true;
+  let lists = farmLists.get(state);
+  if (!lists) farmLists.set(state, (lists = []));
+  const at = lists.findIndex((l) => l.includeLater === includeLater);
+  const kept = at < 0 ? undefined : lists[at]!;
+  if (kept && kept.date === date && kept.length === state.log.length) return kept.tasks;
+  let reuse: FarmList | undefined;
+  if (kept && kept.date === date && kept.length < state.log.length) {
+    const touched = unitsTouched(state, state.log.slice(kept.length));
+    if (touched) {
+      for (const uid of touched) kept.byUnit.delete(uid);
+      reuse = kept;
+    }
+  }
+  const list = farmList(state, date, includeLater, reuse);
+  if (at < 0) lists.push(list);
+  else lists[at] = list;
+  return list.tasks;
 }

@@ -134,9 +134,16 @@ export interface UnreadableNotice extends TreatmentNotice {
   kinds: WithdrawalKind[];
 }
 
+/** Kinds that change neither a treatment nor whether an animal is active and of a food species. */
+const NOT_TREATED_UNIT_KINDS: readonly string[] = [
+  'chore.done', 'chore.step', 'chore.note', 'chore.skip', 'chore.cheer', 'eggs', 'milk', 'weight', 'note', 'money.set',
+  'feed.log', 'feed.bag', 'feed.buy', 'feed.count', 'task.done', 'health', 'dated', 'inspect', 'mite',
+];
+
 /** The units named by unreadableWithdrawals; worked out once per state. */
 export const unreadableUnits: (state: AppState) => ReadonlySet<string> = perState(
   (state) => new Set(unreadableWithdrawals(state).map((n) => n.uid)),
+  { unchangedBy: NOT_TREATED_UNIT_KINDS },
 );
 
 /** Treatments of food animals with a withdrawal time (in any version) that can't be read. */

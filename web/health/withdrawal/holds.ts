@@ -45,8 +45,8 @@ function holdsOn(state: AppState, date: string): HoldsByUnit {
   return out;
 }
 
-/** Per state, the holds of every unit by date asked for. */
-const holdsByDate = perState(() => new Map<string, HoldsByUnit>());
+/** Per state, the holds of every unit by date asked for; only a treatment (or a new version of one) changes them. */
+const holdsByDate = perState(() => new Map<string, HoldsByUnit>(), { changedBy: ['treat'] });
 
 /**
  * The animal's holds still running on the date, one per kind (the longest

@@ -10,9 +10,11 @@ import { problemKind } from './problem-kinds';
 const byUrgencyThenNewest = (a: Problem, b: Problem): number =>
   Number(b.urgency === 'now') - Number(a.urgency === 'now') || (a.at < b.at ? 1 : a.at > b.at ? -1 : 0);
 
-/** The problems not fixed: "Need help now" first, then the newest report first. */
-export const openProblems = perState((state: AppState): Problem[] =>
-  [...state.problems.values()].filter((p) => !p.fixed).sort(byUrgencyThenNewest));
+/** The problems not fixed: "Need help now" first, then the newest report first; only a report, a fix or a reopening changes them. */
+export const openProblems = perState(
+  (state: AppState): Problem[] => [...state.problems.values()].filter((p) => !p.fixed).sort(byUrgencyThenNewest),
+  { changedBy: ['problem.report', 'problem.fix', 'problem.reopen'] },
+);
 
 /** A person's name, else a device's name, else the fallback. */
 function whoOf(state: AppState, person: string | null, dev: string, fallback: string): string {

@@ -2,6 +2,7 @@
 import { localDateOf, shortDate, stampClock } from '../../core/dates';
 import { $$ } from '../../core/kit/dom';
 import { esc } from '../../core/kit/escape';
+import { firstRowsPage, wireRowPages } from '../../core/kit/paged-rows';
 import { personName } from '../../core/kit/notes';
 import { unitName } from '../../core/queries/units';
 import { routeHref } from '../../core/shell/location';
@@ -45,17 +46,29 @@ function problemRow(state: AppState, p: Problem, buttons: boolean, parent: boole
     '</div></li>';
 }
 
+/** The list's name for its "show more" button. */
+const PROBLEM_ROWS = 'problems';
+
+/** Who the list was drawn for, kept on its section so that a further page shows the same problems. */
+function listAttributes(person: string | null | undefined, parent: boolean, device: string, today: string): string {
+  return (person === undefined ? '' : ` data-prperson="${esc(person ?? '')}"`) +
+    ` data-prparent="${parent ? '1' : ''}" data-prdev="${esc(device)}" data-prtoday="${esc(today)}"`;
+}
+
+/** The open problems a page at a time (a farm that leaves reports open collects hundreds). */
 export function problemList(state: AppState, person: string | null | undefined, parent: boolean, device: string, today: string): string {
   const list = problemsFor(state, person, device);
   if (list.length === 0) return '';
   const buttons = person === undefined;
-  return `<section class="card problems"><h2>⚠ Problems (${list.length})</h2><ul class="plain">` +
-    list.map((p) => problemRow(state, p, buttons, parent, today)).join('') + '</ul></section>';
+  return `<section class="card problems"${listAttributes(person, parent, device, today)}><h2>⚠ Problems (${list.length})</h2>` +
+    firstRowsPage(PROBLEM_ROWS, list.length, (i) => problemRow(state, list[i]!, buttons, parent, today), undefined, (rows) => `<ul class="plain">${rows}</ul>`) +
+    '</section>';
 }
 
-export function wireProblemList(root: HTMLElement): void {
-  fillPictures(root, { within: '.problems' });
-  for (const img of $$<HTMLImageElement>('.problems img[data-pic]', root)) {
+/** The pictures and buttons of the problem rows inside `root` (`scope` narrows the rows' images). */
+function wireProblemRows(root: ParentNode, scope: string): void {
+  fillPictures(root, { within: scope || undefined });
+  for (const img of $$<HTMLImageElement>(`${scope ? scope + ' ' : ''}img[data-pic]`, root)) {
     img.addEventListener('click', () => {
       const p = appState.problems.get(img.dataset.prview ?? '');
       if (p) problemPopup(p, true);
@@ -64,4 +77,23 @@ export function wireProblemList(root: HTMLElement): void {
   for (const b of $$<HTMLButtonElement>('[data-prnote]', root)) b.addEventListener('click', () => problemNoteForm(appState, b.dataset.prnote ?? ''));
   for (const b of $$<HTMLButtonElement>('[data-prack]', root)) b.addEventListener('click', () => settle(ackProblem(b.dataset.prack ?? '')));
   for (const b of $$<HTMLButtonElement>('[data-prfix]', root)) b.addEventListener('click', () => fixProblemForm(appState, b.dataset.prfix ?? ''));
+}
+
+export function wireProblemList(root: HTMLElement): void {
+  wireProblemRows(root, '.problems');
+  const section = root.querySelector<HTMLElement>('section.problems');
+  if (!section) return;
+  const { prperson, prparent, prdev, prtoday } = section.dataset;
+  // A list drawn for no one in particular (null) carries an empty person.
+  const person = prperson === undefined ? undefined : prperson || null;
+  wireRowPages(section, {
+    list: PROBLEM_ROWS,
+    wrapped: true,
+    rows: () => {
+      const list = problemsFor(appState, person, prdev ?? '');
+      const buttons = person === undefined;
+      return { total: list.length, row: (i) => (list[i] ? problemRow(appState, list[i]!, buttons, prparent === '1', prtoday ?? '') : '') };
+    },
+    wire: (holder) => wireProblemRows(holder, ''),
+  });
 }

@@ -15,6 +15,9 @@ import { lateDoneToday } from '../../../../web/chores/home/items';
 import { feedIndex } from '../../../../web/places/feed/feed-index';
 import { feedHistory } from '../../../../web/places/feed/feed-history';
 import { historyEvents } from '../../../../web/animals/page/history-index';
+import { farmTasks } from '../../../../web/health/care/farm-tasks';
+import { activeWithdrawals } from '../../../../web/health/withdrawal/holds';
+import { unreadableUnits } from '../../../../web/health/withdrawal/checks';
 import { hostileFarmLines } from '../../../support/hostile-lines';
 
 /** Everything the kept figures answer, read through their public questions. */
@@ -32,6 +35,10 @@ function figures(state: AppState): unknown {
     weights: [...state.units.keys()].map((uid) => weightsOf(state, uid)),
     feed: [...state.feeds.keys()].map((fid) => [feedIndex(state, fid), feedHistory(state, fid, dates[dates.length - 1])]),
     history: historyEvents(state),
+    reminders: farmTasks(state, dates[dates.length - 1]!),
+    remindersLater: farmTasks(state, dates[dates.length - 1]!, { includeLater: true }),
+    holds: [...state.units.keys()].map((uid) => activeWithdrawals(state, uid, dates[dates.length - 1]!)),
+    unreadable: [...unreadableUnits(state)],
   };
 }
 

@@ -6,7 +6,8 @@ import { noteWhen } from '../../../../web/core/kit/notes';
 import { REPAIR_CATEGORY } from '../../../../web/places/equipment/machine-kinds';
 import { openProblems, problemNotice, problemStatusText } from '../../../../web/places/problems/open-problems';
 import { fixRecords } from '../../../../web/places/problems/problem-actions';
-import { problemsFor } from '../../../../web/places/problems/problem-list';
+import { problemList, problemsFor } from '../../../../web/places/problems/problem-list';
+import { rebuildState } from '../../../../web/core/log/rebuild-state';
 import { nextPopupProblem } from '../../../../web/places/problems/problem-popup';
 import { problemKind } from '../../../../web/places/problems/problem-kinds';
 import { reportAnimals, reportMachines } from '../../../../web/places/problems/report-choices';
@@ -110,5 +111,47 @@ describe('the report dialog\'s choices', () => {
     );
     expect(reportAnimals(state)).toEqual([{ uid: 'a', name: 'Ava' }, { uid: 'b', name: 'Bella' }]);
     expect(reportMachines(state).map((m) => m.eid)).toEqual(['t']);
+  });
+});
+
+describe('a long list of open problems', () => {
+  const many = (n: number): LogEvent[] => Array.from({ length: n }, (_, i) => report(`p${i}`, 'h1', { note: `<i>note ${i}</i>` }));
+
+  test.each([
+    [30, 30, null],
+    [50, 50, null],
+    [120, 50, 'Show 50 more (70 left)'],
+  ])('%i open: the count says all, %i rows drawn, then the button %s', (open, rows, button) => {
+    const state = stateOf(...farmDevices(), ...many(open));
+    const html = problemList(state, undefined, true, 'pc', '2026-06-01');
+    expect(html).toContain(`⚠ Problems (${open})`);
+    expect(html.match(/<li class="prob/g)).toHaveLength(rows);
+    expect(html.match(/data-more="problems"/g)?.length ?? 0).toBe(button ? 1 : 0);
+    if (button) expect(html).toContain(`>${button}</button>`);
+    expect(html).toContain('&lt;i&gt;note');
+  });
+
+  test('a child page\'s list keeps who it was drawn for, so its further pages show the same problems', () => {
+    const state = stateOf(...farmDevices(), ...many(3));
+    expect(problemList(state, null, false, 'h1', '2026-06-01')).toContain('data-prperson="" data-prparent="" data-prdev="h1" data-prtoday="2026-06-01"');
+    expect(problemList(state, undefined, true, 'h1', '2026-06-01')).not.toContain('data-prperson');
+  });
+
+  test('reports, notes, takes, fixes and reopenings appended one save at a time: the open list equals a full replay\'s', () => {
+    let state = stateOf(...farmDevices(), ...many(4));
+    const saves: LogEvent[][] = [
+      [ev('problem.ack', { id: 'p1', by: null }, 'pc', at())],
+      [ev('problem.note', { id: 'p2', text: 'Vet coming at 3', by: null }, 'pc', at())],
+      [ev('problem.fix', { id: 'p0', note: '' }, 'pc', at()), ev('money.set', { mid: 'm1', date: '2026-06-01', kind: 'expense', category: 'feed', amount: 5 }, 'pc', at())],
+      [report('n1', 'h2', { urgency: 'now' })],
+      [ev('problem.reopen', { id: 'p0' }, 'pc', at())],
+      [ev('chore.done', { cid: 'c1', date: '2026-06-01', by: 'p1', slot: 'am', note: '' }, 'pc', at())],
+    ];
+    openProblems(state);
+    for (const save of saves) {
+      state = applyNewEvents(state, save);
+      expect(openProblems(state).map((p) => p.id)).toEqual(openProblems(rebuildState(state.log)).map((p) => p.id));
+    }
+    expect(openProblems(state).map((p) => p.id)).toEqual(['n1', 'p3', 'p2', 'p1', 'p0']);
   });
 });

@@ -1,0 +1,171 @@
+// Every route's first draw in the built pages (dist/) in headless Chromium, on generated farms of
+// 100,000 and 400,000 events planted for the real command layer (the loopback test host): the farm
+// loads as at start, then each route of the route table is followed once, in a fixed order, and
+// timed from the address change to the first frame after its drawing (style and layout included).
+// Needs `scripts/build.sh` first (dist/ and build/tests/adapter/barnlow_test_host).
+import { spawn } from 'node:child_process';
+import { existsSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { createServer, request } from 'node:http';
+import type { AddressInfo } from 'node:net';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { createInterface } from 'node:readline';
+import { generateLog } from './replay-workload';
+import { parseLogText } from '../web/core/log/event';
+import { rebuildState } from '../web/core/log/rebuild-state';
+import type { AppState } from '../web/core/state/app-state';
+import { ROUTES } from '../web/core/shell/routes';
+import { launchChromium } from '../tests/browser/support/chromium';
+import { HOST_BRIDGE_SHIM } from '../tests/browser/support/host-adapter';
+import { serveFolder } from '../tests/browser/support/static-server';
+
+declare const __BENCH_DIR__: string;
+const REPO = join(__BENCH_DIR__, '..');
+
+/** The farm PC of the generated farm: this device. */
+const DEVICE = 'pc7a1b2c';
+
+export interface RouteDraw {
+  route: string;
+  hash: string;
+  ms: number;
+  /** Elements on the page after the draw. */
+  nodes: number;
+}
+
+/** The uid with the most records of the given kinds among the units `fits` accepts, or "". */
+function busiest(state: AppState, kinds: ReadonlySet<string> | null, fits: (uid: string) => boolean): string {
+  const counts = new Map<string, number>();
+  for (const ev of state.log) {
+    if (kinds && !kinds.has(ev.kind)) continue;
+    const uid = (ev.data as Record<string, unknown>).uid;
+    if (typeof uid === 'string' && fits(uid)) counts.set(uid, (counts.get(uid) ?? 0) + 1);
+  }
+  let best = '';
+  for (const [uid, n] of counts) if (!best || n > counts.get(best)!) best = uid;
+  return best;
+}
+
+/** The address of each route, with an argument taken from the farm where the route needs one. */
+function routeAddresses(state: AppState): { route: string; hash: string }[] {
+  const kindOf = (uid: string): string | undefined => state.units.get(uid)?.kind;
+  const animal = busiest(state, null, (uid) => kindOf(uid) === 'animal');
+  const flock = busiest(state, null, (uid) => kindOf(uid) === 'group');
+  const horse = busiest(state, new Set(['horse.set', 'horse.paper', 'board.charge']), (uid) => state.units.has(uid));
+  const procday = [...state.procDays.keys()].pop() ?? '';
+  const place = 'Barn';
+  const args: Record<string, string> = {
+    animal, pedigree: animal, procday, loc: place, horsecard: horse, stallcard: horse, boardstmt: horse,
+  };
+  const out: { route: string; hash: string }[] = [];
+  for (const route of Object.keys(ROUTES)) {
+    if (route === 'today') continue;
+    const arg = args[route];
+    out.push({ route, hash: arg ? `#/${route}/${encodeURIComponent(arg)}` : `#/${route}` });
+    if (route === 'animal') out.push({ route: 'animal (flock)', hash: `#/animal/${encodeURIComponent(flock)}` });
+  }
+  // Today is drawn at start; it is timed again last, after a round trip, as the other routes are.
+  return [...out, { route: 'today', hash: '#/today' }];
+}
+
+/** The loopback test host on a temporary data folder (and home), with the farm's record file planted. */
+async function startHost(text: string): Promise<{ url: string; close: () => Promise<void> }> {
+  const dataHome = mkdtempSync(join(tmpdir(), 'barnlow-bench-host-'));
+  const home = join(dataHome, 'home');
+  const dataFolder = join(dataHome, 'com.barnlow.farm');
+  mkdirSync(home, { recursive: true });
+  mkdirSync(dataFolder, { recursive: true });
+  writeFileSync(join(dataFolder, 'barnlow-log.jsonl'), text);
+  writeFileSync(join(dataFolder, 'device-id.txt'), DEVICE);
+  const env = { ...process.env, HOME: home, XDG_CONFIG_HOME: join(home, '.config') };
+  const child = spawn(join(REPO, 'build', 'tests', 'adapter', 'barnlow_test_host'), [dataHome], { env, stdio: ['ignore', 'pipe', 'inherit'] });
+  const port = await new Promise<number>((resolve, reject) => {
+    createInterface({ input: child.stdout }).once('line', (line) => {
+      const m = /^listening (\d+)$/.exec(line);
+      if (m) resolve(Number(m[1]));
+      else reject(new Error(`test host said: ${line}`));
+    });
+    child.once('exit', (code) => reject(new Error(`test host exited with ${code}`)));
+  });
+  return {
+    url: `http://127.0.0.1:${port}`,
+    close: async () => {
+      child.kill();
+      await new Promise((resolve) => child.once('exit', resolve));
+      rmSync(dataHome, { recursive: true, force: true });
+    },
+  };
+}
+
+/**
+ * One loopback address for the pages and the host: the host's answers are streamed through as they
+ * come (the record file of a big farm is tens of megabytes, and the host drops a reader that lags).
+ */
+async function frontServer(pagesUrl: string, hostUrl: string): Promise<{ url: string; close: () => Promise<void> }> {
+  const server = createServer((req, res) => {
+    const target = req.method === 'POST' && req.url === '/__host/invoke' ? `${hostUrl}/invoke` : `${pagesUrl}${req.url ?? '/'}`;
+    const up = request(target, { method: req.method, headers: { ...req.headers, host: new URL(target).host } }, (answer) => {
+      res.writeHead(answer.statusCode ?? 502, answer.headers);
+      answer.pipe(res);
+    });
+    up.on('error', () => {
+      if (!res.headersSent) res.writeHead(502);
+      res.end();
+    });
+    req.pipe(up);
+  });
+  await new Promise<void>((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return {
+    url: `http://127.0.0.1:${(server.address() as AddressInfo).port}`,
+    close: () => new Promise<void>((resolve) => server.close(() => resolve())),
+  };
+}
+
+/** Follows each address once in the page and times its first draw. */
+export async function routeDraws(size: number, profileDir?: string): Promise<RouteDraw[]> {
+  const dist = join(REPO, 'dist');
+  if (!existsSync(join(dist, 'index.html'))) throw new Error('dist/ is missing: run scripts/build.sh first');
+  const text = generateLog(size);
+  const addresses = routeAddresses(rebuildState(parseLogText(text).events));
+  const host = await startHost(text);
+  const pages = await serveFolder(dist);
+  const server = await frontServer(pages.url, host.url);
+  const browser = await launchChromium();
+  try {
+    const page = await browser.newPage({ viewport: { width: 1100, height: 900 } });
+    page.on('pageerror', (e) => console.error(`page error: ${String(e)}`));
+    await page.addInitScript(HOST_BRIDGE_SHIM);
+    await page.goto(`${server.url}/index.html#/today`);
+    await page.waitForSelector('html[data-ready="1"]', { state: 'attached', timeout: 600_000 });
+    if (!(await page.evaluate(() => document.querySelector('main .today, main .home') !== null))) {
+      throw new Error(`the farm of ${size} events did not load: ${await page.evaluate(() => document.body.innerText.slice(0, 300))}`);
+    }
+    const draws: RouteDraw[] = [];
+    const cdp = profileDir ? await page.context().newCDPSession(page) : null;
+    if (cdp) await cdp.send('Profiler.enable');
+    for (const { route, hash } of addresses) {
+      if (cdp) await cdp.send('Profiler.start');
+      const [ms, nodes] = await page.evaluate(async (to) => {
+        const start = performance.now();
+        const drawn = new Promise<void>((resolve) => window.addEventListener('hashchange', () => resolve(), { once: true }));
+        location.hash = to;
+        // The router's own listener came first: by now the page is drawn and wired.
+        await drawn;
+        void document.body.offsetHeight;
+        await new Promise<void>((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+        return [performance.now() - start, document.getElementsByTagName('*').length];
+      }, hash);
+      draws.push({ route, hash, ms, nodes });
+      if (cdp && profileDir) {
+        const { profile } = await cdp.send('Profiler.stop');
+        writeFileSync(join(profileDir, `${size}-${route.replace(/\W+/g, '-')}.cpuprofile`), JSON.stringify(profile));
+      }
+    }
+    return draws;
+  } finally {
+    await browser.close();
+    await server.close();
+    await pages.close();
+    await host.close();
+  }
+}

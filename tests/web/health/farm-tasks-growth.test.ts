@@ -1,0 +1,99 @@
+// The farm's reminder list kept across saves: an append works out again only the animals it names
+// (or everything, for a kind that reaches further), and the list always equals the one a full
+// replay of the same records gives.
+import { describe, expect, test } from 'vitest';
+import { applyNewEvents, rebuildState } from '../../../web/core/log/rebuild-state';
+import type { LogEvent } from '../../../web/core/log/event';
+import type { AppState } from '../../../web/core/state/app-state';
+import { farmTasks, type CareTask } from '../../../web/health/care';
+import { add, rec } from './care-farms';
+
+const DATE = '2026-06-01';
+
+/** A bred doe, a buck, a kid and a flock, with reminders late, due and coming on DATE. */
+function herd(): LogEvent[] {
+  return [
+    add('doe', { species: 'goat', sex: 'F', birth: '2022-03-01' }, '2022-03-01'),
+    add('buck', { species: 'goat', sex: 'M', birth: '2023-04-01' }, '2023-04-01'),
+    add('kid', { species: 'goat', sex: 'F', birth: '2026-05-01' }, '2026-05-01'),
+    add('flock', { species: 'poultry', kind: 'group', count: 20, birth: '2026-05-10' }, '2026-05-10'),
+    rec('dated', { uid: 'doe', date: '2026-04-15', type: 'trim', d: {} }, '2026-04-15'),
+    rec('breed', { bid: 'b0', dam: 'doe', sire: 'buck', date: '2026-01-05' }, '2026-01-05'),
+  ];
+}
+
+const byUnit = (tasks: readonly CareTask[], uid: string) => tasks.filter((t) => t.uid === uid);
+
+/** Appends the events as one save and checks the kept list (with and without later tasks) against a full replay. */
+function saveAndCompare(state: AppState, events: LogEvent[]): AppState {
+  const next = applyNewEvents(state, events);
+  const fresh = rebuildState(next.log);
+  expect(farmTasks(next, DATE)).toEqual(farmTasks(fresh, DATE));
+  expect(farmTasks(next, DATE, { includeLater: true })).toEqual(farmTasks(fresh, DATE, { includeLater: true }));
+  return next;
+}
+
+describe('the farm reminder list across saves', () => {
+  test('a weight of one animal works out only that animal again; the others keep their very tasks', () => {
+    const state = rebuildState(herd());
+    const before = farmTasks(state, DATE);
+    expect(byUnit(before, 'doe').length).toBeGreaterThan(0);
+    saveAndCompare(state, [rec('weight', { uid: 'kid', date: DATE, kg: 9 }, DATE)]);
+    const after = farmTasks(state, DATE);
+    expect(after).not.toBe(before);
+    // The doe's task objects are the ones kept from before the save.
+    expect(byUnit(after, 'doe').length).toBe(byUnit(before, 'doe').length);
+    byUnit(after, 'doe').forEach((task, i) => expect(task).toBe(byUnit(before, 'doe')[i]));
+  });
+
+  test('a check-off, a money entry and a device\'s settings keep every animal\'s tasks', () => {
+    const state = rebuildState(herd());
+    const before = farmTasks(state, DATE);
+    saveAndCompare(state, [
+      rec('chore.done', { cid: 'c1', date: DATE, by: 'p1', slot: 'am', note: '' }, DATE),
+      rec('money.set', { mid: 'm1', date: DATE, kind: 'expense', category: 'feed', amount: 12.5, note: '' }, DATE),
+      rec('device.set', { dev: 'pc1', name: 'Office', kind: 'pc', parent: true }, DATE),
+    ]);
+    const after = farmTasks(state, DATE);
+    expect(after).toHaveLength(before.length);
+    after.forEach((task, i) => expect(task).toBe(before[i]));
+  });
+
+  test.each<[string, LogEvent[]]>([
+    ['a done mark of the kid\'s task', [rec('task.done', { key: 'gt_disbud|kid', date: DATE }, DATE)]],
+    ['a done mark of the flock\'s weekly task', [rec('task.done', { key: 'py_brooder_temp|flock#2', date: DATE }, DATE)]],
+    ['a done mark whose key names no animal', [rec('task.done', { key: 'overdue|b0', date: DATE }, DATE)]],
+    ['a snooze of the doe\'s hoof trim', [rec('task.snooze', { key: 'gt_hoof|doe|2026-04-15', until: '2026-07-01' }, DATE)]],
+    ['a trim of the doe', [rec('dated', { uid: 'doe', date: DATE, type: 'trim', d: {} }, DATE)]],
+    ['a later breeding of the doe', [rec('breed', { bid: 'b1', dam: 'doe', sire: 'buck', date: '2026-03-01' }, DATE)]],
+    ['a birth to the doe', [rec('birth', { birthId: 'bb', dam: 'doe', date: '2026-05-30', alive: 2, kids: [] }, DATE)]],
+    ['the kid sold', [rec('unit.status', { uid: 'kid', status: 'sold', date: DATE, reason: '', note: '' }, DATE)]],
+    ['a new animal', [add('lamb', { species: 'sheep', sex: 'F', birth: '2026-05-20' }, DATE)]],
+    ['a deworming of the buck', [rec('treat', { tid: 't1', uids: ['buck'], date: '2026-05-20', product: 'Ivermectin', reason: 'worms' }, DATE)]],
+    ['the farm\'s own trim interval for goats', [rec('farm.set', { trimDays: { goat: 20 } }, DATE)]],
+  ])('%s: the kept list equals a full replay\'s', (_name, save) => {
+    const state = rebuildState(herd());
+    const before = farmTasks(state, DATE);
+    farmTasks(state, DATE, { includeLater: true });
+    saveAndCompare(state, save);
+    // Every case changes the list: a rule that missed the kind would fail the comparison above.
+    expect(farmTasks(rebuildState(state.log), DATE, { includeLater: true })).not.toEqual(
+      farmTasks(rebuildState(herd()), DATE, { includeLater: true }),
+    );
+    expect(before.length).toBeGreaterThan(0);
+  });
+
+  test('saves one after another, with a void among them, stay equal to a full replay', () => {
+    let state = rebuildState(herd());
+    farmTasks(state, DATE);
+    const weight = rec('weight', { uid: 'doe', date: DATE, kg: 60 }, DATE);
+    const saves: LogEvent[][] = [
+      [weight],
+      [rec('task.done', { key: 'gt_disbud|kid', date: DATE }, DATE)],
+      [rec('task.undo', { key: 'gt_disbud|kid' }, DATE)],
+      [rec('rec.void', { id: weight.id }, DATE)],
+      [rec('breed', { bid: 'b2', dam: 'doe', date: '2026-02-01' }, DATE), rec('eggs', { uid: 'flock', date: DATE, count: 3, broken: 0, slot: 'am' }, DATE)],
+    ];
+    for (const save of saves) state = saveAndCompare(state, save);
+  });
+});
