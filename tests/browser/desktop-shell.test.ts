@@ -165,7 +165,9 @@ desktopDescribe('desktop shell across launches', true, () => {
         });
       `);
       const second = spawnSync(PROGRAM, [], { env, timeout: 60_000 });
-      expect(second.status).toBe(0);
+      // What the second copy said, should it not hand over in time.
+      expect({ status: second.status, signal: second.signal, said: String(second.stderr) }).toMatchObject({ status: 0, signal: null });
+      expect(String(second.stderr)).toContain('already running for this data folder');
     } finally {
       await first.close();
     }

@@ -138,15 +138,19 @@ desktopDescribe('the Today page in the desktop program', true, () => {
       // Each drawn scene at three beats in the program's own web view, for a person to look at.
       for (const [key, beats] of [['cow', [1700, 3500, 6000]], ['pig', [2500, 3550, 5200]], ['rabbit', [1500, 3900, 5600]]] as const) {
         let at = 0;
-        await session.run(`
+        // The scene is on screen once asked for; the beats after it are pictures for a person, timed
+        // by the wall clock, so a busy machine may reach the last one after the scene has gone.
+        const playing = await session.run<number>(`
           const pages = await import(document.querySelector('script[src]').src);
-          pages.service('playCelebration')(${JSON.stringify(key)}, false);`);
+          pages.service('playCelebration')(${JSON.stringify(key)}, false);
+          for (let i = 0; i < 100 && !document.querySelector('.bcel, .pigdive'); i++) await new Promise((r) => setTimeout(r, 20));
+          return document.querySelectorAll('.bcel, .pigdive').length;`);
+        expect(playing).toBe(1);
         for (const [i, beat] of beats.entries()) {
           await session.run(`await new Promise((r) => setTimeout(r, ${beat - at}));`);
           at = beat;
           await program.screenshot(session, `/tmp/kids-${key}-${i + 1}-desktop.png`);
         }
-        expect(await session.run<number>(`return document.querySelectorAll('.bcel, .pigdive').length;`)).toBe(1);
       }
     } finally {
       await session.close();
