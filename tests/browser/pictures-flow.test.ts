@@ -4,6 +4,7 @@ import { mkdirSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { useDist } from './support/dist';
+import { appVersion } from '../../scripts/version.mjs';
 import { lineMaker } from './support/record-file';
 import { useBrowserFarm } from '../support/browser-farm';
 import { grayJpeg } from '../support/gray-jpeg';
@@ -32,7 +33,8 @@ function pictureFarm(me: string, myDevice: Record<string, unknown>): string[] {
     line('unit.add', { uid: 'nan', kind: 'animal', species: 'goat', name: 'Nan', sex: 'F', tag: 'N1' }),
     line('device.set', { dev: 'pc-fixture', kind: 'pc', parent: true, name: 'Office PC' }),
     line('device.set', { dev: 'kidphone', kind: 'phone', pid: 'ann', name: "Ann's phone" }, 'kidphone'),
-    line('device.set', { dev: me, ...myDevice }, me),
+    // This copy is listed with its version, so the start writes nothing and redraws no page under a test's clicks.
+    line('device.set', { dev: me, ...myDevice, ver: appVersion() }, me),
   ];
 }
 
