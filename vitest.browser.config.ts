@@ -1,16 +1,22 @@
+import { availableParallelism } from 'node:os';
 import { defineConfig } from 'vitest/config';
 import { usePrivateHome } from './tests/support/private-home.mjs';
 
-// Real-browser tests: each file drives Debian's Chromium through playwright-core.
+// Real-browser tests: each file drives Debian's Chromium through playwright-core, against its own
+// loopback host, relay and temporary data folders, so files run side by side. The tests of the real
+// program (desktop-*) share one display and run one at a time under vitest.desktop.config.ts.
 // Set before the test workers start, so they and every program they run inherit it.
 usePrivateHome();
+
+const workers = Number(process.env.BARNLOW_BROWSER_WORKERS) || Math.max(1, Math.min(4, Math.floor(availableParallelism() / 2)));
 
 export default defineConfig({
   test: {
     include: ['tests/browser/**/*.test.ts'],
+    exclude: ['tests/browser/desktop-*.test.ts'],
     environment: 'node',
     testTimeout: 120_000,
     hookTimeout: 60_000,
-    fileParallelism: false,
+    maxWorkers: workers,
   },
 });

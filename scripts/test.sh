@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test suite:
 # the host's GoogleTest suites (ctest), the pages' type check, lint and unit tests
-# (Vitest), and the browser tests (Chromium). Ends with "N passed, N failed, N skipped".
+# (Vitest), the browser tests (Chromium) and the tests of the real program (WebKitWebDriver). Ends with "N passed, N failed, N skipped".
 # A suite whose tools are missing skips its tests; with CI set that fails the run.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -86,21 +86,36 @@ count_vitest() {  # $1 = json report; prints passed, failed, skipped (skipped an
   ' "$1"
 }
 
-for suite in unit browser; do
-  echo "== pages ($suite tests)"
-  config=vitest.config.ts
-  [[ $suite == browser ]] && config=vitest.browser.config.ts
-  npx vitest run --config "$config" --reporter=default --reporter=json --outputFile.json="$results/$suite.json"
-  [[ $? -eq 0 ]] || status=1
-  if [[ -f $results/$suite.json ]]; then
-    read -r p f k < <(count_vitest "$results/$suite.json")
+run_vitest() {  # $1 = suite, $2 = config
+  npx vitest run --config "$2" --reporter=default --reporter=json --outputFile.json="$results/$1.json"
+}
+count_suite() {  # $1 = suite; adds its counts (a suite that left no report failed)
+  local p f k
+  if [[ -f $results/$1.json ]]; then
+    read -r p f k < <(count_vitest "$results/$1.json")
     passed=$((passed + p))
     failed=$((failed + f))
     skipped=$((skipped + k))
   else
     failed=$((failed + 1))
   fi
-done
+}
+
+echo "== pages (unit tests)"
+run_vitest unit vitest.config.ts || status=1
+count_suite unit
+
+# The Chromium tests run several files at a time; the real program's tests run one window at a
+# time beside them, their report kept until the Chromium tests end.
+echo "== pages (browser tests in Chromium; the real program's tests run beside them)"
+run_vitest desktop vitest.desktop.config.ts >"$results/desktop.txt" 2>&1 &
+desktop_pid=$!
+run_vitest browser vitest.browser.config.ts || status=1
+wait "$desktop_pid" || status=1
+echo "== pages (the real program's tests, through WebKitWebDriver)"
+cat "$results/desktop.txt"
+count_suite browser
+count_suite desktop
 
 rm -rf "$results"
 [[ $failed -eq 0 ]] || status=1

@@ -6,6 +6,7 @@ import { join } from 'node:path';
 import { useDist } from './support/dist';
 import { useBrowserFarm } from '../support/browser-farm';
 import { readFolderWithPython } from '../web/documents/python-csv';
+import { convertByLibreOffice } from '../support/libreoffice';
 import { line, MONEY_TODAY, moneyFarm } from './fixtures/money-farm';
 
 // The Money page, its items dialog and export, and the year-end records of the built pages in
@@ -198,11 +199,7 @@ test('the year-end records of 2025: every section, print without the bar, and th
 
   // A spreadsheet program opens the entries with their amounts as numbers.
   const folder = join(dist.host!.documents, 'Barnlow Exports', 'Year-end records 2025');
-  const home = join(dist.host!.dataFolder, 'office-home');
-  execFileSync('soffice', ['--headless', '--convert-to', 'fods', '--outdir', home, join(folder, 'every entry.csv')], {
-    env: { ...process.env, HOME: home }, stdio: 'ignore', timeout: 120_000,
-  });
-  const sheet = readFileSync(join(home, 'every entry.fods'), 'utf8');
+  const sheet = readFileSync(convertByLibreOffice(join(folder, 'every entry.csv'), 'fods', join(dist.host!.dataFolder, 'office-out')), 'utf8');
   const numbers = new Set([...sheet.matchAll(/office:value-type="float" office:value="([^"]+)"/g)].map((m) => Number(m[1])));
   for (const row of every.slice(1)) expect(numbers.has(Number(row[4]))).toBe(true);
 });

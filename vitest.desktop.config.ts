@@ -1,0 +1,17 @@
+import { defineConfig } from 'vitest/config';
+import { usePrivateHome } from './tests/support/private-home.mjs';
+
+// Tests of the real program under the virtual display, through WebKitWebDriver: one window at a
+// time, so no test's key presses or screenshots meet another program's window.
+// Set before the test workers start, so they and every program they run inherit it.
+usePrivateHome();
+
+export default defineConfig({
+  test: {
+    include: ['tests/browser/desktop-*.test.ts'],
+    environment: 'node',
+    testTimeout: 120_000,
+    hookTimeout: 60_000,
+    fileParallelism: false,
+  },
+});
