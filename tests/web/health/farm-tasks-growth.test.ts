@@ -1,6 +1,7 @@
 // The farm's reminder list kept across saves: an append works out again only the animals it names
 // (or everything, for a kind that reaches further), and the list always equals the one a full
 // replay of the same records gives.
+import fc from 'fast-check';
 import { describe, expect, test } from 'vitest';
 import { applyNewEvents, rebuildState } from '../../../web/core/log/rebuild-state';
 import type { LogEvent } from '../../../web/core/log/event';
@@ -95,5 +96,54 @@ describe('the farm reminder list across saves', () => {
       [rec('breed', { bid: 'b2', dam: 'doe', date: '2026-02-01' }, DATE), rec('eggs', { uid: 'flock', date: DATE, count: 3, broken: 0, slot: 'am' }, DATE)],
     ];
     for (const save of saves) state = saveAndCompare(state, save);
+  });
+
+  // An animal's edit names only that animal, but a parent, a group or a kind can tie it to others:
+  // the kept list must still be the one a full replay gives.
+  /** The herd with a second doe, the bred doe's kid of this spring and a goat herd group. */
+  const family = (): LogEvent[] => [
+    ...herd(),
+    add('doe2', { species: 'goat', sex: 'F', birth: '2021-02-01' }, '2021-02-01'),
+    rec('birth', { birthId: 'bk', bid: 'b0', dam: 'doe', sire: 'buck', date: '2026-05-28', alive: 1, kids: [] }, '2026-05-28'),
+    add('twin', { species: 'goat', sex: 'M', birth: '2026-05-28', dam: 'doe', sire: 'buck', birthId: 'bk' }, '2026-05-28'),
+    add('goats', { species: 'goat', kind: 'group', count: 6, birth: '2025-04-01' }, '2025-04-01'),
+  ];
+  const edit = (uid: string, fields: Record<string, unknown>) => rec('unit.edit', { uid, fields }, DATE);
+
+  test.each<[string, LogEvent[]]>([
+    ["the kid's dam and sire changed", [edit('twin', { dam: 'doe2', sire: null })]],
+    ["the kid's dam taken off", [edit('twin', { dam: null })]],
+    ['the doe named as the buck\'s dam', [edit('buck', { dam: 'doe', sire: null })]],
+    ["the kid's species asked to change", [edit('twin', { species: 'sheep' })]],
+    ['the group made a flock of another kind', [edit('goats', { species: 'poultry', subtype: 'chicken', count: 30 })]],
+    ['the kid made a doe', [edit('twin', { sex: 'F' })]],
+    ['the buck made a doe', [edit('buck', { sex: 'F', purpose: 'breeding' })]],
+    ["the bred doe's gestation", [edit('doe', { gestation: 140, rebreedDays: 60 })]],
+    ["the kid's birth date", [edit('twin', { birth: '2026-01-02' })]],
+    ['the group\'s head count and birth', [edit('goats', { count: 1, birth: '2026-05-15' })]],
+    ['edits of several animals in one save', [edit('doe', { sex: 'M' }), edit('twin', { dam: 'doe2' }), edit('goats', { trimDays: 30 })]],
+  ])('%s: the kept list equals a full replay\'s', (_name, save) => {
+    const state = rebuildState(family());
+    farmTasks(state, DATE);
+    farmTasks(state, DATE, { includeLater: true });
+    saveAndCompare(state, save);
+  });
+
+  test('any run of edits of any of the animals, one save at a time, stays equal to a full replay', () => {
+    const uids = ['doe', 'doe2', 'buck', 'kid', 'twin', 'flock', 'goats', 'gone'];
+    const fields = fc.record({
+      dam: fc.constantFrom(...uids, null), sire: fc.constantFrom(...uids, null),
+      sex: fc.constantFrom('F', 'M', 'X'), species: fc.constantFrom('goat', 'sheep', 'poultry'),
+      birth: fc.constantFrom('2026-05-01', '2024-02-10', '2026-05-31', null),
+      purpose: fc.constantFrom('', 'breeding', 'meat'), gestation: fc.constantFrom(null, 145, 300),
+      rebreedDays: fc.constantFrom(null, 30), trimDays: fc.constantFrom(null, 10, 90), count: fc.constantFrom(0, 3, 40),
+    }, { requiredKeys: [] });
+    const saves = fc.array(fc.array(fc.tuple(fc.constantFrom(...uids), fields), { minLength: 1, maxLength: 3 }), { minLength: 1, maxLength: 6 });
+    fc.assert(fc.property(saves, (run) => {
+      let state = rebuildState(family());
+      farmTasks(state, DATE);
+      farmTasks(state, DATE, { includeLater: true });
+      for (const save of run) state = saveAndCompare(state, save.map(([uid, f]) => edit(uid, f)));
+    }), { numRuns: 60 });
   });
 });
