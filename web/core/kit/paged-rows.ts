@@ -1,7 +1,9 @@
 // A long list drawn a page at a time: the first rows, then a button that adds the next page of
 // rows (made only when asked for) and wires them. The list's length is known up front, so a count
-// shown above it stays right while only part of it is drawn.
+// shown above it stays right while only part of it is drawn. A list drawn again on the same route
+// shows as many rows as it did before (see rows-shown).
 import { esc } from './escape';
+import { keepRowsShown, rowsShown } from './rows-shown';
 
 /** Rows drawn at once, and added by each press of the list's button. */
 export const ROWS_PER_PAGE = 50;
@@ -17,13 +19,14 @@ function moreButton(list: string, shown: number, total: number, per: number): st
 }
 
 /**
- * The first page of `total` rows (`row` makes the markup of row i), inside `wrap` when given (a
- * list element: its further rows are then added at its end), and, when rows are left, its button.
+ * The first page of `total` rows (`row` makes the markup of row i), or as many rows as the list
+ * showed when this route was last drawn, inside `wrap` when given (a list element: its further rows
+ * are then added at its end), and, when rows are left, its button.
  */
 export function firstRowsPage(
   list: string, total: number, row: (i: number) => string, per: number = ROWS_PER_PAGE, wrap?: (rows: string) => string,
 ): string {
-  const shown = Math.min(total, per);
+  const shown = Math.min(total, Math.max(per, rowsShown(list)));
   let html = '';
   for (let i = 0; i < shown; i++) html += row(i);
   return (wrap ? wrap(html) : html) + moreButton(list, shown, total, per);
@@ -41,7 +44,7 @@ export interface RowPages {
   wrapped?: boolean;
 }
 
-/** Makes the list's button add its next page in place, each press one page, until none is left. */
+/** Makes the list's button add its next page in place, each press one page, until none is left; the length is kept. */
 export function wireRowPages(root: ParentNode, pages: RowPages): void {
   const button = Array.from(root.querySelectorAll<HTMLButtonElement>('button[data-more]')).find((b) => b.dataset.more === pages.list);
   if (!button) return;
@@ -62,6 +65,7 @@ export function wireRowPages(root: ParentNode, pages: RowPages): void {
       if (list) list.append(node);
       else button.before(node);
     }
+    keepRowsShown(pages.list, to);
     if (to >= rows.total) {
       button.remove();
       return;

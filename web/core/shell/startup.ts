@@ -2,6 +2,7 @@
 import { esc } from '../kit/escape';
 import { closeModal, isModalOpen } from '../kit/modal';
 import { setRender } from '../kit/render-hook';
+import { forgetRowsShown } from '../kit/rows-shown';
 import { installSoundUnlock } from '../kit/sounds';
 import { installTroubleListeners } from '../kit/trouble-log';
 import { loadRecords, onChange, skippedLines } from '../store/records';
@@ -150,8 +151,9 @@ export function startPages(): void {
   setRender(render);
   window.addEventListener('hashchange', () => {
     // A new route opens at its top, not at the previous page's scroll (a page that jumps to a part
-    // of itself, such as the rules page with a card, does so while drawing).
+    // of itself, such as the rules page with a card, does so while drawing), its long lists at their first page.
     window.scrollTo(0, 0);
+    forgetRowsShown();
     render();
   });
   window.addEventListener('resize', noteHeaderHeight);

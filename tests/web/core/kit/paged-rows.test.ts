@@ -1,5 +1,6 @@
-import { describe, expect, test } from 'vitest';
+import { afterEach, describe, expect, test, vi } from 'vitest';
 import { firstRowsPage, moreRowsLabel, ROWS_PER_PAGE } from '../../../../web/core/kit/paged-rows';
+import { forgetRowsShown, keepRowsShown, rowsShown } from '../../../../web/core/kit/rows-shown';
 
 const row = (i: number) => `<p>${i}</p>`;
 
@@ -33,5 +34,49 @@ describe('a long list drawn a page at a time', () => {
   test('rows inside a list element: the button comes after the list', () => {
     const html = firstRowsPage('history', 3, row, 2, (rows) => `<ul>${rows}</ul>`);
     expect(html).toBe('<ul><p>0</p><p>1</p></ul><button type="button" class="mini morerows" data-more="history" data-shown="2">Show the last 1</button>');
+  });
+});
+
+describe('a list drawn again on the same route keeps its length', () => {
+  const at = (hash: string) => vi.stubGlobal('location', { hash });
+  afterEach(() => {
+    forgetRowsShown();
+    vi.unstubAllGlobals();
+  });
+  const drawn = (html: string) => html.match(/<p>/g)?.length ?? 0;
+
+  test('the kept length is drawn at once, capped at the rows there are, the button counting from it', () => {
+    at('#/pictures');
+    keepRowsShown('pictures', 100);
+    const html = firstRowsPage('pictures', 130, row);
+    expect(drawn(html)).toBe(100);
+    expect(html).toContain('data-more="pictures" data-shown="100">Show the last 30</button>');
+    expect(drawn(firstRowsPage('pictures', 80, row))).toBe(80);
+    // Another list of the page keeps its own length.
+    expect(drawn(firstRowsPage('problems', 130, row))).toBe(ROWS_PER_PAGE);
+  });
+
+  test.each([
+    ['another route', () => at('#/animals')],
+    ['the same route left and come back to', () => {
+      forgetRowsShown();
+      at('#/pictures');
+    }],
+  ])('%s draws the first page again', (_name, move) => {
+    at('#/pictures');
+    keepRowsShown('pictures', 100);
+    move();
+    expect(rowsShown('pictures')).toBe(0);
+    expect(drawn(firstRowsPage('pictures', 130, row))).toBe(ROWS_PER_PAGE);
+  });
+
+  test('a length kept on a new route forgets those of the route before', () => {
+    at('#/pictures');
+    keepRowsShown('pictures', 100);
+    at('#/today');
+    keepRowsShown('problems', 150);
+    expect(rowsShown('problems')).toBe(150);
+    at('#/pictures');
+    expect(rowsShown('pictures')).toBe(0);
   });
 });

@@ -5,6 +5,7 @@ import { approvalBanner, myDecisionsBanner, wireApprovalBanner } from '../../../
 import { $, $$ } from '../../../core/kit/dom';
 import { esc } from '../../../core/kit/escape';
 import { firstRowsPage, wireRowPages } from '../../../core/kit/paged-rows';
+import { keepRowsShown, rowsShown } from '../../../core/kit/rows-shown';
 import { cardsAt, drawCard, type ShellCard } from '../../../core/shell/card-registry';
 import type { AppState } from '../../../core/state/app-state';
 import { keepApartWarning } from '../../../health';
@@ -86,9 +87,12 @@ export function needsAttention(ctx: AttentionContext, sections: readonly Reminde
   return `<div class="card natt"><h3>⚠ Needs attention</h3>${body}</div>`;
 }
 
+/** The name under which the card keeps being opened by "Show all" while its page is drawn again. */
+const ALL_REMINDERS = 'natt-all';
+
 /**
  * Wires the card. "Show all" opens each section's further rows a page at a time: they are made
- * only then, and wired with `wireRows`.
+ * only then, and wired with `wireRows`. Opened, the card opens again when its page is drawn again.
  */
 export function wireNeedsAttention(
   root: HTMLElement,
@@ -100,7 +104,8 @@ export function wireNeedsAttention(
   if (!card) return;
   for (const line of attentionLines()) line.wire?.(card, redraw);
   const all = $<HTMLButtonElement>('#hShowAll', card);
-  all?.addEventListener('click', () => {
+  if (!all) return;
+  const showAll = (): void => {
     for (const rest of $$<HTMLElement>('.nmore', card)) {
       const s = sections[Number(rest.dataset.sec)];
       if (s) {
@@ -114,5 +119,10 @@ export function wireNeedsAttention(
     }
     card.classList.add('open');
     all.remove();
+  };
+  all.addEventListener('click', () => {
+    showAll();
+    keepRowsShown(ALL_REMINDERS, 1);
   });
+  if (rowsShown(ALL_REMINDERS) > 0) showAll();
 }
