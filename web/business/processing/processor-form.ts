@@ -2,7 +2,7 @@
 // stored only by Save; removal asks first.
 import { MONEY, typedOrNull } from '../../shared/typed-number';
 import { localToday, shortDate } from '../../core/dates';
-import { $, $$, ask, closeModalRender, dIn, esc, modal, clearRefusal, refuse, refusal, reportSaveFailure, toast, val } from '../../core/kit';
+import { $, $$, ask, closeModalRender, dIn, esc, modal, clearRefusal, refuse, refusal, saveNow, toast, val } from '../../core/kit';
 import { processorSet } from '../../core/records/money/processing';
 import type { Processor } from '../../core/state/types/money';
 import { appendEvents, appState, newId } from '../../core/store/records';
@@ -109,12 +109,7 @@ export function processorForm(processor: Processor | null, after: () => void): H
   $('#prRemove', box)?.addEventListener('click', async () => {
     const name = processor?.name ?? '';
     if (!(await ask('Remove this processor?', `${name} comes off the list (animals assigned to it lose the assignment).`, 'Remove'))) return;
-    try {
-      await appendEvents(processorSet({ id: copy.id, removed: true }));
-    } catch (err) {
-      reportSaveFailure(err);
-      return;
-    }
+    if (!(await saveNow([processorSet({ id: copy.id, removed: true })]))) return;
     closeModalRender();
     setTimeout(after, 0);
   });

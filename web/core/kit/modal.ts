@@ -2,10 +2,8 @@ import { esc } from './escape';
 import { $, $$, elementFrom } from './dom';
 import { rerender } from './render-hook';
 import { wireFields } from './date-fields';
-import { toast } from './toast';
-import { couldntSaveText } from './save';
-import { clearRefusal, isRefusal, refusal, showRefusal } from './refusal';
-import { troubleLog } from './trouble-log';
+import { showSaveFailure } from './save';
+import { clearRefusal, isRefusal, showRefusal } from './refusal';
 
 let dialogOpen = false;
 
@@ -67,10 +65,7 @@ export function modal(
       else rerender();
     } catch (err) {
       save.disabled = false;
-      const text = couldntSaveText(err);
-      troubleLog(text);
-      if (box.isConnected) showRefusal(box, refusal(text));
-      else toast(text);
+      showSaveFailure(err, { dialog: box });
     }
   });
   return box;

@@ -5,9 +5,9 @@ import { $, $$, elementFrom } from '../../core/kit/dom';
 import { dIn, wireFields } from '../../core/kit/date-fields';
 import { esc } from '../../core/kit/escape';
 import { isModalOpen } from '../../core/kit/modal';
-import { couldntSaveText } from '../../core/kit/save';
+import { saveNow, settle } from '../../core/kit/save';
 import { toast } from '../../core/kit/toast';
-import { appendEvents, appState, deviceId } from '../../core/store/records';
+import { appState, deviceId } from '../../core/store/records';
 import { clock12 } from '../../core/queries/chore-schedule';
 import type { CallRecord } from '../../core/state/types/problems';
 import { horseName } from '../horses/horse-list';
@@ -15,7 +15,6 @@ import { CALL_REASONS, MISTAKE, NO_ANSWER, OWNER_UPDATE } from './call-reasons';
 import { animalOfCall, calledName, calledWho, callSummary, callTimeText } from './call-texts';
 import { callsAsked, markCallAsked } from './calls-asked';
 import { logCall, textOwner } from './tel-links';
-import { settle } from '../../core/kit/save';
 
 export const PROMPT_AGAIN_MS = 300;
 export const VISIBLE_PROMPT_MS = 700;
@@ -69,14 +68,8 @@ function close(): void {
   setTimeout(callLogPrompt, PROMPT_AGAIN_MS);
 }
 
-async function note(call: CallRecord, fields: Record<string, unknown>): Promise<boolean> {
-  try {
-    await appendEvents({ kind: 'call.note', data: { id: call.id, ...fields } as never });
-    return true;
-  } catch (err) {
-    toast(couldntSaveText(err));
-    return false;
-  }
+function note(call: CallRecord, fields: Record<string, unknown>): Promise<boolean> {
+  return saveNow([{ kind: 'call.note', data: { id: call.id, ...fields } as never }]);
 }
 
 function head(call: CallRecord): string {
