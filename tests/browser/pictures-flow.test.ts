@@ -5,6 +5,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { useDist } from './support/dist';
 import { appVersion } from '../../scripts/version.mjs';
+import { inPageOf } from './support/in-page';
 import { lineMaker } from './support/record-file';
 import { useBrowserFarm } from '../support/browser-farm';
 import { grayJpeg } from '../support/gray-jpeg';
@@ -314,6 +315,37 @@ test('a farm of 120 pictures: fifty cards, then each press adds the next fifty, 
   await cards.last().locator('[data-head="bess"]').click();
   await expect.poll(() => written(before).map((e) => e.kind)).toEqual(['unit.photo', 'photo.keep']);
   expect(written(before)[0]!.data).toEqual({ uid: 'bess', photo: 'p-fun2', keepOld: true });
+});
+
+test('a picture arriving from another device redraws the page without undoing "Show 50 more"; another route and back shows fifty again', async () => {
+  const line = lineMaker('pm', '2026-12-01T09:00:00Z');
+  const many = Array.from({ length: 120 }, (_, i) =>
+    line('pic.add', { id: `pm${i}`, photo: 'p-fun1', date: '2026-12-01', by: 'ann', uids: ['bess'], pids: ['ann'], tags: ['herd'], note: `Picture ${i}` }, 'kidphone'));
+  const page = await open('#/pictures', { ...PARENT, extra: many });
+  await page.waitForSelector('.picgrid');
+  const cards = page.locator('.picgrid .farmpic');
+  await page.click('button[data-more="pictures"]');
+  await expect.poll(() => cards.count()).toBe(100);
+  // The grid on screen is marked: the redraw the arriving picture brings replaces it.
+  await page.evaluate(() => document.querySelector('.picgrid')!.setAttribute('data-before', ''));
+  const arriving = { id: 'pm-new', at: `${TODAY}T11:00:00.000Z`, dev: 'kidphone', kind: 'pic.add',
+    data: { id: 'pmNew', photo: 'p-fun2', date: TODAY, by: 'ann', uids: ['nan'], pids: ['ann'], tags: ['herd'], note: 'Just arrived' } };
+  expect(await inPageOf(page, 'return await pages.mergeEvents(arg);', [arriving])).toBe(1);
+  await page.waitForSelector('.picgrid:not([data-before])');
+  expect(await cards.first().textContent()).toContain('Just arrived');
+  expect(await cards.count()).toBe(100);
+  expect(await page.textContent('button[data-more="pictures"]')).toBe('Show the last 21');
+  // The press after the redraw goes on from there.
+  await page.click('button[data-more="pictures"]');
+  await expect.poll(() => cards.count()).toBe(121);
+
+  // Away to Today and back: the list opens at its first page again.
+  await page.click('nav.wide a[href="#/today"]');
+  await page.waitForSelector('.picgrid', { state: 'detached' });
+  await page.goBack();
+  await page.waitForSelector('.picgrid');
+  expect(await cards.count()).toBe(50);
+  expect(await page.textContent('button[data-more="pictures"]')).toBe('Show 50 more (71 left)');
 });
 
 test("the Farm pictures page on a child's phone in kids mode: drawn with its filters, no parent buttons", async () => {

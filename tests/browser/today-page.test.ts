@@ -2,6 +2,7 @@ import { afterEach, beforeEach, expect, test } from 'vitest';
 import type { Page } from 'playwright-core';
 import { rmSync } from 'node:fs';
 import { useDist } from './support/dist';
+import { inPageOf } from './support/in-page';
 import { lineMaker, recordsIn } from './support/record-file';
 import type { LogEvent } from '../../web/core/log/event';
 
@@ -102,6 +103,10 @@ test("an animal's Reminders card lists its own reminders and marks one done", as
 const MANY_LATE = [...FARM, ...Array.from({ length: 60 }, (_, i) =>
   doe(`u${i}`, `Doe ${i}`, `2026-0${1 + (i % 3)}-${String(1 + (i % 28)).padStart(2, '0')}`))];
 
+/** 120 does born a day apart from New Year: over a hundred late reminder rows. */
+const MORE_LATE = [...FARM, ...Array.from({ length: 120 }, (_, i) =>
+  doe(`v${i}`, `Doe ${i}`, new Date(Date.UTC(2026, 0, 1 + i)).toISOString().slice(0, 10)))];
+
 test('a long "Late" list shows its first 50 rows; the button adds the rest, whose buttons write', async () => {
   const page = await open(MANY_LATE, '#/today');
   await page.waitForSelector('.today .tsec');
@@ -145,6 +150,70 @@ test('seventy open problems: the section counts all, draws fifty; the button add
   await press(page, '.today section.problems [data-prack="pr0"]');
   // (This device enters itself in the device list with its first write.)
   await expect.poll(() => onDisk().slice(before).filter((e) => e.kind !== 'device.set').map((e) => [e.kind, e.data.id]), { timeout: 10_000 }).toEqual([['problem.ack', 'pr0']]);
+});
+
+/** Another device's farm name arriving as a sync does: the page on screen is drawn again from outside. */
+async function outsideRedraw(page: Page, marked: string, name: string): Promise<void> {
+  await page.evaluate((selector) => document.querySelector(selector)!.setAttribute('data-before', ''), marked);
+  const arriving = { id: `far-${name}`, at: `${TODAY}T11:00:00.000Z`, dev: 'phone-kid', kind: 'farm.set', data: { name } };
+  expect(await inPageOf(page, 'return await pages.mergeEvents(arg);', [arriving])).toBe(1);
+  await page.waitForSelector(`${marked}:not([data-before])`);
+  expect(await page.textContent('header.top small')).toBe(name);
+}
+
+/** Away to another page by its entry in the bar, then back with the browser's Back. */
+async function awayAndBack(page: Page, gone: string): Promise<void> {
+  await page.click('nav.wide a[href="#/animals"]');
+  await page.waitForSelector(gone, { state: 'detached' });
+  await page.goBack();
+}
+
+test('the problems shown after "Show 50 more" stay through a redraw from another device; another page and back shows fifty', async () => {
+  const me = String(await dist.host!.invoke('device_id'));
+  const reports = Array.from({ length: 120 }, (_, i) =>
+    line('problem.report', { id: `pr${i}`, date: '2026-06-09', kind: 'fence', urgency: 'today', photo: `ph${i}`, where: 'Back pasture', note: `Gate ${i}`, by: null }, me));
+  const page = await open([...FARM, ...reports], '#/today');
+  // The page enters this device in the device list, and draws again once that is written.
+  await expect.poll(() => onDisk().filter((e) => e.kind === 'device.set').length, { timeout: 10_000 }).toBe(1);
+  await page.waitForTimeout(500);
+  const rows = page.locator('.today section.problems li.prob');
+  await press(page, '.today button[data-more="problems"]');
+  await expect.poll(() => rows.count()).toBe(100);
+
+  await outsideRedraw(page, '.today section.problems', 'Hillside Farm (synced)');
+  expect(await rows.count()).toBe(100);
+  expect(await page.textContent('button[data-more="problems"]')).toBe('Show the last 20');
+  expect(await rows.last().textContent()).toContain('Gate 20');
+
+  await awayAndBack(page, '.today');
+  await page.waitForSelector('.today section.problems');
+  expect(await rows.count()).toBe(50);
+  expect(await page.textContent('button[data-more="problems"]')).toBe('Show 50 more (70 left)');
+});
+
+test('on the home screen the reminders opened with "Show all" and a further page stay open through a redraw from outside', async () => {
+  dist.plantRecords(MORE_LATE);
+  const page = await dist.open('#/today', { width: 1100, height: 900 }, async (p) => {
+    p.on('pageerror', (e) => pageErrors.push(String(e)));
+    await p.clock.install({ time: new Date(`${TODAY}T12:00:00Z`) });
+  });
+  await expect.poll(() => onDisk().filter((e) => e.kind === 'device.set').length, { timeout: 10_000 }).toBe(1);
+  await page.waitForTimeout(500);
+  await page.waitForSelector('.natt');
+  const late = page.locator('.natt .tsec', { has: page.locator('h3', { hasText: /^Late/ }) });
+  const count = Number((await late.locator('h3 small').textContent())!);
+  expect(count).toBeGreaterThan(103);
+  await press(page, '#hShowAll');
+  await press(page, '.natt button[data-more="natt-0"]');
+  await expect.poll(() => late.locator('.task').count()).toBe(103);
+
+  await outsideRedraw(page, '.natt', 'Hillside Farm (synced)');
+  expect(await late.locator('.task').count()).toBe(103);
+  expect(await page.locator('#hShowAll').count()).toBe(0);
+
+  await awayAndBack(page, '.natt');
+  await page.waitForSelector('.natt #hShowAll');
+  expect(await late.locator('.task').count()).toBe(3);
 });
 
 test('on the home screen "Show all" adds the further reminders a page at a time, wired', async () => {
