@@ -1,5 +1,6 @@
 import { expect, test } from 'vitest';
 import type { Page, Route } from 'playwright-core';
+import { REFUSABLE_WRITES, refuseWrites } from './support/dialogs';
 import { lineMaker } from './support/record-file';
 import { useSettingsRun } from './support/settings-run';
 import { appVersion } from '../../scripts/version.mjs';
@@ -122,6 +123,14 @@ test("a tap on the vet's number records the call and hands it to the host; the a
   await page.click('.callpop .chip[data-why="Colic"]');
   await page.click('#cText');
   await page.keyboard.type('Rolling - vet coming out');
+  // A write the host refuses: "Couldn't save" as a toast, nothing written, the question still open with what was typed.
+  await page.evaluate(REFUSABLE_WRITES);
+  await refuseWrites(page, 'disk full');
+  await page.click('.callpop [data-c="save"]');
+  await expect.poll(() => page.textContent('.toast').catch(() => null)).toBe("Couldn't save: disk full");
+  expect(onDisk().filter((e) => e.kind === 'call.note')).toEqual([]);
+  expect(await page.inputValue('#cText')).toBe('Rolling - vet coming out');
+  await refuseWrites(page, null);
   await page.click('.callpop [data-c="save"]');
   await page.waitForSelector('#cSummary');
   expect(await page.textContent('.callpop')).toContain('The owner: Pat Green · 555-987-6543');

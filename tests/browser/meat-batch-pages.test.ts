@@ -232,6 +232,21 @@ test('removing a processor from the checklist page clears the drop-off', async (
   expect(await page.textContent('#animalPg')).not.toContain('Going to');
 });
 
+test('a removal of a processor the host refuses: "Couldn\'t save" as a toast, nothing written, the processor dialog kept', async () => {
+  const page = await open([...FARM, PIG, VALLEY, BOOKED], '#/procday/pig');
+  await page.waitForSelector('#pdProc');
+  await page.evaluate(REFUSABLE_WRITES);
+  await page.click('[data-pd="openproc"]');
+  const before = onDisk().length;
+  await refuseWrites(page, 'disk full');
+  await page.click('#prRemove');
+  await page.click('.modal.stacked [data-a="1"]');
+  await expect.poll(() => page.textContent('.toast').catch(() => null)).toBe("Couldn't save: disk full");
+  expect(onDisk().length).toBe(before);
+  expect((await openModals(page)).map((m) => m.title)).toEqual(['Valley Meats']);
+  expect(await page.textContent('#pdProc')).toContain('Valley Meats');
+});
+
 test('the processor dialog refuses a blank name and shows a write the host refuses, keeping what was typed', async () => {
   const page = await open([...FARM, PIG, VALLEY, BOOKED], '#/procday/pig');
   await page.waitForSelector('#pdProc');
