@@ -126,15 +126,21 @@ test('a long "Late" list shows its first 50 rows; the button adds the rest, whos
   await expect.poll(() => onDisk().slice(before).map((e) => [e.kind, e.data.key])).toEqual(keys.map(([key]) => ['task.done', key]));
 });
 
-test('seventy open problems: the section counts all, draws fifty; the button adds the rest, whose buttons write', async () => {
+/** Today opened on `count` open problems ("Gate 0" the oldest), once the start's own write has drawn it again. */
+async function openOnProblems(count: number): Promise<Page> {
   // Sent from this device, so none of them pops up over the page.
   const me = String(await dist.host!.invoke('device_id'));
-  const reports = Array.from({ length: 70 }, (_, i) =>
+  const reports = Array.from({ length: count }, (_, i) =>
     line('problem.report', { id: `pr${i}`, date: '2026-06-09', kind: 'fence', urgency: 'today', photo: `ph${i}`, where: 'Back pasture', note: `Gate ${i}`, by: null }, me));
   const page = await open([...FARM, ...reports], '#/today');
   // The page enters this device in the device list, and draws again once that is written.
   await expect.poll(() => onDisk().filter((e) => e.kind === 'device.set').length, { timeout: 10_000 }).toBe(1);
   await page.waitForTimeout(500);
+  return page;
+}
+
+test('seventy open problems: the section counts all, draws fifty; the button adds the rest, whose buttons write', async () => {
+  const page = await openOnProblems(70);
   await page.waitForSelector('.today section.problems');
   const rows = page.locator('.today section.problems li.prob');
   expect(await page.textContent('.today section.problems h2')).toBe('⚠ Problems (70)');
@@ -169,13 +175,7 @@ async function awayAndBack(page: Page, gone: string): Promise<void> {
 }
 
 test('the problems shown after "Show 50 more" stay through a redraw from another device; another page and back shows fifty', async () => {
-  const me = String(await dist.host!.invoke('device_id'));
-  const reports = Array.from({ length: 120 }, (_, i) =>
-    line('problem.report', { id: `pr${i}`, date: '2026-06-09', kind: 'fence', urgency: 'today', photo: `ph${i}`, where: 'Back pasture', note: `Gate ${i}`, by: null }, me));
-  const page = await open([...FARM, ...reports], '#/today');
-  // The page enters this device in the device list, and draws again once that is written.
-  await expect.poll(() => onDisk().filter((e) => e.kind === 'device.set').length, { timeout: 10_000 }).toBe(1);
-  await page.waitForTimeout(500);
+  const page = await openOnProblems(120);
   const rows = page.locator('.today section.problems li.prob');
   await press(page, '.today button[data-more="problems"]');
   await expect.poll(() => rows.count()).toBe(100);
