@@ -4,6 +4,7 @@ import { mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { recordsIn } from './support/record-file';
 import { useDist } from './support/dist';
+import { choosePictureFile } from './support/picture-file';
 import { HOST_BRIDGE_SHIM } from './support/host-adapter';
 import { CHORE_DAY, CHORE_FARM, line } from './fixtures/chores-farm';
 import type { LogEvent } from '../../web/core/log/event';
@@ -300,14 +301,7 @@ test('a PC without a camera finishes a photo-required chore with a chosen pictur
   expect(await page.textContent('.bc-view.msg')).toBe('No camera found on this device.');
   expect(await page.locator('.bc-bar button').allTextContents()).toEqual(['Cancel', 'Try again', '🖼 Choose a picture']);
   // A picture wide enough for the whole stamp.
-  const picture = await page.evaluate(() => {
-    const canvas = document.createElement('canvas');
-    canvas.width = 800;
-    canvas.height = 600;
-    return canvas.toDataURL('image/jpeg').split(',')[1]!;
-  });
-  const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.click('[data-act="file"]')]);
-  await chooser.setFiles({ name: 'trough.jpg', mimeType: 'image/jpeg', buffer: Buffer.from(picture, 'base64') });
+  await choosePictureFile(page, 'trough.jpg', 800, 600);
   await page.waitForSelector('#cdPhoto img');
   expect(await page.locator('.bcam').count()).toBe(0);
   expect(await page.evaluate('window.__stamps')).toEqual(['✓ Scrub the water trough', expect.stringMatching(/^Mom · Jun 15, 2026/)]);
@@ -353,14 +347,7 @@ test('a PC without a camera: "🖼 Choose the picture" takes a picture file, whi
   await page.focus('#cdCam');
   await page.keyboard.press('Enter');
   await page.waitForSelector('.bcam [data-act="file"]');
-  const picture = await page.evaluate(() => {
-    const canvas = document.createElement('canvas');
-    canvas.width = 800;
-    canvas.height = 600;
-    return canvas.toDataURL('image/jpeg').split(',')[1]!;
-  });
-  const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.click('[data-act="file"]')]);
-  await chooser.setFiles({ name: 'trough.jpg', mimeType: 'image/jpeg', buffer: Buffer.from(picture, 'base64') });
+  await choosePictureFile(page, 'trough.jpg', 800, 600);
   await page.waitForSelector('#cdPhoto img');
   expect(await page.textContent('#cdCam')).toBe('🖼 Choose another picture');
   expect(await page.evaluate('window.__stamps[0]')).toBe('✓ Scrub the water trough');

@@ -4,6 +4,7 @@ import { readFileSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
 import { recordsIn } from './support/record-file';
 import { useDist } from './support/dist';
+import { choosePictureFile } from './support/picture-file';
 import { FEED_TODAY, line, TWO_FEEDS } from './fixtures/feed-farm';
 import type { LogEvent } from '../../web/core/log/event';
 import { shownRefusal } from './support/dialogs';
@@ -123,14 +124,7 @@ test('a PC without a camera logs a feeding whose picture is required with a chos
   await page.waitForSelector('.bc-view.msg');
   expect(await page.textContent('.bc-view.msg')).toBe('No camera found on this device.');
   expect(await page.locator('.bc-bar button').allTextContents()).toEqual(['Cancel', 'Try again', '🖼 Choose a picture']);
-  const picture = await page.evaluate(() => {
-    const canvas = document.createElement('canvas');
-    canvas.width = 640;
-    canvas.height = 480;
-    return canvas.toDataURL('image/jpeg').split(',')[1]!;
-  });
-  const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.click('[data-act="file"]')]);
-  await chooser.setFiles({ name: 'feeder.jpg', mimeType: 'image/jpeg', buffer: Buffer.from(picture, 'base64') });
+  await choosePictureFile(page, 'feeder.jpg');
   // The feeding saves by itself once the picture is in, as after a photo.
   await expect.poll(() => onDisk().length, { timeout: 10_000 }).toBe(before + 2);
   const written = onDisk().slice(before);
@@ -198,14 +192,7 @@ test('a PC without a camera: "🖼 Choose the picture" opens the file choice, th
   await page.focus('#lfCam');
   await page.keyboard.press('Enter');
   await page.waitForSelector('.bcam [data-act="file"]');
-  const picture = await page.evaluate(() => {
-    const canvas = document.createElement('canvas');
-    canvas.width = 640;
-    canvas.height = 480;
-    return canvas.toDataURL('image/jpeg').split(',')[1]!;
-  });
-  const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.click('[data-act="file"]')]);
-  await chooser.setFiles({ name: 'feeder.jpg', mimeType: 'image/jpeg', buffer: Buffer.from(picture, 'base64') });
+  await choosePictureFile(page, 'feeder.jpg');
   await page.waitForSelector('#lfPic img.lfshot');
   // The picture is in and nothing is written until Save; the button now offers another file.
   expect(await page.textContent('#lfCam')).toBe('🖼 Choose another picture');
