@@ -4,6 +4,7 @@ import { mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { recordsIn } from './support/record-file';
 import { useDist } from './support/dist';
+import { choosePictureFile } from './support/picture-file';
 import { HOST_BRIDGE_SHIM } from './support/host-adapter';
 import { CHORE_DAY, CHORE_FARM, line } from './fixtures/chores-farm';
 import type { LogEvent } from '../../web/core/log/event';
@@ -29,8 +30,10 @@ const KEEP_STAMPS = `(() => {
   CanvasRenderingContext2D.prototype.fillText = function (text, ...rest) { window.__stamps.push(String(text)); return print.call(this, text, ...rest); };
 })()`;
 
-// A PC without a camera: asking for one finds none.
-const NO_CAMERA = `navigator.mediaDevices.getUserMedia = () => Promise.reject(new DOMException('Requested device not found', 'NotFoundError'));`;
+// A PC without a camera: its device list holds none, and asking for one finds none.
+const NO_CAMERA =
+  `navigator.mediaDevices.getUserMedia = () => Promise.reject(new DOMException('Requested device not found', 'NotFoundError'));` +
+  `navigator.mediaDevices.enumerateDevices = () => Promise.resolve([]);`;
 
 interface OpenOptions {
   lines?: readonly string[];
@@ -298,17 +301,57 @@ test('a PC without a camera finishes a photo-required chore with a chosen pictur
   expect(await page.textContent('.bc-view.msg')).toBe('No camera found on this device.');
   expect(await page.locator('.bc-bar button').allTextContents()).toEqual(['Cancel', 'Try again', '🖼 Choose a picture']);
   // A picture wide enough for the whole stamp.
-  const picture = await page.evaluate(() => {
-    const canvas = document.createElement('canvas');
-    canvas.width = 800;
-    canvas.height = 600;
-    return canvas.toDataURL('image/jpeg').split(',')[1]!;
-  });
-  const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.click('[data-act="file"]')]);
-  await chooser.setFiles({ name: 'trough.jpg', mimeType: 'image/jpeg', buffer: Buffer.from(picture, 'base64') });
+  await choosePictureFile(page, 'trough.jpg', 800, 600);
   await page.waitForSelector('#cdPhoto img');
   expect(await page.locator('.bcam').count()).toBe(0);
   expect(await page.evaluate('window.__stamps')).toEqual(['✓ Scrub the water trough', expect.stringMatching(/^Mom · Jun 15, 2026/)]);
+  await page.click('#mSave');
+  await expect.poll(() => written(before).map((e) => e.kind)).toEqual(['chore.done']);
+  const photo = written(before)[0]!.data.photo as string;
+  expect(readFileSync(join(dist.host!.dataFolder, 'photos', `${photo}.jpg`)).subarray(0, 2)).toEqual(Buffer.from([0xff, 0xd8]));
+});
+
+// A chore whose photo may be left out.
+const BRUSH = line('chore.set', { cid: 'brush', title: 'Brush the pony', every: 'daily', start: '2026-06-01', photo: 'optional' });
+const FILE_LINE = 'This chore needs a photo - choose a picture file (this device has no camera Barnlow can use).';
+
+/** The check-off form of the chore, with its photo's words settled: the camera a required photo opens at once is cancelled. */
+async function photoForm(page: Page, cid: string): Promise<void> {
+  await card(page, cid).locator('.chdone').click();
+  await page.waitForSelector('#cdCam');
+  if (cid === 'trough') {
+    await page.waitForSelector('.bcam [data-act="cancel"]');
+    await page.click('.bcam [data-act="cancel"]');
+  }
+  // The form asked for the device list before this does, so its answer is in first.
+  await page.evaluate(() => navigator.mediaDevices.enumerateDevices());
+}
+
+test.each([
+  ['a PC without a camera', true, 'trough', FILE_LINE, '🖼 Choose the picture'],
+  ['a PC without a camera, photo optional', true, 'brush', 'A photo is optional.', '🖼 Choose a picture'],
+  ['a PC with a camera', false, 'trough', 'This chore needs a photo.', '📷 Take the photo'],
+  ['a PC with a camera, photo optional', false, 'brush', 'A photo is optional.', '📷 Take a photo'],
+])('%s: the check-off form\'s photo line and button say what will happen', async (_name, noCamera, cid, words, button) => {
+  const page = await open({ noCamera, lines: [BRUSH] });
+  await photoForm(page, cid);
+  await expect.poll(() => page.textContent('#cdCam')).toBe(button);
+  expect(await page.textContent('#cdPhoto p')).toBe(words);
+});
+
+test('a PC without a camera: "🖼 Choose the picture" takes a picture file, which checks the chore off with its stamp', async () => {
+  const page = await open({ noCamera: true });
+  const before = onDisk().length;
+  await photoForm(page, 'trough');
+  await expect.poll(() => page.textContent('#cdCam')).toBe('🖼 Choose the picture');
+  await page.focus('#cdCam');
+  await page.keyboard.press('Enter');
+  await page.waitForSelector('.bcam [data-act="file"]');
+  await choosePictureFile(page, 'trough.jpg', 800, 600);
+  await page.waitForSelector('#cdPhoto img');
+  expect(await page.textContent('#cdCam')).toBe('🖼 Choose another picture');
+  expect(await page.evaluate('window.__stamps[0]')).toBe('✓ Scrub the water trough');
+  expect(written(before)).toEqual([]);
   await page.click('#mSave');
   await expect.poll(() => written(before).map((e) => e.kind)).toEqual(['chore.done']);
   const photo = written(before)[0]!.data.photo as string;

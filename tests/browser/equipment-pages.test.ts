@@ -4,6 +4,7 @@ import { execFileSync } from 'node:child_process';
 import { readFileSync, writeFileSync, mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { useDist } from './support/dist';
+import { choosePictureFile } from './support/picture-file';
 import { useBrowserFarm, type FarmPage } from '../support/browser-farm';
 import { lineMaker, recordsIn } from './support/record-file';
 import { answerStacked, recordDialogs, REFUSABLE_WRITES, refuseWrites, shownRefusal, type SeenDialog } from './support/dialogs';
@@ -214,14 +215,7 @@ test('a PC without a camera reports a problem with a chosen picture file, stored
   await page.click('#prCam');
   await page.waitForSelector('.bc-view.msg');
   expect(await page.textContent('.bc-view.msg')).toBe('No camera found on this device.');
-  const picture = await page.evaluate(() => {
-    const canvas = document.createElement('canvas');
-    canvas.width = 640;
-    canvas.height = 480;
-    return canvas.toDataURL('image/jpeg').split(',')[1]!;
-  });
-  const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.click('[data-act="file"]')]);
-  await chooser.setFiles({ name: 'belt.jpg', mimeType: 'image/jpeg', buffer: Buffer.from(picture, 'base64') });
+  await choosePictureFile(page, 'belt.jpg');
   await page.waitForSelector('#prPic:not([hidden])');
   expect(await page.locator('.bcam').count()).toBe(0);
   expect(await page.textContent('#prCam')).toBe('📷 Retake');

@@ -4,7 +4,8 @@ import { readFileSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
 import { recordsIn } from './support/record-file';
 import { useDist } from './support/dist';
-import { FEED_TODAY, TWO_FEEDS } from './fixtures/feed-farm';
+import { choosePictureFile } from './support/picture-file';
+import { FEED_TODAY, line, TWO_FEEDS } from './fixtures/feed-farm';
 import type { LogEvent } from '../../web/core/log/event';
 import { shownRefusal } from './support/dialogs';
 
@@ -33,9 +34,9 @@ const NO_CAMERA =
 // A web view that may not ask for a camera at all.
 const NO_MEDIA = `Object.defineProperty(Navigator.prototype, 'mediaDevices', { get: () => undefined });`;
 
-async function openDialog(options: Record<string, unknown>, init?: string): Promise<Page> {
+async function openDialog(options: Record<string, unknown>, init?: string, extra: readonly string[] = []): Promise<Page> {
   me = String(await dist.host!.invoke('device_id'));
-  dist.plantRecords(TWO_FEEDS);
+  dist.plantRecords([...TWO_FEEDS, ...extra]);
   const page = await dist.open('#/feed', { width: 390, height: 844 }, async (p) => {
     p.on('pageerror', (e) => pageErrors.push(String(e)));
     if (init) await p.addInitScript(init);
@@ -123,14 +124,7 @@ test('a PC without a camera logs a feeding whose picture is required with a chos
   await page.waitForSelector('.bc-view.msg');
   expect(await page.textContent('.bc-view.msg')).toBe('No camera found on this device.');
   expect(await page.locator('.bc-bar button').allTextContents()).toEqual(['Cancel', 'Try again', '🖼 Choose a picture']);
-  const picture = await page.evaluate(() => {
-    const canvas = document.createElement('canvas');
-    canvas.width = 640;
-    canvas.height = 480;
-    return canvas.toDataURL('image/jpeg').split(',')[1]!;
-  });
-  const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.click('[data-act="file"]')]);
-  await chooser.setFiles({ name: 'feeder.jpg', mimeType: 'image/jpeg', buffer: Buffer.from(picture, 'base64') });
+  await choosePictureFile(page, 'feeder.jpg');
   // The feeding saves by itself once the picture is in, as after a photo.
   await expect.poll(() => onDisk().length, { timeout: 10_000 }).toBe(before + 2);
   const written = onDisk().slice(before);
@@ -169,4 +163,42 @@ test('a PC with a camera keeps the camera line once its devices are known', asyn
   await page.evaluate(() => navigator.mediaDevices.enumerateDevices());
   await page.waitForTimeout(100);
   expect(await page.textContent('#lfPic p')).toBe(CAMERA_LINE);
+});
+
+// A feeding chore whose feedings may have a picture (a feeding without a chore must have one).
+const OPTIONAL_CHORE = line('chore.set', { cid: 'fg', title: 'Feed the goats', every: 'daily', start: '2026-06-01', fid: 'pel', feedPhoto: 'optional' });
+
+/** Waits until the dialog knows where its picture comes from: it asked for the device list first. */
+async function sourceKnown(page: Page): Promise<void> {
+  await page.evaluate(() => navigator.mediaDevices?.enumerateDevices());
+}
+
+test.each([
+  ['a PC without a camera', NO_CAMERA, {}, FILE_LINE, '🖼 Choose the picture'],
+  ['a PC without a camera, picture optional', NO_CAMERA, { cid: 'fg' }, 'A picture is optional.', '🖼 Choose a picture'],
+  ['a PC with a camera', undefined, {}, CAMERA_LINE, '📷 Take the picture'],
+  ['a PC with a camera, picture optional', undefined, { cid: 'fg' }, 'A picture is optional.', '📷 Take a picture'],
+])('%s: the picture button says what it will do', async (_name, init, options, words, button) => {
+  const page = await openDialog({ fid: 'pel', n: 3, m: 'per', ...options }, init, [OPTIONAL_CHORE]);
+  await sourceKnown(page);
+  await expect.poll(() => page.textContent('#lfCam')).toBe(button);
+  expect(await page.textContent('#lfPic p')).toBe(words);
+});
+
+test('a PC without a camera: "🖼 Choose the picture" opens the file choice, the chosen picture shows and saves with the feeding', async () => {
+  const page = await openDialog({ fid: 'pel', n: 3, m: 'per' }, NO_CAMERA);
+  await expect.poll(() => page.textContent('#lfCam')).toBe('🖼 Choose the picture');
+  const before = onDisk().length;
+  await page.focus('#lfCam');
+  await page.keyboard.press('Enter');
+  await page.waitForSelector('.bcam [data-act="file"]');
+  await choosePictureFile(page, 'feeder.jpg');
+  await page.waitForSelector('#lfPic img.lfshot');
+  // The picture is in and nothing is written until Save; the button now offers another file.
+  expect(await page.textContent('#lfCam')).toBe('🖼 Choose another picture');
+  expect(onDisk().length).toBe(before);
+  await page.click('#mSave');
+  await expect.poll(() => onDisk().slice(before).map((e) => e.kind)).toEqual(['feed.log', 'farm.set']);
+  const photo = onDisk()[before]!.data.photo as string;
+  expect(readFileSync(join(dist.host!.dataFolder, 'photos', `${photo}.jpg`)).subarray(0, 2)).toEqual(Buffer.from([0xff, 0xd8]));
 });

@@ -4,6 +4,7 @@ import { mkdirSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { useDist } from './support/dist';
+import { choosePictureFile } from './support/picture-file';
 import { appVersion } from '../../scripts/version.mjs';
 import { inPageOf } from './support/in-page';
 import { lineMaker } from './support/record-file';
@@ -107,14 +108,7 @@ const written = (before: number): LogEvent[] => farm.onDisk().slice(before).filt
 async function sendWithPictureFile(page: Page, name: string): Promise<void> {
   await page.click('#mSave');
   await page.waitForSelector('.bc-view.msg');
-  const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.click('[data-act="file"]')]);
-  const picture = await page.evaluate(() => {
-    const canvas = document.createElement('canvas');
-    canvas.width = 640;
-    canvas.height = 480;
-    return canvas.toDataURL('image/jpeg').split(',')[1]!;
-  });
-  await chooser.setFiles({ name, mimeType: 'image/jpeg', buffer: Buffer.from(picture, 'base64') });
+  await choosePictureFile(page, name);
 }
 
 test("a child's phone sends a head shot with a chosen picture file: one waiting submission and the toast", async () => {

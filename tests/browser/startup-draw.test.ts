@@ -1,6 +1,7 @@
 import { expect, test } from 'vitest';
 import type { Page } from 'playwright-core';
 import { useDist } from './support/dist';
+import { agreeToTerms } from './support/settings-run';
 
 // How often the start draws the farm, in the built program with the real host's commands behind it:
 // a big farm's first page costs seconds, so a draw nobody sees is time the family waits for nothing.
@@ -46,13 +47,7 @@ test('a farm still to agree is drawn under the gate, and once more when the serv
   await page.waitForSelector('.termsgate');
   expect(await page.textContent('#app header.top')).toContain('Hill Farm');
   expect(await page.evaluate(() => (window as unknown as { __draws: number }).__draws)).toBe(1);
-  await page.focus('#tgName');
-  await page.keyboard.type('Ann');
-  await page.focus('#tgOk');
-  await page.keyboard.press('Space');
-  await page.focus('#tgGo');
-  await page.keyboard.press('Enter');
-  await page.waitForSelector('html[data-ready="1"]', { state: 'attached' });
+  await agreeToTerms(page, 'Ann');
   expect(await page.locator('.termsgate').count()).toBe(0);
   // The agreement saved is a change (one draw), the services' start another.
   expect(await drawsAtReady(page)).toBeGreaterThanOrEqual(2);

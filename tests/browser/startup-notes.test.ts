@@ -1,5 +1,6 @@
 import { expect, test } from 'vitest';
 import { useDist } from './support/dist';
+import { agreeToTerms } from './support/settings-run';
 
 // What the start-up tells in the built program, with the real host's commands behind it.
 const dist = useDist({ host: true });
@@ -9,13 +10,7 @@ test('damaged lines of a farm that still has to agree to the terms are told afte
   const page = await dist.open('#/today');
   await page.waitForSelector('.termsgate');
   expect(await page.locator('.toast').count()).toBe(0);
-  await page.focus('#tgName');
-  await page.keyboard.type('Ann');
-  await page.focus('#tgOk');
-  await page.keyboard.press('Space');
-  await page.focus('#tgGo');
-  await page.keyboard.press('Enter');
-  await page.waitForSelector('html[data-ready="1"]', { state: 'attached' });
+  await agreeToTerms(page, 'Ann');
   expect(await page.locator('.termsgate').count()).toBe(0);
   expect(await page.textContent('.toast')).toBe('2 damaged lines were skipped; your record file was not changed');
 });

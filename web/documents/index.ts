@@ -15,7 +15,7 @@ export { zipStored, type ZipPart } from './sheets/zip-write';
 export {
   shareMode, onShareFailure, fileBase, pictureBytes, wirePdfButtons, saveIntoExports, shareOnPhone, type PdfHandOff,
 } from './pdf/pdf-output';
-export { cameraScreen, pictureSource, type PictureSource } from './camera';
+export { cameraScreen, pictureSource, pictureButtonLabel, CHOOSE_FILE_LINE, type PictureSource } from './camera';
 export { deletePictureForGood } from './pictures/delete-for-good';
 export { voiceField, wireVoiceFields } from './voice';
 export { sendPictureDialog } from './pictures/send-picture-dialog';

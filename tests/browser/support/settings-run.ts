@@ -36,12 +36,17 @@ export function useSettingsRun(options: { wholeFolder?: boolean } = {}): Setting
   return run;
 }
 
-/** Agrees to the terms on a new farm's gate, by key presses, and waits for the start to finish. */
+/**
+ * Agrees to the terms on a new farm's gate with the keyboard alone: the name typed, Tab to the tick
+ * box and Space, Tab to "Agree and continue" and Enter; then waits for the start to finish.
+ */
 export async function agreeToTerms(page: Page, name: string): Promise<void> {
   await page.waitForSelector('.termsgate #tgName');
-  await page.click('#tgName');
+  await page.focus('#tgName');
   await page.keyboard.type(name);
-  await page.click('#tgOk');
-  await page.click('#tgGo');
+  await page.keyboard.press('Tab');
+  await page.keyboard.press('Space');
+  await page.keyboard.press('Tab');
+  await page.keyboard.press('Enter');
   await page.waitForSelector('html[data-ready="1"]', { state: 'attached' });
 }

@@ -9,6 +9,7 @@ import { val } from '../../core/kit/date-fields';
 import { choreFeed, countsEggs, countsMilk, guessAmPm } from '../../core/queries/chore-counts';
 import { choreTime } from '../../core/queries/chore-schedule';
 import type { ScoopGrid } from '../../places';
+import type { PictureSource } from '../../documents';
 import { str, type DoneView } from './done-form-markup';
 import { eggFlocks, milkAnimals } from './form-sources';
 
@@ -21,6 +22,8 @@ export interface DoneDialog {
   bag: boolean;
   /** The photo taken, as a picture's data, or null. */
   pic: string | null;
+  /** Where the photo comes from here: a camera, or a picture file on a device without one. */
+  source: PictureSource;
   grid: ScoopGrid | null;
   zeroEggsSeen: boolean;
   zeroMilkSeen: boolean;

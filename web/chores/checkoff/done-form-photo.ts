@@ -6,7 +6,7 @@ import { esc } from '../../core/kit/escape';
 import { settle } from '../../core/kit/save';
 import type { CameraDraft } from '../../core/shell/service-registry';
 import type { AppState } from '../../core/state/app-state';
-import { cameraScreen } from '../../documents';
+import { cameraScreen, CHOOSE_FILE_LINE, pictureButtonLabel, pictureSource } from '../../documents';
 import { chosenWho, type DoneDialog } from './done-form-dialog';
 
 /** Takes the photo; with `saveWhenBack`, Done is pressed once it is in. */
@@ -25,9 +25,9 @@ function draftNow(d: DoneDialog, saveWhenBack: boolean): CameraDraft {
 function drawPhoto(d: DoneDialog, take: TakePhoto): void {
   const area = $('#cdPhoto', d.box);
   if (!area) return;
-  const ask = d.view.photoAsk;
-  const say = ask === 'required' ? 'This chore needs a photo.' : 'A photo is optional.';
-  const label = d.pic ? '📷 Retake' : ask === 'required' ? '📷 Take the photo' : '📷 Take a photo';
+  const required = d.view.photoAsk === 'required';
+  const say = !required ? 'A photo is optional.' : d.source === 'file' ? `This chore needs a photo - ${CHOOSE_FILE_LINE}.` : 'This chore needs a photo.';
+  const label = pictureButtonLabel({ source: d.source, required, taken: Boolean(d.pic), noun: 'photo' });
   area.innerHTML = (d.pic ? `<img class="lfshot" src="${esc(d.pic)}" alt="">` : `<p class="muted">${esc(say)}</p>`) +
     `<button type="button" class="btn ghost" id="cdCam">${esc(label)}</button>`;
   $('#cdCam', area)?.addEventListener('click', () => settle(take(false)));
@@ -44,6 +44,15 @@ export function wirePhoto(d: DoneDialog, state: AppState): TakePhoto {
     if (saveWhenBack) $<HTMLButtonElement>('#mSave', d.box)?.click();
   };
   drawPhoto(d, take);
+  // The words say where the photo will come from once that is known.
+  if (d.view.photoAsk !== 'off') {
+    settle(
+      pictureSource().then((source) => {
+        d.source = source;
+        if (d.box.isConnected) drawPhoto(d, take);
+      }),
+    );
+  }
   d.box.addEventListener('cd-picture', (e) => {
     d.pic = (e as CustomEvent<string>).detail;
     drawPhoto(d, take);

@@ -71,7 +71,7 @@ export function doneForm(chore: Chore, date: string, fixedBy: string | null, cam
   };
   const box = modal(`Done - ${chore.title}`, doneFormHtml(state, chore, view), () => saveDone(d, parts, take), 'Done');
   const d: DoneDialog = {
-    box, chore, date, view, who: view.who, bag: draft?.feedBag === true, pic: null, grid: null, zeroEggsSeen: false, zeroMilkSeen: false,
+    box, chore, date, view, who: view.who, bag: draft?.feedBag === true, pic: null, source: 'camera', grid: null, zeroEggsSeen: false, zeroMilkSeen: false,
   };
   wireVoiceFields(box);
   wireSteppers(box);

@@ -10,6 +10,7 @@ import { saveCameraDraft } from './camera-draft';
 import { nativeTakePhoto } from './native-photo';
 import { stampLines } from './stamp-lines';
 import { stampPhoto } from './stamp-photo';
+import { CHOOSE_FILE } from './picture-words';
 import { settle } from '../../core/kit/save';
 
 const SHOT_QUALITY = 0.92;
@@ -27,9 +28,6 @@ export function cameraFailureText(err: unknown): string {
   if (name === 'NotFoundError' || name === 'OverconstrainedError') return 'No camera found on this device.';
   return `The camera didn't start (${name && name !== 'Error' ? name : errorText(err)}).`;
 }
-
-/** What a device without a camera offers instead. */
-export const CHOOSE_FILE = '🖼 Choose a picture';
 
 /** The camera is missing (rather than refused or broken): a picture file can stand in for it. */
 function noCameraHere(err: unknown): boolean {

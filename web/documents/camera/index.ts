@@ -5,3 +5,4 @@ export { stampLines } from './stamp-lines';
 export { nativeTakePhoto, answerPhoto } from './native-photo';
 export { saveCameraDraft, pendingCameraPhoto } from './camera-draft';
 export { pictureSource, type PictureSource } from './picture-source';
+export { pictureButtonLabel, CHOOSE_FILE_LINE } from './picture-words';

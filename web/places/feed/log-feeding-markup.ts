@@ -1,7 +1,7 @@
 // The markup of "Log a feeding": the feed, the amount in one of its measures, a new bag, a note and
 // the picture's place.
 import { esc } from '../../core/kit/escape';
-import type { PictureSource } from '../../documents';
+import { CHOOSE_FILE_LINE, type PictureSource } from '../../documents';
 import type { Feed } from '../../core/state/types/feed';
 import { newBagButton } from './new-bag';
 
@@ -22,6 +22,6 @@ export function logFeedingHtml(feeds: readonly Feed[], fid: string, amount: unkn
 export function pictureLine(required: boolean, source: PictureSource): string {
   if (!required) return 'A picture is optional.';
   return source === 'file'
-    ? 'A picture is needed - choose a picture file (this device has no camera Barnlow can use).'
+    ? `A picture is needed - ${CHOOSE_FILE_LINE}.`
     : 'A picture is needed - the camera opens (a new one, not from the gallery).';
 }

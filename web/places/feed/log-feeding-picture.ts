@@ -3,7 +3,7 @@ import { $ } from '../../core/kit/dom';
 import { val } from '../../core/kit/date-fields';
 import { esc } from '../../core/kit/escape';
 import { settle } from '../../core/kit/save';
-import { cameraScreen } from '../../documents';
+import { cameraScreen, pictureButtonLabel } from '../../documents';
 import { feedNow, type FeedingDialog } from './log-feeding-dialog';
 import { pictureLine } from './log-feeding-markup';
 
@@ -11,7 +11,7 @@ export function drawPicture(d: FeedingDialog): void {
   const area = $('#lfPic', d.box);
   if (!area) return;
   const say = pictureLine(d.rule === 'required', d.source);
-  const label = d.pic ? '📷 Retake' : d.rule === 'required' ? '📷 Take the picture' : '📷 Take a picture';
+  const label = pictureButtonLabel({ source: d.source, required: d.rule === 'required', taken: Boolean(d.pic), noun: 'picture' });
   area.innerHTML = (d.pic ? `<img class="lfshot" src="${esc(d.pic)}" alt="">` : `<p class="muted">${esc(say)}</p>`) +
     `<button type="button" class="btn ghost" id="lfCam">${esc(label)}</button>`;
   $('#lfCam', area)?.addEventListener('click', () => settle(takePicture(d)));

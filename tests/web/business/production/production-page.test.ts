@@ -99,3 +99,32 @@ describe('the Production page', () => {
     expect(text(empty)).toContain('On the 1st of each month a parent device saves last month\'s snapshot');
   });
 });
+
+describe('"This week" runs from its Monday to today, whatever the day', () => {
+  // One egg record a day from Thursday 2026-03-12 to today: 1, 2, 4, ... eggs, so every sum names
+  // its days. The week of Monday 2026-03-16 holds the records of 03-16 on.
+  const days = Array.from({ length: 11 }, (_, i) => `2026-03-${String(12 + i).padStart(2, '0')}`);
+  const upTo = (today: string) => farm(flock('a', 'Reds'), ...days.flatMap((date, i) => (date <= today ? [eggs('a', date, 2 ** i)] : [])));
+  const sum = (from: string, to: string): number => days.reduce((n, date, i) => (date >= from && date <= to ? n + 2 ** i : n), 0);
+
+  test.each([
+    ['Monday', '2026-03-16'],
+    ['Tuesday', '2026-03-17'],
+    ['Wednesday', '2026-03-18'],
+    ['Thursday', '2026-03-19'],
+    ['Friday', '2026-03-20'],
+    ['Saturday', '2026-03-21'],
+    ['Sunday', '2026-03-22'],
+  ])('on %s %s', (_day, today) => {
+    const ps = settlePageState({ view: 'week', week: '', month: '', flock: '', doe: '-' }, today);
+    expect(ps.week).toBe('2026-03-16');
+    const words = text(productionMarkup(upTo(today), ps, today, false));
+    expect(words).toContain('This week (Mar 16 - Mar 22)');
+    expect(words).toContain(`${sum('2026-03-16', today)} Eggs so far`);
+    // The days before the Monday are last week's: in the change and in the week list, not lost.
+    const lastWeek = sum('2026-03-09', '2026-03-15');
+    const change = sum('2026-03-16', today) - lastWeek;
+    expect(words).toContain(`${change >= 0 ? '+' : '-'}${Math.abs(change)} Vs last week`);
+    expect(words).toContain(`Week of Mar 9 - Mar 15 ${lastWeek} eggs`);
+  });
+});
