@@ -95,6 +95,8 @@ describe('figures kept across appends', () => {
       expect(figures(state)).toEqual(figures(rebuildState(state.log)));
     }
     expect({ ...state, log: null }).toEqual({ ...rebuildState(state.log), log: null });
-    // Some eleven thousand lines, each save checked against a full replay: slow on a busy machine.
-  }, 600_000);
+    // Some eleven thousand lines in about a thousand saves, each checked against a full replay: two
+    // minutes on a quiet machine, over twelve on one running another heavy job. The limit only
+    // catches a hang.
+  }, 1_800_000);
 });
