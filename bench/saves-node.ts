@@ -100,27 +100,33 @@ function measure(size: number): Figures {
   return { size, firstToday, firstAnimal, firstFeed, checkOff: median(checkOff), weight: median(weight), money: median(money) };
 }
 
-const rows = SIZES.map(measure);
 const ms = (n: number): string => `${n.toFixed(0)} ms`;
-console.log(`saves and first draws (node ${process.version}); medians of ${SAVES} saves`);
-console.log('| | ' + rows.map((r) => `${r.size.toLocaleString('en-US')} events`).join(' | ') + ' | growth |');
-console.log('|---|' + rows.map(() => '---|').join('') + '---|');
-const line = (label: string, pick: (r: Figures) => number): void => {
-  const xs = rows.map(pick);
-  console.log(`| ${label} | ${xs.map(ms).join(' | ')} | x${(xs[xs.length - 1]! / xs[0]!).toFixed(2)} |`);
-};
-line('Today, first draw', (r) => r.firstToday);
-line('animal page, first draw', (r) => r.firstAnimal);
-line('Feed page, first draw', (r) => r.firstFeed);
-line('check-off with eggs + Today redraw', (r) => r.checkOff);
-line('weight + animal page redraw', (r) => r.weight);
-line('money entry + Today redraw', (r) => r.money);
+
+// --saves 0: the route draws only.
+if (SAVES > 0) {
+  const rows = SIZES.map(measure);
+  console.log(`saves and first draws (node ${process.version}); medians of ${SAVES} saves`);
+  console.log('| | ' + rows.map((r) => `${r.size.toLocaleString('en-US')} events`).join(' | ') + ' | growth |');
+  console.log('|---|' + rows.map(() => '---|').join('') + '---|');
+  const line = (label: string, pick: (r: Figures) => number): void => {
+    const xs = rows.map(pick);
+    console.log(`| ${label} | ${xs.map(ms).join(' | ')} | x${(xs[xs.length - 1]! / xs[0]!).toFixed(2)} |`);
+  };
+  line('Today, first draw', (r) => r.firstToday);
+  line('animal page, first draw', (r) => r.firstAnimal);
+  line('Feed page, first draw', (r) => r.firstFeed);
+  line('check-off with eggs + Today redraw', (r) => r.checkOff);
+  line('weight + animal page redraw', (r) => r.weight);
+  line('money entry + Today redraw', (r) => r.money);
+}
 
 if (!process.argv.includes('--no-routes')) {
   const draws: RouteDraw[][] = [];
   // --profile <folder>: a CPU profile of each route's draw, per size, for Chrome's DevTools.
   const profiles = process.argv.includes('--profile') ? option('--profile', '') : undefined;
-  for (const size of SIZES) draws.push(await routeDraws(size, profiles));
+  // --routes animals,print: only those routes (the others are neither drawn nor timed).
+  const only = option('--routes', '').split(',').filter((r) => r !== '');
+  for (const size of SIZES) draws.push(await routeDraws(size, profiles, only));
   console.log(`\nevery route's first draw in Chromium (dist/), from the address change to the next frame; elements on the page at ${SIZES[SIZES.length - 1]!.toLocaleString('en-US')}`);
   console.log('| route | ' + SIZES.map((n) => `${n.toLocaleString('en-US')} events`).join(' | ') + ' | growth | elements |');
   console.log('|---|' + SIZES.map(() => '---|').join('') + '---|---|');

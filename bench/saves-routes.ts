@@ -121,12 +121,13 @@ async function frontServer(pagesUrl: string, hostUrl: string): Promise<{ url: st
   };
 }
 
-/** Follows each address once in the page and times its first draw. */
-export async function routeDraws(size: number, profileDir?: string): Promise<RouteDraw[]> {
+/** Follows each address once in the page (only the named routes, when `only` names any) and times its first draw. */
+export async function routeDraws(size: number, profileDir?: string, only: readonly string[] = []): Promise<RouteDraw[]> {
   const dist = join(REPO, 'dist');
   if (!existsSync(join(dist, 'index.html'))) throw new Error('dist/ is missing: run scripts/build.sh first');
   const text = generateLog(size);
-  const addresses = routeAddresses(rebuildState(parseLogText(text).events));
+  const addresses = routeAddresses(rebuildState(parseLogText(text).events))
+    .filter(({ route }) => only.length === 0 || only.includes(route.split(' ')[0]!));
   const host = await startHost(text);
   const pages = await serveFolder(dist);
   const server = await frontServer(pages.url, host.url);

@@ -349,3 +349,25 @@ test("a shared ancestor's highlight shows whole at the edges of the young's char
     await page.screenshot({ path: `/tmp/pairing-shared-${width}.png` });
   }
 });
+
+test('the pairing planner on 60 more does: both lists show 50 rows at a time, a mate past the first page can be chosen', async () => {
+  const does = Array.from({ length: 60 }, (_, i) =>
+    line(`pd${i}`, 'unit.add', { uid: `pd${i + 1}`, kind: 'animal', species: 'rabbit', sex: 'F', status: 'active', name: `Doe ${String(i + 1).padStart(2, '0')}` }));
+  dist.plantRecords(farm(does));
+  const page = await dist.open('#/pairing', { width: 1100, height: 800 });
+  await page.waitForSelector('#pairPg a.prow');
+  // Ben, Daisy and 60 does: 62 breeding rabbits.
+  expect(await page.locator('#pairPg a.prow').count()).toBe(50);
+  await page.getByRole('button', { name: 'Show the last 12' }).click();
+  expect(await page.locator('#pairPg a.prow').count()).toBe(62);
+  expect(await page.locator('#pairPg a.prow b').last().textContent()).toBe('Doe 60');
+
+  await page.goto(page.url().replace(/#.*$/, '#/pairing/b1'));
+  await page.waitForSelector('.pairlist a.prow');
+  expect(await page.locator('.pairlist a.prow').count()).toBe(50);
+  await page.getByRole('button', { name: 'Show the last 11' }).click();
+  expect(await page.locator('.pairlist a.prow').count()).toBe(61);
+  await page.click('a.prow[href="#/pairing/b1~pd60"]');
+  await page.waitForSelector('.pairyoung h3');
+  expect(await page.textContent('.pairyoung h3')).toBe("Ben × Doe 60 - the kits' pedigree");
+});

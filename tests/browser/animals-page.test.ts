@@ -180,3 +180,40 @@ test('on a 390 px phone a long place name keeps the location choice inside the w
   expect(right).toBeLessThanOrEqual(390);
   expect(await page.evaluate(() => document.documentElement.scrollWidth)).toBeLessThanOrEqual(390);
 });
+
+test('a flock of 120 ewes: 50 rows at a time, the heading counts all, search and growth cover every ewe', async () => {
+  const ewes = Array.from({ length: 120 }, (_, i) => JSON.stringify({
+    id: `ewe${i}`, at: '2026-05-02T00:00:00.000Z', dev: 'pc-fixture', kind: 'unit.add',
+    data: { uid: `ewe${i + 1}`, species: 'sheep', sex: 'F', name: `Ewe ${i + 1}`, tag: `E${i + 1}`, birth: '2025-03-01' },
+  }));
+  // Only the last ewe has two weights: growth mode puts it first, wherever it stood by name.
+  const gained = ['2026-05-01', '2026-06-01'].map((date, i) => JSON.stringify({
+    id: `eweW${i}`, at: `${date}T09:00:00.000Z`, dev: 'pc-fixture', kind: 'weight', data: { uid: 'ewe120', date, kg: 40 + i * 3 },
+  }));
+  const page = await open([...ANIMALS_FARM, ...ewes, ...gained]);
+  await page.click('[data-sp="sheep"]');
+  const sheepTile = page.locator('.atile:has(h2:has-text("Sheep"))');
+  expect(await sheepTile.locator('h2').textContent()).toBe('Sheep 120 entries');
+  const shown = (): Promise<string[]> => sheepTile.locator('.arow .anm b').allTextContents();
+  expect(await shown()).toEqual(Array.from({ length: 50 }, (_, i) => `Ewe ${i + 1}`));
+  await sheepTile.getByRole('button', { name: 'Show 50 more (70 left)' }).click();
+  expect(await shown()).toHaveLength(100);
+  await sheepTile.getByRole('button', { name: 'Show the last 20' }).click();
+  expect(await shown()).toEqual(Array.from({ length: 120 }, (_, i) => `Ewe ${i + 1}`));
+  expect(await sheepTile.locator('button.morerows').count()).toBe(0);
+
+  // Ewe 117 was never on the first page: the search still finds it, by name and by tag.
+  await page.click('#q');
+  await page.keyboard.type('ewe 117');
+  expect(await names(page)).toEqual(['Ewe 117']);
+  await page.fill('#q', '');
+  await page.click('#q');
+  await page.keyboard.type('e118');
+  expect(await names(page)).toEqual(['Ewe 118']);
+  await page.fill('#q', '');
+  await page.dispatchEvent('#q', 'input');
+  await page.check('#aAdg');
+  expect((await names(page))[0]).toBe('Ewe 120');
+  expect(await names(page)).toHaveLength(50);
+  expect(await page.getByRole('button', { name: 'Show 50 more (70 left)' }).count()).toBe(1);
+});

@@ -181,3 +181,48 @@ test('the printed pedigree: generations chosen, missing ancestors as empty boxes
   expect(sheet[5]).toEqual(["Sire's dam", ...Array<string>(11).fill('')]);
   expect(sheet[16]!.slice(0, 3)).toEqual(["Sire's sire's sire's sire", '', 'Rabbit SSSS']);
 });
+
+test('#/print on 130 goats: the screen shows 50 rows at a time, printing draws every row first and hides the button', async () => {
+  const goats = Array.from({ length: 130 }, (_, i) => JSON.stringify({
+    id: `pg${i}`, at: '2026-05-02T00:00:00.000Z', dev: 'pc', kind: 'unit.add',
+    data: { uid: `pg${i + 1}`, species: 'goat', sex: 'F', name: `Goat ${i + 1}`, tag: `G${i + 1}` },
+  }));
+  const page = await open(goats, '#/print');
+  await page.waitForSelector('.recpage h2');
+  const rows = (): Promise<string[]> => page.$$eval('.recpage tbody tr td:first-child', (td) => td.map((e) => e.textContent ?? ''));
+  expect(await page.textContent('.recpage .rsec h3')).toBe('Goats (130)');
+  expect(await page.textContent('.recpage .phead2 p')).toContain('130 entries');
+  expect(await rows()).toEqual(Array.from({ length: 50 }, (_, i) => `Goat ${i + 1}`));
+  await page.getByRole('button', { name: 'Show 50 more (80 left)' }).click();
+  expect(await rows()).toHaveLength(100);
+
+  // The page's Print button: every row is there before the print dialog opens, and no button prints.
+  await page.evaluate(() => {
+    window.print = () => {
+      (window as unknown as { printedRows?: number }).printedRows = document.querySelectorAll('.recpage tbody tr').length;
+    };
+  });
+  await page.click('[data-out="print"]');
+  expect(await page.evaluate(() => (window as unknown as { printedRows?: number }).printedRows)).toBe(130);
+  expect(await rows()).toEqual(Array.from({ length: 130 }, (_, i) => `Goat ${i + 1}`));
+
+  // Printing by the browser's own command (no button pressed) after a redraw: the same.
+  await page.click('#prArch');
+  await page.waitForFunction(() => document.querySelectorAll('.recpage tbody tr').length === 50);
+  await page.emulateMedia({ media: 'print' });
+  await page.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
+  expect(await rows()).toHaveLength(130);
+
+  // Full records: 50 animals' records at first, the rest on the button; the saved PDF holds all 130.
+  await page.emulateMedia({ media: 'screen' });
+  await page.click('[data-layout="full"]');
+  await page.waitForFunction(() => document.querySelectorAll('.recpage').length === 50);
+  expect(await page.isVisible('button.morerows')).toBe(true);
+  await page.emulateMedia({ media: 'print' });
+  expect(await page.isVisible('button.morerows')).toBe(false);
+  await page.emulateMedia({ media: 'screen' });
+  expect(await saved(page, 'save')).toMatch(/^Saved to /);
+  const folder = readdirSync(exports()).find((f) => f.startsWith('All animals records'))!;
+  const text = readBack(join(exports(), folder, 'All animals records.pdf')).text;
+  for (const n of [1, 50, 51, 130]) expect(text).toContain(`Goat ${n}`);
+});

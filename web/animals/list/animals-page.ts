@@ -1,15 +1,17 @@
 // The Animals page: every record of the farm by species, or one list by growth, with the bar that
-// filters it. It only reads the farm state; every control change redraws the page whole.
+// filters it. It only reads the farm state; every control change redraws the page whole. Filters,
+// search and order cover every record; each list draws its rows a page at a time.
 import { $, $$ } from '../../core/kit/dom';
 import { esc } from '../../core/kit/escape';
 import type { AppState } from '../../core/state/app-state';
+import type { Unit } from '../../core/state/unit-types';
 import type { PageShell } from '../../core/shell/page-registry';
 import { appRoot } from '../../core/shell/page-shell';
 import { adgFigure, showWeight } from '../growth-text';
 import { barMarkup } from './bar';
 import { correctFilter, listedUnits, type AnimalFilter } from './filter';
 import { sortByGrowth, sortByName } from './order';
-import { ageColumn, rowMarkup, tilesMarkup } from './rows';
+import { ageColumn, GROWTH_LIST, pagedRows, speciesLists, tilesMarkup, wireListPages, type AnimalRows } from './rows';
 
 export const ANIMALS_ROOT_ID = 'animalsPg';
 
@@ -22,27 +24,28 @@ export interface Caret {
 /** Draws the page again, putting the caret back in the search field when one is given. */
 export type RedrawList = (caret?: Caret) => void;
 
-function growthList(state: AppState, filter: AnimalFilter, today: string): string {
+/** The list's rows as drawn: one flat list by growth, or one tile per species. */
+function shownLists(state: AppState, filter: AnimalFilter, today: string): AnimalRows[] {
+  if (!filter.adg) return speciesLists(sortByName(listedUnits(state, filter)), ageColumn(today));
   const units = listedUnits(state, filter);
   const figures = new Map<string, number | null>();
   for (const u of units) figures.set(u.uid, adgFigure(state, u.uid));
-  const text = (uid: string): string => {
-    const figure = figures.get(uid) ?? null;
+  const text = (unit: Unit): string => {
+    const figure = figures.get(unit.uid) ?? null;
     return figure === null ? '' : showWeight(figure, true, state.farm.units);
   };
-  const rows = sortByGrowth(units, figures).map((u) => rowMarkup(state, u, (unit) => text(unit.uid), today));
-  return rows.length === 0 ? '' : `<section class="card agrowth"><div class="arows">${rows.join('')}</div></section>`;
+  return units.length === 0 ? [] : [{ list: GROWTH_LIST, species: null, units: sortByGrowth(units, figures), fourth: text }];
 }
 
-function speciesTiles(state: AppState, filter: AnimalFilter, today: string): string {
-  const units = sortByName(listedUnits(state, filter));
-  return units.length === 0 ? '' : tilesMarkup(state, units, ageColumn(today), today);
+function listsMarkup(state: AppState, lists: readonly AnimalRows[], today: string): string {
+  if (lists.length === 0) return '';
+  if (lists[0]!.species === null) return `<section class="card agrowth">${pagedRows(state, lists[0]!, today)}</section>`;
+  return tilesMarkup(state, lists, today);
 }
 
 /** The page's markup for the state and filter (the filter already corrected). */
-export function animalsMarkup(state: AppState, filter: AnimalFilter, today: string): string {
-  const list = filter.adg ? growthList(state, filter, today) : speciesTiles(state, filter, today);
-  const body = list || '<p class="empty">No animals here yet. <a href="#/add">Add one</a></p>';
+export function animalsMarkup(state: AppState, filter: AnimalFilter, today: string, lists = shownLists(state, filter, today)): string {
+  const body = listsMarkup(state, lists, today) || '<p class="empty">No animals here yet. <a href="#/add">Add one</a></p>';
   return `<section id="${esc(ANIMALS_ROOT_ID)}" class="animals"><h1 class="sr">Animals</h1>${barMarkup(state, filter)}${body}</section>`;
 }
 
@@ -92,7 +95,10 @@ export function animalsPage(
   state: AppState, filter: AnimalFilter, shell: PageShell, today: string, redraw: RedrawList, caret?: Caret,
 ): void {
   correctFilter(state, filter);
-  shell(animalsMarkup(state, filter, today), 'animals');
+  const lists = shownLists(state, filter, today);
+  shell(animalsMarkup(state, filter, today, lists), 'animals');
   const root = $(`#${ANIMALS_ROOT_ID}`, appRoot());
-  if (root) wireAnimalsList(root, filter, redraw, caret);
+  if (!root) return;
+  wireAnimalsList(root, filter, redraw, caret);
+  wireListPages(root, state, lists, today);
 }

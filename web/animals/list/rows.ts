@@ -1,6 +1,7 @@
 // The rows and tiles of the Animals list.
 import { ageText, isDate } from '../../core/dates';
 import { esc } from '../../core/kit/escape';
+import { firstRowsPage, ROWS_PER_PAGE, wireRowPages } from '../../core/kit/paged-rows';
 import { breedText, defaultUnitName, unitIcon } from '../../core/queries/units';
 import type { AppState } from '../../core/state/app-state';
 import { asText, readNumber } from '../../core/state/event-data';
@@ -57,18 +58,48 @@ function tileHeading(species: string, units: readonly Unit[]): string {
   return `<h2>${esc(speciesLabel(species))} <small>${esc(counts)}</small></h2>`;
 }
 
-/** One tile per species, in the order of the species labels; rows keep the order given. */
-export function tilesMarkup(state: AppState, units: readonly Unit[], fourth: FourthColumn, today: string): string {
+/** One list of the page: a species' tile, or the flat list by growth (no species). */
+export interface AnimalRows {
+  /** The list's name for its "Show more" button. */
+  list: string;
+  species: string | null;
+  /** Every record of the list, in its order; only the first page of them is drawn at once. */
+  units: readonly Unit[];
+  fourth: FourthColumn;
+}
+
+export const GROWTH_LIST = 'animals-growth';
+
+/** One list per species, in the order of the species labels; rows keep the order given. */
+export function speciesLists(units: readonly Unit[], fourth: FourthColumn): AnimalRows[] {
   const bySpecies = new Map<string, Unit[]>();
   for (const u of units) {
     const list = bySpecies.get(u.species);
     if (list) list.push(u);
     else bySpecies.set(u.species, [u]);
   }
-  const species = [...bySpecies.keys()].sort((a, b) => compareLabels(speciesLabel(a), speciesLabel(b)));
-  return '<div class="atiles">' + species.map((id) => {
-    const list = bySpecies.get(id)!;
-    return `<section class="card atile">${tileHeading(id, list)}` +
-      `<div class="arows">${list.map((u) => rowMarkup(state, u, fourth, today)).join('')}</div></section>`;
-  }).join('') + '</div>';
+  return [...bySpecies.keys()]
+    .sort((a, b) => compareLabels(speciesLabel(a), speciesLabel(b)))
+    .map((species) => ({ list: `animals-${species}`, species, units: bySpecies.get(species)!, fourth }));
+}
+
+const rowOf = (state: AppState, rows: AnimalRows, today: string) => (i: number): string =>
+  rowMarkup(state, rows.units[i]!, rows.fourth, today);
+
+/** The list's first page of rows and, when more are left, its button. */
+export function pagedRows(state: AppState, rows: AnimalRows, today: string): string {
+  return firstRowsPage(rows.list, rows.units.length, rowOf(state, rows, today), ROWS_PER_PAGE, (html) => `<div class="arows">${html}</div>`);
+}
+
+/** One tile per species list: its heading counts every record of the list, drawn or not. */
+export function tilesMarkup(state: AppState, lists: readonly AnimalRows[], today: string): string {
+  return '<div class="atiles">' + lists.map((rows) =>
+    `<section class="card atile">${tileHeading(rows.species ?? '', rows.units)}${pagedRows(state, rows, today)}</section>`).join('') + '</div>';
+}
+
+/** Each list's button adds its next page of rows (links: nothing to wire). */
+export function wireListPages(root: HTMLElement, state: AppState, lists: readonly AnimalRows[], today: string): void {
+  for (const rows of lists) {
+    wireRowPages(root, { list: rows.list, rows: () => ({ total: rows.units.length, row: rowOf(state, rows, today) }), wire: () => {}, wrapped: true });
+  }
 }

@@ -1,6 +1,7 @@
 // The pairing planner: every possible mate of a breeding animal with the inbreeding of their young,
 // and the young's pedigree for a chosen mate. Nothing is recorded here.
 import { esc } from '../../core/kit/escape';
+import { firstRowsPage, ROWS_PER_PAGE } from '../../core/kit/paged-rows';
 import { isActive, unitName } from '../../core/queries/units';
 import type { AppState } from '../../core/state/app-state';
 import type { Unit } from '../../core/state/unit-types';
@@ -23,19 +24,51 @@ export interface PairingView {
 
 const plural = (n: number, word: string): string => `${n} ${word}${n === 1 ? '' : 's'}`;
 
+const byText = new Intl.Collator();
+
+/** By species, then name: each name worked out once, one collator for every comparison. */
 function breedingAnimals(state: AppState): Unit[] {
-  return [...state.units.values()]
+  const named = [...state.units.values()]
     .filter((u) => u.kind === 'animal' && isActive(u) && (u.sex === 'M' || u.sex === 'F') && bearsLiveYoung(speciesPack(u.species)))
-    .sort((a, b) => a.species.localeCompare(b.species) || unitName(a).localeCompare(unitName(b)));
+    .map((u) => ({ u, name: unitName(u) }));
+  named.sort((a, b) => byText.compare(a.u.species, b.u.species) || byText.compare(a.name, b.name));
+  return named.map(({ u }) => u);
 }
 
-function pickList(state: AppState): string {
-  const rows = breedingAnimals(state).map((u) =>
-    `<a class="prow" href="#/pairing/${esc(encodeURIComponent(u.uid))}"><b>${esc(unitName(u))}</b>` +
-    `<small>${esc(speciesPack(u.species)?.label ?? u.species)} · ${u.sex === 'F' ? 'Female' : 'Male'}</small></a>`);
+/** The names of the two long lists, each drawn a page at a time. */
+export const PICK_ROWS = 'pair-pick';
+export const MATE_ROWS = 'pair-mates';
+
+/** One long list's rows as the page draws them: how many, and row i's markup. */
+export interface PairingRows {
+  list: string;
+  total: number;
+  row: (i: number) => string;
+  /** The possible mates in their order (the mates' list only). */
+  candidates?: readonly PairingCandidate[];
+}
+
+function pickRows(state: AppState): PairingRows {
+  const animals = breedingAnimals(state);
+  return {
+    list: PICK_ROWS,
+    total: animals.length,
+    row: (i) => {
+      const u = animals[i]!;
+      return `<a class="prow" href="#/pairing/${esc(encodeURIComponent(u.uid))}"><b>${esc(unitName(u))}</b>` +
+        `<small>${esc(speciesPack(u.species)?.label ?? u.species)} · ${u.sex === 'F' ? 'Female' : 'Male'}</small></a>`;
+    },
+  };
+}
+
+const pagedList = (rows: PairingRows, wrap: (html: string) => string): string =>
+  firstRowsPage(rows.list, rows.total, rows.row, ROWS_PER_PAGE, wrap);
+
+function pickList(rows: PairingRows): string {
   return `<section id="${PAIRING_PAGE_ID}" class="pairpg"><h1>💞 Plan a pairing</h1>` +
     `<p class="muted">${esc("Pick a doe or buck - you'll see the inbreeding of a litter with each possible mate. Nothing is recorded.")}</p>` +
-    `<div class="card">${rows.length ? rows.join('') : '<p class="muted">No breeding animals yet.</p>'}</div></section>`;
+    (rows.total ? pagedList(rows, (html) => `<div class="card">${html}</div>`) : '<div class="card"><p class="muted">No breeding animals yet.</p></div>') +
+    '</section>';
 }
 
 interface MateWords {
@@ -84,16 +117,25 @@ function youngCard(state: AppState, unit: Unit, c: PairingCandidate, view: Pairi
     `<div class="actbar noprint">${record}<button type="button" class="btn ghost" id="pairPrint">🖨 Print this pedigree</button></div></div>`;
 }
 
-/** The page for an argument "<uid>" or "<uid>~<mate uid>"; the pick list without a known animal. */
-export function pairingMarkup(state: AppState, arg: string | undefined, view: PairingView): string {
+/** The page's long list: the pick list without a known animal, else the animal's possible mates. */
+export function pairingRows(state: AppState, arg: string | undefined, view: Pick<PairingView, 'outside'>): PairingRows {
   const [uid = '', mateUid = ''] = (arg ?? '').split('~');
   const unit = state.units.get(uid);
-  if (!unit) return pickList(state);
-  const words = mateWords(unit);
+  if (!unit) return pickRows(state);
   const candidates = pairingCandidates(state, unit, view.outside);
+  return { list: MATE_ROWS, total: candidates.length, row: (i) => candidateRow(state, unit, candidates[i]!, mateUid), candidates };
+}
+
+/** The page for an argument "<uid>" or "<uid>~<mate uid>"; the pick list without a known animal. */
+export function pairingMarkup(state: AppState, arg: string | undefined, view: PairingView, list = pairingRows(state, arg, view)): string {
+  const [uid = '', mateUid = ''] = (arg ?? '').split('~');
+  const unit = state.units.get(uid);
+  if (!unit) return pickList(list);
+  const words = mateWords(unit);
+  const candidates = list.candidates ?? [];
   const chosen = candidates.find((c) => c.mate.uid === mateUid);
   const rows = candidates.length
-    ? candidates.map((c) => candidateRow(state, unit, c, mateUid)).join('')
+    ? pagedList(list, (html) => html)
     : `<p class="muted">${esc(`No ${words.plural} of this kind on the farm${view.outside ? '' : ' - try + Outside'}.`)}</p>`;
   const right = chosen
     ? youngCard(state, unit, chosen, view, words)

@@ -6,7 +6,8 @@ import { service } from '../../core/shell/service-registry';
 import type { AppState } from '../../core/state/app-state';
 import { devicePrefs } from '../../core/store/device-prefs';
 import { shownBoxFields } from '../pedigree-card/box-fields';
-import { PAIRING_PAGE_ID, pairingMarkup } from './pairing-page';
+import { PAIRING_PAGE_ID, PICK_ROWS, pairingMarkup, pairingRows } from './pairing-page';
+import { wireRowPages } from '../../core/kit/paged-rows';
 
 export const PAIR_OUT_KEY = 'wbq-pair-out';
 
@@ -30,9 +31,12 @@ export function pairingPage(state: () => AppState, shell: PageShell, arg: string
   const draw = (): void => {
     const now = state();
     const view = { outside: readOutside(), canRecord: service('recordBreedingForm') !== undefined, fields: shownBoxFields(devicePrefs().pedShow) };
-    shell(pairingMarkup(now, arg, view), 'animals');
+    const list = pairingRows(now, arg, view);
+    shell(pairingMarkup(now, arg, view, list), 'animals');
     const root = $(`#${PAIRING_PAGE_ID}`, appRoot());
     if (!root) return;
+    // Rows are links: nothing to wire but the button that adds them.
+    wireRowPages(root, { list: list.list, rows: () => list, wire: () => {}, wrapped: list.list === PICK_ROWS });
     for (const chip of $$<HTMLButtonElement>('button[data-out]', root)) {
       chip.addEventListener('click', () => {
         storeOutside(chip.dataset.out === '1');

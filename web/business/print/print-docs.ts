@@ -16,7 +16,12 @@ export function scopeText(options: Pick<PrintOptions, 'species' | 'loc'>): strin
 }
 
 export interface PrintJob {
-  docs: PrintDoc[];
+  /** Every document, each made on first use: a printout or a file never stops where the screen does. */
+  readonly docs: PrintDoc[];
+  /** How many documents there are. */
+  count: number;
+  /** Document i, made once. */
+  docAt: (i: number) => PrintDoc;
   /** The file name without ".pdf". */
   base: string;
   landscape: boolean;
@@ -24,23 +29,32 @@ export interface PrintJob {
   any: boolean;
 }
 
+/** A job whose documents are made only when asked for (the screen shows the first few of many). */
+function lazyJob(count: number, make: (i: number) => PrintDoc, base: string, landscape: boolean, any: boolean): PrintJob {
+  const made: PrintDoc[] = [];
+  const docAt = (i: number): PrintDoc => (made[i] ??= make(i));
+  return {
+    get docs() {
+      return Array.from({ length: count }, (_, i) => docAt(i));
+    },
+    count, docAt, base, landscape, any,
+  };
+}
+
 /** The documents of one animal's record, or of the chosen layout over the chosen animals. */
 export function printJob(state: AppState, options: PrintOptions, today: string, one: Unit | null): PrintJob {
   if (one) {
-    return { docs: [animalRecord(state, one, today, options.secs)], base: fileBase(`Record ${one.name || one.tag}`, true), landscape: false, any: true };
+    return lazyJob(1, () => animalRecord(state, one, today, options.secs), fileBase(`Record ${one.name || one.tag}`, true), false, true);
   }
   const units = printedAnimals(state, options);
   const scope = scopeText(options);
   const any = units.length > 0;
   switch (options.layout) {
     case 'full':
-      return { docs: units.map((u) => animalRecord(state, u, today, options.secs)), base: fileBase(`${scope} records`, true), landscape: false, any };
+      return lazyJob(units.length, (i) => animalRecord(state, units[i]!, today, options.secs), fileBase(`${scope} records`, true), false, any);
     case 'log':
-      return {
-        docs: [treatmentLog(state, units, options.from, options.to, `Treatment log - ${scope}`)],
-        base: fileBase(`Treatment log ${scope}`, true), landscape: true, any,
-      };
+      return lazyJob(1, () => treatmentLog(state, units, options.from, options.to, `Treatment log - ${scope}`), fileBase(`Treatment log ${scope}`, true), true, any);
     default:
-      return { docs: [herdSummary(state, units, today, `${scope} - summary`)], base: fileBase(`${scope} list`, true), landscape: true, any };
+      return lazyJob(1, () => herdSummary(state, units, today, `${scope} - summary`), fileBase(`${scope} list`, true), true, any);
   }
 }

@@ -6,7 +6,8 @@ import { unitName } from '../../core/queries';
 import { PRINT_SECTIONS } from './print-doc';
 import type { PrintLayout, PrintOptions } from './print-options';
 import type { PrintFarm } from './records-html';
-import { recordsHtml } from './records-html';
+import { recordsHtml, wireTablePages } from './records-html';
+import { firstRowsPage, ROWS_PER_PAGE, wireRowPages } from '../../core/kit/paged-rows';
 import type { PrintJob } from './print-docs';
 
 export interface PrintChoices {
@@ -58,6 +59,32 @@ export interface PrintView {
   message: string;
 }
 
+/** The list name of the shown documents; each document's tables are paged under its own name. */
+export const PRINT_DOCS = 'print-docs';
+
+const docList = (i: number): string => `${PRINT_DOCS}-${i}`;
+
+/** Document i as shown: each after the first with a page break before it, long tables a page at a time. */
+export function shownDoc(v: Pick<PrintView, 'job' | 'logo' | 'farm' | 'today'>, i: number): string {
+  return recordsHtml(v.job.docAt(i), v.logo, i > 0, v.farm, v.today, docList(i));
+}
+
+/** Wires the "Show more" buttons of the documents and of their tables, those of documents added later too. */
+export function wirePrintDocs(root: HTMLElement, v: Pick<PrintView, 'job' | 'logo' | 'farm' | 'today'>): void {
+  const shown = Math.min(v.job.count, ROWS_PER_PAGE);
+  for (let i = 0; i < shown; i++) wireTablePages(root, v.job.docAt(i), docList(i));
+  let next = shown;
+  wireRowPages(root, {
+    list: PRINT_DOCS,
+    rows: () => ({ total: v.job.count, row: (i) => shownDoc(v, i) }),
+    wire: (holder) => {
+      const upTo = Math.min(v.job.count, next + ROWS_PER_PAGE);
+      for (let i = next; i < upTo; i++) wireTablePages(holder, v.job.docAt(i), docList(i));
+      next = upTo;
+    },
+  });
+}
+
 export function printPageHtml(v: PrintView): string {
   const back = v.one
     ? `<a class="back" href="#/animal/${esc(encodeURIComponent(v.one.uid))}">‹ ${esc(unitName(v.one))}</a>`
@@ -66,7 +93,7 @@ export function printPageHtml(v: PrintView): string {
     (v.one || v.options.layout === 'full' ? sectionTicks(v.options) : '');
   const docs = !v.one && !v.job.any
     ? '<p class="card">No animals match.</p>'
-    : v.job.docs.map((d, i) => recordsHtml(d, v.logo, i > 0, v.farm, v.today)).join('');
+    : firstRowsPage(PRINT_DOCS, v.job.count, (i) => shownDoc(v, i));
   return `<section class="printpg"><div class="noprint prbar card"><p>${back}</p>${controls}` +
     `<div class="prrow">${outputButtons(v.share)}</div><p class="prmsg" id="prMsg" role="status">${esc(v.message)}</p></div>` +
     `<div class="prdocs">${docs}</div></section>`;

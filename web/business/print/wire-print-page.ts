@@ -11,7 +11,8 @@ import { placeList } from '../../core/queries/place-list';
 import { onShareFailure, pictureBytes, shareMode, wirePdfButtons, type PdfHandOff } from '../../documents';
 import { printJob } from './print-docs';
 import { printOptions, storePrintOptions, type PrintLayout, type PrintOptions } from './print-options';
-import { printPageHtml, type PrintChoices } from './print-page';
+import { printPageHtml, wirePrintDocs, type PrintChoices } from './print-page';
+import { showEveryRow } from '../../core/kit/paged-rows';
 import { printFarm } from './records-html';
 import { recordsPdf } from './records-pdf';
 import { speciesText } from './shown-values';
@@ -42,6 +43,16 @@ async function farmLogo(state: AppState): Promise<string | null> {
   return typeof id === 'string' && id !== '' ? readPictureData(id) : null;
 }
 
+/** Draws the rest of the shown printout; set while the Print page is drawn. */
+let printing: (() => void) | null = null;
+
+// However the printing starts (the page's button, the browser's own command), everything chosen prints.
+if (typeof window !== 'undefined') {
+  window.addEventListener('beforeprint', () => {
+    if (printing && document.querySelector('.printpg')) printing();
+  });
+}
+
 export async function printPage(shell: PageShell): Promise<void> {
   const today = localToday();
   const hash = location.hash;
@@ -58,10 +69,13 @@ export async function printPage(shell: PageShell): Promise<void> {
     shell(printPageHtml({ options, one, choices: choices(state), job, logo, farm, today, share, message }), 'animals');
     const root = appRoot();
     const farmName = farm.name || 'Barnlow';
+    wirePrintDocs(root, { job, logo, farm, today });
+    printing = () => showEveryRow(root);
     const out: PdfHandOff = {
       base: job.base, today, subject: `${job.base} (${farmName})`,
       body: `Attached: ${job.base} from ${farmName}'s Barnlow records.`,
       make: () => recordsPdf(job.docs, pictureBytes(logo), job.landscape, farm, today),
+      beforePrint: () => printing?.(),
     };
     wireControls(root, options, () => {
       message = '';

@@ -40,7 +40,7 @@ export interface RowPages {
   /** Wires the rows just added, all inside `holder`. */
   wire: (holder: HTMLElement) => void;
   per?: number;
-  /** True when the rows sit in a list element just before the button (`firstRowsPage` with `wrap`). */
+  /** True when the rows sit in a list element (or a table) just before the button (`firstRowsPage` with `wrap`). */
   wrapped?: boolean;
 }
 
@@ -54,13 +54,15 @@ export function wireRowPages(root: ParentNode, pages: RowPages): void {
     rows ??= pages.rows();
     const from = Number(button.dataset.shown) || 0;
     const to = Math.min(rows.total, from + per);
-    const holder = document.createElement('div');
+    const before = pages.wrapped ? button.previousElementSibling : null;
+    // A table's further rows join its body (rows only parse inside a table body).
+    const list = before instanceof HTMLTableElement ? (before.tBodies[0] ?? before) : before;
+    const holder = document.createElement(list instanceof HTMLTableSectionElement ? 'tbody' : 'div');
     let html = '';
     for (let i = from; i < to; i++) html += rows.row(i);
     holder.innerHTML = html;
     pages.wire(holder);
     const added = Array.from(holder.childNodes);
-    const list = pages.wrapped ? button.previousElementSibling : null;
     for (const node of added) {
       if (list) list.append(node);
       else button.before(node);
@@ -73,4 +75,19 @@ export function wireRowPages(root: ParentNode, pages: RowPages): void {
     button.dataset.shown = String(to);
     button.textContent = moreRowsLabel(rows.total - to, per);
   });
+}
+
+/**
+ * Draws every row still left of every paged list under `root` (lists that pages add included), as
+ * before printing: a printout never stops where the screen's list does.
+ */
+export function showEveryRow(root: ParentNode): void {
+  for (;;) {
+    const button = root.querySelector<HTMLButtonElement>('button[data-more]');
+    if (!button) return;
+    const shown = button.dataset.shown;
+    button.click();
+    // An unwired button adds nothing: leave it rather than press it for ever.
+    if (button.isConnected && button.dataset.shown === shown) return;
+  }
 }

@@ -39,6 +39,11 @@ const byPlaceName = new Intl.Collator(undefined, { numeric: true });
  * numbers as numbers (Stall 2 before Stall 10).
  */
 export function placeList(state: AppState): string[] {
+  return [...placesOf(state)];
+}
+
+/** The place list, worked out once per state. */
+const placesOf = perState((state: AppState): readonly string[] => {
   const removed = new Set(textItems(state.farm.locOff).map(placeKey));
   const seen = new Set<string>();
   const out: string[] = [];
@@ -53,7 +58,7 @@ export function placeList(state: AppState): string[] {
   for (const unit of state.units.values()) if (isActive(unit)) take(unit.location);
   for (const chore of state.chores.values()) if (!chore.gone) take(chore.loc);
   return out.sort(byPlaceName.compare);
-}
+});
 
 /** The active units by the key of their place; built once per state. */
 const activeByPlace = perState((state) => {

@@ -14,6 +14,8 @@ export interface PdfHandOff {
   body: string;
   /** Makes the PDF; may throw. */
   make: () => Uint8Array;
+  /** Readies the page for the print dialog (a page showing part of a long list draws the rest). */
+  beforePrint?: () => void;
 }
 
 /** Letters, digits, "_", blanks and "-" kept (and "·" as "-" when asked), the rest removed, trimmed. */
@@ -105,7 +107,7 @@ export function wirePdfButtons(root: ParentNode, out: PdfHandOff, say: (text: st
   for (const button of $$<HTMLButtonElement>('[data-out]', root)) {
     button.addEventListener('click', async () => {
       switch (button.dataset.out) {
-        case 'print': window.print(); return;
+        case 'print': out.beforePrint?.(); window.print(); return;
         case 'save': say('Saving…'); say(await savePdf(out)); return;
         case 'mail': say('Saving…'); say(await emailPdf(out)); return;
         case 'share': say(sharePdf(out)); return;

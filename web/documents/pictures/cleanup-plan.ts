@@ -2,6 +2,7 @@
 // off the animals, old chore photos down to previews, turned-down pictures gone after 30 days.
 import { addDays } from '../../core/dates';
 import type { AppState } from '../../core/state/app-state';
+import { perState } from '../../core/state/per-state';
 import type { Unit } from '../../core/state/unit-types';
 import { photoKeepLimits } from './keep-limits';
 
@@ -61,8 +62,8 @@ function planChores(state: AppState, kept: Set<string>, today: string, choreDays
   };
   for (const done of state.choreDone.values()) take(done.photo, done.date);
   for (const [key, ticks] of state.choreSteps) {
-    const day = key.slice(key.lastIndexOf('|') + 1);
-    for (const tick of ticks.values()) take(tick.photo, day);
+    // Most ticks carry no photo: the day is read from the key only for those that do.
+    for (const tick of ticks.values()) if (tick.photo) take(tick.photo, key.slice(key.lastIndexOf('|') + 1));
   }
   for (const back of state.choreBacks) take(back.photo, back.date);
   return thin;
@@ -79,7 +80,20 @@ export function cleanupPlan(state: AppState, today: string): CleanupPlan {
   return { remove, thin: planChores(state, kept, today, photoKeepLimits(state).choreDays), declined };
 }
 
-export function pictureCounts(state: AppState): PictureCounts {
+/** The card's plan for the day, made once per state and day (the clean-up itself makes its own). */
+const plansByDay = perState(() => new Map<string, CleanupPlan>());
+
+export function shownCleanupPlan(state: AppState, today: string): CleanupPlan {
+  const plans = plansByDay(state);
+  let plan = plans.get(today);
+  if (!plan) plans.set(today, (plan = cleanupPlan(state, today)));
+  return plan;
+}
+
+/** How many pictures of each sort the farm keeps; counted once per state. */
+export const pictureCounts = perState(countPictures);
+
+function countPictures(state: AppState): PictureCounts {
   let records = state.problems.size;
   let fun = 0;
   let kid = 0;
