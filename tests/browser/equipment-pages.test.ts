@@ -47,6 +47,8 @@ const lastOf = (kind: string) => onDisk().filter((e) => e.kind === kind).at(-1)!
 test('a tractor added, its jobs, hours, a job done with a part, a repair with a receipt, fill-ups and parts', async () => {
   const { page } = await open(FARM, '#/equipment');
   await page.waitForSelector('#equipPg');
+  // This copy enters itself in the device list once started: counted lines below come after it.
+  await expect.poll(() => onDisk().some((e) => e.kind === 'device.set')).toBe(true);
   expect(await page.textContent('#equipPg')).toContain('No machines yet. Add your tractor, mower or truck - then its service jobs.');
   await page.click('[data-eq="add"]');
   await typeInto(page, '#eqName', 'Big tractor');
@@ -247,6 +249,7 @@ test("a report from another device pops up over an open dialog, its photo arrive
   const second = await open(parentFarm, '#/equipment/m1');
   const p2 = second.page;
   await p2.waitForSelector('#machinePg');
+  await expect.poll(() => onDisk().some((e) => e.kind === 'device.set')).toBe(true);
   await p2.click('[data-eq="meter"]');
   await typeInto(p2, '#mrValue', '55');
   await inPages(p2, `await pages.mergeEvents([${JSON.stringify(report)}]);`);
@@ -259,8 +262,7 @@ test("a report from another device pops up over an open dialog, its photo arrive
   await p2.clock.runFor(3_100);
   await p2.waitForSelector('.probpop .ppic img');
   await p2.click('.probpop [data-pp="ack"]');
-  await p2.waitForTimeout(300);
-  expect(await p2.locator('.probpop').count()).toBe(0);
+  await p2.waitForSelector('.probpop', { state: 'detached' });
   expect(await p2.inputValue('#mrValue')).toBe('55');
   expect(lastOf('problem.ack').data).toMatchObject({ id: 'rp1' });
   await p2.click('#mCancel');
