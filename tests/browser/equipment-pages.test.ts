@@ -6,7 +6,7 @@ import { join } from 'node:path';
 import { useDist } from './support/dist';
 import { choosePictureFile } from './support/picture-file';
 import { useBrowserFarm, type FarmPage } from '../support/browser-farm';
-import { lineMaker, recordsIn } from './support/record-file';
+import { lastMonthSnapshotLine, lineMaker, recordsIn } from './support/record-file';
 import { answerStacked, recordDialogs, REFUSABLE_WRITES, refuseWrites, shownRefusal, type SeenDialog } from './support/dialogs';
 import type { LogEvent } from '../../web/core/log/event';
 import { readFolderWithPython } from '../web/documents/python-csv';
@@ -20,7 +20,7 @@ const JPEG = join(import.meta.dirname, '..', 'fixtures', 'barn-48x32.jpg');
 const farm = useBrowserFarm(dist);
 
 const line = lineMaker('eq', '2026-05-01T08:00:00.000Z');
-const FARM = [line('farm.set', { name: 'Hillside Farm', units: 'imperial' }), line('terms.ok', { v: 1, by: 'Ann' })];
+const FARM = [line('farm.set', { name: 'Hillside Farm', units: 'imperial' }), line('terms.ok', { v: 1, by: 'Ann' }), lastMonthSnapshotLine(TODAY)];
 
 const onDisk = farm.onDisk;
 

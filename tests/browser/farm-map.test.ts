@@ -7,6 +7,7 @@ import { useDist } from './support/dist';
 import { REFUSABLE_WRITES, refuseWrites, shownRefusal } from './support/dialogs';
 import { HOST_BRIDGE_SHIM, type HostAdapter } from './support/host-adapter';
 import { PLACES_FARM, PLACES_TODAY } from './fixtures/places-farm';
+import { lastMonthSnapshotLine } from './support/record-file';
 
 // The farm map on the Locations page's map tab, in Chromium around the real host: the picture
 // upload, outlining, label placement and dragging, zoom by buttons, wheel and two-finger touch.
@@ -18,7 +19,7 @@ let pageErrors: string[] = [];
 beforeEach(() => {
   rmSync(host().dataFolder, { recursive: true, force: true });
   mkdirSync(host().dataFolder, { recursive: true });
-  writeFileSync(join(host().dataFolder, 'barnlow-log.jsonl'), PLACES_FARM.join('\n') + '\n');
+  writeFileSync(join(host().dataFolder, 'barnlow-log.jsonl'), [...PLACES_FARM, lastMonthSnapshotLine(PLACES_TODAY)].join('\n') + '\n');
   pageErrors = [];
 });
 afterEach(() => {

@@ -5,7 +5,7 @@ import { useDist } from './support/dist';
 import { appVersion } from '../../scripts/version.mjs';
 import { useBrowserFarm, type FarmPage } from '../support/browser-farm';
 import { openModals, recordDialogs, shownRefusal, type SeenDialog } from './support/dialogs';
-import { recordsIn } from './support/record-file';
+import { lastMonthSnapshotLine, recordsIn } from './support/record-file';
 import type { LogEvent } from '../../web/core/log/event';
 import { FEED_TODAY, GOAT_FARM, TWO_FEEDS, line } from './fixtures/feed-farm';
 import { rebuildState } from '../../web/core/log/rebuild-state';
@@ -17,7 +17,7 @@ const dist = useDist({ host: true });
 const farm = useBrowserFarm(dist);
 
 async function open(lines: readonly string[], width = 1100): Promise<FarmPage> {
-  const opened = await farm.open(lines, '#/feed', { today: FEED_TODAY, width });
+  const opened = await farm.open([...lines, lastMonthSnapshotLine(FEED_TODAY)], '#/feed', { today: FEED_TODAY, width });
   await opened.page.waitForSelector('#feedPg');
   return opened;
 }
@@ -78,7 +78,7 @@ test('a feed set up, bought, rationed, recounted and fed: the card shows the mod
 
   const events = onDisk();
   expect(events.map((e) => e.kind)).toEqual(['farm.set', 'unit.add', 'unit.add', 'unit.add', 'unit.add', 'unit.add', 'terms.ok',
-    'device.set', 'device.set', 'feed.set', 'feed.buy', 'ration.set', 'feed.count', 'farm.set', 'feed.log']);
+    'device.set', 'device.set', 'snapshot', 'feed.set', 'feed.buy', 'ration.set', 'feed.count', 'farm.set', 'feed.log']);
   expect(events.find((e) => e.kind === 'feed.count')!.data).toMatchObject({ fid, date: FEED_TODAY, amount: 162 });
   expect(events.find((e) => e.kind === 'ration.set')!.data).toMatchObject({ perHead: 1, active: true });
   expect(await page.textContent(`[data-feed="${fid}"] .ffig:nth-child(4) small`)).toBe('A day · $10.80 / head / month');
