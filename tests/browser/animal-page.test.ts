@@ -4,6 +4,7 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { useDist } from './support/dist';
 import { ANIMALS_FARM, FARM_TODAY } from './fixtures/animals-farm';
+import { lastMonthSnapshotLine } from './support/record-file';
 import { HOSTILE } from '../support/hostile';
 import { openModals, REFUSABLE_WRITES, refuseWrites, shownRefusal } from './support/dialogs';
 
@@ -17,6 +18,7 @@ const extra = (id: string, kind: string, data: Record<string, unknown>) =>
 const FARM = [
   ...ANIMALS_FARM,
   extra('ap-seq', 'farm.set', { nextSeq: { 'goat-2026': 20 } }),
+  lastMonthSnapshotLine(FARM_TODAY),
 ];
 
 interface Written {

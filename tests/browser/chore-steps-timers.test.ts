@@ -119,7 +119,7 @@ test('three steps: the bar under the header, the countdown, the ring with its al
   await page.click('[data-ring="extend"]');
   await expect.poll(() => written(before).map((e) => e.kind)).toEqual(['chore.timer']);
   expect(await page.locator('#timerRing').count()).toBe(0);
-  expect(await page.textContent('#timerBar .tcount')).toMatch(/^[45]:\d\d$/);
+  await expect.poll(() => page.textContent('#timerBar .tcount')).toMatch(/^[45]:\d\d$/);
   await page.clock.runFor(5 * 60_000 + 2000);
   await page.waitForSelector('#timerRing');
   await page.click('[data-ring="done"]');

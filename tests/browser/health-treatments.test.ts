@@ -2,7 +2,7 @@ import { afterEach, expect, test } from 'vitest';
 import { join } from 'node:path';
 import type { Page } from 'playwright-core';
 import { useDist } from './support/dist';
-import { lineMaker, recordsIn } from './support/record-file';
+import { lastMonthSnapshotLine, lineMaker, recordsIn } from './support/record-file';
 import { recordDialogs, type SeenDialog } from './support/dialogs';
 
 // The treatment dialog, the health and treatments cards and helpers' medical entries, in the built
@@ -28,6 +28,7 @@ const FARM = [
   // The farm's records were made on its listed PC, a parent device beside this one.
   line('device.set', { dev: 'pc-fixture', kind: 'pc' }),
   line('terms.ok', { v: 1, by: 'Ann' }),
+  lastMonthSnapshotLine(TODAY),
   line('farm.set', { name: 'Hillside Farm', units: 'imperial' }),
   goat('doe', 'Daisy', 'F', 'Dairy'),
   goat('buck', 'Max', 'M'),

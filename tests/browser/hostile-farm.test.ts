@@ -62,7 +62,8 @@ beforeAll(async () => {
   await page.clock.install({ time: new Date(`${HOSTILE_TODAY}T12:00:00Z`) });
   await page.addInitScript(HOST_BRIDGE_SHIM);
   await page.goto(`${dist.server.url}/index.html#/today`);
-  await page.waitForSelector('html[data-ready="1"]');
+  // Thousands of hostile lines load slowly on a busy machine: the file's own limit holds.
+  await page.waitForSelector('html[data-ready="1"]', { state: 'attached', timeout: 200_000 });
 }, 240_000);
 
 afterAll(async () => {

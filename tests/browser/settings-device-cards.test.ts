@@ -1,7 +1,7 @@
 import { TEST_UPDATE_FEED } from './support/test-feed';
 import { expect, test } from 'vitest';
 import type { Page } from 'playwright-core';
-import { lineMaker } from './support/record-file';
+import { lastMonthSnapshotLine, lineMaker } from './support/record-file';
 import { useSettingsRun } from './support/settings-run';
 import { appVersion } from '../../scripts/version.mjs';
 
@@ -19,7 +19,7 @@ const prefs = (page: Page): Promise<Record<string, unknown>> => page.evaluate(()
 async function open(route: string, feed?: (page: Page) => Promise<unknown>): Promise<Page> {
   // This browser is in the list as the PC it would enter itself as, with this version, so nothing is written at start.
   const me = String(await dist.host!.invoke('device_id'));
-  dist.plantRecords([...FARM, line('device.set', { dev: me, kind: 'pc', name: '', pid: null, ver: appVersion() }, me)]);
+  dist.plantRecords([...FARM, line('device.set', { dev: me, kind: 'pc', name: '', pid: null, ver: appVersion() }, me), lastMonthSnapshotLine()]);
   return dist.open(route, { width: 1100, height: 900 }, async (p) => {
     p.on('pageerror', (e) => pageErrors.push(String(e)));
     await feed?.(p);

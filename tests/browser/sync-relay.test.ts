@@ -47,7 +47,8 @@ beforeAll(async () => {
   await sync.open(FARM_LINES, { viewport: { width: 1100, height: 760 } });
   await sync.open([line('unit.add', { uid: 'g-own', species: 'goat', sex: 'F', name: 'Own goat' })], { viewport: { width: 1100, height: 760 } });
   await sync.open([], { viewport: { width: 1100, height: 760 } });
-});
+  // A relay and three copies: slow to start on a machine running another heavy job.
+}, 240_000);
 
 afterAll(async () => {
   await sync?.close();

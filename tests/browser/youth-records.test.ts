@@ -8,6 +8,7 @@ import { useDist } from './support/dist';
 import { useBrowserFarm, waitUntil } from '../support/browser-farm';
 import { readFolderWithPython } from '../web/documents/python-csv';
 import { PROJECT_MONEY, STORY, YOUTH_TODAY, youthFarm } from './fixtures/youth-farm';
+import { lastMonthSnapshotLine } from './support/record-file';
 
 // The 4-H / FFA page, the record book and the worksheet of the built pages in Chromium, through the
 // real command layer, with real key presses; every write is read back from the record file and
@@ -17,7 +18,7 @@ const exportsDir = (): string => join(dist.host!.documents, 'Barnlow Exports');
 const farm = useBrowserFarm(dist, () => [exportsDir()]);
 
 async function open(route: string, width = 1100): Promise<Page> {
-  const { page } = await farm.open(youthFarm(), route, { today: YOUTH_TODAY, width });
+  const { page } = await farm.open([...youthFarm(), lastMonthSnapshotLine(YOUTH_TODAY)], route, { today: YOUTH_TODAY, width });
   await page.waitForSelector('#youthPg, #reportPg, #worksheetPg');
   return page;
 }

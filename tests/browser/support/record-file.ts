@@ -20,12 +20,18 @@ export function recordsIn(dataFolder: string): LogEvent[] {
   return readFileSync(join(dataFolder, 'barnlow-log.jsonl'), 'utf8').trim().split('\n').map((l) => JSON.parse(l) as LogEvent);
 }
 
+/** Today's date on this machine's calendar, as a page left on the real clock reads it. */
+function localDate(): string {
+  const now = new Date();
+  return `${now.getFullYear()}-${String(now.getMonth() + 1).padStart(2, '0')}-${String(now.getDate()).padStart(2, '0')}`;
+}
+
 /**
  * The snapshot of the month before `today` (YYYY-MM-DD) as a record line: with it on file, the
  * monthly snapshot the pages take 15 s after start writes nothing, so a test that counts lines
  * never meets it however slowly the machine runs.
  */
-export function lastMonthSnapshotLine(today: string): string {
+export function lastMonthSnapshotLine(today: string = localDate()): string {
   const [year, month] = today.split('-').map(Number) as [number, number];
   const last = month === 1 ? `${year - 1}-12` : `${year}-${String(month - 1).padStart(2, '0')}`;
   return JSON.stringify({ id: `snap-${last}`, at: `${today.slice(0, 8)}01T00:00:00.000Z`, dev: 'pc-fixture', kind: 'snapshot', data: { month: last, data: {} } });
