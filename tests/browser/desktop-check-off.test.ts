@@ -29,9 +29,8 @@ desktopDescribe('chores in the desktop program', true, () => {
     const at = new Date(now).toISOString();
     program.plantRecords([
       ...CHORE_FARM,
-      // The first step of the garden chore was ticked a moment ago; its timer ends 20 s after the start.
+      // The first step of the garden chore was ticked a moment ago on another PC.
       line('chore.step', { cid: 'garden', date: today, sid: 's1', by: 'mom' }, at, 'pc-other'),
-      line('chore.timer', { cid: 'garden', date: today, sid: 's1', end: now + 20_000, msg: 'Turn the water off', by: 'mom', next: 's2' }, at, 'pc-other'),
     ]);
     const session = await program.start(['--mock-camera']);
     try {
@@ -51,7 +50,12 @@ desktopDescribe('chores in the desktop program', true, () => {
         return main.appState.choreDone.get('trough|${today}').photo;
       `);
       expect(existsSync(join(program.dataFolder, 'photos', `${photo}.jpg`))).toBe(true);
-      const bar = await session.run<{ gap: number; text: string }>(`
+      // Its step timer arrives from that PC now, ending 20 s later: however long the start and the
+      // check-off took on a busy machine, the bar is seen running.
+      const bar = await session.run<{ gap: number; text: string }>(`${MAIN}
+        const at = new Date().toISOString();
+        await main.mergeEvents([{ id: 'cx-timer', at, dev: 'pc-other', kind: 'chore.timer',
+          data: { cid: 'garden', date: '${today}', sid: 's1', end: Date.now() + 20_000, msg: 'Turn the water off', by: 'mom', next: 's2' } }]);
         while (!document.getElementById('timerBar')) await new Promise((r) => setTimeout(r, 50));
         const bar = document.getElementById('timerBar');
         return { gap: Math.round(bar.getBoundingClientRect().top - document.querySelector('header.top').getBoundingClientRect().bottom), text: bar.textContent };

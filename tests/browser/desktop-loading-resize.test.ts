@@ -22,6 +22,10 @@ desktopDescribe('the window resized while a big farm loads', true, () => {
     program.plantRecords(generateLog(300_000).trimEnd().split('\n'));
     const session = await program.start();
     try {
+      // The pages put the loading notice up as they start (later on a busy machine); the resizes come after it.
+      await session.run(`while (!document.querySelector('#app .loading') && document.documentElement.dataset.ready !== '1') {
+        await new Promise((r) => setTimeout(r, 20));
+      }`);
       const seen: Snapshot[] = [];
       for (const width of [390, 1100, 390, 1100]) {
         await session.resize(width, 820);

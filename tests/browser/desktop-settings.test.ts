@@ -1,6 +1,7 @@
 import { expect, test } from 'vitest';
 import { join } from 'node:path';
 import { desktopDescribe, useDesktopProgram } from './support/desktop-program';
+import type { DriverSession } from './support/webdriver';
 import { lineMaker } from './support/record-file';
 
 // The Settings page in the real program, on a desktop window and one as narrow as a phone, light
@@ -22,9 +23,23 @@ const PREPARE = `
   const [theme, open] = args;
   localStorage.setItem('wbq-device', JSON.stringify({ theme, setOpen: open }));
   history.replaceState(null, '', '#/settings');
+  window.leavingForReload = true;
   setTimeout(() => location.reload(), 20);
   return true;
 `;
+
+/** Waits until the page PREPARE left has been replaced by the reloaded one (slow on a busy machine). */
+async function reloaded(session: DriverSession): Promise<void> {
+  for (let i = 0; i < 600; i++) {
+    try {
+      if (!(await session.run<boolean>('return window.leavingForReload === true'))) return;
+    } catch {
+      // asked while the old page was unloading
+    }
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  throw new Error('the Settings page did not reload');
+}
 
 /** Waits for the page, scrolls to a group (the top without one) and says how it lies. */
 const SETTLE = `
@@ -53,11 +68,11 @@ desktopDescribe('the Settings page in the desktop program', true, () => {
         await session.resize(width, 900);
         for (const theme of ['light', 'dark']) {
           await session.run(PREPARE, theme, []);
-          await new Promise((r) => setTimeout(r, 800));
+          await reloaded(session);
           expect(await session.run(SETTLE, null)).toEqual({ theme, overflow: false, groups: 10 });
           await program.screenshot(session, shot(`settings-closed-${label}-${theme}.png`));
           await session.run(PREPARE, theme, ['farm', 'people', 'device', 'backup']);
-          await new Promise((r) => setTimeout(r, 800));
+          await reloaded(session);
           for (const group of ['farm', 'people', 'device', 'backup']) {
             expect(await session.run(SETTLE, group)).toMatchObject({ theme, overflow: false });
             await program.screenshot(session, shot(`settings-${group}-${label}-${theme}.png`));
