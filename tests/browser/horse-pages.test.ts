@@ -5,7 +5,7 @@ import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { useDist } from './support/dist';
 import { useBrowserFarm } from '../support/browser-farm';
-import { lineMaker } from './support/record-file';
+import { lastMonthSnapshotLine, lineMaker } from './support/record-file';
 import { openModals, REFUSABLE_WRITES, refuseWrites, shownRefusal } from './support/dialogs';
 
 // A horse's care card, its boarding statement and the printed horse pages of the built pages in
@@ -24,7 +24,7 @@ const onDisk = farm.onDisk;
 const lastOf = (kind: string) => onDisk().filter((e) => e.kind === kind).at(-1)!;
 
 async function open(lines: readonly string[], route: string): Promise<Page> {
-  return (await farm.open(lines, route, { today: TODAY, before: (p) => p.addInitScript(REFUSABLE_WRITES) })).page;
+  return (await farm.open([...lines, lastMonthSnapshotLine(TODAY)], route, { today: TODAY, before: (p) => p.addInitScript(REFUSABLE_WRITES) })).page;
 }
 
 async function typeInto(page: Page, selector: string, text: string): Promise<void> {

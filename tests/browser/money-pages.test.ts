@@ -7,6 +7,7 @@ import { useDist } from './support/dist';
 import { useBrowserFarm } from '../support/browser-farm';
 import { readFolderWithPython } from '../web/documents/python-csv';
 import { convertByLibreOffice } from '../support/libreoffice';
+import { lastMonthSnapshotLine } from './support/record-file';
 import { line, MONEY_TODAY, moneyFarm } from './fixtures/money-farm';
 
 // The Money page, its items dialog and export, and the year-end records of the built pages in
@@ -17,7 +18,7 @@ const farm = useBrowserFarm(dist, () => [join(dist.host!.documents, 'Barnlow Exp
 const onDisk = farm.onDisk;
 
 async function open(lines: readonly string[], route: string): Promise<Page> {
-  return (await farm.open(lines, route, { today: MONEY_TODAY, width: 1200 })).page;
+  return (await farm.open([...lines, lastMonthSnapshotLine(MONEY_TODAY)], route, { today: MONEY_TODAY, width: 1200 })).page;
 }
 
 const figure = async (page: Page, label: string): Promise<string> =>

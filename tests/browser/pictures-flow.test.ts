@@ -7,7 +7,7 @@ import { useDist } from './support/dist';
 import { choosePictureFile } from './support/picture-file';
 import { appVersion } from '../../scripts/version.mjs';
 import { inPageOf } from './support/in-page';
-import { lineMaker } from './support/record-file';
+import { lastMonthSnapshotLine, lineMaker } from './support/record-file';
 import { useBrowserFarm } from '../support/browser-farm';
 import { grayJpeg } from '../support/gray-jpeg';
 import { rebuildState } from '../../web/core/log/rebuild-state';
@@ -69,7 +69,7 @@ interface Open {
 
 async function open(route: string, { device, prefs, extra = [], width = 1100, noCamera = false }: Open): Promise<Page> {
   const me = String(await dist.host!.invoke('device_id'));
-  const { page } = await farm.open([...pictureFarm(me, device), ...extra], route, {
+  const { page } = await farm.open([...pictureFarm(me, device), ...extra, lastMonthSnapshotLine(TODAY)], route, {
     today: TODAY, width,
     before: async (p) => {
       storePictures(['p-head', 'p-tag', 'p-fun1', 'p-fun2']);
