@@ -105,8 +105,8 @@ echo "== pages (unit tests)"
 run_vitest unit vitest.config.ts || status=1
 count_suite unit
 
-# The Chromium tests run several files at a time; the real program's tests run one window at a
-# time beside them, their report kept until the Chromium tests end.
+# The Chromium tests run BARNLOW_BROWSER_WORKERS files at a time (one unless set); the real
+# program's tests run one window at a time beside them, their report kept until the Chromium tests end.
 echo "== pages (browser tests in Chromium; the real program's tests run beside them)"
 run_vitest desktop vitest.desktop.config.ts >"$results/desktop.txt" 2>&1 &
 desktop_pid=$!

@@ -6,6 +6,7 @@ import { useDist } from './support/dist';
 import { HOST_BRIDGE_SHIM, type HostAdapter } from './support/host-adapter';
 import { openModals, REFUSABLE_WRITES, refuseWrites, shownRefusal } from './support/dialogs';
 import { PLACES_FARM, PLACES_TODAY } from './fixtures/places-farm';
+import { lastMonthSnapshotLine } from './support/record-file';
 import { repoRoot } from '../../scripts/version.mjs';
 
 // The built pages (dist/) in Chromium around the real host: the Locations pages, a place's page,
@@ -18,7 +19,7 @@ let pageErrors: string[] = [];
 beforeEach(() => {
   rmSync(host().dataFolder, { recursive: true, force: true });
   mkdirSync(host().dataFolder, { recursive: true });
-  writeFileSync(join(host().dataFolder, 'barnlow-log.jsonl'), PLACES_FARM.join('\n') + '\n');
+  writeFileSync(join(host().dataFolder, 'barnlow-log.jsonl'), [...PLACES_FARM, lastMonthSnapshotLine(PLACES_TODAY)].join('\n') + '\n');
   pageErrors = [];
 });
 afterEach(() => {
