@@ -206,8 +206,13 @@ test('#/print on 130 goats: the screen shows 50 rows at a time, printing draws e
   expect(await page.evaluate(() => (window as unknown as { printedRows?: number }).printedRows)).toBe(130);
   expect(await rows()).toEqual(Array.from({ length: 130 }, (_, i) => `Goat ${i + 1}`));
 
-  // Printing by the browser's own command (no button pressed) after a redraw: the same.
+  // A redraw on the same route keeps the rows shown; opened afresh from another page it shows 50,
+  // and printing by the browser's own command (no button pressed) draws them all.
   await page.click('#prArch');
+  expect(await rows()).toHaveLength(130);
+  await page.evaluate(() => { location.hash = '#/today'; });
+  await page.waitForSelector('.printpg', { state: 'detached' });
+  await page.evaluate(() => { location.hash = '#/print'; });
   await page.waitForFunction(() => document.querySelectorAll('.recpage tbody tr').length === 50);
   await page.emulateMedia({ media: 'print' });
   await page.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
