@@ -82,8 +82,9 @@ async function draw(route: string): Promise<Drawn> {
   return page.evaluate(async ({ route, failedText }) => {
     document.querySelector('.modal, dialog')?.remove();
     const root = document.getElementById('app')!;
+    // A page that first asks the host (the Print page reads the farm's logo) can take seconds on a busy machine.
     const settle = async (): Promise<void> => {
-      for (let i = 0; i < 200 && !root.querySelector('main'); i++) await new Promise((r) => setTimeout(r, 10));
+      for (let i = 0; i < 3000 && !root.querySelector('main'); i++) await new Promise((r) => setTimeout(r, 10));
     };
     if (location.hash === route) {
       root.innerHTML = '';
