@@ -165,8 +165,8 @@ desktopDescribe('desktop shell across launches', true, () => {
         });
       `);
       const second = spawnSync(PROGRAM, [], { env, timeout: 60_000 });
-      // What the second copy said, should it not hand over in time.
-      expect({ status: second.status, signal: second.signal, said: String(second.stderr) }).toMatchObject({ status: 0, signal: null });
+      // What the second copy said goes in the failure's message, should it not hand over in time.
+      expect({ status: second.status, signal: second.signal }, `the second copy said: ${String(second.stderr)}`).toEqual({ status: 0, signal: null });
       expect(String(second.stderr)).toContain('already running for this data folder');
     } finally {
       await first.close();
