@@ -4,12 +4,12 @@ import { usePrivateHome } from './tests/support/private-home.mjs';
 
 // Real-browser tests: each file drives Debian's Chromium through playwright-core, against its own
 // loopback host, relay and temporary data folders, so files can run side by side
-// (BARNLOW_BROWSER_WORKERS of them; one at a time unless it is set). The tests of the real program
+// (BARNLOW_BROWSER_WORKERS of them; four unless it is set, never more than the machine's cores). The tests of the real program
 // (desktop-*) share one display and run one at a time under vitest.desktop.config.ts.
 // Set before the test workers start, so they and every program they run inherit it.
 usePrivateHome();
 
-const workers = Math.max(1, Math.min(availableParallelism(), Number(process.env.BARNLOW_BROWSER_WORKERS) || 1));
+const workers = Math.max(1, Math.min(availableParallelism(), Number(process.env.BARNLOW_BROWSER_WORKERS) || 4));
 
 export default defineConfig({
   test: {

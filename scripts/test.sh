@@ -19,11 +19,15 @@ if [[ -z ${DISPLAY:-} ]] && command -v Xvfb >/dev/null; then
     Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
     xvfb_pid=$!
     export DISPLAY=":$n"
-    trap 'kill $xvfb_pid 2>/dev/null' EXIT
     for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X$n ]] && break; sleep 0.1; done
     break
   done
 fi
+# One session bus for the run, ended with it, so no program starts one of its own on the display.
+if [[ -z ${DBUS_SESSION_BUS_ADDRESS:-} ]] && command -v dbus-launch >/dev/null; then
+  eval "$(dbus-launch --sh-syntax)"
+fi
+trap 'kill ${xvfb_pid:-} ${DBUS_SESSION_BUS_PID:-} 2>/dev/null' EXIT
 passed=0
 failed=0
 skipped=0
@@ -105,7 +109,7 @@ echo "== pages (unit tests)"
 run_vitest unit vitest.config.ts || status=1
 count_suite unit
 
-# The Chromium tests run BARNLOW_BROWSER_WORKERS files at a time (one unless set); the real
+# The Chromium tests run BARNLOW_BROWSER_WORKERS files at a time (four unless set); the real
 # program's tests run one window at a time beside them, their report kept until the Chromium tests end.
 echo "== pages (browser tests in Chromium; the real program's tests run beside them)"
 run_vitest desktop vitest.desktop.config.ts >"$results/desktop.txt" 2>&1 &

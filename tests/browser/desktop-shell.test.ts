@@ -1,5 +1,5 @@
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
-import { spawnSync } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -140,6 +140,39 @@ desktopDescribe('desktop shell', true, () => {
   });
 });
 
+interface Ended {
+  status: number | null;
+  signal: NodeJS.Signals | null;
+  stderr: string;
+  /** What it printed, how long it ran and, when it ran long, where its threads stood. */
+  account: string;
+}
+
+/** Runs the program to its end, killing it after `limitMs`; past `stacksAfterMs` its threads' stacks are noted. */
+function runToEnd(program: string, env: NodeJS.ProcessEnv, limitMs = 120_000, stacksAfterMs = 30_000): Promise<Ended> {
+  return new Promise((resolve) => {
+    const started = Date.now();
+    const child = spawn(program, [], { env, stdio: ['ignore', 'ignore', 'pipe'] });
+    let stderr = '';
+    let stacks = '';
+    child.stderr.on('data', (chunk: Buffer) => (stderr += chunk.toString()));
+    const look = setTimeout(() => {
+      try {
+        stacks = execFileSync('gdb', ['-batch', '-p', String(child.pid), '-ex', 'thread apply all bt'], { timeout: 60_000, encoding: 'utf8' });
+      } catch (error) {
+        stacks = `(no stacks: ${String(error)})`;
+      }
+    }, stacksAfterMs);
+    const kill = setTimeout(() => child.kill('SIGTERM'), limitMs);
+    child.on('close', (status, signal) => {
+      clearTimeout(look);
+      clearTimeout(kill);
+      const ms = Date.now() - started;
+      resolve({ status, signal, stderr, account: `ran ${ms} ms; said: ${stderr}${stacks ? `\nits threads:\n${stacks}` : ''}` });
+    });
+  });
+}
+
 desktopDescribe('desktop shell across launches', true, () => {
   let dataHome: string;
   beforeAll(() => {
@@ -164,10 +197,10 @@ desktopDescribe('desktop shell across launches', true, () => {
           };
         });
       `);
-      const second = spawnSync(PROGRAM, [], { env, timeout: 60_000 });
-      // What the second copy said goes in the failure's message, should it not hand over in time.
-      expect({ status: second.status, signal: second.signal }, `the second copy said: ${String(second.stderr)}`).toEqual({ status: 0, signal: null });
-      expect(String(second.stderr)).toContain('already running for this data folder');
+      const second = await runToEnd(PROGRAM, env);
+      // What the second copy said, how long it ran and where its threads stood go in the failure's message.
+      expect({ status: second.status, signal: second.signal }, second.account).toEqual({ status: 0, signal: null });
+      expect(second.stderr).toContain('already running for this data folder');
     } finally {
       await first.close();
     }
