@@ -114,21 +114,20 @@ test('a tractor added, its jobs, hours, a job done with a part, a repair with a 
     await typeInto(page, '#fuMeter', meter!);
     await save(page);
   }
-  expect(await page.textContent('#machinePg')).toContain('2 gal an hour');
+  await expect.poll(() => page.textContent('#machinePg')).toContain('2 gal an hour');
   expect(onDisk().filter((e) => e.kind === 'equip.meter').map((e) => e.data.value)).toEqual([1420, 1430, 1434]);
 
   // The job took one filter off; "−" to none, "−" again changes nothing, "+" brings one back.
   const count = () => page.locator(`[data-eq="less"][data-pid="${pid}"]`).locator('xpath=ancestor::li').locator('b').first().textContent();
+  // Each tap waits for the redraw it caused, however slow the machine; a write by the second "−"
+  // would come before the "+" one, so the deltas could never read [-1, 1].
   expect(await count()).toBe('1');
   await page.click(`[data-eq="less"][data-pid="${pid}"]`);
-  await page.waitForTimeout(150);
+  await expect.poll(count).toBe('0');
   await page.click(`[data-eq="less"][data-pid="${pid}"]`);
-  await page.waitForTimeout(150);
-  expect(await count()).toBe('0');
   await page.click(`[data-eq="more"][data-pid="${pid}"]`);
-  await page.waitForTimeout(150);
-  expect(await count()).toBe('1');
-  expect(onDisk().filter((e) => e.kind === 'equip.stock').map((e) => e.data.delta)).toEqual([-1, 1]);
+  await expect.poll(count).toBe('1');
+  await expect.poll(() => onDisk().filter((e) => e.kind === 'equip.stock').map((e) => e.data.delta)).toEqual([-1, 1]);
 
   // Bad input keeps the dialog open and writes nothing.
   const before = onDisk().length;
@@ -238,9 +237,9 @@ test("a report from another device pops up over an open dialog, its photo arrive
   const report = { id: 'rp-1', at: `${TODAY}T11:59:00.000Z`, dev: 'phone-kid', kind: 'problem.report',
     data: { id: 'rp1', date: TODAY, kind: 'equipment', urgency: 'now', eid: 'm1', where: 'Back field', note: 'Smoke from the engine', photo: 'pPhoto1', by: null } };
   await inPages(page, `await pages.mergeEvents([${JSON.stringify(report)}]);`);
+  await expect.poll(() => page.textContent('#machinePg')).toContain('Open problem Smoke from the engine');
   await page.waitForTimeout(300);
   expect(await page.locator('.probpop').count()).toBe(0);
-  expect(await page.textContent('#machinePg')).toContain('Open problem Smoke from the engine');
   await page.close();
 
   // The same farm with this device as its parent PC (unlisted, it enters itself as a PC at start): the
