@@ -161,8 +161,7 @@ test('a PC with a camera keeps the camera line once its devices are known', asyn
   const page = await openDialog({ fid: 'pel', n: 3, m: 'per' });
   // The device list has been read by the time the page itself can read it.
   await page.evaluate(() => navigator.mediaDevices.enumerateDevices());
-  await page.waitForTimeout(100);
-  expect(await page.textContent('#lfPic p')).toBe(CAMERA_LINE);
+  await expect.poll(() => page.textContent('#lfPic p')).toBe(CAMERA_LINE);
 });
 
 // A feeding chore whose feedings may have a picture (a feeding without a chore must have one).

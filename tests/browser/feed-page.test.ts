@@ -40,9 +40,10 @@ async function setModes(page: Page, feedModes: Record<string, boolean>): Promise
   await page.waitForTimeout(100);
 }
 
+/** Presses Save and waits until the dialog has gone (its records written) or shows a refusal. */
 async function save(page: Page): Promise<void> {
   await page.click('#mSave');
-  await page.waitForTimeout(150);
+  await page.waitForFunction(() => !document.querySelector('.modal') || document.querySelector('.modal .mrefuse')?.textContent);
 }
 
 const figures = (page: Page, fid: string) => page.locator(`[data-feed="${fid}"] .ffig b`).allTextContents();
@@ -103,9 +104,8 @@ test('the scoop check asks; Keep records the refusal and Use takes the bags\' we
   const check = () => page.textContent('[data-feed="pel"] .fscoop');
   expect(await check()).toBe('One scoop looks like 2.4 lb, not 2 lb - going by the last 3 bags (21, 19, 21 scoops reported).Use 2.4 lb Keep 2 lb');
   await page.click('[data-fkeep="pel"]');
-  await page.waitForTimeout(150);
-  expect(onDisk().at(-1)).toMatchObject({ kind: 'feed.set', data: { fid: 'pel', perNo: 2.4 } });
-  expect(await check()).toBe('One scoop is about 2 lb (yours). The bags say 2.4 lb. Use 2.4 lb');
+  await expect.poll(() => onDisk().at(-1)).toMatchObject({ kind: 'feed.set', data: { fid: 'pel', perNo: 2.4 } });
+  await expect.poll(check).toBe('One scoop is about 2 lb (yours). The bags say 2.4 lb. Use 2.4 lb');
   // Renaming the feed keeps the refusal; a new weight for the scoop drops it.
   const editFeed = async (fill: Array<[string, string]>) => {
     await page.click('[data-fact="edit"][data-fid="pel"]');
@@ -121,9 +121,8 @@ test('the scoop check asks; Keep records the refusal and Use takes the bags\' we
   expect(await check()).toBe('One scoop is about 2.2 lb - checked against the last 3 bags (21, 19, 21 scoops reported).');
   await editFeed([['#fsSize', '2']]);
   await page.click('[data-fuse="pel"]');
-  await page.waitForTimeout(150);
-  expect(onDisk().at(-1)).toMatchObject({ kind: 'feed.set', data: { fid: 'pel', per: { name: 'scoop', size: 2.4 } } });
-  expect(await check()).toBe('One scoop is about 2.4 lb - checked against the last 3 bags (21, 19, 21 scoops reported).');
+  await expect.poll(() => onDisk().at(-1)).toMatchObject({ kind: 'feed.set', data: { fid: 'pel', per: { name: 'scoop', size: 2.4 } } });
+  await expect.poll(check).toBe('One scoop is about 2.4 lb - checked against the last 3 bags (21, 19, 21 scoops reported).');
   expect(await page.textContent('[data-feed="pel"] .fbag')).toBe('📦 Last new bag Jun 10 · a bag lasts about 7 days (the last 3 bags).');
 });
 
