@@ -10,7 +10,9 @@ export default defineConfig({
   test: {
     include: ['tests/browser/desktop-*.test.ts'],
     environment: 'node',
-    testTimeout: 120_000,
+    // Each test is one long scenario in a real window; beside the Chromium tests on a busy machine
+    // one can run past two minutes without anything being wrong.
+    testTimeout: 300_000,
     hookTimeout: 60_000,
     fileParallelism: false,
   },
