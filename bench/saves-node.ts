@@ -126,7 +126,18 @@ if (!process.argv.includes('--no-routes')) {
   const profiles = process.argv.includes('--profile') ? option('--profile', '') : undefined;
   // --routes animals,print: only those routes (the others are neither drawn nor timed).
   const only = option('--routes', '').split(',').filter((r) => r !== '');
-  for (const size of SIZES) draws.push(await routeDraws(size, profiles, only));
+  // --idle <ms>: the page first sits that long on Today after start, and its long tasks then are shown.
+  const idle = Number(option('--idle', '0'));
+  const background: number[][] = [];
+  for (const size of SIZES) {
+    const run = await routeDraws(size, profiles, only, idle);
+    draws.push(run.draws);
+    background.push(run.background);
+  }
+  if (idle > 0) {
+    console.log(`\nthe page's tasks of 50 ms and more in its first ${idle} ms on Today after start (the background work a route followed then waits for), longest first`);
+    SIZES.forEach((n, i) => console.log(`  ${n.toLocaleString('en-US')} events: ${background[i]!.map(ms).join(', ') || 'none'}`));
+  }
   console.log(`\nevery route's first draw in Chromium (dist/), from the address change to the next frame; elements on the page at ${SIZES[SIZES.length - 1]!.toLocaleString('en-US')}`);
   console.log('| route | ' + SIZES.map((n) => `${n.toLocaleString('en-US')} events`).join(' | ') + ' | growth | elements |');
   console.log('|---|' + SIZES.map(() => '---|').join('') + '---|---|');

@@ -15,6 +15,7 @@ import { parseLogText } from '../web/core/log/event';
 import { rebuildState } from '../web/core/log/rebuild-state';
 import type { AppState } from '../web/core/state/app-state';
 import { ROUTES } from '../web/core/shell/routes';
+import type { Page } from 'playwright-core';
 import { launchChromium } from '../tests/browser/support/chromium';
 import { HOST_BRIDGE_SHIM } from '../tests/browser/support/host-adapter';
 import { serveFolder } from '../tests/browser/support/static-server';
@@ -121,8 +122,31 @@ async function frontServer(pagesUrl: string, hostUrl: string): Promise<{ url: st
   };
 }
 
-/** Follows each address once in the page (only the named routes, when `only` names any) and times its first draw. */
-export async function routeDraws(size: number, profileDir?: string, only: readonly string[] = []): Promise<RouteDraw[]> {
+/**
+ * The page's tasks of 50 ms and more (Chromium's long tasks) while it sits on Today for `ms` after it
+ * is ready: the background work of the first seconds (the alert plan, the timed services), which a
+ * route followed then waits for. Longest first.
+ */
+async function backgroundTasks(page: Page, ms: number): Promise<number[]> {
+  return page.evaluate(async (wait) => {
+    const long: number[] = [];
+    const observer = new PerformanceObserver((list) => {
+      for (const entry of list.getEntries()) long.push(entry.duration);
+    });
+    observer.observe({ type: 'longtask' });
+    await new Promise((resolve) => setTimeout(resolve, wait));
+    observer.disconnect();
+    return long.sort((a, b) => b - a);
+  }, ms);
+}
+
+/**
+ * Follows each address once in the page (only the named routes, when `only` names any) and times its
+ * first draw; with `idleMs`, first lets the page sit that long on Today and gives its long tasks then.
+ */
+export async function routeDraws(
+  size: number, profileDir?: string, only: readonly string[] = [], idleMs = 0,
+): Promise<{ draws: RouteDraw[]; background: number[] }> {
   const dist = join(REPO, 'dist');
   if (!existsSync(join(dist, 'index.html'))) throw new Error('dist/ is missing: run scripts/build.sh first');
   const text = generateLog(size);
@@ -141,6 +165,7 @@ export async function routeDraws(size: number, profileDir?: string, only: readon
     if (!(await page.evaluate(() => document.querySelector('main .today, main .home') !== null))) {
       throw new Error(`the farm of ${size} events did not load: ${await page.evaluate(() => document.body.innerText.slice(0, 300))}`);
     }
+    const background = idleMs > 0 ? await backgroundTasks(page, idleMs) : [];
     const draws: RouteDraw[] = [];
     const cdp = profileDir ? await page.context().newCDPSession(page) : null;
     if (cdp) await cdp.send('Profiler.enable');
@@ -162,7 +187,7 @@ export async function routeDraws(size: number, profileDir?: string, only: readon
         writeFileSync(join(profileDir, `${size}-${route.replace(/\W+/g, '-')}.cpuprofile`), JSON.stringify(profile));
       }
     }
-    return draws;
+    return { draws, background };
   } finally {
     await browser.close();
     await server.close();

@@ -1,7 +1,7 @@
 // The health subsystem's face to the other subsystems: everything they may use, and nothing else.
 export { animalReminders, beeSeason, groupTasks, miteThreshold, type TaskState } from './care';
 export { type CareTask } from './care/care-task';
-export { farmTasks } from './care/farm-tasks';
+export { farmTasks, lateOrDueCount } from './care/farm-tasks';
 export { taskState } from './care/task-state';
 export { keepApartWarning } from './horses/barn-sheet';
 export { treatmentsOf, warnLine } from './rules';

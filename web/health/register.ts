@@ -7,7 +7,7 @@ import { appState } from '../core/store/records';
 import { registerCard } from '../core/shell/card-registry';
 import { registerService } from '../core/shell/service-registry';
 import { callLogPrompt, callsToLog, promptWhenVisible, wireCallsToLog } from './calls/call-log';
-import { farmTasks, taskState, type CareTask } from './care';
+import { lateOrDueCount } from './care';
 import { blankWithdrawalChecks } from './withdrawal/checks';
 import { holdBadges } from './withdrawal/displays';
 import { activeWithdrawals } from './withdrawal/holds';
@@ -49,8 +49,7 @@ registerService('activeWithdrawals', activeWithdrawals);
 registerService('blankWithdrawalChecks', blankWithdrawalChecks);
 registerService('termsGate', termsGate);
 registerService('rulesPage', rulesPage);
-registerService('farmTasks', farmTasks);
-registerService('taskState', taskState);
+registerService('lateOrDueCount', lateOrDueCount);
 registerCard('settings', trimsSettingsCard);
 registerCard('settings', medicineSettingsCard);
 

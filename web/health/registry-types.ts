@@ -2,9 +2,7 @@
 // registered in register.ts.
 import type { PageShell } from '../core/shell/page-registry';
 import type { TermsGate } from '../core/shell/service-registry';
-import type { AppState } from '../core/state/app-state';
-import type { CareTask } from './care/care-task';
-import type { taskState } from './care/task-state';
+import type { lateOrDueCount } from './care/farm-tasks';
 import type { blankWithdrawalChecks } from './withdrawal/checks';
 import type { holdBadges } from './withdrawal/displays';
 import type { activeWithdrawals } from './withdrawal/holds';
@@ -17,9 +15,8 @@ declare module '../core/shell/service-registry' {
     activeWithdrawals: typeof activeWithdrawals;
     /** Treatments that hold milk or eggs but have no withdrawal time typed. */
     blankWithdrawalChecks: typeof blankWithdrawalChecks;
-    /** The farm's care reminders due by a day, and the state of one on a day. */
-    farmTasks: (state: AppState, date: string) => readonly CareTask[];
-    taskState: typeof taskState;
+    /** How many of the farm's care reminders are late or due on a day (the Today badge). */
+    lateOrDueCount: typeof lateOrDueCount;
     rulesPage: (note: string) => string;
     TERMS_VERSION: number;
     termsGate: TermsGate;

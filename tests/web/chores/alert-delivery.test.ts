@@ -3,6 +3,7 @@ import { atTime } from '../../../web/chores/alerts';
 import { backgroundConfigOf, backgroundConfigText } from '../../../web/chores/alerts';
 import { createAlertDelivery, FIRED_KEY, SCHEDULED_KEY, testAlerts, type DeliveryEnv } from '../../../web/chores/alerts/alert-delivery';
 import type { NotificationRequest, NotificationService } from '../../../web/chores/alerts/notification-service';
+import { applyNewEvents, rebuildState } from '../../../web/core/log/rebuild-state';
 import type { AppState } from '../../../web/core/state/app-state';
 import { choreSet, farmWith } from './support';
 import { ev } from '../core/support/events';
@@ -27,7 +28,9 @@ function fakeService(granted = true, answer = 'granted') {
   return { service, sent, cancelled };
 }
 
-function setUp(state: AppState, opts: { android?: boolean; store?: Map<string, string>; service?: NotificationService | null } = {}) {
+function setUp(state: AppState, opts: {
+  android?: boolean; store?: Map<string, string>; service?: NotificationService | null; pause?: () => Promise<void>;
+} = {}) {
   const store = opts.store ?? new Map<string, string>();
   const clock = { now: atTime(DAY, '12:00') };
   const fake = fakeService();
@@ -42,6 +45,7 @@ function setUp(state: AppState, opts: { android?: boolean; store?: Map<string, s
     read: (k) => store.get(k) ?? null,
     write: (k, v) => void store.set(k, v),
     warn: () => {},
+    ...(opts.pause ? { pause: opts.pause } : {}),
   };
   return { env, clock, store, delivery: createAlertDelivery(env), sent: fake.sent, cancelled: fake.cancelled };
 }
@@ -100,6 +104,52 @@ describe('the PC shows a planned alert when its time comes', () => {
     await delivery.fireDueAlerts();
     expect(denied.sent).toEqual([]);
     expect(delivery.currentPlan().map((i) => i.key)).toContain(KEY);
+  });
+});
+
+describe('planning in slices, as the running program does', () => {
+  const nextTask = () => new Promise<void>((resolve) => setTimeout(resolve, 0));
+  const busy = farmWith(
+    choreSet('water', { title: 'Water the goats', every: 'daily', time: '14:00', start: '2026-01-01' }),
+    choreSet('eggs', { title: 'Collect eggs', every: 'daily', time: '17:00', start: '2026-01-01' }),
+  );
+
+  test.each([['the PC', false], ['Android', true]])('on %s the plan equals the one worked out at once', async (_name, android) => {
+    const atOnce = setUp(busy, { android });
+    const sliced = setUp(busy, { android, pause: nextTask });
+    await atOnce.delivery.scheduleAlerts();
+    await sliced.delivery.scheduleAlerts();
+    expect(sliced.delivery.currentPlan().length).toBeGreaterThan(0);
+    expect(sliced.delivery.currentPlan()).toEqual(atOnce.delivery.currentPlan());
+    expect(sliced.sent).toEqual(atOnce.sent);
+  });
+
+  test('a save between two slices is planned: the plan is worked out again on the grown records', async () => {
+    const state = farmWith(choreSet('water', { title: 'Water the goats', every: 'daily', time: '14:00', start: '2026-01-01' }));
+    // The save lands after tomorrow's summary was worked out with one chore.
+    let pauses = 0;
+    const { delivery } = setUp(state, {
+      pause: async () => {
+        await nextTask();
+        if (++pauses !== 3) return;
+        applyNewEvents(state, [choreSet('eggs', { title: 'Collect eggs', every: 'daily', time: '17:00', start: '2026-01-01' })]);
+      },
+    });
+    await delivery.scheduleAlerts();
+    const fresh = setUp(rebuildState(state.log));
+    await fresh.delivery.scheduleAlerts();
+    expect(delivery.currentPlan().map((i) => i.key)).toContain(`c|eggs|${DAY}|1h`);
+    expect(delivery.currentPlan().find((i) => i.key === 'summary|2026-06-21')?.title).toBe('Today: 2 chores');
+    expect(delivery.currentPlan()).toEqual(fresh.delivery.currentPlan());
+  });
+
+  test('a plan asked for while one is worked out follows it: both end with the plan of the records', async () => {
+    const { delivery, cancelled, sent } = setUp(busy, { android: true, pause: nextTask });
+    await Promise.all([delivery.scheduleAlerts(), delivery.scheduleAlerts()]);
+    const ids = delivery.currentPlan().map((i) => i.id);
+    // The second cancels exactly what the first scheduled, never a half-sent list.
+    expect(cancelled).toEqual([ids]);
+    expect(sent.map((n) => n.id)).toEqual([...ids, ...ids]);
   });
 });
 

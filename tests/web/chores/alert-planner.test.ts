@@ -3,6 +3,7 @@ import { describe, expect, test } from 'vitest';
 import { addDays } from '../../../web/core/dates';
 import type { LogEvent } from '../../../web/core/log/event';
 import { alertId, atTime, leadTime, planAlerts, type AlertPlanItem } from '../../../web/chores/alerts';
+import { planAlertsInSlices } from '../../../web/chores/alerts/plan-alerts';
 import { ev } from '../core/support/events';
 import { add, farm as careFarm } from '../health/care-farms';
 import { choreSet, doneBy, farm, farmWith, person } from './support';
@@ -190,6 +191,16 @@ describe('a kids device', () => {
       ['dby|2026-06-10|16:00|30', '2026-06-10 15:30', '⏰ 30 minutes - Chores done by 4:00 PM', '1 chore left'],
       ['dby|2026-06-10|16:00|0', '2026-06-10 16:00', '⏰ Chores were due by 4:00 PM', '1 chore not checked off'],
     ]);
+  });
+
+  test.each([['the kids device', 'kid'], ['the farm device', null]])('%s: the plan worked out in slices is the same plan', async (_name, who) => {
+    const options = { person: who, max: 1000 };
+    let pauses = 0;
+    const sliced = await planAlertsInSlices(state, at('2026-06-10', '00:00'), '2026-06-10', options, async () => {
+      pauses += 1;
+    });
+    expect(sliced).toEqual(planAlerts(state, at('2026-06-10', '00:00'), '2026-06-10', options));
+    expect(pauses).toBeGreaterThan(1);
   });
 
   test('the farm device plans the reminders and the waiting picture, and no done-by deadlines', () => {

@@ -6,10 +6,13 @@ import { describe, expect, test } from 'vitest';
 import { applyNewEvents, rebuildState } from '../../../web/core/log/rebuild-state';
 import type { LogEvent } from '../../../web/core/log/event';
 import type { AppState } from '../../../web/core/state/app-state';
-import { farmTasks, type CareTask } from '../../../web/health/care';
+import { addDays } from '../../../web/core/dates';
+import { farmTasks, lateOrDueCount, taskState, type CareTask } from '../../../web/health/care';
 import { add, rec } from './care-farms';
 
 const DATE = '2026-06-01';
+/** A day of the coming week, whose list the alert plan asks for. */
+const LATER_DATE = addDays(DATE, 3);
 
 /** A bred doe, a buck, a kid and a flock, with reminders late, due and coming on DATE. */
 function herd(): LogEvent[] {
@@ -31,6 +34,9 @@ function saveAndCompare(state: AppState, events: LogEvent[]): AppState {
   const fresh = rebuildState(next.log);
   expect(farmTasks(next, DATE)).toEqual(farmTasks(fresh, DATE));
   expect(farmTasks(next, DATE, { includeLater: true })).toEqual(farmTasks(fresh, DATE, { includeLater: true }));
+  expect(farmTasks(next, LATER_DATE)).toEqual(farmTasks(fresh, LATER_DATE));
+  const lateOrDue = farmTasks(fresh, DATE).filter((t) => ['late', 'due'].includes(taskState(t, DATE)));
+  expect(lateOrDueCount(next, DATE)).toBe(lateOrDue.length);
   return next;
 }
 
@@ -47,6 +53,17 @@ describe('the farm reminder list across saves', () => {
     byUnit(after, 'doe').forEach((task, i) => expect(task).toBe(byUnit(before, 'doe')[i]));
   });
 
+  test("the coming week's lists asked after today's, as the alert plan does, keep today's list and its count", () => {
+    const state = rebuildState(herd());
+    const today = farmTasks(state, DATE);
+    const count = lateOrDueCount(state, DATE);
+    expect(count).toBeGreaterThan(0);
+    for (let i = 1; i < 7; i += 1) farmTasks(state, addDays(DATE, i));
+    farmTasks(state, DATE, { includeLater: true });
+    expect(farmTasks(state, DATE)).toBe(today);
+    expect(lateOrDueCount(state, DATE)).toBe(count);
+  });
+
   test('a check-off, a money entry and a device\'s settings keep every animal\'s tasks', () => {
     const state = rebuildState(herd());
     const before = farmTasks(state, DATE);
@@ -58,6 +75,8 @@ describe('the farm reminder list across saves', () => {
     const after = farmTasks(state, DATE);
     expect(after).toHaveLength(before.length);
     after.forEach((task, i) => expect(task).toBe(before[i]));
+    // Nothing a reminder reads: the list itself is kept, and so is the badge's count.
+    expect(after).toBe(before);
   });
 
   test.each<[string, LogEvent[]]>([
@@ -87,6 +106,8 @@ describe('the farm reminder list across saves', () => {
   test('saves one after another, with a void among them, stay equal to a full replay', () => {
     let state = rebuildState(herd());
     farmTasks(state, DATE);
+    farmTasks(state, LATER_DATE);
+    lateOrDueCount(state, DATE);
     const weight = rec('weight', { uid: 'doe', date: DATE, kg: 60 }, DATE);
     const saves: LogEvent[][] = [
       [weight],

@@ -1,8 +1,8 @@
 // The planned alerts reach the user: scheduled with the phone's notification service, or shown by the
 // PC itself when their time comes while the program is open.
 import type { AppState } from '../../core/state/app-state';
-import { planAlerts } from './plan-alerts';
-import type { AlertPlanItem } from './plan-types';
+import { planAlerts, planAlertsInSlices } from './plan-alerts';
+import type { AlertPlanItem, PlanOptions } from './plan-types';
 import { scheduleAt, type NotificationService } from './notification-service';
 
 export const SCHEDULED_KEY = 'wbq-scheduled';
@@ -11,6 +11,8 @@ export const ANDROID_ICON = 'ic_wbq_logo';
 const PLAN_DAYS = 30;
 const LATE_LIMIT_MS = 6 * 3_600_000;
 const FIRED_KEEP_MS = 40 * 86_400_000;
+/** Plans in slices begun again on a state that changed meanwhile, before the last one is kept as it is. */
+const SLICED_PLAN_TRIES = 3;
 
 export interface DeliveryEnv {
   now(): number;
@@ -23,6 +25,11 @@ export interface DeliveryEnv {
   read(key: string): string | null;
   write(key: string, value: string): void;
   warn(message: string): void;
+  /**
+   * Where given, the plan is worked out in slices with this pause before each, so the pages drawn
+   * meanwhile do not wait for the whole plan of a big farm; without it, at once.
+   */
+  pause?: () => Promise<void>;
 }
 
 export interface AlertDelivery {
@@ -58,12 +65,23 @@ export function createAlertDelivery(env: DeliveryEnv): AlertDelivery {
     }
   }
 
-  async function scheduleAlerts(): Promise<void> {
+  /** The plan of the current state; worked out again when the state changed while it was sliced. */
+  async function planNow(from: number): Promise<AlertPlanItem[]> {
+    const options: PlanOptions = { person: env.kidsPerson(), days: PLAN_DAYS, max: env.android ? 60 : 200 };
+    const pause = env.pause;
+    if (!pause) return planAlerts(env.state(), from, env.today(), options);
+    for (let tries = 1; ; tries += 1) {
+      const state = env.state();
+      const length = state.log.length;
+      const next = await planAlertsInSlices(state, from, env.today(), options, pause);
+      if ((env.state() === state && state.log.length === length) || tries >= SLICED_PLAN_TRIES) return next;
+    }
+  }
+
+  async function planAndSchedule(): Promise<void> {
     // The PC plans from 6 hours back, so an alert that fell due while the program was closed still shows.
     const from = env.android ? env.now() : env.now() - LATE_LIMIT_MS;
-    const next = planAlerts(env.state(), from, env.today(), {
-      person: env.kidsPerson(), days: PLAN_DAYS, max: env.android ? 60 : 200,
-    });
+    const next = await planNow(from);
     if (env.android) plan = next;
     else {
       // A hold ends on its clear day, when it is no longer running and so no longer planned: the PC
@@ -87,6 +105,14 @@ export function createAlertDelivery(env: DeliveryEnv): AlertDelivery {
     } catch (err) {
       env.warn(`alerts: ${err instanceof Error ? err.message : String(err)}`);
     }
+  }
+
+  // One plan at a time: a plan asked for while one is worked out (in slices) follows it.
+  let planning: Promise<void> = Promise.resolve();
+  function scheduleAlerts(): Promise<void> {
+    const run = planning.then(planAndSchedule);
+    planning = run.catch(() => {});
+    return run;
   }
 
   async function fireDueAlerts(): Promise<void> {

@@ -4,6 +4,7 @@ import { isParentMode } from '../../core/authority/parent-mode';
 import { callPhone } from '../../core/bridge';
 import { clockNow } from '../../core/clock';
 import { localToday } from '../../core/dates';
+import { nextTask } from '../../core/kit/next-task';
 import { chime, lowChime } from '../../core/kit/sounds';
 import type { LogEvent } from '../../core/log/event';
 import { service } from '../../core/shell/service-registry';
@@ -44,6 +45,8 @@ const env: DeliveryEnv = {
   read: readKeyQuietly,
   write: writeKey,
   warn: (message) => console.warn(message),
+  // A big farm's plan takes longer than a page's drawing: it goes in slices between the pages' work.
+  pause: nextTask,
 };
 
 const delivery = createAlertDelivery(env);

@@ -12,6 +12,7 @@ export { tameManual } from './manual';
 export { chime, lowChime, alarmBurst, repeatAlarm, tone, installSoundUnlock } from './sounds';
 export { troubleLog, readTroubleLog, installTroubleListeners } from './trouble-log';
 export { exportWindow } from './export-window';
+export { nextTask } from './next-task';
 export { refusal, isRefusal, refuse, refuseOnPage, showRefusal, clearRefusal, type Refusal } from './refusal';
 export { numberField, requiredText } from './field-readers';
 export { saveRecords, saveNow, saveOnPage, settle, reportSaveFailure, couldntSaveText, type SaveOptions } from './save';

@@ -4,13 +4,8 @@ import { service } from './service-registry';
 
 /** The number of today's care tasks that are late or due, as a badge; empty at 0. */
 export function todayBadge(): string {
-  const farmTasks = service('farmTasks');
-  const taskState = service('taskState');
-  if (!farmTasks || !taskState) return '';
-  const today = localToday();
-  const n = farmTasks(appState, today).filter((task) => {
-    const state = taskState(task, today);
-    return state === 'late' || state === 'due';
-  }).length;
+  const lateOrDueCount = service('lateOrDueCount');
+  if (!lateOrDueCount) return '';
+  const n = lateOrDueCount(appState, localToday());
   return n ? ` <span class="badge">${n}</span>` : '';
 }

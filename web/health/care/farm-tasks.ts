@@ -1,6 +1,7 @@
 // The farm's reminder list: every animal's open tasks plus the planned pasture moves, by urgency.
 import type { AppState } from '../../core/state/app-state';
 import { addDays } from '../../core/dates';
+import { perState } from '../../core/state/per-state';
 import type { CareTask } from './care-task';
 import { LATE_DROP_DAYS, SOON_DAYS } from './care-words';
 import { scheduleOf } from './care-schedule';
@@ -63,30 +64,46 @@ function oneAnimalTasks(state: AppState, date: string, uid: string): CareTask[] 
   return withPastureMoves(state, date, uid, unit ? scheduleOf(state, unit, date, keep) : []);
 }
 
-/** The farm list with each animal's tasks kept apart, so an append works out again only the animals it touches. */
+/** The farm list of one date with each animal's tasks kept apart, so an append works out again only the animals it touches. */
 interface FarmList {
-  date: string;
-  includeLater: boolean;
-  length: number;
   byUnit: Map<string, readonly CareTask[]>;
-  tasks: readonly CareTask[];
+  /** The whole list in order; null while an append has made it stale. */
+  tasks: readonly CareTask[] | null;
 }
 
-function farmList(state: AppState, date: string, includeLater: boolean, kept: FarmList | undefined): FarmList {
+function farmList(state: AppState, date: string, includeLater: boolean, byUnit: Map<string, readonly CareTask[]>): readonly CareTask[] {
   const keep = farmListKeeps(state, date, includeLater);
-  const byUnit = kept?.byUnit ?? new Map<string, readonly CareTask[]>();
   const tasks: CareTask[] = [];
   for (const unit of state.units.values()) {
     let own = byUnit.get(unit.uid);
     if (!own) byUnit.set(unit.uid, (own = scheduleOf(state, unit, date, keep)));
     for (const task of own) tasks.push(task);
   }
-  return { date, includeLater, length: state.log.length, byUnit, tasks: withPastureMoves(state, date, undefined, tasks) };
+  return withPastureMoves(state, date, undefined, tasks);
 }
 
+/** The dates (with and without the later tasks) whose lists a state keeps: today's and the coming week's, and some room. */
+const KEPT_LISTS = 16;
+
+/**
+ * Per state: the farm lists asked for, by date and options, the latest asked last. An append that
+ * no reminder reads keeps every list as it is; one that names animals drops only their tasks from
+ * every list; one that may reach further drops them all.
+ */
+const farmLists = perState((): Map<string, FarmList> => new Map(), {
+  extend: (lists, state, added) => {
+    const touched = unitsTouched(state, added);
+    if (!touched) return false;
+    if (touched.size === 0) return true;
+    for (const list of lists.values()) {
+      for (const uid of touched) list.byUnit.delete(uid);
+      list.tasks = null;
+    }
+    return true;
+  },
+});
+
 const lastAnswers = new WeakMap<AppState, { length: number; ask: string; tasks: readonly CareTask[] }>();
-/** Per state: the farm list of the last date asked, with and without the later tasks. */
-const farmLists = new WeakMap<AppState, FarmList[]>();
 
 /** The farm's reminders as of the date (or one animal's); kept per state, log length, date and options. */
 export function farmTasks(state: AppState, date: string, options: FarmTaskOptions = {}): readonly CareTask[] {
@@ -99,21 +116,29 @@ export function farmTasks(state: AppState, date: string, options: FarmTaskOption
     return tasks;
   }
   const includeLater = options.includeLater === true;
-  let lists = farmLists.get(state);
-  if (!lists) farmLists.set(state, (lists = []));
-  const at = lists.findIndex((l) => l.includeLater === includeLater);
-  const kept = at < 0 ? undefined : lists[at]!;
-  if (kept && kept.date === date && kept.length === state.log.length) return kept.tasks;
-  let reuse: FarmList | undefined;
-  if (kept && kept.date === date && kept.length < state.log.length) {
-    const touched = unitsTouched(state, state.log.slice(kept.length));
-    if (touched) {
-      for (const uid of touched) kept.byUnit.delete(uid);
-      reuse = kept;
+  const lists = farmLists(state);
+  const ask = `${date}|${includeLater ? 'later' : 'soon'}`;
+  let list = lists.get(ask);
+  if (list) lists.delete(ask);
+  else list = { byUnit: new Map(), tasks: null };
+  lists.set(ask, list);
+  if (lists.size > KEPT_LISTS) lists.delete(lists.keys().next().value!);
+  return (list.tasks ??= farmList(state, date, includeLater, list.byUnit));
+}
+
+const lateOrDueCounts = new WeakMap<readonly CareTask[], number>();
+
+/** How many of the farm's reminders are late or due on the date; counted once for each form of the list. */
+export function lateOrDueCount(state: AppState, date: string): number {
+  const tasks = farmTasks(state, date);
+  let n = lateOrDueCounts.get(tasks);
+  if (n === undefined) {
+    n = 0;
+    for (const task of tasks) {
+      const s = taskState(task, date);
+      if (s === 'late' || s === 'due') n += 1;
     }
+    lateOrDueCounts.set(tasks, n);
   }
-  const list = farmList(state, date, includeLater, reuse);
-  if (at < 0) lists.push(list);
-  else lists[at] = list;
-  return list.tasks;
+  return n;
 }

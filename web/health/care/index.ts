@@ -9,7 +9,7 @@ export { regionApplies, milestoneApplies } from './milestone-tests';
 export { careSchedule } from './care-schedule';
 export { isBreedingMare, nextMareHeat } from './mare-heat';
 export { taskState } from './task-state';
-export { farmTasks } from './farm-tasks';
+export { farmTasks, lateOrDueCount } from './farm-tasks';
 export type { FarmTaskOptions } from './farm-tasks';
 export { groupTasks } from './group-tasks';
 export { PASTURE_MOVE } from './pasture-moves';
