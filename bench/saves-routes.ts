@@ -4,6 +4,7 @@
 // timed from the address change to the first frame after its drawing (style and layout included).
 // Needs `scripts/build.sh` first (dist/ and build/tests/adapter/barnlow_test_host).
 import { spawn } from 'node:child_process';
+import type { Page } from 'playwright-core';
 import { existsSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer, request } from 'node:http';
 import type { AddressInfo } from 'node:net';
@@ -121,6 +122,26 @@ async function frontServer(pagesUrl: string, hostUrl: string): Promise<{ url: st
   };
 }
 
+/**
+ * Waits until the work that start-up puts off (the alert plan a moment after the load, and the like)
+ * has run, so that it lands in no route's timing: until a short timer has kept its time for a few
+ * seconds on end (at most a minute).
+ */
+async function settled(page: Page): Promise<void> {
+  await page.evaluate(async () => {
+    const STEP = 50;
+    const QUIET = 3_000;
+    const until = performance.now() + 60_000;
+    let quiet = 0;
+    while (quiet < QUIET && performance.now() < until) {
+      const before = performance.now();
+      await new Promise((resolve) => setTimeout(resolve, STEP));
+      const late = performance.now() - before - STEP;
+      quiet = late > STEP ? 0 : quiet + STEP + late;
+    }
+  });
+}
+
 /** Follows each address once in the page (only the named routes, when `only` names any) and times its first draw. */
 export async function routeDraws(size: number, profileDir?: string, only: readonly string[] = []): Promise<RouteDraw[]> {
   const dist = join(REPO, 'dist');
@@ -141,6 +162,7 @@ export async function routeDraws(size: number, profileDir?: string, only: readon
     if (!(await page.evaluate(() => document.querySelector('main .today, main .home') !== null))) {
       throw new Error(`the farm of ${size} events did not load: ${await page.evaluate(() => document.body.innerText.slice(0, 300))}`);
     }
+    await settled(page);
     const draws: RouteDraw[] = [];
     const cdp = profileDir ? await page.context().newCDPSession(page) : null;
     if (cdp) await cdp.send('Profiler.enable');
