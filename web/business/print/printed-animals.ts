@@ -15,13 +15,13 @@ const natural = new Intl.Collator(undefined, { numeric: true });
 const printableInOrder = perState((state: AppState): readonly Unit[] => {
   const out: Unit[] = [];
   for (const u of state.units.values()) if (!u.removedAt && u.status !== 'reference' && u.kind !== 'eggs') out.push(u);
-  const label = new Map<string, string>();
-  const labelOf = (species: string): string => {
-    let l = label.get(species);
-    if (l === undefined) label.set(species, (l = speciesText(species)));
-    return l;
-  };
-  return out.sort((a, b) => natural.compare(labelOf(a.species), labelOf(b.species)) || natural.compare(a.name, b.name));
+  // The few species are put in order once; the names are compared only within a species.
+  const species = [...new Set(out.map((u) => u.species))].map((id) => ({ id, label: speciesText(id) }));
+  species.sort((a, b) => natural.compare(a.label, b.label));
+  // Species of one label share a rank (their animals mix by name).
+  const rank = new Map<string, number>();
+  species.forEach((s, i) => rank.set(s.id, i > 0 && natural.compare(species[i - 1]!.label, s.label) === 0 ? rank.get(species[i - 1]!.id)! : i));
+  return out.sort((a, b) => rank.get(a.species)! - rank.get(b.species)! || (a.name === b.name ? 0 : natural.compare(a.name, b.name)));
 });
 
 /** The printable units that are active unless sold and dead ones are asked for, of the chosen species and inside the chosen place. */
