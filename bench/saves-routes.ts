@@ -4,6 +4,7 @@
 // timed from the address change to the first frame after its drawing (style and layout included).
 // Needs `scripts/build.sh` first (dist/ and build/tests/adapter/barnlow_test_host).
 import { spawn } from 'node:child_process';
+import type { Page } from 'playwright-core';
 import { existsSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer, request } from 'node:http';
 import type { AddressInfo } from 'node:net';
@@ -123,6 +124,26 @@ async function frontServer(pagesUrl: string, hostUrl: string): Promise<{ url: st
 }
 
 /**
+ * Waits until the work that start-up puts off (the alert plan a moment after the load, and the like)
+ * has run, so that it lands in no route's timing: until a short timer has kept its time for a few
+ * seconds on end (at most a minute).
+ */
+async function settled(page: Page): Promise<void> {
+  await page.evaluate(async () => {
+    const STEP = 50;
+    const QUIET = 3_000;
+    const until = performance.now() + 60_000;
+    let quiet = 0;
+    while (quiet < QUIET && performance.now() < until) {
+      const before = performance.now();
+      await new Promise((resolve) => setTimeout(resolve, STEP));
+      const late = performance.now() - before - STEP;
+      quiet = late > STEP ? 0 : quiet + STEP + late;
+    }
+  });
+}
+
+/**
  * The page's tasks of 50 ms and more (Chromium's long tasks) while it sits on Today for `ms` after it
  * is ready: the background work of the first seconds (the alert plan, the timed services), which a
  * route followed then waits for. Longest first.
@@ -166,6 +187,7 @@ export async function routeDraws(
       throw new Error(`the farm of ${size} events did not load: ${await page.evaluate(() => document.body.innerText.slice(0, 300))}`);
     }
     const background = idleMs > 0 ? await backgroundTasks(page, idleMs) : [];
+    await settled(page);
     const draws: RouteDraw[] = [];
     const cdp = profileDir ? await page.context().newCDPSession(page) : null;
     if (cdp) await cdp.send('Profiler.enable');

@@ -6,7 +6,7 @@ import { asText } from '../../core/state/event-data';
 import type { Unit } from '../../core/state/unit-types';
 import { activeWithdrawals } from '../../health';
 import { treatmentsOf } from '../../health';
-import type { PrintDoc, PrintSection } from './print-doc';
+import { lazyTable, type PrintDoc, type PrintSection } from './print-doc';
 import { printDate, sexWord, speciesText, statusText, weightText } from './shown-values';
 
 const COLS = ['Name', 'Tag', 'Sex', 'Breed', 'Age', 'Location', 'Last weight', 'Last treatment', 'Holds'];
@@ -39,7 +39,8 @@ export function herdSummary(state: AppState, units: readonly Unit[], today: stri
   const sections: PrintSection[] = [...bySpecies].map(([species, list]) => ({
     id: species,
     title: `${speciesText(species)} (${list.length})`,
-    table: { cols: COLS, widths: WIDTHS, rows: list.map((u) => row(state, u, today)) },
+    // Rows are made as they are shown (a page at a time) or printed (all of them).
+    table: lazyTable(COLS, WIDTHS, list.length, (i) => row(state, list[i]!, today)),
     empty: '',
   }));
   const n = units.length;

@@ -4,8 +4,34 @@ export interface PrintTable {
   cols: string[];
   /** Relative column widths. */
   widths: number[];
-  rows: string[][];
+  /** Every row (a table made row by row makes them all when this is read). */
+  readonly rows: readonly string[][];
+  /** How many rows, when it is known before they are made. */
+  readonly size?: number;
+  /** Row i alone, when it can be made without the others. */
+  readonly rowAt?: (i: number) => readonly string[];
 }
+
+/**
+ * A table whose rows are made only when asked for, each once: the screen shows the first page of a
+ * long list while a printout or a file still gets every row.
+ */
+export function lazyTable(cols: string[], widths: number[], size: number, make: (i: number) => string[]): PrintTable {
+  const made: string[][] = [];
+  const rowAt = (i: number): string[] => (made[i] ??= make(i));
+  return {
+    cols, widths, size, rowAt,
+    get rows() {
+      return Array.from({ length: size }, (_, i) => rowAt(i));
+    },
+  };
+}
+
+/** How many rows the table has, without making rows that are not made yet. */
+export const tableSize = (t: PrintTable): number => t.size ?? t.rows.length;
+
+/** Row i of the table, making only that one where it can. */
+export const tableRow = (t: PrintTable, i: number): readonly string[] => (t.rowAt ? t.rowAt(i) : t.rows[i]!);
 
 export interface PrintSection {
   id: string;

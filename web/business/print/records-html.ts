@@ -2,7 +2,7 @@
 import { esc } from '../../core/kit/escape';
 import { firstRowsPage, ROWS_PER_PAGE, wireRowPages } from '../../core/kit/paged-rows';
 import type { FarmSettings } from '../../core/state/farm-settings';
-import type { PrintDoc, PrintSection } from './print-doc';
+import { tableRow, tableSize, type PrintDoc, type PrintSection } from './print-doc';
 import { printDate } from './shown-values';
 
 export interface PrintFarm {
@@ -26,11 +26,11 @@ function sectionHtml(s: PrintSection, list?: string): string {
   let body: string;
   if (s.kv && s.kv.length > 0) {
     body = '<dl class="rkv">' + s.kv.map(([k, v]) => `<dt>${esc(k)}</dt><dd>${esc(v)}</dd>`).join('') + '</dl>';
-  } else if (s.table && s.table.rows.length > 0) {
-    const head = s.table.cols.map((c) => `<th>${esc(c)}</th>`).join('');
+  } else if (s.table && tableSize(s.table) > 0) {
+    const t = s.table;
+    const head = t.cols.map((c) => `<th>${esc(c)}</th>`).join('');
     const table = (rows: string): string => `<table><thead><tr>${head}</tr></thead><tbody>${rows}</tbody></table>`;
-    const rows = s.table.rows;
-    body = list ? firstRowsPage(list, rows.length, (i) => rowHtml(rows[i]!), ROWS_PER_PAGE, table) : table(rows.map(rowHtml).join(''));
+    body = list ? firstRowsPage(list, tableSize(t), (i) => rowHtml(tableRow(t, i)), ROWS_PER_PAGE, table) : table(t.rows.map(rowHtml).join(''));
   } else {
     body = s.empty ? `<p class="muted">${esc(s.empty)}</p>` : '';
   }
@@ -56,8 +56,8 @@ export function recordsHtml(doc: PrintDoc, logo: string | null, pageBreak: boole
 /** Wires the row pages of the document's tables as `recordsHtml` drew them with the list name. */
 export function wireTablePages(root: ParentNode, doc: PrintDoc, list: string): void {
   doc.sections.forEach((s, at) => {
-    const rows = s.table?.rows;
-    if (!rows || rows.length <= ROWS_PER_PAGE || (s.kv && s.kv.length > 0)) return;
-    wireRowPages(root, { list: tableList(list, at), rows: () => ({ total: rows.length, row: (i) => rowHtml(rows[i]!) }), wire: () => {}, wrapped: true });
+    const t = s.table;
+    if (!t || tableSize(t) <= ROWS_PER_PAGE || (s.kv && s.kv.length > 0)) return;
+    wireRowPages(root, { list: tableList(list, at), rows: () => ({ total: tableSize(t), row: (i) => rowHtml(tableRow(t, i)) }), wire: () => {}, wrapped: true });
   });
 }

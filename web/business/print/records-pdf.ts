@@ -134,7 +134,8 @@ class RecordsWriter {
 
   private table(t: PrintTable, empty: string): void {
     const { pdf } = this;
-    if (t.rows.length === 0) {
+    const rows = t.rows;
+    if (rows.length === 0) {
       pdf.text(M, this.y, empty, 9, { color: GREY });
       this.y += 16;
       return;
@@ -145,7 +146,7 @@ class RecordsWriter {
     const xs: number[] = [];
     ws.reduce((x, w) => (xs.push(x), x + w), M);
     this.headRow(t, xs, ws);
-    for (const row of t.rows) {
+    for (const row of rows) {
       const cells = ws.map((w, i) => wrapWhole(row[i] ?? '', w - 6, CELL, 6));
       const h = Math.max(1, ...cells.map((c) => c.length)) * CELL_LINE + 4;
       if (this.room(h)) this.headRow(t, xs, ws);

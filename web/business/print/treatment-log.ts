@@ -4,7 +4,7 @@ import type { AppState } from '../../core/state/app-state';
 import { asText } from '../../core/state/event-data';
 import type { Treatment } from '../../core/state/types/health';
 import type { Unit } from '../../core/state/unit-types';
-import type { PrintDoc } from './print-doc';
+import { lazyTable, type PrintDoc } from './print-doc';
 import { joinFilled, printDate, withdrawalText } from './shown-values';
 import { unitName } from '../../core/queries';
 
@@ -20,27 +20,26 @@ function clearOn(t: Treatment): string {
 
 export function treatmentLog(state: AppState, units: readonly Unit[], from: string, to: string, title: string): PrintDoc {
   const chosen = new Map(units.map((u) => [u.uid, u]));
-  const rows: Array<{ date: string; cells: string[] }> = [];
+  const rows: Array<{ date: string; t: Treatment; named: Unit[] }> = [];
   for (const t of state.treatments) {
     const date = asText(t.date);
     if (date < from || date > to) continue;
     const ids = [...new Set(Array.isArray(t.uids) ? t.uids.map(asText) : [])];
     const named = ids.map((id) => chosen.get(id)).filter((u): u is Unit => u !== undefined);
     if (named.length === 0) continue;
-    rows.push({
-      date,
-      cells: [
-        printDate(date), named.map((u) => unitName(u)).join(', '), asText(t.product),
-        joinFilled([asText(t.dose), asText(t.route)], ' · '), joinFilled([asText(t.reason), asText(t.note)], ' - '),
-        withdrawalText(t), clearOn(t), asText(t.vet),
-      ],
-    });
+    rows.push({ date, t, named });
   }
   rows.sort((a, b) => (a.date < b.date ? 1 : a.date > b.date ? -1 : 0));
   const n = rows.length;
+  // The cells of a row are made as it is shown or printed.
+  const cells = ({ date, t, named }: (typeof rows)[number]): string[] => [
+    printDate(date), named.map((u) => unitName(u)).join(', '), asText(t.product),
+    joinFilled([asText(t.dose), asText(t.route)], ' · '), joinFilled([asText(t.reason), asText(t.note)], ' - '),
+    withdrawalText(t), clearOn(t), asText(t.vet),
+  ];
   return {
     title,
     sub: [`${printDate(from)} to ${printDate(to)} · ${n} ${n === 1 ? 'treatment' : 'treatments'}`],
-    sections: [{ id: 'log', title: 'Treatments', table: { cols: COLS, widths: WIDTHS, rows: rows.map((r) => r.cells) }, empty: 'No treatments in these dates.' }],
+    sections: [{ id: 'log', title: 'Treatments', table: lazyTable(COLS, WIDTHS, n, (i) => cells(rows[i]!)), empty: 'No treatments in these dates.' }],
   };
 }

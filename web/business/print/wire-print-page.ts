@@ -5,6 +5,7 @@ import { appRoot, type PageShell } from '../../core/shell';
 import { readPictureData } from '../../core/store/pictures';
 import { appState } from '../../core/store/records';
 import type { AppState } from '../../core/state/app-state';
+import { perState } from '../../core/state/per-state';
 import type { Unit } from '../../core/state/unit-types';
 import { SPECIES_IDS } from '../../animals';
 import { placeList } from '../../core/queries/place-list';
@@ -30,13 +31,14 @@ export function printedUnit(state: AppState, hash: string): Unit | null {
   return state.units.get(parts[2] ?? '') ?? null;
 }
 
-function choices(state: AppState): PrintChoices {
+/** The species and places to choose from, worked out once per state. */
+const choices = perState((state: AppState): PrintChoices => {
   const present = new Set<string>();
   for (const u of state.units.values()) if (!u.removedAt && u.kind !== 'eggs') present.add(u.species);
   const known: string[] = SPECIES_IDS.filter((id) => present.has(id));
   const others = [...present].filter((id) => !(SPECIES_IDS as readonly string[]).includes(id)).sort();
   return { species: [...known, ...others].map((id) => ({ id, label: speciesText(id) })), places: placeList(state) };
-}
+});
 
 async function farmLogo(state: AppState): Promise<string | null> {
   const id = state.farm.logo;

@@ -36,7 +36,7 @@ export function readsLikeTreatment(text: string): TreatmentMatch | null {
   return row ? { key: row[0], product: row[1], re: row[2], dose: doseIn(t) } : null;
 }
 
-/** The treatments naming each animal, indexed once per state (and again when the log grows). */
+/** The treatments naming each animal, indexed once per state (and again when a treatment is saved). */
 const treatmentsByUnit = perState((state) => {
   const index = new Map<string, Treatment[]>();
   for (const t of state.treatments) {
@@ -47,7 +47,7 @@ const treatmentsByUnit = perState((state) => {
     }
   }
   return index;
-});
+}, { changedBy: ['treat'] });
 
 export function treatmentsOf(state: AppState, uid: string): readonly Treatment[] {
   return treatmentsByUnit(state).get(uid) ?? [];

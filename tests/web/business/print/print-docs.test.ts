@@ -12,6 +12,9 @@ import { fileBase } from '../../../../web/documents/pdf/pdf-output';
 import { textWidth } from '../../../../web/documents/pdf/measure';
 import { HOSTILE } from '../../../support/hostile';
 import { esc } from '../../../../web/core/kit/escape';
+import { lazyTable } from '../../../../web/business/print/print-doc';
+import { applyNewEvents } from '../../../../web/core/log/rebuild-state';
+import { series } from '../../core/records/support/fixture';
 import { LONG_WORD, printState, QUEEN, TODAY } from './print-farm';
 
 const state = printState();
@@ -90,6 +93,48 @@ describe('the summary list and the treatment log', () => {
     expect(at('', true)).toContain('old');
     expect(at('', true)).not.toContain('ref');
     expect(at('', true)).not.toContain('e1');
+  });
+});
+
+describe('a long list made as it is shown', () => {
+  test('a lazy table makes a row only when asked, each once, and every row when all are read', () => {
+    const made: number[] = [];
+    const table = lazyTable(['n'], [1], 120, (i) => (made.push(i), [`row ${i}`]));
+    expect(made).toEqual([]);
+    expect(table.rowAt!(7)).toEqual(['row 7']);
+    expect(table.rowAt!(7)).toEqual(['row 7']);
+    expect(made).toEqual([7]);
+    expect(table.rows.map((r) => r[0])).toEqual(Array.from({ length: 120 }, (_, i) => `row ${i}`));
+    expect(made.filter((i) => i === 7)).toEqual([7]);
+  });
+
+  test('the summary list on screen shows its first page of rows; the file still gets them all', () => {
+    const grown = printState();
+    const goats = Array.from({ length: 60 }, (_, i): [string, Record<string, unknown>] =>
+      ['unit.add', { uid: `n${i}`, kind: 'animal', species: 'goat', name: `Nanny ${i}`, sex: 'F' }]);
+    applyNewEvents(grown, series('pc', '2026-05-19T08:00:00.000Z', ...goats));
+    const doc = herdSummary(grown, printedAnimals(grown, { species: 'goat', loc: '', archived: false }), TODAY, 'Goats - summary');
+    const html = recordsHtml(doc, null, false, printFarm(grown.farm), TODAY, 'docs');
+    expect(html.match(/<tr><td>/g)?.length).toBe(50);
+    expect(html).toContain('Show the last 16');
+    expect(doc.sections[0]!.table!.rows).toHaveLength(66);
+    expect(doc.sections[0]!.table!.rows[65]![0]).toBe(QUEEN);
+  });
+
+  test('what a printout covers follows the farm as events are added', () => {
+    const grown = printState();
+    const goatNames = () => printedAnimals(grown, { species: 'goat', loc: '', archived: false }).map((u) => u.name);
+    const lastTreatment = (uid: string) =>
+      herdSummary(grown, [grown.units.get(uid)!], TODAY, 't').sections[0]!.table!.rows[0]![7];
+    expect(goatNames()).not.toContain('Abel');
+    expect(lastTreatment('g3')).toBe('');
+    applyNewEvents(grown, series('pc', '2026-05-19T08:00:00.000Z',
+      ['unit.add', { uid: 'ab', kind: 'animal', species: 'goat', name: 'Abel', sex: 'M' }],
+      ['unit.edit', { uid: 'g9', fields: { name: 'Zed' } }],
+      ['weight', { uid: 'g3', date: '2026-05-19', kg: 40 }],
+      ['treat', { tid: 't9', uids: ['g3'], date: '2026-05-19', product: 'Copper bolus', reason: '' }]));
+    expect(goatNames()).toEqual(['Abel', 'Goat 10', 'Kid & <Co>', `O'Brien's "Pip"`, LONG_WORD, 'Zed', QUEEN]);
+    expect(lastTreatment('g3')).toBe('Copper bolus 05/19/2026');
   });
 });
 
