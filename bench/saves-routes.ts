@@ -4,7 +4,6 @@
 // timed from the address change to the first frame after its drawing (style and layout included).
 // Needs `scripts/build.sh` first (dist/ and build/tests/adapter/barnlow_test_host).
 import { spawn } from 'node:child_process';
-import type { Page } from 'playwright-core';
 import { existsSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer, request } from 'node:http';
 import type { AddressInfo } from 'node:net';
