@@ -1,5 +1,5 @@
 import { expect, test } from 'vitest';
-import { desktopDescribe, useDesktopProgram } from './support/desktop-program';
+import { desktopDescribe, reloaded, RELOAD_AFTER_ANSWER, useDesktopProgram } from './support/desktop-program';
 import { lineMaker } from './support/record-file';
 import type { DriverSession } from './support/webdriver';
 
@@ -37,8 +37,8 @@ desktopDescribe('alerts in the desktop program', true, () => {
     await session.run(`
       while (document.documentElement.dataset.ready !== '1') await new Promise((r) => setTimeout(r, 50));
       localStorage.setItem('barnlow-clock-off', String(${START} - Date.now()));
-      setTimeout(() => location.reload(), 50);`);
-    await new Promise((r) => setTimeout(r, 1_000));
+      ${RELOAD_AFTER_ANSWER}`);
+    await reloaded(session);
     await session.run(`while (document.documentElement.dataset.ready !== '1') await new Promise((r) => setTimeout(r, 50));`);
     const early = await shown(session);
     expect(early).toEqual([]);

@@ -1,6 +1,6 @@
 import { expect, test } from 'vitest';
 import { join } from 'node:path';
-import { desktopDescribe, useDesktopProgram } from './support/desktop-program';
+import { desktopDescribe, reloaded, RELOAD_AFTER_ANSWER, useDesktopProgram } from './support/desktop-program';
 import { HISTORY_FARM } from './fixtures/animal-history-farm';
 
 // The Add page and an animal page with a long History in the real program, on a desktop window and
@@ -12,8 +12,7 @@ const PREPARE = `
   localStorage.setItem('wbq-device', JSON.stringify({ theme }));
   localStorage.setItem('wbq-fold', JSON.stringify(fold));
   history.replaceState(null, '', route);
-  setTimeout(() => location.reload(), 20);
-  return true;
+  ${RELOAD_AFTER_ANSWER}
 `;
 
 /** Waits for the page, scrolls to the element (the top without one) and says how it lies. */
@@ -51,7 +50,7 @@ desktopDescribe('the animal page and the Add page in the desktop program', true,
         for (const theme of ['light', 'dark']) {
           const show = async (route: string, selector: string, scrollTo: string | null): Promise<Lie> => {
             await session.run(PREPARE, route, theme, { History: true });
-            await new Promise((r) => setTimeout(r, 800));
+            await reloaded(session);
             return session.run<Lie>(SETTLE, selector, scrollTo);
           };
           const add = await show('#/add', '#addSave', null);

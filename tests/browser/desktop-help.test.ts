@@ -3,7 +3,7 @@ import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { appVersion } from '../../scripts/version.mjs';
 import { DEMO_DEVICE, DEMO_KID, demoFarmLines } from '../support/demo-farm';
-import { desktopDescribe, useDesktopProgram, WAIT_FOR_PAGE } from './support/desktop-program';
+import { desktopDescribe, reloaded, RELOAD_AFTER_ANSWER, useDesktopProgram, WAIT_FOR_PAGE } from './support/desktop-program';
 
 // Help in the real program: the manual in its frame at the part for the page the user came from,
 // its inline scripts running under the program's policy, its brand link leading home; and the
@@ -107,10 +107,10 @@ desktopDescribe('help in the real program', true, () => {
       await session.resize(400, 860);
       await session.run(
         `localStorage.setItem('wbq-device', JSON.stringify({ ...JSON.parse(localStorage.getItem('wbq-device') || '{}'), person: args[0], youth: true }));
-         setTimeout(() => location.reload(), 20); return true;`,
+         ${RELOAD_AFTER_ANSWER}`,
         DEMO_KID,
       );
-      await new Promise((r) => setTimeout(r, 800));
+      await reloaded(session);
       const help = await session.run<string>(
         `for (let i = 0; i < 200 && !document.getElementById('yHelp'); i++) await new Promise((r) => setTimeout(r, 50));
          const b = document.getElementById('yHelp'); b.click(); return b.textContent;`,

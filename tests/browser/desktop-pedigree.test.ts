@@ -2,7 +2,7 @@ import { expect, test } from 'vitest';
 import { copyFileSync, mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { repoRoot } from '../../scripts/version.mjs';
-import { desktopDescribe, useDesktopProgram, WAIT_FOR_PAGE } from './support/desktop-program';
+import { desktopDescribe, reloaded, RELOAD_AFTER_ANSWER, useDesktopProgram, WAIT_FOR_PAGE } from './support/desktop-program';
 
 // A rabbit's page with its pictures, growth chart and 4-generation pedigree, and the pairing planner,
 // in the real program. The pictures go to BARNLOW_SHOT_DIR when it is set.
@@ -36,8 +36,7 @@ const SHOW = `
   localStorage.setItem('wbq-device', JSON.stringify({ theme: 'light', pedGens: 4 }));
   localStorage.setItem('wbq-fold', JSON.stringify(fold));
   history.replaceState(null, '', route);
-  setTimeout(() => location.reload(), 20);
-  return true;
+  ${RELOAD_AFTER_ANSWER}
 `;
 
 const SETTLE = `
@@ -73,7 +72,7 @@ desktopDescribe('pictures, growth and pedigree in the desktop program', true, ()
       await session.resize(1100, 900);
       const open = { Pictures: true, Growth: true, Pedigree: true, History: false };
       await session.run(SHOW, '#/animal/d1', open);
-      await new Promise((r) => setTimeout(r, 800));
+      await reloaded(session);
       const top = await session.run<Record<string, number | boolean>>(SETTLE, '#animalPg', null);
       expect(top).toMatchObject({ overflow: false, loaded: 3, missing: 1 });
       await program.screenshot(session, shot('pedigree-animal-top.png'));
@@ -87,7 +86,7 @@ desktopDescribe('pictures, growth and pedigree in the desktop program', true, ()
       expect(pedigree.boxes).toBe(5);
       await program.screenshot(session, shot('pedigree-animal-pedigree.png'));
       await session.run(SHOW, '#/pairing/d1~b2', open);
-      await new Promise((r) => setTimeout(r, 800));
+      await reloaded(session);
       const planner = await session.run<Record<string, number | boolean>>(SETTLE, '.pairyoung', null);
       expect(planner).toMatchObject({ overflow: false, rows: 3 });
       await program.screenshot(session, shot('pedigree-planner.png'));

@@ -1,6 +1,6 @@
 import { expect, test } from 'vitest';
 import { join } from 'node:path';
-import { desktopDescribe, useDesktopProgram } from './support/desktop-program';
+import { desktopDescribe, reloaded, RELOAD_AFTER_ANSWER, useDesktopProgram } from './support/desktop-program';
 import { ANIMALS_FARM } from './fixtures/animals-farm';
 
 // The birth dialog with its young's rows and the status dialog with a meat hold, in the real
@@ -11,8 +11,7 @@ const PREPARE = `
   const [route, theme] = args;
   localStorage.setItem('wbq-device', JSON.stringify({ theme }));
   history.replaceState(null, '', route);
-  setTimeout(() => location.reload(), 20);
-  return true;
+  ${RELOAD_AFTER_ANSWER}
 `;
 
 /** Waits for the button, opens its dialog, runs the steps and says what the dialog shows. */
@@ -51,17 +50,11 @@ interface Shown {
 
 type Session = Awaited<ReturnType<ReturnType<typeof useDesktopProgram>['start']>>;
 
-/** Opens the page and its dialog; a reload still under way when the script began is waited out once. */
+/** Opens the page and its dialog once the page has reloaded. */
 async function showDialog(session: Session, route: string, theme: string, button: string, steps: unknown[]): Promise<Shown> {
-  for (let attempt = 1; ; attempt++) {
-    await session.run(PREPARE, route, theme);
-    await new Promise((r) => setTimeout(r, 1500));
-    try {
-      return await session.run<Shown>(OPEN_DIALOG, button, steps);
-    } catch (err) {
-      if (attempt === 2 || !String(err).includes('unload')) throw err;
-    }
-  }
+  await session.run(PREPARE, route, theme);
+  await reloaded(session);
+  return session.run<Shown>(OPEN_DIALOG, button, steps);
 }
 
 desktopDescribe('the record dialogs in the desktop program', true, () => {

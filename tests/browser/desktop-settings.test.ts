@@ -1,7 +1,6 @@
 import { expect, test } from 'vitest';
 import { join } from 'node:path';
-import { desktopDescribe, useDesktopProgram } from './support/desktop-program';
-import type { DriverSession } from './support/webdriver';
+import { desktopDescribe, reloaded, RELOAD_AFTER_ANSWER, useDesktopProgram } from './support/desktop-program';
 import { lineMaker } from './support/record-file';
 
 // The Settings page in the real program, on a desktop window and one as narrow as a phone, light
@@ -23,23 +22,8 @@ const PREPARE = `
   const [theme, open] = args;
   localStorage.setItem('wbq-device', JSON.stringify({ theme, setOpen: open }));
   history.replaceState(null, '', '#/settings');
-  window.leavingForReload = true;
-  setTimeout(() => location.reload(), 20);
-  return true;
+  ${RELOAD_AFTER_ANSWER}
 `;
-
-/** Waits until the page PREPARE left has been replaced by the reloaded one (slow on a busy machine). */
-async function reloaded(session: DriverSession): Promise<void> {
-  for (let i = 0; i < 600; i++) {
-    try {
-      if (!(await session.run<boolean>('return window.leavingForReload === true'))) return;
-    } catch {
-      // asked while the old page was unloading
-    }
-    await new Promise((r) => setTimeout(r, 100));
-  }
-  throw new Error('the Settings page did not reload');
-}
 
 /** Waits for the page, scrolls to a group (the top without one) and says how it lies. */
 const SETTLE = `

@@ -21,6 +21,25 @@ export const WAIT_FOR_PAGE = `
            events: pages.appState.log.length };
 `;
 
+/**
+ * The end of a script for `run` that reloads the page: the page is marked, and reloads once the
+ * script has answered. `reloaded` then waits until the reloaded page has taken its place.
+ */
+export const RELOAD_AFTER_ANSWER = 'window.leavingForReload = true; setTimeout(() => location.reload(), 20); return true;';
+
+/** Waits until the page a RELOAD_AFTER_ANSWER script left has been replaced by the reloaded one (slow on a busy machine). */
+export async function reloaded(session: DriverSession): Promise<void> {
+  for (let i = 0; i < 600; i++) {
+    try {
+      if (!(await session.run<boolean>('return window.leavingForReload === true'))) return;
+    } catch {
+      // asked while the old page was unloading
+    }
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  throw new Error('the page did not reload');
+}
+
 /** The real desktop program as the build makes it. */
 export const PROGRAM = join(repoRoot, 'build', 'src', 'shell', 'barnlow');
 
