@@ -86,10 +86,9 @@ desktopDescribe('help in the real program', true, () => {
         expect(inside.hidden).toBeGreaterThan(5);
         expect(inside.shownAfter).toBe(0);
       }
-      await session.frame(0);
-      // The click takes this frame away, so it is made just after the script has answered.
-      await session.run(`setTimeout(() => document.querySelector('#toc a.brand').click(), 50); return true;`);
-      await session.frame(null);
+      // The click takes the manual's frame away, so it is made from the page around it, just after
+      // the script has answered: a script in the frame could lose its frame before it answers.
+      await session.run(`setTimeout(() => document.querySelector('iframe.helpframe').contentDocument.querySelector('#toc a.brand').click(), 50); return true;`);
       const home = await session.run<{ hash: string; frame: boolean }>(
         `for (let i = 0; i < 100 && document.querySelector('iframe.helpframe'); i++) await new Promise((r) => setTimeout(r, 50));
          return { hash: location.hash, frame: !!document.querySelector('iframe.helpframe') };`,
