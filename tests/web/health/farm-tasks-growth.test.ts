@@ -64,13 +64,14 @@ describe('the farm reminder list across saves', () => {
     expect(lateOrDueCount(state, DATE)).toBe(count);
   });
 
-  test('a check-off, a money entry and a device\'s settings keep every animal\'s tasks', () => {
+  test('a check-off, a money entry, a device\'s settings and last month\'s snapshot keep every animal\'s tasks', () => {
     const state = rebuildState(herd());
     const before = farmTasks(state, DATE);
     saveAndCompare(state, [
       rec('chore.done', { cid: 'c1', date: DATE, by: 'p1', slot: 'am', note: '' }, DATE),
       rec('money.set', { mid: 'm1', date: DATE, kind: 'expense', category: 'feed', amount: 12.5, note: '' }, DATE),
       rec('device.set', { dev: 'pc1', name: 'Office', kind: 'pc', parent: true }, DATE),
+      rec('snapshot', { month: '2026-05', data: { month: '2026-05', made: DATE, eggs: { total: 9 } } }, DATE),
     ]);
     const after = farmTasks(state, DATE);
     expect(after).toHaveLength(before.length);

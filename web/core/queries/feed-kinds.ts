@@ -3,7 +3,7 @@
 /** Kinds that never add, take back or change a feeding. */
 export const NOT_FEEDING_KINDS: readonly string[] = [
   'chore.done', 'chore.step', 'chore.note', 'chore.skip', 'chore.cheer', 'eggs', 'milk', 'feed.bag', 'feed.buy', 'feed.count',
-  'weight', 'note', 'money.set', 'task.done', 'health', 'treat', 'dated', 'inspect', 'mite', 'device.set',
+  'weight', 'note', 'money.set', 'task.done', 'health', 'treat', 'dated', 'inspect', 'mite', 'device.set', 'snapshot',
 ];
 
 /**
@@ -12,5 +12,5 @@ export const NOT_FEEDING_KINDS: readonly string[] = [
  */
 export const NOT_FEED_STOCK_KINDS: readonly string[] = [
   'chore.done', 'chore.step', 'chore.note', 'chore.skip', 'chore.cheer', 'eggs', 'milk', 'weight', 'note', 'money.set',
-  'task.done', 'health', 'dated', 'inspect', 'mite',
+  'task.done', 'health', 'dated', 'inspect', 'mite', 'device.set', 'snapshot',
 ];

@@ -4,9 +4,12 @@
 import type { LogEvent } from '../../core/log/event';
 import type { AppState } from '../../core/state/app-state';
 
-/** Kinds no reminder reads: the chores, feed and machine records, money entries, devices and their alert lists. */
+/**
+ * Kinds no reminder reads: the chores, feed and machine records, money entries, devices and their
+ * alert lists, and the monthly production snapshots.
+ */
 const UNREAD_PREFIXES = ['chore.', 'feed.', 'equip.'];
-const UNREAD_KINDS: ReadonlySet<string> = new Set(['money.set', 'device.set', 'alert.set']);
+const UNREAD_KINDS: ReadonlySet<string> = new Set(['money.set', 'device.set', 'alert.set', 'snapshot']);
 
 /** Kinds that change only what the reminders of the animal in `uid` read. */
 const OWN_UNIT_KINDS: ReadonlySet<string> = new Set([
