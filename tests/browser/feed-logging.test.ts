@@ -2,7 +2,7 @@ import { afterEach, beforeEach, expect, test } from 'vitest';
 import type { Page } from 'playwright-core';
 import { readFileSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
-import { recordsIn } from './support/record-file';
+import { lastMonthSnapshotLine, recordsIn } from './support/record-file';
 import { useDist } from './support/dist';
 import { choosePictureFile } from './support/picture-file';
 import { FEED_TODAY, line, TWO_FEEDS } from './fixtures/feed-farm';
@@ -36,7 +36,8 @@ const NO_MEDIA = `Object.defineProperty(Navigator.prototype, 'mediaDevices', { g
 
 async function openDialog(options: Record<string, unknown>, init?: string, extra: readonly string[] = []): Promise<Page> {
   me = String(await dist.host!.invoke('device_id'));
-  dist.plantRecords([...TWO_FEEDS, ...extra]);
+  // Last month's snapshot on file: the pages write none 15 s after start, however slow the run.
+  dist.plantRecords([...TWO_FEEDS, lastMonthSnapshotLine(FEED_TODAY), ...extra]);
   const page = await dist.open('#/feed', { width: 390, height: 844 }, async (p) => {
     p.on('pageerror', (e) => pageErrors.push(String(e)));
     if (init) await p.addInitScript(init);
