@@ -3,6 +3,7 @@ import type { Page } from 'playwright-core';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { useDist } from './support/dist';
+import { lastMonthSnapshotLine } from './support/record-file';
 import { appVersion } from '../../scripts/version.mjs';
 import { ANIMALS_FARM, FARM_TODAY } from './fixtures/animals-farm';
 import { answerStacked, recordDialogs, REFUSABLE_WRITES, refuseWrites, shownRefusal } from './support/dialogs';
@@ -38,7 +39,8 @@ let planted = 0;
  */
 async function plant(lines: readonly string[], kind: 'pc' | 'phone' = 'pc'): Promise<void> {
   const me = String(await dist.host!.invoke('device_id'));
-  const farm = [...lines, extra('rf-pc', 'device.set', { dev: 'pc-fixture', kind: 'pc' }), JSON.stringify({
+  // Last month's snapshot on file too: the pages write none 15 s after start, however slow the run.
+  const farm = [...lines, lastMonthSnapshotLine(FARM_TODAY), extra('rf-pc', 'device.set', { dev: 'pc-fixture', kind: 'pc' }), JSON.stringify({
     id: 'rf-me', at: '2026-05-20T08:00:00.000Z', dev: me, kind: 'device.set', data: { dev: me, kind, name: '', pid: null, ver: appVersion() },
   })];
   dist.plantRecords(farm);
