@@ -86,6 +86,18 @@ desktopDescribe('help in the real program', true, () => {
         expect(inside.hidden).toBeGreaterThan(5);
         expect(inside.shownAfter).toBe(0);
       }
+      // A write while the manual is open (a sync, the monthly snapshot) leaves the manual where the reader is.
+      const kept = await session.run<boolean>(`
+        const f = document.querySelector('iframe.helpframe');
+        f.contentWindow.readerWasHere = true;
+        const pages = await import(document.querySelector('script[src]').src);
+        const count = pages.appState.log.length;
+        await pages.appendEvents({ kind: 'farm.set', data: { name: 'Willow Creek Farm' } });
+        while (pages.appState.log.length === count) await new Promise((r) => setTimeout(r, 50));
+        await new Promise((r) => setTimeout(r, 500));
+        const now = document.querySelector('iframe.helpframe');
+        return now === f && now.contentWindow.readerWasHere === true;`);
+      expect(kept).toBe(true);
       // The click takes the manual's frame away, so it is made from the page around it, just after
       // the script has answered: a script in the frame could lose its frame before it answers.
       await session.run(`setTimeout(() => document.querySelector('iframe.helpframe').contentDocument.querySelector('#toc a.brand').click(), 50); return true;`);

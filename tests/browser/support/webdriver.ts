@@ -41,6 +41,12 @@ async function waitForDriver(base: string): Promise<void> {
   throw new Error('WebKitWebDriver did not start');
 }
 
+/**
+ * A test's script may wait on the page for as long as the test itself allows (the driver's own 30 s
+ * ran out while a busy machine was still starting the program); a script that hangs still fails the test.
+ */
+const SCRIPT_TIMEOUTS = { script: 240_000 };
+
 type DriverCall = (method: string, path: string, body?: unknown) => Promise<unknown>;
 
 function driverCalls(base: string): DriverCall {
@@ -96,7 +102,7 @@ export async function startDriverSession(binary: string, env: NodeJS.ProcessEnv,
   try {
     await waitForDriver(base);
     const created = (await call('POST', '/session', {
-      capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': { binary, args: ['--automation', ...extraArgs] } } },
+      capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': { binary, args: ['--automation', ...extraArgs] }, timeouts: SCRIPT_TIMEOUTS } },
     })) as { sessionId: string };
     return sessionOf(call, created.sessionId, () => driver.kill(), driver.pid);
   } catch (e) {
@@ -131,7 +137,7 @@ export async function startTargetDriver(target: string): Promise<TargetDriver> {
       let last: unknown;
       for (let i = 0; i < 100; i++) {
         try {
-          const created = (await call('POST', '/session', { capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': {} } } })) as { sessionId: string };
+          const created = (await call('POST', '/session', { capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': {}, timeouts: SCRIPT_TIMEOUTS } } })) as { sessionId: string };
           return sessionOf(call, created.sessionId, () => {}, driver.pid);
         } catch (e) {
           last = e; // the program's inspector server is not listening yet

@@ -15,6 +15,9 @@ import { settle } from '../kit/save';
 /** The manual in a frame, at a section when one is given. */
 export function helpPage(section?: string): void {
   const src = 'manual/index.html' + (section ? '#' + encodeURIComponent(section) : '');
+  // A redraw of the same page (a save, a sync, a timed job) keeps the frame: drawn anew, the manual
+  // would load again at the top of its section and lose the reader's place.
+  if ($<HTMLIFrameElement>('main iframe.helpframe')?.getAttribute('src') === src) return;
   pageShell(`<iframe class="helpframe" src="${esc(src)}" title="Barnlow user manual"></iframe>`, 'help');
   const frame = $<HTMLIFrameElement>('iframe.helpframe');
   if (frame) {
