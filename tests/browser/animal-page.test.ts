@@ -178,9 +178,20 @@ test('an unknown animal, and the Add page refusing a nameless, tagless animal wi
   expect(await page.inputValue('#fPurpose')).toBe('honey');
   await page.click('#fLoc');
   await page.keyboard.type('Orchard');
+  // A change from another device while the form is being filled leaves what was typed.
+  expect(await page.evaluate(`(async () => {
+    const pages = await import(document.querySelector('script[src]').src);
+    const count = pages.appState.log.length;
+    await pages.mergeEvents([{ id: 'far-1', at: '2026-01-01T09:00:00.000Z', dev: 'phone-kid', kind: 'person.set', data: { pid: 'zed', name: 'Zed', role: 'youth', active: true } }]);
+    while (pages.appState.log.length === count) await new Promise((r) => setTimeout(r, 50));
+    await new Promise((r) => requestAnimationFrame(() => setTimeout(r, 100)));
+    return pages.appState.log.length - count;
+  })()`)).toBe(1);
+  expect(await page.inputValue('#fLoc')).toBe('Orchard');
   await page.click('#addMore');
-  await expect.poll(() => written().length).toBe(2);
-  expect(written()[1]!.data).toMatchObject({ kind: 'colony', species: 'bee', name: 'Hive 2', purpose: 'honey', location: 'Orchard' });
+  const ours = (): Written[] => written().filter((r) => r.dev !== 'phone-kid');
+  await expect.poll(() => ours().length).toBe(2);
+  expect(ours()[1]!.data).toMatchObject({ kind: 'colony', species: 'bee', name: 'Hive 2', purpose: 'honey', location: 'Orchard' });
   expect(await page.evaluate(() => location.hash)).toBe('#/add');
   // The record reaches the file before the fresh form is drawn.
   await expect.poll(() => page.inputValue('#fLoc')).toBe('');

@@ -260,8 +260,20 @@ test("a report from another device pops up over an open dialog, its photo arrive
   writeFileSync(join(dist.host!.dataFolder, 'photos', 'pPhoto1.jpg'), readFileSync(JPEG));
   await p2.clock.runFor(3_100);
   await p2.waitForSelector('.probpop .ppic img');
+  // On a slow disk the answer's write takes a while: the same problem must not pop up again meanwhile.
+  await p2.evaluate(() => {
+    const bridge = (window as unknown as { hostBridge: { invoke: (name: string, args: unknown) => Promise<unknown> } }).hostBridge;
+    const forward = bridge.invoke.bind(bridge);
+    bridge.invoke = async (name, args) => {
+      if (name === 'append_events') await new Promise((r) => setTimeout(r, 1_500));
+      return forward(name, args);
+    };
+  });
   await p2.click('.probpop [data-pp="ack"]');
   await p2.waitForSelector('.probpop', { state: 'detached' });
+  await expect.poll(() => onDisk().some((e) => e.kind === 'problem.ack'), { timeout: 20_000 }).toBe(true);
+  await p2.waitForTimeout(600);
+  expect(await p2.locator('.probpop').count()).toBe(0);
   expect(await p2.inputValue('#mrValue')).toBe('55');
   expect(lastOf('problem.ack').data).toMatchObject({ id: 'rp1' });
   await p2.click('#mCancel');

@@ -58,7 +58,7 @@ function drawAnimal(uid: string): void {
 registerPage('animalPage', drawAnimal);
 
 const drawAdd = (): void => addPage(appState, pageShell, localToday(), drawAdd, {
-  newId, open: (uid) => navigate('animal', uid),
+  current: () => appState, newId, open: (uid) => navigate('animal', uid),
 });
 registerPage('addPage', drawAdd);
 

@@ -2,6 +2,7 @@
 import { clearRefusal, isRefusal, refuseOnPage, refusal } from '../../core/kit/refusal';
 import { saveOnPage, settle } from '../../core/kit/save';
 import { $, $$ } from '../../core/kit/dom';
+import { holdTyping } from '../../core/kit/held-typing';
 import { esc } from '../../core/kit/escape';
 import type { AppState } from '../../core/state/app-state';
 import type { PageShell } from '../../core/shell/page-registry';
@@ -64,6 +65,8 @@ export function addPageMarkup(state: AppState, choice: { species: string; kind: 
 }
 
 export interface AddServices {
+  /** The farm as it is now: a form held while typed in may have been drawn from an older state. */
+  current: () => AppState;
   newId: () => string;
   open: (uid: string) => void;
 }
@@ -94,11 +97,13 @@ export function addPage(state: AppState, shell: PageShell, today: string, redraw
   }
   const area = $('#addArea', root)!;
   wireAnimalForm(area, choice.species, state);
+  holdTyping(root);
   const save = async (another: boolean): Promise<void> => {
     clearRefusal(root);
-    const out = readAnimalForm(area, state, today);
+    const now = services.current();
+    const out = readAnimalForm(area, now, today);
     if (isRefusal(out)) return void refuseOnPage(root, out);
-    const result = addRecords(state, choice.species, choice.kind, out, services.newId(), today);
+    const result = addRecords(now, choice.species, choice.kind, out, services.newId(), today);
     if ('alert' in result) return void refuseOnPage(root, refusal(result.alert, result.field));
     if (!(await saveOnPage(root, result.records, { toast: result.toast }))) return;
     if (another) redraw();

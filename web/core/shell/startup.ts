@@ -1,6 +1,7 @@
 // What runs when the page document loads: page-wide listeners, then records, terms and services.
 import { esc } from '../kit/escape';
 import { closeModal, isModalOpen } from '../kit/modal';
+import { typingHeld } from '../kit/held-typing';
 import { setRender } from '../kit/render-hook';
 import { forgetRowsShown } from '../kit/rows-shown';
 import { installSoundUnlock } from '../kit/sounds';
@@ -53,7 +54,7 @@ function onImageError(event: Event): void {
 let drawOnChange = false;
 
 function afterChange(): void {
-  if (drawOnChange && !isModalOpen()) render();
+  if (drawOnChange && !isModalOpen() && !typingHeld()) render();
   if (!servicesStarted()) return;
   service('recordThisDevice')?.(APP_VERSION);
   service('nextProblemPopup')?.();

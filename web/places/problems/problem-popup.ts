@@ -78,12 +78,15 @@ export function problemPopup(p: Problem, viewing: boolean): void {
     if (box) box.innerHTML = `<img src="${esc(url)}" alt="Photo of the problem">`;
     return true;
   };
-  const close = (): void => {
+  /** Closes the pop-up; the next one waits until `answered` (the answer's write) is done, or it would show this problem again. */
+  const close = (answered: Promise<unknown> = Promise.resolve()): void => {
     stopSound();
     if (poll !== undefined) clearInterval(poll);
     pop.remove();
-    showing = false;
-    setTimeout(nextProblemPopup, NEXT_POPUP_MS);
+    settle(answered.finally(() => {
+      showing = false;
+      setTimeout(nextProblemPopup, NEXT_POPUP_MS);
+    }));
   };
   settle(showPhoto().then((shown) => {
     if (shown || !pop.isConnected) return;
@@ -97,8 +100,7 @@ export function problemPopup(p: Problem, viewing: boolean): void {
     }, PHOTO_POLL_MS);
   }));
   $('[data-pp="ack"]', pop)?.addEventListener('click', () => {
-    settle(ackProblem(p.id));
-    close();
+    close(ackProblem(p.id));
   });
   $('[data-pp="close"]', pop)?.addEventListener('click', () => {
     markProblemSeen(p.id);
