@@ -75,6 +75,17 @@ test('a new family sets up the farm through Settings alone, each save one batch'
   // Farm name and units: one farm.set.
   await typeInto(page, '#sFarmName', 'Oak Hollow');
   expect(await page.isVisible('#saveBar')).toBe(true);
+  // A change from another device meanwhile leaves what was typed and the save bar.
+  expect(await page.evaluate(`(async () => {
+    const pages = await import(document.querySelector('script[src]').src);
+    const count = pages.appState.log.length;
+    await pages.mergeEvents([{ id: 'far-1', at: new Date().toISOString(), dev: 'phone-kid', kind: 'snapshot', data: { month: '2020-01', data: {} } }]);
+    while (pages.appState.log.length === count) await new Promise((r) => setTimeout(r, 50));
+    await new Promise((r) => requestAnimationFrame(() => setTimeout(r, 100)));
+    return pages.appState.log.length - count;
+  })()`)).toBe(1);
+  expect(await page.inputValue('#sFarmName')).toBe('Oak Hollow');
+  expect(await page.isVisible('#saveBar')).toBe(true);
   await page.selectOption('#sUnits', 'metric');
   let before = onDisk().length;
   await saveSettings(page);

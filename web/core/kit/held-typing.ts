@@ -3,9 +3,14 @@
 
 const EDITED = 'data-typed';
 
+/** Marks `root` as holding typing not yet saved, until it is drawn again. */
+export function markTyped(root: HTMLElement): void {
+  root.setAttribute(EDITED, '');
+}
+
 /** Marks `root`, a form drawn as a page, as typed in from its first edit until it is drawn again. */
 export function holdTyping(root: HTMLElement): void {
-  const mark = (): void => root.setAttribute(EDITED, '');
+  const mark = (): void => markTyped(root);
   root.addEventListener('input', mark);
   root.addEventListener('change', mark);
 }

@@ -2,6 +2,7 @@
 import { isParentMode } from '../../core/authority/parent-mode';
 import { $, $$ } from '../../core/kit/dom';
 import { toast } from '../../core/kit/toast';
+import { markTyped } from '../../core/kit/held-typing';
 import { clearRefusal, isRefusal } from '../../core/kit/refusal';
 import { refuseInCard } from './card-refusal';
 import { saveNow } from '../../core/kit/save';
@@ -17,9 +18,11 @@ const WATCHED =
   'input[name="sRegion"], #sBarn, #sAlertTime, #sSlot-am, #sSlot-mid, #sSlot-pm, #sCheckEarly, #sSurprise, ' +
   'input[name^="sLead-"], input[name="sFeedMode"], #sPin';
 
-function showSaveBar(root: ParentNode): void {
+/** Shows the save bar; until saved or undone, a change from elsewhere leaves the typed settings on the page. */
+function showSaveBar(root: HTMLElement): void {
   const bar = $<HTMLElement>('#saveBar', root);
   if (bar) bar.hidden = false;
+  markTyped(root);
 }
 
 /** Stores this device's person from "Who uses this phone / PC", when the card is drawn. */
