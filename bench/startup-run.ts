@@ -2,6 +2,8 @@
 // starts the program once per size, in an order that turns with the round. Measured: from the
 // benchmark asking the driver for the program to the first page drawn, and the peak memory (VmHWM) of the host process
 // and of its web process once the page is drawn.
+// The web process's resident memory is sampled through the start, so each mark can be given with
+// the memory at that moment and the peak placed between two marks.
 // Options: --runs N (5), --sizes 0,100000,400000, --program PATH (the build's program),
 // --compare PATH (another build of the program, started beside it in every round).
 import { copyFileSync, existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
@@ -60,9 +62,57 @@ function descendants(all: Proc[], root: number): Proc[] {
   return found;
 }
 
-function peakKb(pid: number): number {
-  const m = /^VmHWM:\s+(\d+) kB$/m.exec(readFileSync(`/proc/${pid}/status`, 'utf8'));
+function statusKb(pid: number, field: 'VmHWM' | 'VmRSS'): number {
+  const m = new RegExp(`^${field}:\\s+(\\d+) kB$`, 'm').exec(readFileSync(`/proc/${pid}/status`, 'utf8'));
   return m ? Number(m[1]) : NaN;
+}
+
+const peakKb = (pid: number): number => statusKb(pid, 'VmHWM');
+
+const SAMPLE_EVERY_MS = 20;
+
+/**
+ * Samples the resident memory of the web processes started with this HOME (found by their
+ * environment, as the driver's process tree is known only once the session is made).
+ */
+function sampleWebMemory(home: string, spawnedAt: number): { stop: () => Map<number, Array<[number, number]>> } {
+  const series = new Map<number, Array<[number, number]>>();
+  const mark = `HOME=${home}\0`;
+  const look = (): void => {
+    const now = Date.now() - spawnedAt;
+    if (series.size === 0) {
+      for (const p of processes()) {
+        if (!p.comm.startsWith('WebKitWebProces')) continue;
+        try {
+          if (readFileSync(`/proc/${p.pid}/environ`, 'latin1').includes(mark)) series.set(p.pid, []);
+        } catch {
+          // ended meanwhile, or not ours
+        }
+      }
+    }
+    for (const [pid, samples] of series) {
+      try {
+        samples.push([now, statusKb(pid, 'VmRSS')]);
+      } catch {
+        // ended
+      }
+    }
+  };
+  const timer = setInterval(look, SAMPLE_EVERY_MS);
+  return { stop: () => (clearInterval(timer), series) };
+}
+
+/** The resident memory (MB) last sampled at or before each moment, and the peak with its time. */
+function memoryLine(samples: ReadonlyArray<[number, number]>, moments: ReadonlyMap<string, number>): string {
+  if (samples.length === 0) return 'no memory samples';
+  const at = (ms: number): number => {
+    let kb = samples[0]![1];
+    for (const [t, v] of samples) if (t <= ms) kb = v;
+    return kb;
+  };
+  const peak = samples.reduce((best, s) => (s[1] > best[1] ? s : best));
+  const parts = [...moments].map(([name, ms]) => `${name} ${Math.round(at(ms) / 1024)}`);
+  return `web RSS MB: ${parts.join(', ')}; peak ${Math.round(peak[1] / 1024)} at ${peak[0]} ms`;
 }
 
 // Notes, in the page, the wall-clock time at which the first page (or the failure page) is drawn;
@@ -96,6 +146,8 @@ interface Sample {
   webKb: number;
   /** Each moment the page marked, in ms from the spawn. */
   moments: Map<string, number>;
+  /** The web process's resident memory through the start. */
+  memory: string;
 }
 
 /** The moments in order, each as ms from the spawn and the step from the one before. */
@@ -120,7 +172,12 @@ async function startOnce(program: string, size: number, logFile: string | null):
   // The start is taken when the benchmark asks for the program: the kernel's boot time is kept in
   // whole seconds only, which shifted every start by up to a second.
   const spawnedAt = Date.now();
-  const session = await startDriverSession(program, env);
+  const sampler = sampleWebMemory(home, spawnedAt);
+  let series = new Map<number, Array<[number, number]>>();
+  const session = await startDriverSession(program, env).catch((err: unknown) => {
+    sampler.stop();
+    throw err;
+  });
   let hostPid = 0;
   try {
     type Drawn = { at: number; failed: string | null };
@@ -133,13 +190,18 @@ async function startOnce(program: string, size: number, logFile: string | null):
     const marks = await session.run<Array<[string, number]>>(READ_MARKS);
     const moments = new Map(marks.map(([name, at]) => [name, at - spawnedAt] as const));
     await new Promise((r) => setTimeout(r, SETTLE_MS));
+    series = sampler.stop();
     const all = processes();
     const host = descendants(all, session.driverPid!).find((p) => p.comm === 'barnlow');
     if (!host) throw new Error('no program process under the driver');
     hostPid = host.pid;
     const web = descendants(all, host.pid).find((p) => p.comm.startsWith('WebKitWebProces'));
-    return { program, size, drawMs: drawn.at - spawnedAt, hostKb: peakKb(host.pid), webKb: web ? peakKb(web.pid) : NaN, moments };
+    const samples = (web && series.get(web.pid)) || [];
+    moments.set('drawn', drawn.at - spawnedAt);
+    return { program, size, drawMs: drawn.at - spawnedAt, hostKb: peakKb(host.pid), webKb: web ? peakKb(web.pid) : NaN, moments,
+      memory: memoryLine(samples, moments) };
   } finally {
+    sampler.stop();
     await session.close();
     // The program and its web process still write their caches for a moment after the session ends.
     for (let i = 0; i < 100 && hostPid && existsSync(`/proc/${hostPid}`); i++) await new Promise((r) => setTimeout(r, 100));
@@ -178,6 +240,7 @@ try {
         samples.push(s);
         console.log(`round ${round + 1} ${program}: ${size} events: drawn ${s.drawMs} ms, host ${Math.round(s.hostKb / 1024)} MB, web ${Math.round(s.webKb / 1024)} MB`);
         console.log(`  ${momentsLine(s.moments)}`);
+        console.log(`  ${s.memory}`);
       }
     }
   }

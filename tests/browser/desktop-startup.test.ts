@@ -34,18 +34,19 @@ desktopDescribe('a record file that is not a file', true, () => {
 desktopDescribe('the record file streamed to the page', true, () => {
   const program = useDesktopProgram();
 
-  test('the page reads it, packed with gzip, from its own address; a wrong token reads nothing', async () => {
+  test('the page reads it, packed with gzip, from its own address, names beyond ASCII included; a wrong token reads nothing', async () => {
     const line = (id: string, name: string) =>
       JSON.stringify({ id, at: `2026-01-0${id.slice(1)}T00:00:00.000Z`, dev: 'd1', kind: 'farm.set', data: { name } });
     // The family agreed to the terms, so the notice of the damaged lines is shown at once, not after the gate.
     const agreed = JSON.stringify({ id: 't0', at: '2026-01-01T00:00:00.000Z', dev: 'd1', kind: 'terms.ok', data: { v: 1, by: 'Ann' } });
     // This computer is d1, in the farm's device list with this version, so its start adds no line.
     const listed = JSON.stringify({ id: 'd0', at: '2026-01-01T00:00:00.000Z', dev: 'd1', kind: 'device.set', data: { dev: 'd1', kind: 'pc', name: '', pid: null, ver: appVersion() } });
-    program.plantRecords([listed, agreed, line('e1', 'Old name'), 'stray {', line('e2', 'Brook Farm'), line('e2', 'Repeated')]);
+    // Names beyond ASCII: the page decodes the lines that hold them on their own.
+    program.plantRecords([listed, agreed, line('e1', 'Old name ›'), 'stray {', line('e2', 'Brook Farm 🐄 ›'), line('e2', 'Repeated')]);
     writeFileSync(join(program.dataFolder, 'device-id.txt'), 'd1');
     const session = await program.start();
     try {
-      expect(await session.run(WAIT_FOR_PAGE)).toEqual({ farm: 'Brook Farm', failed: null, events: 4 });
+      expect(await session.run(WAIT_FOR_PAGE)).toEqual({ farm: 'Brook Farm 🐄 ›', failed: null, events: 4 });
       const reads = await session.run<Record<string, unknown>>(`
         const address = window.hostBridge.recordsAddress;
         const read = async (url) => {

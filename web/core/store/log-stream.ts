@@ -1,53 +1,14 @@
 // The record log read as it arrives from the host: whole lines are parsed as they come in,
 // so the whole text is never held at once.
-import { parseLogText, type LogEvent, type ParsedLog } from '../log/event';
+import { parseLogText, type ParsedLog } from '../log/event';
 import { markLoad } from '../load-marks';
+import { LogByteReader } from './log-bytes';
 
 /** Told how many records have been read so far; the reading waits for what it answers. */
 export type ReadProgress = (records: number) => void | Promise<void>;
 
 /** How often, at most, the progress is told while records arrive. */
 const PROGRESS_EVERY_MS = 100;
-
-/**
- * Takes the log's text piece by piece and parses each run of whole lines as soon as it is in;
- * the end of a line still open waits for the next piece. The result equals `parseLogText` of
- * the whole text.
- */
-export class LogLineReader {
-  private readonly events: LogEvent[] = [];
-  private unreadable = 0;
-  private open = '';
-
-  /** Records read so far. */
-  get count(): number {
-    return this.events.length;
-  }
-
-  add(text: string): void {
-    const end = text.lastIndexOf('\n');
-    if (end < 0) {
-      this.open += text;
-      return;
-    }
-    this.take(this.open + text.slice(0, end));
-    this.open = text.slice(end + 1);
-  }
-
-  /** The last line, even without its line feed, and everything read. */
-  finish(): ParsedLog {
-    this.take(this.open);
-    this.open = '';
-    return { events: this.events, unreadable: this.unreadable };
-  }
-
-  private take(lines: string): void {
-    const parsed = parseLogText(lines);
-    const read = parsed.events;
-    for (let i = 0; i < read.length; i++) this.events.push(read[i]!);
-    this.unreadable += parsed.unreadable;
-  }
-}
 
 /** The type of an answer that holds the record log packed with gzip. */
 const PACKED_TYPE = 'application/gzip';
@@ -68,26 +29,25 @@ export async function readLogResponse(response: Response, progress?: ReadProgres
     const text = await response.text().catch(() => '');
     throw new Error(text || `the record file couldn't be read (${response.status})`);
   }
-  const reader = new LogLineReader();
-  const decoder = new TextDecoder();
   const body = bodyOf(response)?.getReader();
   if (!body) {
-    reader.add(await response.text());
-  } else {
-    let told = Date.now();
-    let first = true;
-    for (;;) {
-      const { done, value } = await body.read();
-      if (done) break;
-      if (first) markLoad('records-first-piece');
-      first = false;
-      reader.add(decoder.decode(value, { stream: true }));
-      if (progress && Date.now() - told >= PROGRESS_EVERY_MS) {
-        await progress(reader.count);
-        told = Date.now();
-      }
+    const read = parseLogText(await response.text());
+    markLoad('records-read');
+    return read;
+  }
+  const reader = new LogByteReader();
+  let told = Date.now();
+  let first = true;
+  for (;;) {
+    const { done, value } = await body.read();
+    if (done) break;
+    if (first) markLoad('records-first-piece');
+    first = false;
+    reader.add(value);
+    if (progress && Date.now() - told >= PROGRESS_EVERY_MS) {
+      await progress(reader.count);
+      told = Date.now();
     }
-    reader.add(decoder.decode());
   }
   const read = reader.finish();
   markLoad('records-read');
