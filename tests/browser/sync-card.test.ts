@@ -9,6 +9,7 @@ import { join } from 'node:path';
 import { lastMonthSnapshotLine, lineMaker, recordsIn } from './support/record-file';
 import { farmOf, inCopy, startSyncCopies, type SyncCopies, type SyncCopy } from '../support/sync-copies';
 import type { LogEvent } from '../../web/core/log/event';
+import { appVersion } from '../../scripts/version.mjs';
 
 const FARM_NAME = 'Willowbrook Hollow';
 const shots = mkdtempSync(join(tmpdir(), 'barnlow-sync-card-'));
@@ -22,7 +23,8 @@ const FARM_LINES = [
   lastMonthSnapshotLine(undefined, 'pc'),
   line('terms.ok', { v: 1, by: 'Ann' }, 'pc'),
   line('farm.set', { name: FARM_NAME, units: 'imperial' }, 'pc'),
-  line('device.set', { dev: 'pc', kind: 'pc', name: 'Office PC', pid: null }, 'pc'),
+  // Listed with this version, so the PC's start adds nothing to the file and draws the card no second time.
+  line('device.set', { dev: 'pc', kind: 'pc', name: 'Office PC', pid: null, ver: appVersion() }, 'pc'),
   line('unit.add', { uid: 'g-butter', species: 'goat', sex: 'F', name: 'Buttercup', tag: 'V1' }, 'pc'),
 ];
 
