@@ -2,6 +2,7 @@ import { expect, test } from 'vitest';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { useDist } from './support/dist';
+import { localDate } from './support/record-file';
 
 // The health subsystem's trim row and button on the real animal page, around the real host.
 const dist = useDist({ host: true });
@@ -15,7 +16,10 @@ test("a goat's page shows its last trim and the trim button, which records a tri
     line('a1', 'unit.add', { uid: 'g1', kind: 'animal', species: 'goat', sex: 'F', status: 'active', name: 'Daisy', location: 'Barn' }),
     line('a2', 'unit.add', { uid: 'e1', kind: 'eggs', species: 'poultry', status: 'active', count: 12 }),
   ];
-  dist.plantRecords(farm);
+  // This browser enters itself in the farm's device list at start. Last month's snapshot (its own)
+  // is on file, so the pages' timed snapshot never lands among the lines read back.
+  const me = String(await dist.host!.invoke('device_id'));
+  const planted = dist.plantRecords(farm, { today: localDate(), snapshotBy: me });
   const page = await dist.open('#/animal/g1');
   await page.waitForSelector('dl.adetails');
   expect(await page.textContent('dl.adetails')).toContain('Last hoof trimNot recorded yet · every 56 days');
@@ -24,9 +28,8 @@ test("a goat's page shows its last trim and the trim button, which records a tri
   expect(await page.textContent('.modal h2')).toBe('✂ Hoof trim - Daisy');
   await page.click('#mSave');
   await page.waitForSelector('.toast');
-  // This browser enters itself in the farm's device list at start; the trim is all the button wrote.
-  const me = String(await dist.host!.invoke('device_id'));
-  const lines = readFileSync(join(dist.host!.dataFolder, 'barnlow-log.jsonl'), 'utf8').trim().split('\n').slice(farm.length);
+  // Besides this browser's own entry in the device list, the trim is all the button wrote.
+  const lines = readFileSync(join(dist.host!.dataFolder, 'barnlow-log.jsonl'), 'utf8').trim().split('\n').slice(planted);
   expect(lines.map((l) => JSON.parse(l) as { kind: string; data: { uid: string; type: string; dev?: string } })
     .filter((e) => !(e.kind === 'device.set' && e.data.dev === me))
     .map((e) => [e.kind, e.data.uid, e.data.type]))

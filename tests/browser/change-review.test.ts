@@ -1,7 +1,7 @@
 import { expect, test } from 'vitest';
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { recordsIn } from './support/record-file';
+import { localDate, recordsIn } from './support/record-file';
 import { appVersion } from '../../scripts/version.mjs';
 import { useDist } from './support/dist';
 
@@ -12,7 +12,8 @@ const line = (id: string, kind: string, data: Record<string, unknown>, dev = 'pc
   JSON.stringify({ id, at, dev, kind, data });
 
 test('a decision the host refuses to store is told, and the request stays to be decided', async () => {
-  // This PC is listed with this version, so its start-up adds nothing to the file.
+  // This PC is listed with this version, so its start-up adds nothing to the file; last month's
+  // snapshot is on file, so the pages' own snapshot adds nothing either.
   dist.plantRecords([
     line('d1', 'device.set', { dev: 'pc', kind: 'pc', ver: appVersion() }),
     line('d2', 'device.set', { dev: 'ph1', kind: 'phone', name: 'Ann phone' }),
@@ -20,7 +21,7 @@ test('a decision the host refuses to store is told, and the request stays to be 
     line('u1', 'unit.add', { uid: 'u1', kind: 'animal', species: 'goat', name: 'Daisy', sex: 'F' }),
     line('w1', 'weight', { uid: 'u1', date: '2026-04-01', kg: 20 }, 'ph1'),
     line('r1', 'change.req', { rid: 'r1', target: 'w1', what: 'remove', kind: 'weight', data: null, label: 'weight Apr 1 (Daisy)', by: null }, 'ph1'),
-  ]);
+  ], { today: localDate(), snapshotBy: 'pc' });
   mkdirSync(dist.host!.dataFolder, { recursive: true });
   writeFileSync(join(dist.host!.dataFolder, 'device-id.txt'), 'pc');
   const page = await dist.open('#/today', { width: 1100, height: 760 }, (p) => p.addInitScript(() => {
@@ -51,7 +52,7 @@ test('on a phone a request holding a long link wraps inside its card', async () 
     line('u1', 'unit.add', { uid: 'u1', kind: 'animal', species: 'goat', name: 'Daisy', sex: 'F' }),
     line('w1', 'weight', { uid: 'u1', date: '2026-04-01', kg: 20, note: link }, 'ph1'),
     line('r1', 'change.req', { rid: 'r1', target: 'w1', what: 'edit', kind: 'weight', data: { uid: 'u1', date: '2026-04-02', kg: 21, note: link }, label: 'weight Apr 1 (Daisy)', by: null }, 'ph1'),
-  ]);
+  ], { today: localDate(), snapshotBy: 'pc' });
   mkdirSync(dist.host!.dataFolder, { recursive: true });
   writeFileSync(join(dist.host!.dataFolder, 'device-id.txt'), 'pc');
   const page = await dist.open('#/today', { width: 390, height: 760 });

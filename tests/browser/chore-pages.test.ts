@@ -110,8 +110,9 @@ test('library picks across three categories in one append, "(Already added)" unt
   expect(await page.textContent('.libcount')).toContain('3 picked across all groups.');
   await page.screenshot({ path: '/tmp/chore-library-chromium.png' });
   await save(page);
+  // The dialog closes as the write goes out: the record file is read once it holds the write.
+  await expect.poll(() => ofKind('chore.set')).toHaveLength(3);
   const added = ofKind('chore.set');
-  expect(added).toHaveLength(3);
   expect(new Set(added.map((e) => e.at)).size).toBe(1);
   expect(added.map((e) => [e.data.title, e.data.lib, e.data.assign, e.data.every])).toEqual([
     ['Milk, morning', 'goats|daily|1', ['amy'], 'daily'],
@@ -130,7 +131,7 @@ test('library picks across three categories in one append, "(Already added)" unt
   await page.click(`[data-cpcid="${milk}"] .cptitle`);
   await page.click('#fRemove');
   await page.waitForSelector('.modal', { state: 'detached' });
-  expect(lastOf('chore.set').data).toEqual({ cid: milk, gone: true, active: false });
+  await expect.poll(() => lastOf('chore.set').data).toEqual({ cid: milk, gone: true, active: false });
   await page.click('[data-cp="lib"]');
   expect(await page.isDisabled('input[data-lkey="goats|daily|1"]')).toBe(false);
 
@@ -140,6 +141,7 @@ test('library picks across three categories in one append, "(Already added)" unt
   await typeInto(page, '#libOwn', 'oil the coop hinges');
   await page.keyboard.press('Enter');
   await page.waitForSelector('[data-lout]');
+  await expect.poll(() => ofKind('chorelib.add')).toHaveLength(1);
   const own = lastOf('chorelib.add').data;
   expect(own).toMatchObject({ cat: 'chickens', freq: 'weekly', title: 'Oil the coop hinges' });
   expect(await page.isChecked(`input[data-lkey="chickens|weekly|x${own.id}"]`)).toBe(true);
@@ -150,12 +152,12 @@ test('library picks across three categories in one append, "(Already added)" unt
   expect(ofKind('chorelib.add')).toHaveLength(1);
   await page.click('[data-lout]');
   await page.waitForSelector('[data-lout]', { state: 'detached' });
-  expect(lastOf('chorelib.remove').data).toEqual({ id: own.id });
+  await expect.poll(() => ofKind('chorelib.remove').map((e) => e.data)).toEqual([{ id: own.id }]);
   expect(await page.locator('.toast').textContent()).toContain('"Oil the coop hinges" taken out of the library');
   expect(await page.textContent('.libcount')).toContain('0 picked');
   await page.click('.toast .undo');
   await page.waitForSelector('[data-lout]');
-  expect(ofKind('chorelib.add')).toHaveLength(2);
+  await expect.poll(() => ofKind('chorelib.add')).toHaveLength(2);
   await page.click('#mCancel');
 });
 
@@ -200,9 +202,8 @@ test('a chore made in the form: each refusal keeps it open, then one append with
   expect(onDisk()).toHaveLength(held);
   await refuseWrites(page, null);
   await save(page);
+  await expect.poll(() => onDisk().slice(-2).map((e) => e.kind)).toEqual(['chore.set', 'alert.set']);
   const [chore, alert] = onDisk().slice(-2);
-  expect(chore!.kind).toBe('chore.set');
-  expect(alert!.kind).toBe('alert.set');
   expect(chore!.at).toBe(alert!.at);
   expect(chore!.data).toMatchObject({
     title: 'Clean the hutch', every: 'weekly', weekdays: [1, 4], wk: 1, time: '16:30', slot: '', assign: ['bo'],
@@ -217,7 +218,7 @@ test('a chore made in the form: each refusal keeps it open, then one append with
   for (const d of ['0', '2', '3', '5', '6']) await page.check(`input[name="fDay"][value="${d}"]`);
   expect(await page.isChecked('input[name="fEvery"][value="daily"]')).toBe(true);
   await save(page);
-  expect(onDisk().at(-1)!.data).toMatchObject({ every: 'daily', weekdays: [] });
+  await expect.poll(() => onDisk().at(-1)!.data).toMatchObject({ every: 'daily', weekdays: [] });
   expect(ofKind('alert.set')).toHaveLength(1);
 
   // Paused, removed, and UNDO brings it back paused.
@@ -225,7 +226,7 @@ test('a chore made in the form: each refusal keeps it open, then one append with
   await page.click(`[data-cpcid="${cid}"] .cptitle`);
   await page.uncheck('input[name="fActive"]');
   await save(page);
-  expect(lastOf('chore.set').data).toMatchObject({ cid, active: false });
+  await expect.poll(() => lastOf('chore.set').data).toMatchObject({ cid, active: false });
   await page.click(`[data-cpcid="${cid}"] .cptitle`);
   await page.click('#fRemove');
   await page.waitForSelector('.modal', { state: 'detached' });
@@ -249,9 +250,9 @@ test('bulk assign, pause, turn on and remove on the ticked chores', async () => 
   await page.check('input[name="baWho"][value="bo"]');
   await page.check('input[name="baWay"][value="add"]');
   await save(page);
-  const assigned = onDisk().slice(-2);
   // In the page's order: Hay, then Water.
-  expect(assigned.map((e) => e.data)).toEqual([{ cid: 'b', assign: ['bo'] }, { cid: 'a', assign: ['amy', 'bo'] }]);
+  await expect.poll(() => onDisk().slice(-2).map((e) => e.data)).toEqual([{ cid: 'b', assign: ['bo'] }, { cid: 'a', assign: ['amy', 'bo'] }]);
+  const assigned = onDisk().slice(-2);
   expect(assigned[0]!.at).toBe(assigned[1]!.at);
 
   await page.check('[data-cptick="c"]');
@@ -266,7 +267,7 @@ test('bulk assign, pause, turn on and remove on the ticked chores', async () => 
   await page.click('[data-cpb="remove"]');
   await expect.poll(() => page.textContent('.modal')).toContain('Remove 3 chores? Check-offs already made stay in the history.');
   await save(page);
-  expect(onDisk().slice(-3).map((e) => e.data)).toEqual(['c', 'b', 'a'].map((cid) => ({ cid, gone: true, active: false })));
+  await expect.poll(() => onDisk().slice(-3).map((e) => e.data)).toEqual(['c', 'b', 'a'].map((cid) => ({ cid, gone: true, active: false })));
   await page.waitForSelector('text=All chores (0)');
 });
 

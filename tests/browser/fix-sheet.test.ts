@@ -1,7 +1,7 @@
 import { expect, test } from 'vitest';
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { recordsIn } from './support/record-file';
+import { localDate, recordsIn } from './support/record-file';
 import { REFUSABLE_WRITES, refuseWrites, shownRefusal } from './support/dialogs';
 import { useDist } from './support/dist';
 import { appVersion } from '../../scripts/version.mjs';
@@ -12,14 +12,17 @@ const dist = useDist({ host: true });
 const line = (id: string, kind: string, data: Record<string, unknown>) =>
   JSON.stringify({ id, at: '2026-05-01T10:00:00.000Z', dev: 'pc', kind, data });
 
-/** Daisy the goat with one weight, on this PC as the farm's parent device (listed with this version, so it adds nothing at start). */
+/**
+ * Daisy the goat with one weight, on this PC as the farm's parent device (listed with this version,
+ * so it adds nothing at start), with last month's snapshot on file (so the timed snapshot adds nothing).
+ */
 function plantDaisyOnTheParentPc(): void {
   dist.plantRecords([
     line('d1', 'device.set', { dev: 'pc', kind: 'pc', ver: appVersion() }),
     line('t1', 'terms.ok', { v: 1, by: 'Ann' }),
     line('u1', 'unit.add', { uid: 'u1', kind: 'animal', species: 'goat', name: 'Daisy', sex: 'F' }),
     line('w1', 'weight', { uid: 'u1', date: '2026-04-01', kg: 20 }),
-  ]);
+  ], { today: localDate(), snapshotBy: 'pc' });
   mkdirSync(dist.host!.dataFolder, { recursive: true });
   writeFileSync(join(dist.host!.dataFolder, 'device-id.txt'), 'pc');
 }

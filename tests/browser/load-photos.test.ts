@@ -26,21 +26,29 @@ beforeEach(async () => {
   await page.waitForSelector('html[data-ready="1"]', { state: 'attached' });
 });
 
-/** Draws the elements, with a fetch that answers `answer` (and stores the picture when "ok"), or none. */
-async function draw(html: string, answer: string | null, data = JPEG): Promise<void> {
-  await page.evaluate(async ([markup, reply, jpeg]) => {
+/**
+ * Draws the elements, with a fetch that answers `answer` (and stores the picture when "ok"), or none.
+ * A `held` fetch answers only once the test calls `letTheFetchAnswer`, so what the page shows
+ * meanwhile can be read however slowly the machine runs.
+ */
+async function draw(html: string, answer: string | null, { held = false } = {}): Promise<void> {
+  await page.evaluate(async ([markup, reply, jpeg, hold]) => {
+    const w = window as unknown as { asked?: string[]; answerNow?: () => void };
+    const answerLetGo = hold ? new Promise<void>((r) => { w.answerNow = r; }) : null;
     if (reply !== null) {
       pictures.registerService('fetchPhotoNow', async (id: string) => {
-        (window as unknown as { asked: string[] }).asked = [...((window as unknown as { asked?: string[] }).asked ?? []), id];
-        await new Promise((r) => setTimeout(r, 150));
-        if (reply === 'ok') await pictures.writePictureData(id, jpeg!);
+        w.asked = [...(w.asked ?? []), id];
+        await (answerLetGo ?? new Promise((r) => setTimeout(r, 150)));
+        if (reply === 'ok') await pictures.writePictureData(id, jpeg);
         return reply;
       });
     }
-    document.querySelector('#app')!.innerHTML = markup!;
+    document.querySelector('#app')!.innerHTML = markup;
     pictures.loadPhotos(document.querySelector('#app')!);
-  }, [html, answer, data] as const);
+  }, [html, answer, JPEG, held] as const);
 }
+
+const letTheFetchAnswer = () => page.evaluate(() => (window as unknown as { answerNow: () => void }).answerNow());
 
 const toastText = () => page.waitForSelector('.toast span').then((t) => t.textContent());
 const srcOf = (selector: string) => page.getAttribute(selector, 'src').then((s) => decodeURIComponent(s ?? ''));
@@ -66,7 +74,7 @@ test('a device with only the preview says where the full picture is', async () =
 });
 
 test('a missing preview: "Tap to load", "Loading…", then the picture and the view on the same tap', async () => {
-  await draw('<div class="wrap"><img class="thumb" data-photo="pFar"></div>', 'ok');
+  await draw('<div class="wrap"><img class="thumb" data-photo="pFar"></div>', 'ok', { held: true });
   await page.waitForSelector('img.missing');
   expect(await page.getAttribute('img', 'alt')).toBe('picture not here yet');
   expect(await srcOf('img')).toContain('Tap to load');
@@ -74,6 +82,7 @@ test('a missing preview: "Tap to load", "Loading…", then the picture and the v
   await page.evaluate(() => document.querySelector('.wrap')!.addEventListener('click', () => { (window as unknown as { outer: number }).outer = 1; }));
   await page.click('img');
   expect(await srcOf('img')).toContain('Loading…');
+  await letTheFetchAnswer();
   await page.waitForSelector('.lightbox img');
   expect(await page.evaluate(() => document.querySelector('#app img')!.classList.contains('missing'))).toBe(false);
   expect(await srcOf('#app img')).toMatch(/^data:image\/jpeg/);

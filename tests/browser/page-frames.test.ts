@@ -8,6 +8,8 @@ import { lineMaker } from './support/record-file';
 // carries the title and the marked navigation entry of the page it belongs to.
 const dist = useDist({ host: true });
 const farm = useBrowserFarm(dist);
+// Last month's snapshot is on file, so the pages' timed snapshot draws nothing again mid-test.
+const AT = { today: '2026-06-15', snapshotOnFile: true };
 
 const line = lineMaker('fr', '2026-05-01T08:00:00.000Z');
 const FARM = [
@@ -24,8 +26,10 @@ interface Frame {
 }
 
 async function frameAt(page: Page, route: string): Promise<Frame> {
-  // The frame drawn before is marked, so the wait ends only once the route's own frame is drawn.
+  // The frame drawn before is marked, so the wait ends only once the route's own frame is drawn
+  // (a page already at the route gets no new frame: the one drawn is its own).
   await page.evaluate((hash) => {
+    if (location.hash === hash) return;
     document.querySelector('main')?.setAttribute('data-before', '');
     location.hash = hash;
   }, route);
@@ -59,7 +63,7 @@ const BELONGS: ReadonlyArray<[string, string, string]> = [
 ];
 
 test('a page for one thing is drawn under the title and the entry of the page it belongs to', async () => {
-  const { page } = await farm.open(FARM, '#/animals', { today: '2026-06-15' });
+  const { page } = await farm.open(FARM, '#/animals', AT);
   for (const [route, owner, entry] of BELONGS) {
     const own = await frameAt(page, owner);
     expect(own.marked, owner).toEqual([entry, entry]);
@@ -68,7 +72,7 @@ test('a page for one thing is drawn under the title and the entry of the page it
 });
 
 test("the pedigree page under Animals keeps a page's width on a wide window, as before it had the entry", async () => {
-  const { page } = await farm.open(FARM, '#/pedigree/g1', { today: '2026-06-15', width: 1600 });
+  const { page } = await farm.open(FARM, '#/pedigree/g1', { ...AT, width: 1600 });
   await page.waitForSelector('.pedprint .pedsheet');
   const sizes = await page.evaluate(() => ({
     sheet: document.querySelector('.pedprint')!.getBoundingClientRect(),

@@ -6,9 +6,10 @@ import { afterAll, beforeAll, expect, test } from 'vitest';
 import { mkdtempSync, readdirSync, readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { lineMaker, recordsIn } from './support/record-file';
+import { lastMonthSnapshotLine, lineMaker, recordsIn } from './support/record-file';
 import { farmOf, inCopy, startSyncCopies, type SyncCopies, type SyncCopy } from '../support/sync-copies';
 import type { LogEvent } from '../../web/core/log/event';
+import { appVersion } from '../../scripts/version.mjs';
 
 const FARM_NAME = 'Willowbrook Hollow';
 const shots = mkdtempSync(join(tmpdir(), 'barnlow-sync-card-'));
@@ -17,10 +18,13 @@ type Device = SyncCopy;
 let sync: SyncCopies;
 
 const line = lineMaker('sc', '2026-06-01T08:00:00.000Z');
+// Last month's snapshot (the PC's) is on file, so the PC's timed snapshot writes nothing while the copies are compared.
 const FARM_LINES = [
+  lastMonthSnapshotLine(undefined, 'pc'),
   line('terms.ok', { v: 1, by: 'Ann' }, 'pc'),
   line('farm.set', { name: FARM_NAME, units: 'imperial' }, 'pc'),
-  line('device.set', { dev: 'pc', kind: 'pc', name: 'Office PC', pid: null }, 'pc'),
+  // Listed with this version, so the PC's start adds nothing to the file and draws the card no second time.
+  line('device.set', { dev: 'pc', kind: 'pc', name: 'Office PC', pid: null, ver: appVersion() }, 'pc'),
   line('unit.add', { uid: 'g-butter', species: 'goat', sex: 'F', name: 'Buttercup', tag: 'V1' }, 'pc'),
 ];
 
@@ -67,8 +71,9 @@ test('the PC starts sync on the card and shows a code; a second copy joins with 
   await inPage(pc, 'await pages.syncNow(); return 1;');
   expect(await pc.page.locator('#syncCodeBox .bigcode').innerText()).toBe(code);
 
-  // The second copy has agreed to the terms on its own, and nothing else.
-  const other = await openDevice('w2', [line('terms.ok', { v: 1, by: 'Ann' }, 'w2')]);
+  // The second copy has agreed to the terms on its own today, and nothing else: with no record of
+  // an earlier month it has no monthly snapshot to take before it joins (and then it has the PC's).
+  const other = await openDevice('w2', [line('terms.ok', { v: 1, by: 'Ann' }, 'w2', new Date().toISOString())]);
   await other.page.waitForSelector('#syncCard');
   await other.page.getByRole('button', { name: 'Join with a code' }).click();
   await other.page.locator('#syncJoinCode').pressSequentially(code.toLowerCase().replace('-', ' '));

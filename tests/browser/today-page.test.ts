@@ -28,8 +28,11 @@ const KIDS = [...FARM, doe('a', 'Ann'), doe('b', 'Bea'), doe('c', 'Cat'),
 
 const onDisk = (): LogEvent[] => recordsIn(dist.host!.dataFolder);
 
+/** The farm planted with last month's snapshot on file, so the pages' timed snapshot never lands among the lines read back. */
+const plant = (lines: readonly string[]): number => dist.plantRecords(lines, { today: TODAY });
+
 async function open(lines: readonly string[], route: string): Promise<Page> {
-  dist.plantRecords(lines);
+  plant(lines);
   return dist.open(route, { width: 1100, height: 900 }, async (p) => {
     p.on('pageerror', (e) => pageErrors.push(String(e)));
     // This file drives the list form of the page; the home screen has its own tests.
@@ -192,7 +195,7 @@ test('the problems shown after "Show 50 more" stay through a redraw from another
 });
 
 test('on the home screen the reminders opened with "Show all" and a further page stay open through a redraw from outside', async () => {
-  dist.plantRecords(MORE_LATE);
+  plant(MORE_LATE);
   const page = await dist.open('#/today', { width: 1100, height: 900 }, async (p) => {
     p.on('pageerror', (e) => pageErrors.push(String(e)));
     await p.clock.install({ time: new Date(`${TODAY}T12:00:00Z`) });
@@ -217,7 +220,7 @@ test('on the home screen the reminders opened with "Show all" and a further page
 });
 
 test('on the home screen "Show all" adds the further reminders a page at a time, wired', async () => {
-  dist.plantRecords(MANY_LATE);
+  plant(MANY_LATE);
   const page = await dist.open('#/today', { width: 1100, height: 900 }, async (p) => {
     p.on('pageerror', (e) => pageErrors.push(String(e)));
     await p.clock.install({ time: new Date(`${TODAY}T12:00:00Z`) });

@@ -1,12 +1,12 @@
 import { expect, test } from 'vitest';
 import type { Page } from 'playwright-core';
-import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { useDist } from './support/dist';
 import { useBrowserFarm, waitUntil } from '../support/browser-farm';
 import { readFolderWithPython } from '../web/documents/python-csv';
+import { convertByLibreOffice } from '../support/libreoffice';
 import { PROJECT_MONEY, STORY, YOUTH_TODAY, youthFarm } from './fixtures/youth-farm';
 import { lastMonthSnapshotLine } from './support/record-file';
 
@@ -181,6 +181,8 @@ test('the record book: a project fills the tab, bad dates are refused, the book 
   expect(html).toContain('I raised &quot;Pepper&quot; from a kid. My café job');
 });
 
+// LibreOffice reading the RTF back takes most of this test's time, and several times longer on a
+// busy machine: the test gets the time the other tests that start LibreOffice get.
 test('the worksheet: parts for the programmes, an edit saved and shown next time, Reset, Copy and the RTF and text files', async () => {
   const page = await open('#/records');
   await page.context().grantPermissions(['clipboard-read', 'clipboard-write']);
@@ -233,8 +235,7 @@ test('the worksheet: parts for the programmes, an edit saved and shown next time
   // title and text, accents, quotes, braces, backslashes and emoji included, in order.
   const out = mkdtempSync(join(tmpdir(), 'ws-rtf-'));
   try {
-    execFileSync('soffice', ['--headless', '--infilter=Rich Text Format (StarCalc)', '--convert-to', 'csv:Text - txt - csv (StarCalc):44,34,76',
-      '--outdir', out, join(folder, 'worksheet.rtf')], { env: { ...process.env, HOME: out }, stdio: 'ignore', timeout: 120_000 });
+    convertByLibreOffice(join(folder, 'worksheet.rtf'), 'csv:Text - txt - csv (StarCalc):44,34,76', out, 'Rich Text Format (StarCalc)');
     const rows = (readFolderWithPython(out) as Record<string, string[][]>)['worksheet.csv']!;
     const parts = await page.$$eval('[data-part]', (cards) => cards.map((c) => [c.querySelector('h3')!.textContent!, (c.querySelector('textarea') as HTMLTextAreaElement).value]));
     const tips = txt.split('\r\n').filter((l) => l.startsWith('- ')).map((l) => l.slice(2));
@@ -252,4 +253,4 @@ test('the worksheet: parts for the programmes, an edit saved and shown next time
   await page.waitForFunction(() => !document.querySelector('[data-part="goals"] [data-wsreset]'));
   expect(await page.inputValue('[data-part="goals"] textarea')).toBe('1. Gain 0.4 lb a day\n2. Learn to show');
   expect(added(before).map((e) => e.data)).toEqual([{ pid: 'kid', year: 'ws-2026-02-01', extra: {} }]);
-});
+}, 400_000);

@@ -24,6 +24,8 @@ export interface OpenOptions {
   height?: number;
   /** Extra set-up of the page before it loads (after the clock is installed). */
   before?: (page: Page) => Promise<unknown>;
+  /** Last month's snapshot (for `today`) goes on file too, so the pages' timed snapshot writes nothing. */
+  snapshotOnFile?: boolean;
 }
 
 export interface BrowserFarm {
@@ -47,8 +49,8 @@ export function useBrowserFarm(dist: DistRun, alsoEmpty: () => readonly string[]
   });
   afterEach(() => expect(errors).toEqual([]));
   return {
-    async open(lines, route, { today, time = '12:00:00Z', width = 1100, height = 900, before }) {
-      dist.plantRecords(lines);
+    async open(lines, route, { today, time = '12:00:00Z', width = 1100, height = 900, before, snapshotOnFile = false }) {
+      dist.plantRecords(lines, { today: snapshotOnFile ? today : undefined });
       let dialogs: SeenDialog[] = [];
       const page = await dist.open(route, { width, height }, async (p) => {
         p.on('pageerror', (e) => errors.push(String(e)));

@@ -21,12 +21,16 @@ export function sheetsByLibreOffice(file: string): Record<string, string[][]> {
   }
 }
 
-/** Converts a file with LibreOffice headless to the given format, into the folder; answers the new file. */
-export function convertByLibreOffice(file: string, format: string, outDir: string): string {
+/**
+ * Converts a file with LibreOffice headless to the given format, into the folder (read with the
+ * import filter `infilter` when given); answers the new file.
+ */
+export function convertByLibreOffice(file: string, format: string, outDir: string, infilter?: string): string {
   const work = mkdtempSync(join(tmpdir(), 'barnlow-lo-'));
   try {
     execFileSync('soffice', [
-      `-env:UserInstallation=file://${join(work, 'profile')}`, '--headless', '--convert-to', format, '--outdir', outDir, file,
+      `-env:UserInstallation=file://${join(work, 'profile')}`, '--headless', ...(infilter ? [`--infilter=${infilter}`] : []),
+      '--convert-to', format, '--outdir', outDir, file,
     ], { stdio: 'pipe', timeout: 300_000, env: { ...process.env, HOME: work } });
     return join(outDir, basename(file).replace(/\.[^.]+$/, `.${format.split(':')[0]}`));
   } finally {

@@ -4,6 +4,7 @@ import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { launchChromium } from './chromium';
 import { HOST_BRIDGE_SHIM, startHostAdapter, type HostAdapter } from './host-adapter';
+import { lastMonthSnapshotLine } from './record-file';
 import { serveFolder, type StaticServer } from './static-server';
 import { repoRoot } from '../../../scripts/version.mjs';
 
@@ -15,8 +16,14 @@ export interface DistRun {
   server: StaticServer;
   /** The real command layer behind the page's bridge, when asked for. */
   host: HostAdapter | undefined;
-  /** Writes the record file the host reads when a page opens. */
-  plantRecords: (lines: readonly string[]) => void;
+  /**
+   * Writes the record file the host reads when a page opens and returns how many lines it holds.
+   * With `today` (the page's own date: its fake clock's day, or `localDate()` on the real clock),
+   * last month's snapshot goes first in the file, so the pages' timed snapshot writes nothing and
+   * never lands among the lines a test reads back; the planted lines stay the last ones. On a farm
+   * whose device list has a parent, `snapshotBy` names one (a snapshot counts only from a parent).
+   */
+  plantRecords: (lines: readonly string[], options?: { today?: string; snapshotBy?: string }) => number;
   /**
    * Opens the built program at a route (e.g. "#/animals") in a fresh browser context, runs `before`
    * (init scripts of the test) ahead of the pages, and waits until the start-up has settled or the
@@ -46,10 +53,12 @@ export function useDist(options: { host?: boolean; chromiumArgs?: readonly strin
     await run.server?.close();
     await run.host?.close();
   });
-  run.plantRecords = (lines) => {
+  run.plantRecords = (lines, { today, snapshotBy } = {}) => {
     if (!run.host) throw new Error('plantRecords needs useDist({ host: true })');
+    const planted = today === undefined ? lines : [lastMonthSnapshotLine(today, snapshotBy), ...lines];
     mkdirSync(run.host.dataFolder, { recursive: true });
-    writeFileSync(join(run.host.dataFolder, 'barnlow-log.jsonl'), lines.map((l) => l + '\n').join(''));
+    writeFileSync(join(run.host.dataFolder, 'barnlow-log.jsonl'), planted.map((l) => l + '\n').join(''));
+    return planted.length;
   };
   run.open = async (route = '', viewport = { width: 1100, height: 760 }, before) => {
     const page = await run.browser.newPage({ viewport });

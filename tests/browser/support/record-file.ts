@@ -21,7 +21,7 @@ export function recordsIn(dataFolder: string): LogEvent[] {
 }
 
 /** Today's date on this machine's calendar, as a page left on the real clock reads it. */
-function localDate(): string {
+export function localDate(): string {
   const now = new Date();
   return `${now.getFullYear()}-${String(now.getMonth() + 1).padStart(2, '0')}-${String(now.getDate()).padStart(2, '0')}`;
 }
@@ -29,10 +29,11 @@ function localDate(): string {
 /**
  * The snapshot of the month before `today` (YYYY-MM-DD) as a record line: with it on file, the
  * monthly snapshot the pages take 15 s after start writes nothing, so a test that counts lines
- * never meets it however slowly the machine runs.
+ * never meets it however slowly the machine runs. A snapshot counts only from a parent device:
+ * on a farm whose device list has a parent, `dev` is one of them.
  */
-export function lastMonthSnapshotLine(today: string = localDate()): string {
+export function lastMonthSnapshotLine(today: string = localDate(), dev = 'pc-fixture'): string {
   const [year, month] = today.split('-').map(Number) as [number, number];
   const last = month === 1 ? `${year - 1}-12` : `${year}-${String(month - 1).padStart(2, '0')}`;
-  return JSON.stringify({ id: `snap-${last}`, at: `${today.slice(0, 8)}01T00:00:00.000Z`, dev: 'pc-fixture', kind: 'snapshot', data: { month: last, data: {} } });
+  return JSON.stringify({ id: `snap-${last}`, at: `${today.slice(0, 8)}01T00:00:00.000Z`, dev, kind: 'snapshot', data: { month: last, data: {} } });
 }
