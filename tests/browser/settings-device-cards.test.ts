@@ -19,7 +19,7 @@ const prefs = (page: Page): Promise<Record<string, unknown>> => page.evaluate(()
 async function open(route: string, feed?: (page: Page) => Promise<unknown>): Promise<Page> {
   // This browser is in the list as the PC it would enter itself as, with this version, so nothing is written at start.
   const me = String(await dist.host!.invoke('device_id'));
-  dist.plantRecords([...FARM, line('device.set', { dev: me, kind: 'pc', name: '', pid: null, ver: appVersion() }, me), lastMonthSnapshotLine()]);
+  dist.plantRecords([...FARM, line('device.set', { dev: me, kind: 'pc', name: '', pid: null, ver: appVersion() }, me), lastMonthSnapshotLine(undefined, me)]);
   return dist.open(route, { width: 1100, height: 900 }, async (p) => {
     p.on('pageerror', (e) => pageErrors.push(String(e)));
     await feed?.(p);
