@@ -45,7 +45,8 @@ async function saveSettings(page: Page): Promise<void> {
   await page.click('#farmCard [data-save-settings]');
   await expect.poll(() => onDisk().length).toBe(before + 1);
   await page.waitForSelector('#setCol .setbar');
-  expect(await page.textContent('.toast')).toContain('Settings saved');
+  // Among the toasts: an earlier one may still be showing on a slow machine.
+  await page.waitForSelector('.toast:has-text("Settings saved")');
 }
 
 async function addPerson(page: Page, name: string, role: 'parent' | 'youth'): Promise<void> {

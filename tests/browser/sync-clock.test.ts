@@ -4,7 +4,7 @@
 import { afterAll, beforeAll, expect, test } from 'vitest';
 import { existsSync, readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { lineMaker, recordsIn } from './support/record-file';
+import { lastMonthSnapshotLine, lineMaker, recordsIn } from './support/record-file';
 import { farmOf, inCopy, startSyncCopies, type SyncCopies, type SyncCopy } from '../support/sync-copies';
 import { rebuildState } from '../../web/core/log/rebuild-state';
 import type { LogEvent } from '../../web/core/log/event';
@@ -27,6 +27,8 @@ const FARM_LINES = [
   line('farm.set', { name: 'Clockwork Acres', units: 'imperial' }, 'pc'),
   line('device.set', { dev: 'pc', kind: 'pc', name: 'Office PC', pid: null }, 'pc'),
   line('unit.add', { uid: 'g-1', species: 'goat', sex: 'F', name: 'Juniper' }, 'pc'),
+  // On file, so the PC's own snapshot 15 s after start never lands after the last sync of a slow run.
+  lastMonthSnapshotLine(undefined, 'pc'),
 ];
 
 let sync: SyncCopies;
