@@ -6,6 +6,7 @@
 // that text is kept in two-byte characters too. So runs of plain ASCII lines are decoded together,
 // and each line holding other characters is decoded on its own. A line feed byte is never part of
 // a multi-byte character, so decoding line by line gives exactly the text of decoding it all.
+import { joinBytes } from '../bytes';
 import { parseLogText, type LogEvent, type ParsedLog } from '../log/event';
 
 const LINE_FEED = 0x0a;
@@ -16,18 +17,6 @@ const BYTE_ORDER_MARK = [0xef, 0xbb, 0xbf] as const;
 function firstWideByte(bytes: Uint8Array, from: number, end: number): number {
   for (let i = from; i < end; i++) if (bytes[i]! >= 0x80) return i;
   return end;
-}
-
-function joined(parts: readonly Uint8Array[]): Uint8Array {
-  let size = 0;
-  for (const part of parts) size += part.length;
-  const out = new Uint8Array(size);
-  let at = 0;
-  for (const part of parts) {
-    out.set(part, at);
-    at += part.length;
-  }
-  return out;
 }
 
 /**
@@ -57,7 +46,7 @@ export class LogByteReader {
         return;
       }
       this.open.push(bytes.subarray(0, end + 1));
-      const line = joined(this.open);
+      const line = joinBytes(this.open);
       this.open = [];
       this.takeLines(line, 0, line.length);
       from = end + 1;
@@ -74,7 +63,7 @@ export class LogByteReader {
   /** The last line, even without its line feed, and everything read. */
   finish(): ParsedLog {
     if (this.open.length > 0) {
-      const line = joined(this.open);
+      const line = joinBytes(this.open);
       this.open = [];
       this.takeLines(line, 0, line.length);
     }

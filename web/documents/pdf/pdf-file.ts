@@ -1,5 +1,6 @@
 // Puts a document's pages and pictures together as one PDF 1.4 file: objects in number
 // order, the cross-reference table, the trailer. Everything outside picture streams is ASCII.
+import { joinBytes } from '../../core/bytes';
 import type { PdfImage } from './pdf-doc';
 
 /** "%PDF-1.4", then a comment of four high bytes that marks the file as binary. */
@@ -80,11 +81,5 @@ export function assemblePdf(
       `<< /Size ${size} /Root 1 0 R /Info ${bodies.length} 0 R >>\nstartxref\n${xrefAt}\n%%EOF\n`,
   ));
 
-  const file = new Uint8Array(offset);
-  let at = 0;
-  for (const piece of pieces) {
-    file.set(piece, at);
-    at += piece.length;
-  }
-  return file;
+  return joinBytes(pieces);
 }

@@ -2,6 +2,7 @@
 // The packed bytes go in a few kilobytes at a time and the unpacked bytes are counted as they
 // come out, so a zip bomb never gets far past the limit: one small piece of input is all that
 // is unpacked ahead of the count.
+import { joinBytes } from '../../core/bytes';
 
 /** Thrown when inflating would pass its limit. */
 export const INFLATED_TOO_LARGE = 'inflated data too large';
@@ -47,17 +48,7 @@ export async function* inflateChunks(bytes: Uint8Array, limit = Number.POSITIVE_
 /** The inflated bytes; throws when they would pass `limit` bytes (the stream is stopped there). */
 export async function inflateRaw(bytes: Uint8Array, limit = Number.POSITIVE_INFINITY): Promise<Uint8Array> {
   const chunks: Uint8Array[] = [];
-  let total = 0;
-  for await (const chunk of inflateChunks(bytes, limit)) {
-    chunks.push(chunk);
-    total += chunk.length;
-  }
+  for await (const chunk of inflateChunks(bytes, limit)) chunks.push(chunk);
   if (chunks.length === 1) return chunks[0]!;
-  const out = new Uint8Array(total);
-  let at = 0;
-  for (const chunk of chunks) {
-    out.set(chunk, at);
-    at += chunk.length;
-  }
-  return out;
+  return joinBytes(chunks);
 }

@@ -1,4 +1,5 @@
 // A ZIP archive of stored (uncompressed) parts, enough for the small workbooks the program writes.
+import { joinBytes } from '../../core/bytes';
 
 const CRC_TABLE: Uint32Array = (() => {
   const table = new Uint32Array(256);
@@ -60,12 +61,5 @@ export function zipStored(parts: readonly ZipPart[]): Uint8Array {
   end.setUint16(10, parts.length, true);
   end.setUint32(12, directorySize, true);
   end.setUint32(16, offset, true);
-  const all = [...chunks, ...directory, new Uint8Array(end.buffer)];
-  const out = new Uint8Array(all.reduce((sum, chunk) => sum + chunk.length, 0));
-  let at = 0;
-  for (const chunk of all) {
-    out.set(chunk, at);
-    at += chunk.length;
-  }
-  return out;
+  return joinBytes([...chunks, ...directory, new Uint8Array(end.buffer)]);
 }
