@@ -123,6 +123,15 @@ test('the preview at 1100 and 390 px: nothing sticks out sideways on a phone', a
   const page = await open(printEvents().map(eventLine), '#/print/animal/g1', 390);
   await page.waitForSelector('.recpage h2');
   expect(await page.evaluate(() => document.documentElement.scrollWidth - window.innerWidth)).toBe(0);
+  // Words stay whole: a table cell of one word ("Withdrawal", "05/15/2026") sits on one line.
+  const broken = await page.$$eval('.recpage th, .recpage td', (cells) => cells.filter((cell) => {
+    const text = cell.textContent ?? '';
+    if (!text || /\s/.test(text)) return false;
+    const range = document.createRange();
+    range.selectNodeContents(cell);
+    return new Set(Array.from(range.getClientRects(), (r) => Math.round(r.top))).size > 1;
+  }).map((cell) => cell.textContent));
+  expect(broken).toEqual([]);
   if (SHOTS) await page.screenshot({ path: join(SHOTS, 'print-animal-390.png'), fullPage: true });
   await page.setViewportSize({ width: 1100, height: 900 });
   if (SHOTS) await page.screenshot({ path: join(SHOTS, 'print-animal-1100.png'), fullPage: true });

@@ -30,7 +30,9 @@ function sectionHtml(s: PrintSection, list?: string): string {
     const t = s.table;
     const head = t.cols.map((c) => `<th>${esc(c)}</th>`).join('');
     const table = (rows: string): string => `<table><thead><tr>${head}</tr></thead><tbody>${rows}</tbody></table>`;
-    body = list ? firstRowsPage(list, tableSize(t), (i) => rowHtml(tableRow(t, i)), ROWS_PER_PAGE, table) : table(t.rows.map(rowHtml).join(''));
+    const rows = list ? firstRowsPage(list, tableSize(t), (i) => rowHtml(tableRow(t, i)), ROWS_PER_PAGE, table) : table(t.rows.map(rowHtml).join(''));
+    // A table too wide for a phone scrolls in its own box, its button with it.
+    body = `<div class="hscroll">${rows}</div>`;
   } else {
     body = s.empty ? `<p class="muted">${esc(s.empty)}</p>` : '';
   }
