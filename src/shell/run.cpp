@@ -63,11 +63,19 @@ int run(int argc, char** argv) {
   const auto data_folder = data_folder_location();
   SingleInstance instance(data_folder ? data_folder->string() : std::string());
   MainWindow* shown = nullptr;
-  if (instance.hand_over_or_claim([&shown] {
-        if (shown != nullptr) shown->present();
-      })) {
-    std::fprintf(stderr, "barnlow: already running for this data folder; its window was asked to come forward\n");
-    return 0;
+  switch (instance.hand_over_or_claim([&shown] {
+    if (shown != nullptr) shown->present();
+  })) {
+    case SingleInstance::Launch::HandedOver:
+      std::fprintf(stderr, "barnlow: already running for this data folder; its window was asked to come forward\n");
+      return 0;
+    case SingleInstance::Launch::HolderNotAnswering:
+      // Running beside it would make two writers of one data folder.
+      std::fprintf(stderr,
+                   "barnlow: already running for this data folder but not answering; close it and start Barnlow again\n");
+      return 1;
+    case SingleInstance::Launch::Run:
+      break;
   }
   if (!instance.unguarded_reason().empty()) std::fprintf(stderr, "barnlow: %s\n", instance.unguarded_reason().c_str());
 

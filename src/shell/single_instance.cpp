@@ -5,14 +5,23 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <thread>
 
 namespace barnlow {
 namespace {
 
-// A launch waits no longer than this for a copy that takes its call but never answers.
+using Clock = std::chrono::steady_clock;
+
+// A single call waits no longer than this for a copy that takes it but never answers.
 constexpr guint kAskTimeoutSeconds = 2;
-constexpr int kClaimTries = 4;
+// Pauses between asks: short at first, longer while the holder stays busy.
+constexpr std::chrono::milliseconds kFirstPause{20};
+constexpr std::chrono::milliseconds kLongestPause{500};
+// A socket file that refuses calls this long was left by a copy that ended without removing it;
+// before that it may be one a copy has just bound and is about to listen on.
+constexpr std::chrono::milliseconds kLeftBehindAfter{500};
 
 std::string take_error(GError* error) {
   std::string text = error != nullptr && error->message != nullptr ? error->message : "unknown error";
@@ -40,7 +49,7 @@ std::optional<std::filesystem::path> SingleInstance::private_runtime_folder() {
   return std::filesystem::path(value);
 }
 
-SingleInstance::SingleInstance(const std::string& key) {
+SingleInstance::SingleInstance(const std::string& key, std::chrono::milliseconds patience) : patience_(patience) {
   gchar* digest = g_compute_checksum_for_string(G_CHECKSUM_SHA256, key.c_str(), -1);
   name_ = std::string("barnlow-") + std::string(digest).substr(0, 32);
   g_free(digest);
@@ -70,22 +79,30 @@ SingleInstance::Asked SingleInstance::ask_running_copy() const {
   GSocketClient* client = g_socket_client_new();
   g_socket_client_set_timeout(client, kAskTimeoutSeconds);
   GSocketAddress* where = address();
-  GSocketConnection* connection = g_socket_client_connect(client, G_SOCKET_CONNECTABLE(where), nullptr, nullptr);
+  GError* error = nullptr;
+  GSocketConnection* connection = g_socket_client_connect(client, G_SOCKET_CONNECTABLE(where), nullptr, &error);
   g_object_unref(where);
   g_object_unref(client);
-  if (connection == nullptr) return Asked::NoOne;
+  if (connection == nullptr) {
+    // Refused or not found: no one listens there. Anything else (its queue full, timed out)
+    // means someone listens but didn't take the call yet.
+    const bool no_one = g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CONNECTION_REFUSED) ||
+                        g_error_matches(error, G_IO_ERROR, G_IO_ERROR_NOT_FOUND);
+    g_clear_error(&error);
+    return no_one ? Asked::NoOne : Asked::NotTaken;
+  }
   Asked answer = Asked::Stranger;
   if (peer_is_this_user(connection)) {
     GOutputStream* out = g_io_stream_get_output_stream(G_IO_STREAM(connection));
     answer = g_output_stream_write_all(out, "activate\n", 9, nullptr, nullptr, nullptr) ? Asked::HandedOver
-                                                                                       : Asked::NoOne;
+                                                                                        : Asked::NotTaken;
   }
   g_io_stream_close(G_IO_STREAM(connection), nullptr, nullptr);
   g_object_unref(connection);
   return answer;
 }
 
-bool SingleInstance::claim() {
+SingleInstance::Claimed SingleInstance::claim() {
   GSocketService* service = g_socket_service_new();
   GSocketAddress* where = address();
   GError* error = nullptr;
@@ -93,43 +110,71 @@ bool SingleInstance::claim() {
                                                            G_SOCKET_PROTOCOL_DEFAULT, nullptr, nullptr, &error);
   g_object_unref(where);
   if (!listening) {
+    const bool held = g_error_matches(error, G_IO_ERROR, G_IO_ERROR_ADDRESS_IN_USE);
     unguarded_reason_ = take_error(error);
     g_object_unref(service);
-    return false;
+    return held ? Claimed::Held : Claimed::Failed;
   }
   service_ = service;
   socket_is_ours_ = socket_.has_value();
   g_signal_connect(service_, "incoming", G_CALLBACK(on_incoming), this);
   g_socket_service_start(service_);
-  return true;
+  return Claimed::Yes;
 }
 
-bool SingleInstance::hand_over_or_claim(std::function<void()> on_activate) {
+SingleInstance::Launch SingleInstance::hand_over_or_claim(std::function<void()> on_activate) {
   const std::string place = socket_ ? socket_->string() : "the abstract socket " + name_;
+  const std::string unguarded = "; starting without the one-copy guard";
   on_activate_ = std::move(on_activate);
-  for (int attempt = 0; attempt < kClaimTries; ++attempt) {
-    switch (ask_running_copy()) {
+  const Clock::time_point give_up = Clock::now() + patience_;
+  auto pause = kFirstPause;
+  // The socket file that refused calls yet couldn't be claimed, and since when.
+  std::optional<std::pair<ino_t, Clock::time_point>> refusing;
+  for (;;) {
+    const Asked asked = ask_running_copy();
+    switch (asked) {
       case Asked::HandedOver:
-        return true;
+        return Launch::HandedOver;
       case Asked::Stranger:
-        unguarded_reason_ = "another user's program holds " + place + "; starting without the one-copy guard";
-        return false;
+        unguarded_reason_ = "another user's program holds " + place + unguarded;
+        return Launch::Run;
+      case Asked::NotTaken:
+        refusing.reset();
+        break;
       case Asked::NoOne:
+        switch (claim()) {
+          case Claimed::Yes:
+            unguarded_reason_.clear();
+            return Launch::Run;
+          case Claimed::Failed:
+            unguarded_reason_ = "couldn't take " + place + " (" + unguarded_reason_ + ")" + unguarded;
+            return Launch::Run;
+          case Claimed::Held:
+            break;
+        }
+        // Held, yet no one listens: a copy binding it this moment (asked again next time round),
+        // or a socket file left by a copy that ended without removing it. Only the very file that
+        // went on refusing is removed, never one bound since.
+        if (struct stat st {}; socket_ && ::lstat(socket_->c_str(), &st) == 0 && S_ISSOCK(st.st_mode)) {
+          const Clock::time_point now = Clock::now();
+          if (!refusing || refusing->first != st.st_ino) {
+            refusing.emplace(st.st_ino, now);
+          } else if (now - refusing->second >= kLeftBehindAfter) {
+            ::unlink(socket_->c_str());
+            refusing.reset();
+            continue;
+          }
+        }
         break;
     }
-    if (claim()) {
-      unguarded_reason_.clear();
-      return false;
+    if (Clock::now() >= give_up) {
+      if (asked == Asked::NotTaken) return Launch::HolderNotAnswering;
+      unguarded_reason_ = "couldn't take " + place + " (" + unguarded_reason_ + ")" + unguarded;
+      return Launch::Run;
     }
-    // Taken, yet no one answered: a copy claiming it this moment (asked again next time round),
-    // or, when it still doesn't answer, a socket file left by a copy that ended without removing it.
-    struct stat st {};
-    if (attempt > 0 && socket_ && ::lstat(socket_->c_str(), &st) == 0 && S_ISSOCK(st.st_mode)) {
-      ::unlink(socket_->c_str());
-    }
+    std::this_thread::sleep_for(pause);
+    pause = std::min(pause * 2, kLongestPause);
   }
-  unguarded_reason_ = "couldn't take " + place + " (" + unguarded_reason_ + "); starting without the one-copy guard";
-  return false;
 }
 
 gboolean SingleInstance::on_incoming(GSocketService*, GSocketConnection* connection, GObject*, gpointer self) {

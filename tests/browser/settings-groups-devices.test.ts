@@ -245,6 +245,9 @@ test('a new PC on a farm that lists another PC enters itself, is a parent device
   await page.keyboard.press('Tab');
   await expect.poll(() => onDisk().length).toBe(before + 1);
   expect(onDisk().at(-1)!.data).toEqual({ dev: me, name: 'Kitchen PC', kind: 'pc' });
+  // Saved, the card is drawn again with the name (the toast and the new drawing come together).
+  await page.waitForSelector('.toast:has-text("Name saved")');
+  expect(await page.inputValue('#devName')).toBe('Kitchen PC');
 
   // Ann's phone is no longer a parent device: then Cara's can be.
   await page.uncheck('[data-dev-parent="ph1"]');

@@ -2,6 +2,7 @@
 // removed and brought back.
 import { ask, clearRefusal, modal, refusal, refuseOnPage, saveNow, saveRecords, tell, type Refusal as DialogRefusal, settle } from '../core/kit';
 import { $, $$ } from '../core/kit/dom';
+import { holdTyping } from '../core/kit/held-typing';
 import { esc } from '../core/kit/escape';
 import type { AppState } from '../core/state/app-state';
 import { textItems } from '../core/state/event-data';
@@ -145,6 +146,8 @@ function renameDialog(state: () => AppState, place: string, redraw: () => void):
 
 /** Wires the drawn card: `state` reads the current farm state, `today` the day, `redraw` draws it again. */
 export function wireLocationsCard(root: ParentNode, state: () => AppState, today: () => string, redraw: () => void): void {
+  const locCard = $<HTMLElement>('#locCard', root);
+  if (locCard) holdTyping(locCard);
   const add = async (): Promise<void> => {
     const field = $<HTMLInputElement>('#locNew', root);
     const card = $<HTMLElement>('#locCard', root);

@@ -2,6 +2,7 @@
 import { errorText } from '../../core/error-text';
 import { sentenceCase } from '../../animals';
 import { $, $$ } from '../../core/kit/dom';
+import { holdTyping } from '../../core/kit/held-typing';
 import { esc } from '../../core/kit/escape';
 import { toast } from '../../core/kit/toast';
 import { farmSet } from '../../core/records/farm-settings';
@@ -82,11 +83,13 @@ export function wireTaxLinesCard(root: ParentNode, state: () => AppState, redraw
     const key = select.dataset.key ?? '';
     select.addEventListener('change', () => {
       const map = currentMap(state());
+      const typing = select.nextElementSibling?.classList.contains('ylOwn') ? select.nextElementSibling : null;
       if (select.value === OWN) {
-        if (select.nextElementSibling?.classList.contains('ylOwn')) return;
+        if (typing) return;
         select.insertAdjacentHTML('afterend', '<span class="ylOwn"><input type="text" placeholder="E.g. Line 32 - Hoof care">' +
           '<button type="button" class="btn">OK</button></span>');
         const own = select.nextElementSibling as HTMLElement;
+        holdTyping(own);
         const input = $<HTMLInputElement>('input', own)!;
         input.focus();
         $('button', own)?.addEventListener('click', () => {
@@ -96,6 +99,8 @@ export function wireTaxLinesCard(root: ParentNode, state: () => AppState, redraw
         });
         return;
       }
+      // A line of its own given up: its box goes, and with it the hold on the page.
+      typing?.remove();
       if (select.value) map[key] = select.value;
       else delete map[key];
       settle(save(map));

@@ -1,6 +1,7 @@
 // The Settings card "🔪 Processing": the farm's versions of the checklists (edited on a working copy
 // that takes every keystroke) and the processors directory.
 import { $, $$, ask, esc, toast } from '../../core/kit';
+import { holdTyping } from '../../core/kit/held-typing';
 import { farmSet } from '../../core/records/farm-settings';
 import type { AppState } from '../../core/state/app-state';
 import { appendEvents, appState } from '../../core/store/records';
@@ -63,6 +64,7 @@ const listsWithout = (key: ChecklistKey): Record<string, unknown> => {
 export function wireProcessingSettings(root: ParentNode, redraw: () => void): void {
   const card = $<HTMLElement>('#procSettings', root as HTMLElement);
   if (!card) return;
+  holdTyping(card);
   const again = (): void => {
     const y = window.scrollY;
     redraw();

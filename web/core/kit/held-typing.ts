@@ -1,5 +1,6 @@
-// A page that is a form: once a person has typed in it, changes made elsewhere (a sync, a timed job)
-// no longer draw it again, so what they typed stays until they save it or leave the page.
+// A page that is a form, or a card of a page with a Save of its own: once a person has typed in it,
+// changes made elsewhere (a sync, a timed job) no longer draw the page again, so what they typed stays
+// until they save it (the save draws the page again, from the farm as it is then) or leave the page.
 
 const EDITED = 'data-typed';
 
@@ -8,7 +9,7 @@ export function markTyped(root: HTMLElement): void {
   root.setAttribute(EDITED, '');
 }
 
-/** Marks `root`, a form drawn as a page, as typed in from its first edit until it is drawn again. */
+/** Marks `root`, a form drawn as a page or a card's own form, as typed in from its first edit until it is drawn again. */
 export function holdTyping(root: HTMLElement): void {
   const mark = (): void => markTyped(root);
   root.addEventListener('input', mark);

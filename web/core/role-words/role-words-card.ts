@@ -1,5 +1,6 @@
 // The Settings card where the farm names its parent devices and helper phones.
 import { $ } from '../kit/dom';
+import { holdTyping } from '../kit/held-typing';
 import { esc } from '../kit/escape';
 import type { RoleWords } from '../state/farm-settings';
 import { articleFor, pluralWord, ROLE_CHOICES } from './words';
@@ -17,7 +18,7 @@ function roleSelect(id: 'wP' | 'wH', choices: readonly string[], current: { one:
 }
 
 export function roleWordsCard(words: RoleWords): string {
-  return '<div class="card nowords"><h3>What we call them</h3>' +
+  return '<div class="card nowords" id="roleWordsCard"><h3>What we call them</h3>' +
     '<p class="muted">The PC and the main phones are called <b>parent devices</b>; the other phones are ' +
     '<b>helper phones</b>. Call them what fits your farm - it changes on every phone and PC.</p>' +
     `<label for="wP">The main ones</label>${roleSelect('wP', ROLE_CHOICES.parent, words.parent)}` +
@@ -56,6 +57,8 @@ function wireRole(root: ParentNode, id: 'wP' | 'wH', changed: () => void): () =>
 const capital = (text: string): string => text.charAt(0).toUpperCase() + text.slice(1);
 
 export function wireRoleWordsCard(save: (change: { words: RoleWords }) => unknown, root: ParentNode = document): void {
+  const card = $<HTMLElement>('#roleWordsCard', root);
+  if (card) holdTyping(card);
   const preview = $<HTMLElement>('#wPrev', root);
   const read: { parent?: () => Role; helper?: () => Role } = {};
   const show = (): void => {

@@ -3,6 +3,7 @@
 import { isParentMode } from '../../core/authority/parent-mode';
 import { localToday } from '../../core/dates';
 import { $ } from '../../core/kit/dom';
+import { holdTyping } from '../../core/kit/held-typing';
 import { esc } from '../../core/kit/escape';
 import { reportSaveFailure, saveNow } from '../../core/kit/save';
 import { toast } from '../../core/kit/toast';
@@ -42,6 +43,8 @@ export function photosCard(state: AppState, parent: boolean, today: string): str
 }
 
 export function wirePhotosCard(root: ParentNode, redraw: () => void): void {
+  const card = $<HTMLElement>('#photosCard', root as HTMLElement);
+  if (card) holdTyping(card);
   $('#phSave', root as HTMLElement)?.addEventListener('click', async () => {
     const value = (id: string) => limitValue(($<HTMLInputElement>(`#${id}`, root as HTMLElement)?.value ?? ''));
     const photoKeep = { fun: value('phFun'), choreDays: value('phChore'), otherDays: value('phOtherDays'), otherCount: value('phOtherCount') };

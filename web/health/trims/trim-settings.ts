@@ -1,6 +1,7 @@
 // The Settings card where the farm sets how often each kind of animal gets trimmed.
 import { speciesPack } from '../../animals';
 import { $, $$, esc, toast } from '../../core/kit';
+import { holdTyping } from '../../core/kit/held-typing';
 import { farmSet } from '../../core/records/farm-settings';
 import type { ShellCard } from '../../core/shell/card-registry';
 import type { AppState } from '../../core/state/app-state';
@@ -34,6 +35,8 @@ export function trimSettingsCard(state: AppState): string {
 
 /** Save writes the whole map: a box in 7..730 sets its species, anything else removes it. */
 export function wireTrimSettings(redraw: (group?: string) => void, root: ParentNode = document): void {
+  const card = $<HTMLElement>('#trimCard', root);
+  if (card) holdTyping(card);
   $('#trimSave', root)?.addEventListener('click', async () => {
     const days: Record<string, number> = { ...(appState.farm.trimDays ?? {}) };
     for (const input of $$<HTMLInputElement>('input[data-species]', root)) {

@@ -1,5 +1,6 @@
 // The Settings card of the grass condition words a grass check offers.
 import { $, $$ } from '../../core/kit/dom';
+import { holdTyping } from '../../core/kit/held-typing';
 import { esc } from '../../core/kit/escape';
 import { tell } from '../../core/kit/modal';
 import { toast } from '../../core/kit/toast';
@@ -44,8 +45,9 @@ async function apply(change: WordsChange, redraw: () => void): Promise<void> {
 }
 
 export function wireGrassWordsCard(root: ParentNode, current: () => AppState, redraw: () => void): void {
-  const card = $('#gwCard', root);
+  const card = $<HTMLElement>('#gwCard', root);
   if (!card) return;
+  holdTyping(card);
   for (const b of $$<HTMLElement>('[data-gw-off]', card)) {
     b.addEventListener('click', () => settle(apply(removeWord(current(), b.dataset.gwOff ?? ''), redraw)));
   }

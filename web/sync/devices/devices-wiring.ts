@@ -1,5 +1,6 @@
 // The "Devices" card's actions: each one device.set.
 import { $, $$ } from '../../core/kit/dom';
+import { holdTyping } from '../../core/kit/held-typing';
 import { esc } from '../../core/kit/escape';
 import { ask, modal, tell } from '../../core/kit/modal';
 import { toast } from '../../core/kit/toast';
@@ -34,8 +35,11 @@ function editDialog(dev: string, redraw: () => void): void {
 
 export function wireDevicesCard(root: ParentNode, redraw: () => void): void {
   const name = $<HTMLInputElement>('#devName', root);
+  if (name) holdTyping(name);
   name?.addEventListener('change', async () => {
-    if (await setDevice({ dev: deviceId(), name: name.value.trim(), kind: looksLikePC() ? 'pc' : 'phone' })) toast('Name saved');
+    if (!(await setDevice({ dev: deviceId(), name: name.value.trim(), kind: looksLikePC() ? 'pc' : 'phone' }))) return;
+    toast('Name saved');
+    redraw();
   });
   for (const box of $$<HTMLInputElement>('[data-dev-parent]', root)) {
     box.addEventListener('change', async () => {
