@@ -15,8 +15,12 @@ test('feed left off the totals, a line of the farm\'s own cut to 80 characters, 
   const errors: string[] = [];
   const page = await openSettingsCards(run, { viewport: { width: 1100, height: 900 }, errors });
   await page.click('#taxLinesCard summary:text("Expenses")');
+  // The save draws the cards again; the next choice waits for that, or the new drawing would take
+  // away the box it opens.
+  await page.$eval('#taxLinesCard', (card) => card.setAttribute('data-drawn-before', ''));
   await page.selectOption('select[data-key="expense|feed"]', { label: 'Leave it off the totals' });
   await expect.poll(taxLines).toEqual({ 'expense|feed': '-' });
+  await page.waitForSelector('#taxLinesCard:not([data-drawn-before])');
 
   await page.selectOption('select[data-key="expense|farrier / hoof care"]', '__own');
   await page.click('.ylOwn input');
