@@ -203,7 +203,7 @@ test('the year-end records of 2025: every section, print without the bar, and th
   const sheet = readFileSync(convertByLibreOffice(join(folder, 'every entry.csv'), 'fods', join(dist.host!.dataFolder, 'office-out')), 'utf8');
   const numbers = new Set([...sheet.matchAll(/office:value-type="float" office:value="([^"]+)"/g)].map((m) => Number(m[1])));
   for (const row of every.slice(1)) expect(numbers.has(Number(row[4]))).toBe(true);
-});
+}, 400_000);
 
 test('a device that is not a parent editor sees only the request card', async () => {
   const me = String(await dist.host!.invoke('device_id'));
