@@ -18,6 +18,7 @@ import { historyEvents } from '../../../../web/animals/page/history-index';
 import { farmTasks } from '../../../../web/health/care/farm-tasks';
 import { activeWithdrawals } from '../../../../web/health/withdrawal/holds';
 import { unreadableUnits } from '../../../../web/health/withdrawal/checks';
+import { pictureCounts, shownCleanupPlan } from '../../../../web/documents/pictures/cleanup-plan';
 import { hostileFarmLines } from '../../../support/hostile-lines';
 
 /** Everything the kept figures answer, read through their public questions. */
@@ -39,6 +40,8 @@ function figures(state: AppState): unknown {
     remindersLater: farmTasks(state, dates[dates.length - 1]!, { includeLater: true }),
     holds: [...state.units.keys()].map((uid) => activeWithdrawals(state, uid, dates[dates.length - 1]!)),
     unreadable: [...unreadableUnits(state)],
+    pictures: pictureCounts(state),
+    cleanup: shownCleanupPlan(state, dates[dates.length - 1]!),
   };
 }
 
