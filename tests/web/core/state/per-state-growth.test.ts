@@ -19,6 +19,7 @@ import { farmTasks } from '../../../../web/health/care/farm-tasks';
 import { activeWithdrawals } from '../../../../web/health/withdrawal/holds';
 import { unreadableUnits } from '../../../../web/health/withdrawal/checks';
 import { pictureCounts, shownCleanupPlan } from '../../../../web/documents/pictures/cleanup-plan';
+import { lastHeardFrom } from '../../../../web/sync/devices/last-heard';
 import { hostileFarmLines } from '../../../support/hostile-lines';
 
 /** Everything the kept figures answer, read through their public questions. */
@@ -42,6 +43,7 @@ function figures(state: AppState): unknown {
     unreadable: [...unreadableUnits(state)],
     pictures: pictureCounts(state),
     cleanup: shownCleanupPlan(state, dates[dates.length - 1]!),
+    lastHeard: lastHeardFrom(state),
   };
 }
 
