@@ -5,9 +5,14 @@
 const HEAD_VAR = '--head-h';
 
 let watcher: ResizeObserver | null = null;
+let noted = '';
 
+/** Sets the variable only when it changes: each change restyles the whole page. */
 function noteHeight(px: number): void {
-  document.documentElement.style.setProperty(HEAD_VAR, `${Math.ceil(px)}px`);
+  const value = `${Math.ceil(px)}px`;
+  if (value === noted) return;
+  noted = value;
+  document.documentElement.style.setProperty(HEAD_VAR, value);
 }
 
 function observed(entries: readonly ResizeObserverEntry[]): void {
