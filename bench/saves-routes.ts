@@ -1,8 +1,9 @@
-// Every route's first draw in the built pages (dist/) in headless Chromium, on generated farms of
-// 100,000 and 400,000 events planted for the real command layer (the loopback test host): the farm
-// loads as at start, then each route of the route table is followed once, in a fixed order, and
-// timed from the address change to the first frame after its drawing (style and layout included).
-// Needs `scripts/build.sh` first (dist/ and build/tests/adapter/barnlow_test_host).
+// Every route's first draw in the built pages (dist/, or the folder BARNLOW_DIST names) in headless
+// Chromium, on generated farms of 100,000 and 400,000 events planted for the real command layer (the
+// loopback test host): the farm loads as at start, then each route of the route table is followed
+// once, in a fixed order, and timed from the address change to the first frame after its drawing
+// (style and layout included); so are Settings at some of its groups, Help, the rules page and the
+// kids' home. Needs `scripts/build.sh` first (dist/ and build/tests/adapter/barnlow_test_host).
 import { spawn } from 'node:child_process';
 import { existsSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer, request } from 'node:http';
@@ -15,6 +16,7 @@ import { parseLogText } from '../web/core/log/event';
 import { rebuildState } from '../web/core/log/rebuild-state';
 import type { AppState } from '../web/core/state/app-state';
 import { ROUTES } from '../web/core/shell/routes';
+import { DEVICE_PREFS_KEY } from '../web/core/store/device-prefs';
 import type { Page } from 'playwright-core';
 import { launchChromium } from '../tests/browser/support/chromium';
 import { HOST_BRIDGE_SHIM } from '../tests/browser/support/host-adapter';
@@ -29,6 +31,8 @@ const DEVICE = 'pc7a1b2c';
 export interface RouteDraw {
   route: string;
   hash: string;
+  /** Drawn as on a device in kids mode. */
+  kids?: boolean;
   ms: number;
   /** Elements on the page after the draw. */
   nodes: number;
@@ -47,8 +51,13 @@ function busiest(state: AppState, kinds: ReadonlySet<string> | null, fits: (uid:
   return best;
 }
 
+/** Settings' groups opened from their address, besides Settings as it opens. */
+const SETTINGS_GROUPS = ['alerts', 'people'];
+
+type Address = Omit<RouteDraw, 'ms' | 'nodes'>;
+
 /** The address of each route, with an argument taken from the farm where the route needs one. */
-function routeAddresses(state: AppState): { route: string; hash: string }[] {
+function routeAddresses(state: AppState): Address[] {
   const kindOf = (uid: string): string | undefined => state.units.get(uid)?.kind;
   const animal = busiest(state, null, (uid) => kindOf(uid) === 'animal');
   const flock = busiest(state, null, (uid) => kindOf(uid) === 'group');
@@ -58,13 +67,17 @@ function routeAddresses(state: AppState): { route: string; hash: string }[] {
   const args: Record<string, string> = {
     animal, pedigree: animal, procday, loc: place, horsecard: horse, stallcard: horse, boardstmt: horse,
   };
-  const out: { route: string; hash: string }[] = [];
+  const out: Address[] = [];
   for (const route of Object.keys(ROUTES)) {
     if (route === 'today') continue;
     const arg = args[route];
     out.push({ route, hash: arg ? `#/${route}/${encodeURIComponent(arg)}` : `#/${route}` });
     if (route === 'animal') out.push({ route: 'animal (flock)', hash: `#/animal/${encodeURIComponent(flock)}` });
+    if (route === 'settings') for (const group of SETTINGS_GROUPS) out.push({ route: `settings (${group})`, hash: `#/settings/${group}` });
   }
+  // The shell's own pages; then the kids' home (any address draws it in kids mode), which leaves kids
+  // mode again for the next route.
+  out.push({ route: 'help', hash: '#/help' }, { route: 'rules', hash: '#/rules' }, { route: 'kids', hash: '#/kids', kids: true });
   // Today is drawn at start; it is timed again last, after a round trip, as the other routes are.
   return [...out, { route: 'today', hash: '#/today' }];
 }
@@ -123,12 +136,20 @@ async function frontServer(pagesUrl: string, hostUrl: string): Promise<{ url: st
 }
 
 /**
- * Waits until the work that start-up puts off (the alert plan a moment after the load, and the like)
- * has run, so that it lands in no route's timing: until a short timer has kept its time for a few
- * seconds on end (at most a minute).
+ * The first timed jobs after start (the device's entry, the monthly snapshot at 15 s, the picture
+ * clean-up at 60 s) with a margin: until then their saves and redraws could land in a timed draw.
  */
-async function settled(page: Page): Promise<void> {
-  await page.evaluate(async () => {
+const FIRST_JOBS_MS = 65_000;
+
+/**
+ * Waits until the work that start-up puts off (the alert plan a moment after the load, and the like)
+ * and the first timed jobs have run, counted from `readyAt` (the page's clock when it was ready), so
+ * that they land in no route's timing: then until a short timer has kept its time for a few seconds
+ * on end (at most a minute).
+ */
+async function settled(page: Page, readyAt: number): Promise<void> {
+  await page.evaluate(async (jobsDone) => {
+    await new Promise((resolve) => setTimeout(resolve, Math.max(0, jobsDone - performance.now())));
     const STEP = 50;
     const QUIET = 3_000;
     const until = performance.now() + 60_000;
@@ -139,7 +160,7 @@ async function settled(page: Page): Promise<void> {
       const late = performance.now() - before - STEP;
       quiet = late > STEP ? 0 : quiet + STEP + late;
     }
-  });
+  }, readyAt + FIRST_JOBS_MS);
 }
 
 /**
@@ -167,8 +188,9 @@ async function backgroundTasks(page: Page, ms: number): Promise<number[]> {
 export async function routeDraws(
   size: number, profileDir?: string, only: readonly string[] = [], idleMs = 0,
 ): Promise<{ draws: RouteDraw[]; background: number[] }> {
-  const dist = join(REPO, 'dist');
-  if (!existsSync(join(dist, 'index.html'))) throw new Error('dist/ is missing: run scripts/build.sh first');
+  // BARNLOW_DIST=<folder>: another page build (an earlier one, to compare), drawn by the same host.
+  const dist = process.env.BARNLOW_DIST || join(REPO, 'dist');
+  if (!existsSync(join(dist, 'index.html'))) throw new Error(`${dist} has no page build: run scripts/build.sh first`);
   const text = generateLog(size);
   const addresses = routeAddresses(rebuildState(parseLogText(text).events))
     .filter(({ route }) => only.length === 0 || only.includes(route.split(' ')[0]!));
@@ -182,17 +204,21 @@ export async function routeDraws(
     await page.addInitScript(HOST_BRIDGE_SHIM);
     await page.goto(`${server.url}/index.html#/today`);
     await page.waitForSelector('html[data-ready="1"]', { state: 'attached', timeout: 600_000 });
+    const readyAt = await page.evaluate(() => performance.now());
     if (!(await page.evaluate(() => document.querySelector('main .today, main .home') !== null))) {
       throw new Error(`the farm of ${size} events did not load: ${await page.evaluate(() => document.body.innerText.slice(0, 300))}`);
     }
     const background = idleMs > 0 ? await backgroundTasks(page, idleMs) : [];
-    await settled(page);
+    await settled(page, readyAt);
     const draws: RouteDraw[] = [];
     const cdp = profileDir ? await page.context().newCDPSession(page) : null;
     if (cdp) await cdp.send('Profiler.enable');
-    for (const { route, hash } of addresses) {
+    for (const { route, hash, kids } of addresses) {
       if (cdp) await cdp.send('Profiler.start');
-      const [ms, nodes] = await page.evaluate(async (to) => {
+      const [ms, nodes] = await page.evaluate(async ([to, youth, prefsKey]) => {
+        // Kids mode is this device's setting, read at each draw.
+        const prefs = JSON.parse(localStorage.getItem(prefsKey) ?? '{}') as Record<string, unknown>;
+        localStorage.setItem(prefsKey, JSON.stringify({ ...prefs, youth }));
         const start = performance.now();
         const drawn = new Promise<void>((resolve) => window.addEventListener('hashchange', () => resolve(), { once: true }));
         location.hash = to;
@@ -201,8 +227,8 @@ export async function routeDraws(
         void document.body.offsetHeight;
         await new Promise<void>((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
         return [performance.now() - start, document.getElementsByTagName('*').length];
-      }, hash);
-      draws.push({ route, hash, ms, nodes });
+      }, [hash, kids === true, DEVICE_PREFS_KEY] as const);
+      draws.push({ route, hash, kids, ms, nodes });
       if (cdp && profileDir) {
         const { profile } = await cdp.send('Profiler.stop');
         writeFileSync(join(profileDir, `${size}-${route.replace(/\W+/g, '-')}.cpuprofile`), JSON.stringify(profile));

@@ -1,9 +1,9 @@
 import { afterEach, describe, expect, test, vi } from 'vitest';
-import { rebuildState } from '../../../web/core/log/rebuild-state';
+import { applyNewEvents, rebuildState } from '../../../web/core/log/rebuild-state';
 import type { LogEvent } from '../../../web/core/log/event';
 import type { NewRecord } from '../../../web/core/log/new-record';
 import type { AppState } from '../../../web/core/state/app-state';
-import { cleanupPlan, pictureCounts, sizeEstimate } from '../../../web/documents/pictures/cleanup-plan';
+import { cleanupPlan, pictureCounts, shownCleanupPlan, sizeEstimate } from '../../../web/documents/pictures/cleanup-plan';
 import { CLEANUP_KEY, dailyPhotoCleanup } from '../../../web/documents/pictures/daily-cleanup';
 import { limitValue } from '../../../web/documents/pictures/photos-card';
 import { ev } from '../core/support/events';
@@ -78,6 +78,20 @@ describe('the clean-up plan', () => {
       ev('chore.done', { cid: 'd', date: day(100).slice(0, 10), photo: 'c2' }, 'pc', day(100)),
       ev('photo.cleanup', { thin: ['c2'] }, 'pc', day(1)));
     expect(pictureCounts(state)).toEqual({ records: 1, fun: 2, kid: 3, chore: 1, choreThin: 1, total: 8 });
+  });
+
+  test.each([
+    ['a weight', ev('weight', { uid: 'g1', date: TODAY, kg: 40 }, 'pc', day(0)), true],
+    ['a money entry', ev('money.set', { mid: 'm1', date: TODAY, kind: 'expense', category: 'feed', amount: 5 }, 'pc', day(0)), true],
+    ['a fun picture', ev('unit.photo', { uid: 'g1', slot: 'fun', photo: 'f-new', date: TODAY }, 'pc', day(0)), false],
+    ['a check-off with a photo', ev('chore.done', { cid: 'c', date: day(100).slice(0, 10), photo: 'c9' }, 'pc', day(0)), false],
+  ])('the card\'s counts and plan after %s: kept as they were, or worked out again', (_name, save, kept) => {
+    const state = farm(...funPics(12));
+    const counts = pictureCounts(state);
+    const plan = shownCleanupPlan(state, TODAY);
+    applyNewEvents(state, [save]);
+    expect(pictureCounts(state) === counts && shownCleanupPlan(state, TODAY) === plan).toBe(kept);
+    expect([pictureCounts(state), shownCleanupPlan(state, TODAY)]).toEqual([pictureCounts(rebuildState(state.log)), cleanupPlan(state, TODAY)]);
   });
 
   test.each([['', 0], ['x', 0], ['-3', 0], ['2.6', 3], [' 12 ', 12]])('a typed limit %j reads %i', (text, n) => {

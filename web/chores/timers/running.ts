@@ -26,11 +26,14 @@ interface TimerIndex {
   ends: number[];
 }
 
-/** Every timer key in ascending end, so a tick finds the recent ones without visiting old ones. */
+/**
+ * Every timer key in ascending end, so a tick finds the recent ones without visiting old ones. Only a
+ * timer record adds a timer or moves its end; its stop is read from the state as it is asked.
+ */
 const timersByEnd = perState((state: AppState): TimerIndex => {
   const sorted = [...state.choreTimers].sort((a, b) => a[1].end - b[1].end);
   return { keys: sorted.map(([k]) => k), ends: sorted.map(([, t]) => t.end) };
-});
+}, { changedBy: ['chore.timer'] });
 
 function firstEndAbove(ends: readonly number[], limit: number): number {
   return firstIndex(ends, (end) => end <= limit);

@@ -10,7 +10,7 @@ import { devicePrefs, setDevicePrefs } from '../store/device-prefs';
 import { HELP_SECTIONS, NAV_ITEMS, WIDE_PAGES, type NavItem } from './nav-items';
 import { service } from './service-registry';
 import { syncLine } from './sync-line';
-import { noteHeaderHeight } from './header-room';
+import { watchHeaderHeight } from './header-room';
 import { applyTheme, isDarkTheme } from './theme';
 import { todayBadge } from './today-badge';
 
@@ -131,5 +131,5 @@ export function pageShell(content: string, key: string): void {
   wireMenu(root);
   for (const button of $$('#modeBtn, #modeBtn2', root)) button.addEventListener('click', toggleTheme);
   wireFields(root);
-  noteHeaderHeight();
+  watchHeaderHeight($('header.top', root));
 }

@@ -13,7 +13,6 @@ import { APP_VERSION } from '../version';
 import { checkDayRollover, rememberToday } from './day-rollover';
 import { exportEverything } from './export-everything';
 import { appRoot } from './page-shell';
-import { noteHeaderHeight } from './header-room';
 import { haltRendering, render, showingToday } from './render';
 import { service } from './service-registry';
 import { servicesStarted, startServices, stopServices } from './start-services';
@@ -157,7 +156,6 @@ export function startPages(): void {
     forgetRowsShown();
     render();
   });
-  window.addEventListener('resize', noteHeaderHeight);
   document.addEventListener('click', onDocumentClick);
   document.addEventListener('error', onImageError, true);
   onChange(afterChange);

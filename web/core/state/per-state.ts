@@ -58,10 +58,15 @@ export function perState<T>(build: (state: AppState) => T, rules: GrowthRules<T>
   const stillGood = (state: AppState, hit: { length: number; value: T }): boolean => {
     const log = state.log;
     if (log.length < hit.length) return false;
+    const extend = rules.extend;
+    if (!extend) {
+      // Nothing to hand the events to: the first one that changes the figures settles it.
+      for (let i = hit.length; i < log.length; i++) if (changes(log[i]!.kind)) return false;
+      return true;
+    }
     const added: LogEvent[] = [];
     for (let i = hit.length; i < log.length; i++) if (changes(log[i]!.kind)) added.push(log[i]!);
-    if (added.length === 0) return true;
-    return rules.extend !== undefined && rules.extend(hit.value, state, added);
+    return added.length === 0 || extend(hit.value, state, added);
   };
   return (state) => {
     const hit = kept.get(state);

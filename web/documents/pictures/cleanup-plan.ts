@@ -80,8 +80,17 @@ export function cleanupPlan(state: AppState, today: string): CleanupPlan {
   return { remove, thin: planChores(state, kept, today, photoKeepLimits(state).choreDays), declined };
 }
 
+/**
+ * The kinds that can add, take out, mark or limit a picture the plan and the counts look at: a save
+ * of any other kind (a weight, a money entry) leaves them as they were.
+ */
+const PICTURE_KINDS: readonly string[] = [
+  'unit.add', 'unit.photo', 'health', 'problem.report', 'chore.done', 'chore.undo', 'chore.step',
+  'pic.add', 'pic.remove', 'photo.submit', 'photo.review', 'photo.delete', 'photo.keep', 'photo.cleanup', 'farm.set',
+];
+
 /** The card's plan for the day, made once per state and day (the clean-up itself makes its own). */
-const plansByDay = perState(() => new Map<string, CleanupPlan>());
+const plansByDay = perState(() => new Map<string, CleanupPlan>(), { changedBy: PICTURE_KINDS });
 
 export function shownCleanupPlan(state: AppState, today: string): CleanupPlan {
   const plans = plansByDay(state);
@@ -91,7 +100,7 @@ export function shownCleanupPlan(state: AppState, today: string): CleanupPlan {
 }
 
 /** How many pictures of each sort the farm keeps; counted once per state. */
-export const pictureCounts = perState(countPictures);
+export const pictureCounts = perState(countPictures, { changedBy: PICTURE_KINDS });
 
 function countPictures(state: AppState): PictureCounts {
   let records = state.problems.size;

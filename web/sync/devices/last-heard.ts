@@ -1,15 +1,29 @@
 // When each device was last heard from: the latest time among the record log's events it made.
+import type { LogEvent } from '../../core/log/event';
 import type { AppState } from '../../core/state/app-state';
 import { perState } from '../../core/state/per-state';
 
-export const lastHeardFrom = perState((state: AppState): Map<string, string> => {
-  const latest = new Map<string, string>();
-  for (const ev of state.log) {
+function noteLatest(latest: Map<string, string>, events: readonly LogEvent[]): void {
+  for (const ev of events) {
     const seen = latest.get(ev.dev);
     if (seen === undefined || ev.at > seen) latest.set(ev.dev, ev.at);
   }
-  return latest;
-});
+}
+
+/** Worked out once over the whole log; appended events, in any order, only move the times on. */
+export const lastHeardFrom = perState(
+  (state: AppState): Map<string, string> => {
+    const latest = new Map<string, string>();
+    noteLatest(latest, state.log);
+    return latest;
+  },
+  {
+    extend: (latest, _state, added) => {
+      noteLatest(latest, added);
+      return true;
+    },
+  },
+);
 
 const MONTHS = ['Jan', 'Feb', 'Mar', 'Apr', 'May', 'Jun', 'Jul', 'Aug', 'Sep', 'Oct', 'Nov', 'Dec'];
 

@@ -18,6 +18,9 @@ import { historyEvents } from '../../../../web/animals/page/history-index';
 import { farmTasks } from '../../../../web/health/care/farm-tasks';
 import { activeWithdrawals } from '../../../../web/health/withdrawal/holds';
 import { unreadableUnits } from '../../../../web/health/withdrawal/checks';
+import { runningTimers } from '../../../../web/chores/timers/running';
+import { pictureCounts, shownCleanupPlan } from '../../../../web/documents/pictures/cleanup-plan';
+import { lastHeardFrom } from '../../../../web/sync/devices/last-heard';
 import { hostileFarmLines } from '../../../support/hostile-lines';
 
 /** Everything the kept figures answer, read through their public questions. */
@@ -39,6 +42,11 @@ function figures(state: AppState): unknown {
     remindersLater: farmTasks(state, dates[dates.length - 1]!, { includeLater: true }),
     holds: [...state.units.keys()].map((uid) => activeWithdrawals(state, uid, dates[dates.length - 1]!)),
     unreadable: [...unreadableUnits(state)],
+    // From the start of time every timer not stopped is listed, whatever its end.
+    timers: [0, Date.parse(`${dates[dates.length - 1]!}T12:00:00Z`)].map((now) => runningTimers(state, now)),
+    pictures: pictureCounts(state),
+    cleanup: shownCleanupPlan(state, dates[dates.length - 1]!),
+    lastHeard: lastHeardFrom(state),
   };
 }
 
