@@ -1,6 +1,6 @@
 import { afterEach, expect, test } from 'vitest';
 import type { Page } from 'playwright-core';
-import { lineMaker } from './support/record-file';
+import { lineMaker, localDate } from './support/record-file';
 import { useSettingsRun } from './support/settings-run';
 import { hashPin } from '../../web/core/store/pin';
 import { recordDialogs, REFUSABLE_WRITES, refuseWrites, shownRefusal, type SeenDialog } from './support/dialogs';
@@ -23,8 +23,14 @@ const FARM = [
   line('unit.add', { uid: 'g1', kind: 'animal', species: 'goat', sex: 'F', name: 'Daisy', birth: '2024-03-01', status: 'active' }, 'pc-old'),
 ];
 
-async function open(lines: readonly string[], route = '#/settings', init?: (p: Page) => Promise<unknown>): Promise<Page> {
-  dist.plantRecords(lines);
+/**
+ * Plants the farm with last month's snapshot on file, signed by a parent device (the old PC unless
+ * told), so a PC's own snapshot 15 s after start never draws the page again in the middle of a test.
+ */
+async function open(
+  lines: readonly string[], route = '#/settings', init?: (p: Page) => Promise<unknown>, snapshotBy = 'pc-old',
+): Promise<Page> {
+  dist.plantRecords(lines, { today: localDate(), snapshotBy });
   return dist.open(route, { width: 1100, height: 900 }, async (p) => {
     p.on('pageerror', (e) => pageErrors.push(String(e)));
     native = recordDialogs(p);
@@ -217,9 +223,10 @@ test('a new PC on a farm that lists another PC enters itself, is a parent device
     line('device.set', { dev: 'ph1', parent: true }, 'pc-old'), line('device.set', { dev: 'ph2', parent: true }, 'pc-old'),
     line('device.set', { dev: 'sitter-abcdefabcdefabcd', kind: 'phone', name: 'Sitter' }, 'sitter-abcdefabcdefabcd'),
   ];
-  const page = await open(lines, '#/settings/people', (p) => p.addInitScript(REFUSABLE_WRITES));
-  await page.waitForSelector('#devicesCard');
+  // The old PC is retired below: last month's snapshot is signed by this PC, a parent device once it has entered itself.
   const me = String(await dist.host!.invoke('device_id'));
+  const page = await open(lines, '#/settings/people', (p) => p.addInitScript(REFUSABLE_WRITES), me);
+  await page.waitForSelector('#devicesCard');
   const entry = onDisk().filter((e) => e.kind === 'device.set' && e.dev === me);
   expect(entry.map((e) => e.data)).toEqual([{ dev: me, kind: 'pc', name: '', pid: null, ver: expect.any(String) }]);
   // Parent-only cards are there: this PC is a parent device.
