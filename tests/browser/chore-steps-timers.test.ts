@@ -67,12 +67,16 @@ async function open(prefs: Record<string, unknown> = {}): Promise<Page> {
   return page;
 }
 
-/** Reloads on a running clock (the start-up waits on timers), then stands the clock still at the local "HH:MM" given. */
+/**
+ * Reloads on a running clock (the start-up waits on timers), then stands the clock still at the local
+ * "HH:MM:SS.mmm" given. Standing still there brings every timer that fell due on the way to that very
+ * moment, so the bar's one-second tick runs at it and then each whole second after it.
+ */
 async function reloadAt(page: Page, time: string): Promise<void> {
   await page.clock.resume();
   await page.reload();
   await mountList(page);
-  await page.clock.pauseAt(new Date(`${CHORE_DAY}T${time}:00-04:00`));
+  await page.clock.pauseAt(new Date(`${CHORE_DAY}T${time}-04:00`));
 }
 
 const tones = (page: Page): Promise<number> => page.evaluate('window.__tones');
@@ -168,16 +172,17 @@ test('a reload keeps the bar mid-countdown and rings at once after the end; an u
   const page = await open();
   await startTimer(page);
   await page.clock.runFor(3 * 60_000);
-  await reloadAt(page, '12:05');
+  // The app clock keeps a few ms it gained while each page ran on the running clock, so the stored end
+  // and the reloaded page's time sit a few ms off the whole seconds, each its own way. The ticks fall
+  // half a second off them: 12:05:01.5 reads 5:59 of the end at 12:11 whatever those ms are.
+  await reloadAt(page, '12:05:00.500');
   await page.waitForSelector('#timerBar');
-  // The bar's one-second tick keeps the phase it got while the page started on a running clock: just
-  // under two seconds holds one tick in the second second after 12:05, whatever that phase.
-  await page.clock.runFor(1999);
+  await page.clock.runFor(1000);
   expect(await page.textContent('#timerBar .tcount')).toBe('5:59');
   await page.clock.runFor(8 * 60_000);
   await page.waitForSelector('#timerRing');
   await page.click('[data-ring="hide"]');
-  await reloadAt(page, '12:14');
+  await reloadAt(page, '12:14:00');
   await page.clock.runFor(1000);
   await page.waitForSelector('#timerRing');
 

@@ -5,7 +5,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { agreeToTerms, useSettingsRun } from './support/settings-run';
 import { saveThroughExportWindow } from './support/export-window';
-import { toastsSeen, watchToasts } from './support/toasts';
+import { toastsAtDialogs, toastsSeen, watchToasts } from './support/toasts';
 import { IMPORT_COLUMNS } from '../../web/sync/import/import-columns';
 import { convertByLibreOffice } from '../support/libreoffice';
 import { fillWorkbookByLibreOffice } from '../support/libreoffice-fill';
@@ -67,12 +67,14 @@ test('the template written out, a filled workbook checked, and only its good row
     ['', '4', '⚠', 'Bo', 'Sire "Nobody" isn\'t in the file or in Barnlow - Left blank (Add it on the pedigree later).'],
   ]);
   expect(await page.textContent('#mSave')).toBe('Add 2');
+  await page.$eval('#importCard', (card) => card.setAttribute('data-drawn-before', ''));
   await watchToasts(page);
   await page.click('#mSave');
   expect(await toastsSeen(page)).toEqual(['Added 2 rows.']);
-  // The toast stays while the page is drawn again under it.
-  await page.waitForTimeout(1500);
-  expect(await page.textContent('.toast')).toBe('Added 2 rows.');
+  // The toast stays while the page is drawn again under it, as the dialog closes.
+  await page.waitForSelector('.modal', { state: 'detached' });
+  expect(await toastsAtDialogs(page)).toEqual([['Added 2 rows.']]);
+  expect(await page.locator('#importCard[data-drawn-before]').count()).toBe(0);
 
   const added = onDisk().slice(before.length);
   expect(added.map((event) => event.kind)).toEqual(['unit.add', 'weight', 'unit.add']);
@@ -117,10 +119,10 @@ test('the template workbook itself, filled in with LibreOffice, is imported: its
   expect(await page.$$eval('.modal h3', (hs) => hs.map((h) => h.textContent))).toEqual(['Animals - 2 of 3']);
   const rows = await page.$$eval('.modal tbody tr', (trs) => trs.map((tr) => [...tr.children].slice(0, 3).map((td) => td.textContent)));
   expect(rows).toEqual([['2', '✓', 'Clover (C7)'], ['3', '✓', 'Nutmeg'], ['4', '✗', 'Ghost']]);
+  await watchToasts(page);
   await page.click('#mSave');
+  expect(await toastsSeen(page)).toEqual(['Added 2 rows.']);
   await page.waitForSelector('.modal', { state: 'detached' });
-  await page.waitForTimeout(1000);
-  expect(await page.textContent('.toast')).toBe('Added 2 rows.');
 
   const added = onDisk().slice(before.length);
   expect(added.map((event) => event.kind)).toEqual(['unit.add', 'unit.add']);

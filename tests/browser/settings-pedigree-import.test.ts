@@ -7,7 +7,7 @@ import { useDist } from './support/dist';
 import { useBrowserFarm } from '../support/browser-farm';
 import { lineMaker } from './support/record-file';
 import { saveThroughExportWindow } from './support/export-window';
-import { toastsSeen, watchToasts } from './support/toasts';
+import { toastsAtDialogs, toastsSeen, watchToasts } from './support/toasts';
 import { convertByLibreOffice } from '../support/libreoffice';
 import { readFolderWithPython } from '../web/documents/python-csv';
 import { BELLA_PAPERS, papersItems, papersPdf } from '../web/animals/support/papers-fixture';
@@ -96,9 +96,10 @@ test('papers from a PDF: matched to the farm, checked, added in one batch, and n
   expect(await page.textContent('.modal .mbody')).toBe("Hill Top's Bella: Barnlow already has Mabel as the dam - kept.");
   expect(page.url()).toMatch(/#\/animal\/bella$/);
   expect(await toastsSeen(page)).toEqual(['Pedigree imported: 5 added, 4 parent links filled in.']);
-  // The toast stays while the animal's page is drawn under the notice.
-  await page.waitForTimeout(1000);
-  expect(await page.textContent('.toast')).toBe('Pedigree imported: 5 added, 4 parent links filled in.');
+  // The toast stays while the animal's page is drawn under the notice: it shows as the dialog closes
+  // and still as the notice opens over the page.
+  expect(await toastsAtDialogs(page)).toEqual([
+    ['Pedigree imported: 5 added, 4 parent links filled in.'], ['Pedigree imported: 5 added, 4 parent links filled in.']]);
   await page.click('#mSave');
 
   const batch = added(before);
