@@ -1,7 +1,7 @@
 import { expect, test } from 'vitest';
 import type { Page } from 'playwright-core';
 import { lastMonthSnapshotLine, lineMaker } from './support/record-file';
-import { useSettingsRun } from './support/settings-run';
+import { oakHollowFarm, useSettingsRun } from './support/settings-run';
 import { inPageOf } from './support/in-page';
 import { appVersion } from '../../scripts/version.mjs';
 
@@ -10,13 +10,7 @@ import { appVersion } from '../../scripts/version.mjs';
 const { dist, onDisk, pageErrors } = useSettingsRun();
 
 const line = lineMaker('st', '2026-05-01T08:00:00.000Z');
-const FARM = [
-  line('device.set', { dev: 'pc-old', kind: 'pc', name: 'Office PC', pid: null, ver: '0.6.50' }, 'pc-old'),
-  line('terms.ok', { v: 1, by: 'Ann' }, 'pc-old'),
-  line('farm.set', { name: 'Oak Hollow' }, 'pc-old'),
-  line('person.set', { pid: 'pAnn', name: 'Ann', role: 'parent', color: '#33c', active: true }, 'pc-old'),
-  line('unit.add', { uid: 'g1', kind: 'animal', species: 'goat', sex: 'F', name: 'Daisy', birth: '2024-03-01', status: 'active' }, 'pc-old'),
-];
+const FARM = oakHollowFarm(line);
 
 /** Opens Settings at a group on the farm above; this browser is listed as its PC, so the start writes nothing. */
 async function open(group: string): Promise<{ page: Page; me: string }> {

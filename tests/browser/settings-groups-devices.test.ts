@@ -1,7 +1,7 @@
 import { afterEach, expect, test } from 'vitest';
 import type { Page } from 'playwright-core';
 import { lineMaker, localDate } from './support/record-file';
-import { useSettingsRun } from './support/settings-run';
+import { oakHollowFarm, useSettingsRun } from './support/settings-run';
 import { hashPin } from '../../web/core/store/pin';
 import { recordDialogs, REFUSABLE_WRITES, refuseWrites, shownRefusal, type SeenDialog } from './support/dialogs';
 import { toastsSeen, watchToasts } from './support/toasts';
@@ -15,13 +15,7 @@ afterEach(() => expect(native).toEqual([]));
 
 const line = lineMaker('sg', '2026-05-01T08:00:00.000Z');
 const cara = line('person.set', { pid: 'kCara', name: 'Cara', role: 'youth', color: '#c33', active: true });
-const FARM = [
-  line('device.set', { dev: 'pc-old', kind: 'pc', name: 'Office PC', pid: null, ver: '0.6.50' }, 'pc-old'),
-  line('terms.ok', { v: 1, by: 'Ann' }, 'pc-old'),
-  line('farm.set', { name: 'Oak Hollow' }, 'pc-old'),
-  line('person.set', { pid: 'pAnn', name: 'Ann', role: 'parent', color: '#33c', active: true }, 'pc-old'),
-  line('unit.add', { uid: 'g1', kind: 'animal', species: 'goat', sex: 'F', name: 'Daisy', birth: '2024-03-01', status: 'active' }, 'pc-old'),
-];
+const FARM = oakHollowFarm(line);
 
 /**
  * Plants the farm with last month's snapshot on file, signed by a parent device (the old PC unless

@@ -3,7 +3,7 @@ import type { Page } from 'playwright-core';
 import { existsSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
 import { useDist, type DistRun } from './dist';
-import { recordsIn } from './record-file';
+import { lineMaker, recordsIn } from './record-file';
 import type { LogEvent } from '../../../web/core/log/event';
 
 export interface SettingsRun {
@@ -34,6 +34,20 @@ export function useSettingsRun(options: { wholeFolder?: boolean } = {}): Setting
   });
   afterEach(() => expect(run.pageErrors).toEqual([]));
   return run;
+}
+
+/**
+ * A small farm for the Settings tests, in the lines `line` makes: the old office PC, the terms agreed,
+ * the farm's name, a parent and a goat.
+ */
+export function oakHollowFarm(line: ReturnType<typeof lineMaker>): string[] {
+  return [
+    line('device.set', { dev: 'pc-old', kind: 'pc', name: 'Office PC', pid: null, ver: '0.6.50' }, 'pc-old'),
+    line('terms.ok', { v: 1, by: 'Ann' }, 'pc-old'),
+    line('farm.set', { name: 'Oak Hollow' }, 'pc-old'),
+    line('person.set', { pid: 'pAnn', name: 'Ann', role: 'parent', color: '#33c', active: true }, 'pc-old'),
+    line('unit.add', { uid: 'g1', kind: 'animal', species: 'goat', sex: 'F', name: 'Daisy', birth: '2024-03-01', status: 'active' }, 'pc-old'),
+  ];
 }
 
 /**
