@@ -3,7 +3,7 @@ import { applyNewEvents, rebuildState } from '../../../web/core/log/rebuild-stat
 import type { LogEvent } from '../../../web/core/log/event';
 import type { NewRecord } from '../../../web/core/log/new-record';
 import type { AppState } from '../../../web/core/state/app-state';
-import { cleanupPlan, pictureCounts, shownCleanupPlan, sizeEstimate } from '../../../web/documents/pictures/cleanup-plan';
+import { cleanupPlan, pictureCounts, dayCleanupPlan, sizeEstimate } from '../../../web/documents/pictures/cleanup-plan';
 import { CLEANUP_KEY, dailyPhotoCleanup } from '../../../web/documents/pictures/daily-cleanup';
 import { limitValue } from '../../../web/documents/pictures/photos-card';
 import { ev } from '../core/support/events';
@@ -88,10 +88,10 @@ describe('the clean-up plan', () => {
   ])('the card\'s counts and plan after %s: kept as they were, or worked out again', (_name, save, kept) => {
     const state = farm(...funPics(12));
     const counts = pictureCounts(state);
-    const plan = shownCleanupPlan(state, TODAY);
+    const plan = dayCleanupPlan(state, TODAY);
     applyNewEvents(state, [save]);
-    expect(pictureCounts(state) === counts && shownCleanupPlan(state, TODAY) === plan).toBe(kept);
-    expect([pictureCounts(state), shownCleanupPlan(state, TODAY)]).toEqual([pictureCounts(rebuildState(state.log)), cleanupPlan(state, TODAY)]);
+    expect(pictureCounts(state) === counts && dayCleanupPlan(state, TODAY) === plan).toBe(kept);
+    expect([pictureCounts(state), dayCleanupPlan(state, TODAY)]).toEqual([pictureCounts(rebuildState(state.log)), cleanupPlan(state, TODAY)]);
   });
 
   test.each([['', 0], ['x', 0], ['-3', 0], ['2.6', 3], [' 12 ', 12]])('a typed limit %j reads %i', (text, n) => {

@@ -89,10 +89,10 @@ const PICTURE_KINDS: readonly string[] = [
   'pic.add', 'pic.remove', 'photo.submit', 'photo.review', 'photo.delete', 'photo.keep', 'photo.cleanup', 'farm.set',
 ];
 
-/** The card's plan for the day, made once per state and day (the clean-up itself makes its own). */
+/** The day's plan, made once per state and day: the Photos card and the daily clean-up share it. */
 const plansByDay = perState(() => new Map<string, CleanupPlan>(), { changedBy: PICTURE_KINDS });
 
-export function shownCleanupPlan(state: AppState, today: string): CleanupPlan {
+export function dayCleanupPlan(state: AppState, today: string): CleanupPlan {
   const plans = plansByDay(state);
   let plan = plans.get(today);
   if (!plan) plans.set(today, (plan = cleanupPlan(state, today)));

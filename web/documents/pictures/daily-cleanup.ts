@@ -7,7 +7,7 @@ import { photoDelete } from '../../core/records/pictures/picture-store';
 import type { AppState } from '../../core/state/app-state';
 import { readKeyQuietly, writeKeyQuietly } from '../../core/store/local-storage';
 import { appendEvents, appState } from '../../core/store/records';
-import { cleanupPlan, type CleanupPlan } from './cleanup-plan';
+import { dayCleanupPlan, type CleanupPlan } from './cleanup-plan';
 
 export const CLEANUP_KEY = 'wbq-photo-cleanup';
 export const DECLINED_WHY = 'turned down 30+ days ago';
@@ -37,7 +37,7 @@ export async function dailyPhotoCleanup(forced = false, deps: CleanupDeps = LIVE
   const today = deps.today();
   if (!forced && readKeyQuietly(CLEANUP_KEY) === today) return 0;
   writeKeyQuietly(CLEANUP_KEY, today);
-  const plan = cleanupPlan(deps.state(), today);
+  const plan = dayCleanupPlan(deps.state(), today);
   const records = cleanupRecords(plan);
   if (records.length === 0) return 0;
   await deps.append(...records);

@@ -10,7 +10,7 @@ import { toast } from '../../core/kit/toast';
 import { farmSet } from '../../core/records/farm-settings';
 import type { AppState } from '../../core/state/app-state';
 import type { PhotoKeep } from '../../core/state/farm-settings';
-import { pictureCounts, shownCleanupPlan, sizeEstimate } from './cleanup-plan';
+import { pictureCounts, dayCleanupPlan, sizeEstimate } from './cleanup-plan';
 import { dailyPhotoCleanup } from './daily-cleanup';
 import { photoKeepLimits } from './keep-limits';
 
@@ -31,7 +31,7 @@ export function photosCard(state: AppState, parent: boolean, today: string): str
   if (!parent) return '';
   const c = pictureCounts(state);
   const limits = photoKeepLimits(state);
-  const plan = shownCleanupPlan(state, today);
+  const plan = dayCleanupPlan(state, today);
   const line = `${c.total} pictures, about ${sizeEstimate(c)} on the PC and parent phones: ${c.records} on records · ${c.fun} fun pictures · ${c.kid} sent by kids · ${c.chore} chore photos` +
     `${c.choreThin > 0 ? ` (+ ${c.choreThin} kept as previews)` : ''}.`;
   const button = plan.remove.length === 0 && plan.thin.length === 0 ? 'Clean up now (nothing to do)' : `Clean up now (${plan.remove.length} out, ${plan.thin.length} to previews)`;

@@ -3,6 +3,8 @@ import { addDays, daysBetween } from '../../core/dates';
 import type { AppState } from '../../core/state/app-state';
 import type { FeedBag, FeedLog } from '../../core/state/types/feed';
 import { BAND_SLACK, LAST_SPANS, SCOOP_BAND } from './constants';
+import { perState } from '../../core/state/per-state';
+import { NOT_FEED_STOCK_KINDS } from '../../core/queries/feed-kinds';
 import { feedIndex } from './feed-index';
 import { missedFeedingDays } from './feeding-chores';
 import { roundTo } from '../numbers';
@@ -31,7 +33,23 @@ function notBefore(log: FeedLog, bag: FeedBag): boolean {
   return log.date !== bag.date ? log.date > bag.date : log.at >= bag.at;
 }
 
+/**
+ * Kinds that change neither a feed's entries nor the days a feeding chore was missed: a day skipped
+ * excuses a missed feeding, so skips are not among them.
+ */
+const SPANS_UNCHANGED_BY = NOT_FEED_STOCK_KINDS.filter((kind) => kind !== 'chore.skip');
+
+/** Each feed's spans, worked out once per state and feed (Today's scoop check asks at every draw). */
+const spansByFeed = perState(() => new Map<string, BagSpan[]>(), { unchangedBy: SPANS_UNCHANGED_BY });
+
 export function bagSpans(state: AppState, fid: string): BagSpan[] {
+  const spans = spansByFeed(state);
+  let found = spans.get(fid);
+  if (!found) spans.set(fid, (found = workOutSpans(state, fid)));
+  return found;
+}
+
+function workOutSpans(state: AppState, fid: string): BagSpan[] {
   const feed = state.feeds.get(fid);
   if (!feed) return [];
   const openings = bagOpenings(state, fid);

@@ -1,5 +1,6 @@
 // Which chores feed, which feed they give, and the days a feeding chore was due but not logged.
 import { CHECK_WORDS, FEED_WORDS, choreFeed } from '../../core/queries/chore-counts';
+import { NOT_FEEDING_KINDS } from '../../core/queries/feed-kinds';
 import { assignedTo, choreDueDates, farmHemisphere } from '../../core/queries/chore-schedule';
 import { isLive } from '../../core/queries/chore-schedule/fields';
 import type { AppState } from '../../core/state/app-state';
@@ -25,7 +26,7 @@ const loggedWithChore = perState((state: AppState) => {
   const keys = new Set<string>();
   for (const log of state.feedLogs) if (log.cid) keys.add(`${log.fid}|${log.cid}|${log.date}`);
   return keys;
-});
+}, { unchangedBy: NOT_FEEDING_KINDS });
 
 /** The dates from `from` to `to` on which a feeding chore of the feed was due and neither logged nor skipped. */
 export function missedFeedingDays(state: AppState, fid: string, from: string, to: string, uid?: string | null): Set<string> {
@@ -73,7 +74,7 @@ const countedByChore = perState((state: AppState) => {
     else map.set(log.cid!, [log]);
   }
   return map;
-});
+}, { unchangedBy: NOT_FEEDING_KINDS });
 
 /** A count held within 1 … the grid's last number. */
 export function scoopCount(n: number): number {

@@ -14,12 +14,14 @@ import { dayFeedings } from '../../../../web/chores/checkoff/day-feedings';
 import { lateDoneToday } from '../../../../web/chores/home/items';
 import { feedIndex } from '../../../../web/places/feed/feed-index';
 import { feedHistory } from '../../../../web/places/feed/feed-history';
+import { bagSpans, scoopCheck } from '../../../../web/places/feed/bags';
+import { missedFeedingDays, usualScoops } from '../../../../web/places/feed/feeding-chores';
 import { historyEvents } from '../../../../web/animals/page/history-index';
 import { farmTasks } from '../../../../web/health/care/farm-tasks';
 import { activeWithdrawals } from '../../../../web/health/withdrawal/holds';
 import { unreadableUnits } from '../../../../web/health/withdrawal/checks';
 import { runningTimers } from '../../../../web/chores/timers/running';
-import { pictureCounts, shownCleanupPlan } from '../../../../web/documents/pictures/cleanup-plan';
+import { pictureCounts, dayCleanupPlan } from '../../../../web/documents/pictures/cleanup-plan';
 import { lastHeardFrom } from '../../../../web/sync/devices/last-heard';
 import { hostileFarmLines } from '../../../support/hostile-lines';
 
@@ -37,6 +39,8 @@ function figures(state: AppState): unknown {
     feedings: cids.map((cid) => dates.map((d) => dayFeedings(state, cid, d).map((f) => f.id))),
     weights: [...state.units.keys()].map((uid) => weightsOf(state, uid)),
     feed: [...state.feeds.keys()].map((fid) => [feedIndex(state, fid), feedHistory(state, fid, dates[dates.length - 1])]),
+    bags: [...state.feeds.keys()].map((fid) => [bagSpans(state, fid), scoopCheck(state, fid), [...missedFeedingDays(state, fid, dates[0]!, dates[dates.length - 1]!)]]),
+    scoops: chores.map((c) => usualScoops(state, c)),
     history: historyEvents(state),
     reminders: farmTasks(state, dates[dates.length - 1]!),
     remindersLater: farmTasks(state, dates[dates.length - 1]!, { includeLater: true }),
@@ -45,7 +49,7 @@ function figures(state: AppState): unknown {
     // From the start of time every timer not stopped is listed, whatever its end.
     timers: [0, Date.parse(`${dates[dates.length - 1]!}T12:00:00Z`)].map((now) => runningTimers(state, now)),
     pictures: pictureCounts(state),
-    cleanup: shownCleanupPlan(state, dates[dates.length - 1]!),
+    cleanup: dayCleanupPlan(state, dates[dates.length - 1]!),
     lastHeard: lastHeardFrom(state),
   };
 }

@@ -1,5 +1,6 @@
 import { describe, expect, test } from 'vitest';
 import type { LogEvent } from '../../../../web/core/log/event';
+import { applyNewEvents, rebuildState } from '../../../../web/core/log/rebuild-state';
 import { bagSpans, scoopCheck } from '../../../../web/places/feed/bags';
 import { dailyUse } from '../../../../web/places/feed/daily-use';
 import { usualScoops } from '../../../../web/places/feed/feeding-chores';
@@ -91,6 +92,19 @@ describe('scoops and bags', () => {
       bag('2025-03-01'), ...['03-01', '03-02', '03-04'].map((d) => fed(`2025-${d}`, { n: 6, amount: 12, cid: 'c1' })),
       e('chore.skip', { cid: 'c1', date: '2025-03-05' }), bag('2025-03-06'));
     expect(bagSpans(state, 'f')[0]).toMatchObject({ missed: 1, ok: false, why: '1 day with a feeding not logged' });
+  });
+
+  test('a span kept between saves: a skipped day excuses the missed feeding, a check-off keeps the spans', () => {
+    const state = stateOf(FEED, SCOOP, e('unit.add', { uid: 'a', species: 'goat' }),
+      e('chore.set', { cid: 'c1', title: 'Feed the goat', every: 'daily', uid: 'a', fid: 'f', start: '2025-03-01' }),
+      bag('2025-03-01'), ...['03-01', '03-02', '03-04', '03-05'].map((d) => fed(`2025-${d}`, { n: 6, amount: 12, cid: 'c1' })), bag('2025-03-06'));
+    expect(bagSpans(state, 'f')[0]).toMatchObject({ missed: 1, ok: false });
+    const kept = bagSpans(state, 'f');
+    applyNewEvents(state, [e('chore.done', { cid: 'c1', date: '2025-03-06', by: 'p1' }, '2025-03-06')]);
+    expect(bagSpans(state, 'f')).toBe(kept);
+    applyNewEvents(state, [e('chore.skip', { cid: 'c1', date: '2025-03-03' }, '2025-03-06')]);
+    expect(bagSpans(state, 'f')[0]).toMatchObject({ missed: 0, ok: true, why: '' });
+    expect(bagSpans(state, 'f')).toEqual(bagSpans(rebuildState(state.log), 'f'));
   });
 
   test('a feeding saved with the new bag counts for the new bag', () => {
