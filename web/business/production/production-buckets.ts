@@ -1,7 +1,7 @@
 // Eggs and milk added up by week (its Monday) and by month, in one pass over the records of a
 // flock or milk source, once per state and filter.
 import { addDays } from '../../core/dates';
-import { perState } from '../../core/state/per-state';
+import { perStateByKey } from '../../core/state/per-state';
 import { weekStart } from '../../shared/calendar/seasons-weeks';
 import { productionIndex } from './production-index';
 
@@ -48,32 +48,24 @@ function bucket(records: readonly { date: string }[], amount: (i: number) => num
   return { byWeek, byMonth, first: records[0]?.date ?? '' };
 }
 
-const kept = perState(() => new Map<string, Buckets>());
+const eggsKept = perStateByKey((state: Parameters<typeof productionIndex>[0], uid: string | undefined): Buckets => {
+  const index = productionIndex(state);
+  const list = uid === undefined ? index.eggs : index.eggsOf(uid);
+  return bucket(list, (i) => list[i]!.count);
+});
+
+const milkKept = perStateByKey((state: Parameters<typeof productionIndex>[0], uid: string | undefined): Buckets => {
+  const index = productionIndex(state);
+  const list = uid === undefined ? index.milk : index.milkOf(uid);
+  return bucket(list, (i) => list[i]!.lb);
+});
 
 /** Eggs by week and month: every flock's (uid undefined) or one flock's. */
 export function eggBuckets(state: Parameters<typeof productionIndex>[0], uid?: string): Buckets {
-  const key = `e|${uid ?? '*'}`;
-  const cache = kept(state);
-  let hit = cache.get(key);
-  if (!hit) {
-    const index = productionIndex(state);
-    const list = uid === undefined ? index.eggs : index.eggsOf(uid);
-    hit = bucket(list, (i) => list[i]!.count);
-    cache.set(key, hit);
-  }
-  return hit;
+  return eggsKept(state, uid);
 }
 
 /** Milk pounds by week and month: all milk (uid undefined) or one source's. */
 export function milkBuckets(state: Parameters<typeof productionIndex>[0], uid?: string): Buckets {
-  const key = `m|${uid ?? '*'}`;
-  const cache = kept(state);
-  let hit = cache.get(key);
-  if (!hit) {
-    const index = productionIndex(state);
-    const list = uid === undefined ? index.milk : index.milkOf(uid);
-    hit = bucket(list, (i) => list[i]!.lb);
-    cache.set(key, hit);
-  }
-  return hit;
+  return milkKept(state, uid);
 }

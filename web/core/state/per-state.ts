@@ -82,3 +82,18 @@ export function perState<T>(build: (state: AppState) => T, rules: GrowthRules<T>
     return value;
   };
 }
+
+/**
+ * Like `perState`, for figures asked by key (a feed, a day): each key's figures are worked out on
+ * first asking and kept with the state under the same rules.
+ */
+export function perStateByKey<K, T>(build: (state: AppState, key: K) => T, rules: GrowthRules<Map<K, T>> = {}): (state: AppState, key: K) => T {
+  const byKey = perState(() => new Map<K, T>(), rules);
+  return (state, key) => {
+    const kept = byKey(state);
+    if (kept.has(key)) return kept.get(key)!;
+    const value = build(state, key);
+    kept.set(key, value);
+    return value;
+  };
+}

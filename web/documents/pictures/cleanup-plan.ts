@@ -2,7 +2,7 @@
 // off the animals, old chore photos down to previews, turned-down pictures gone after 30 days.
 import { addDays } from '../../core/dates';
 import type { AppState } from '../../core/state/app-state';
-import { perState } from '../../core/state/per-state';
+import { perState, perStateByKey } from '../../core/state/per-state';
 import type { Unit } from '../../core/state/unit-types';
 import { photoKeepLimits } from './keep-limits';
 
@@ -90,14 +90,7 @@ const PICTURE_KINDS: readonly string[] = [
 ];
 
 /** The day's plan, made once per state and day: the Photos card and the daily clean-up share it. */
-const plansByDay = perState(() => new Map<string, CleanupPlan>(), { changedBy: PICTURE_KINDS });
-
-export function dayCleanupPlan(state: AppState, today: string): CleanupPlan {
-  const plans = plansByDay(state);
-  let plan = plans.get(today);
-  if (!plan) plans.set(today, (plan = cleanupPlan(state, today)));
-  return plan;
-}
+export const dayCleanupPlan = perStateByKey(cleanupPlan, { changedBy: PICTURE_KINDS });
 
 /** How many pictures of each sort the farm keeps; counted once per state. */
 export const pictureCounts = perState(countPictures, { changedBy: PICTURE_KINDS });

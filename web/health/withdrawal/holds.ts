@@ -3,7 +3,7 @@ import { addDays } from '../../core/dates';
 import { isActive } from '../../core/queries/units';
 import type { AppState } from '../../core/state/app-state';
 import { asText } from '../../core/state/event-data';
-import { perState } from '../../core/state/per-state';
+import { perStateByKey } from '../../core/state/per-state';
 import { clearDates } from './clear-dates';
 import { treatedUids, uidsOf, versionsOf } from './versions';
 import type { WithdrawalKind } from './withdrawal-values';
@@ -46,20 +46,14 @@ function holdsOn(state: AppState, date: string): HoldsByUnit {
 }
 
 /** Per state, the holds of every unit by date asked for; only a treatment (or a new version of one) changes them. */
-const holdsByDate = perState(() => new Map<string, HoldsByUnit>(), { changedBy: ['treat'] });
+const holdsByDate = perStateByKey(holdsOn, { changedBy: ['treat'] });
 
 /**
  * The animal's holds still running on the date, one per kind (the longest
  * over every treatment and every earlier version), in order of first mention.
  */
 export function activeWithdrawals(state: AppState, uid: string, date: string): WithdrawalHold[] {
-  const byDate = holdsByDate(state);
-  let holds = byDate.get(date);
-  if (!holds) {
-    holds = holdsOn(state, date);
-    byDate.set(date, holds);
-  }
-  return [...(holds.get(uid)?.values() ?? [])];
+  return [...(holdsByDate(state, date).get(uid)?.values() ?? [])];
 }
 
 export interface WithdrawalsToday {

@@ -3,7 +3,7 @@ import { addDays, daysBetween } from '../../core/dates';
 import type { AppState } from '../../core/state/app-state';
 import type { FeedBag, FeedLog } from '../../core/state/types/feed';
 import { BAND_SLACK, LAST_SPANS, SCOOP_BAND } from './constants';
-import { perState } from '../../core/state/per-state';
+import { perStateByKey } from '../../core/state/per-state';
 import { NOT_FEED_STOCK_KINDS } from '../../core/queries/feed-kinds';
 import { feedIndex } from './feed-index';
 import { missedFeedingDays } from './feeding-chores';
@@ -40,14 +40,7 @@ function notBefore(log: FeedLog, bag: FeedBag): boolean {
 const SPANS_UNCHANGED_BY = NOT_FEED_STOCK_KINDS.filter((kind) => kind !== 'chore.skip');
 
 /** Each feed's spans, worked out once per state and feed (Today's scoop check asks at every draw). */
-const spansByFeed = perState(() => new Map<string, BagSpan[]>(), { unchangedBy: SPANS_UNCHANGED_BY });
-
-export function bagSpans(state: AppState, fid: string): BagSpan[] {
-  const spans = spansByFeed(state);
-  let found = spans.get(fid);
-  if (!found) spans.set(fid, (found = workOutSpans(state, fid)));
-  return found;
-}
+export const bagSpans = perStateByKey(workOutSpans, { unchangedBy: SPANS_UNCHANGED_BY });
 
 function workOutSpans(state: AppState, fid: string): BagSpan[] {
   const feed = state.feeds.get(fid);

@@ -5,7 +5,7 @@ import { fixButtons } from '../../core/fixes/fix-buttons';
 import { findEvent } from '../../core/fixes/fix-targets';
 import type { AppState } from '../../core/state/app-state';
 import type { FeedBag, FeedBuy, FeedCount, FeedLog } from '../../core/state/types/feed';
-import { perState } from '../../core/state/per-state';
+import { perStateByKey } from '../../core/state/per-state';
 import { NOT_FEED_STOCK_KINDS } from '../../core/queries/feed-kinds';
 import { twoDecimals } from '../../documents';
 import { feedIndex } from './feed-index';
@@ -66,17 +66,7 @@ function buildEntries(state: AppState, fid: string): Entry[] {
 }
 
 /** Each feed's history, worked out on the first draw that shows it and kept while the state lasts. */
-const historyByFeed = perState(() => new Map<string, Entry[]>(), { unchangedBy: NOT_FEED_STOCK_KINDS });
-
-function entriesOf(state: AppState, fid: string): Entry[] {
-  const kept = historyByFeed(state);
-  let entries = kept.get(fid);
-  if (!entries) {
-    entries = buildEntries(state, fid);
-    kept.set(fid, entries);
-  }
-  return entries;
-}
+const entriesOf = perStateByKey(buildEntries, { unchangedBy: NOT_FEED_STOCK_KINDS });
 
 export function feedHistory(state: AppState, fid: string, today: string = localToday()): string {
   const entries = entriesOf(state, fid);
