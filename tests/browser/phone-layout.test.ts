@@ -137,11 +137,19 @@ test('on a phone the timer bar leaves the greeting visible, and its buttons are 
   await page.click('#mSave');
   await page.waitForSelector('.modal', { state: 'detached' });
   await page.evaluate(() => window.scrollTo(0, 0));
-  const [barBottom, headingTop] = await page.evaluate(() => [
+  const [barTop, barBottom, headerBottom, headingTop] = await page.evaluate(() => [
+    document.getElementById('timerBar')!.getBoundingClientRect().top,
     document.getElementById('timerBar')!.getBoundingClientRect().bottom,
+    document.querySelector('header.top')!.getBoundingClientRect().bottom,
     document.querySelector('.youth h2')!.getBoundingClientRect().top,
   ]);
+  expect(Math.round(barTop)).toBe(Math.round(headerBottom) + 6);
   expect(headingTop).toBeGreaterThanOrEqual(barBottom);
+  // Scrolled down, the bar stays 6 px under the sticky header.
+  await page.evaluate(() => window.scrollTo(0, 400));
+  expect(await page.evaluate(() => Math.round(document.getElementById('timerBar')!.getBoundingClientRect().top -
+    document.querySelector('header.top')!.getBoundingClientRect().bottom))).toBe(6);
+  await page.evaluate(() => window.scrollTo(0, 0));
   expect(await smallControls(page, '#timerBar')).toEqual([]);
   expect(await overflow(page)).toBeLessThanOrEqual(0);
   await page.screenshot({ path: '/tmp/phone-layout-timer-390.png' });

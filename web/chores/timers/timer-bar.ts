@@ -1,6 +1,6 @@
 // The floating bar of running timers, 6 px under the page header.
 import { clockNow } from '../../core/clock';
-import { $, elementFrom } from '../../core/kit/dom';
+import { elementFrom } from '../../core/kit/dom';
 import { esc } from '../../core/kit/escape';
 import type { AppState } from '../../core/state/app-state';
 import { timersShowHere } from './rings-here';
@@ -9,6 +9,7 @@ import { countdownWords, timerAction } from './timer-markup';
 import { settle } from '../../core/kit/save';
 
 const BAR_ID = 'timerBar';
+// Also the gap under the header in the style sheet's .timerbar rule.
 const GAP_PX = 6;
 const SHOWN = 3;
 // The room the bar takes under the header; on a narrow window the page keeps it free (style sheet).
@@ -31,24 +32,37 @@ export function timerBarHtml(state: AppState, now: number): string {
   return timers.length === 0 ? '' : `<div class="timerbar" id="${BAR_ID}">${timers.map(rowHtml).join('')}</div>`;
 }
 
-function placeBar(bar: HTMLElement): void {
-  const header = $('header.top');
-  const bottom = header ? header.getBoundingClientRect().bottom : 0;
-  bar.style.top = `${Math.max(0, Math.round(bottom)) + GAP_PX}px`;
-  document.documentElement.style.setProperty(ROOM_VAR, `${Math.ceil(bar.getBoundingClientRect().height) + GAP_PX}px`);
+let roomWatcher: ResizeObserver | null = null;
+let roomNoted = '';
+
+/** Sets the room only when it changes: each change restyles the whole page. */
+function noteRoom(value: string): void {
+  if (value === roomNoted) return;
+  roomNoted = value;
+  if (value) document.documentElement.style.setProperty(ROOM_VAR, value);
+  else document.documentElement.style.removeProperty(ROOM_VAR);
 }
 
-let placing = false;
+function barResized(entries: readonly ResizeObserverEntry[]): void {
+  const entry = entries[entries.length - 1];
+  if (!entry) return;
+  const box = entry.borderBoxSize?.[0];
+  const height = box ? box.blockSize : entry.target.getBoundingClientRect().height;
+  noteRoom(`${Math.ceil(height) + GAP_PX}px`);
+}
 
-function keepPlaced(): void {
-  if (placing) return;
-  placing = true;
-  const place = () => {
-    const bar = document.getElementById(BAR_ID);
-    if (bar) placeBar(bar);
-  };
-  window.addEventListener('resize', place, { passive: true });
-  window.addEventListener('scroll', place, { passive: true });
+/**
+ * The bar sits under the header by the style sheet (the header's height is followed as it
+ * changes); its own height is followed the same way, so drawing it never waits for a layout.
+ */
+function followRoom(bar: HTMLElement | null): void {
+  roomWatcher?.disconnect();
+  if (!bar) {
+    noteRoom('');
+    return;
+  }
+  roomWatcher ??= new ResizeObserver(barResized);
+  roomWatcher.observe(bar);
 }
 
 /** Draws the bar again (removed with no running timer that shows here). */
@@ -56,13 +70,12 @@ export function timerBar(state: () => AppState): void {
   document.getElementById(BAR_ID)?.remove();
   const html = timerBarHtml(state(), clockNow());
   if (!html) {
-    document.documentElement.style.removeProperty(ROOM_VAR);
+    followRoom(null);
     return;
   }
   const bar = elementFrom(html);
   document.body.append(bar);
-  placeBar(bar);
-  keepPlaced();
+  followRoom(bar);
   for (const button of bar.querySelectorAll<HTMLButtonElement>('[data-tact]')) {
     const key = button.closest<HTMLElement>('[data-tkey]')?.dataset.tkey ?? '';
     button.addEventListener('click', () => {
