@@ -17,6 +17,7 @@ import { holdsBoard } from '../web/health/withdrawal/displays';
 import { animalPageMarkup } from '../web/animals/page/animal-page';
 import { feedMarkup } from '../web/places/feed/feed-page';
 import { seedLogIndex } from '../web/core/fixes/log-index';
+import { IdMap } from '../web/core/log/id-map';
 import { routeDraws, type RouteDraw } from './saves-routes';
 
 function option(name: string, fallback: string): string {
@@ -63,7 +64,9 @@ function measure(size: number): Figures {
   const events = parseLogText(generateLog(size)).events;
   const state = rebuildState(events);
   // As the store loads a farm: the ids it checks for repeats also start the log's lookup index.
-  seedLogIndex(state.log, new Map(events.map((e) => [e.id, e])));
+  const byId = new IdMap<LogEvent>(events.length);
+  for (const e of events) byId.add(e.id, e);
+  seedLogIndex(state.log, byId);
   const lastAt = state.log[state.log.length - 1]!.at;
   const today = lastAt.slice(0, 10);
   let seq = 0;

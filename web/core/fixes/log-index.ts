@@ -1,11 +1,12 @@
 // Lookups into the record log by event id and by treatment id, built once
 // per log and extended as events are appended, never a scan per call.
 import type { LogEvent } from '../log/event';
+import { IdMap } from '../log/id-map';
 import { idOf } from '../state/event-data';
 
 interface LogIndex {
   length: number;
-  byId: Map<string, LogEvent>;
+  byId: IdMap<LogEvent>;
   byTid: Map<string, LogEvent[]>;
 }
 
@@ -29,7 +30,7 @@ function addTreatment(index: LogIndex, ev: LogEvent): void {
 export function logIndex(log: readonly LogEvent[]): LogIndex {
   let index = indexes.get(log);
   if (!index || index.length > log.length) {
-    index = { length: 0, byId: new Map(), byTid: new Map() };
+    index = { length: 0, byId: new IdMap(log.length), byTid: new Map() };
     indexes.set(log, index);
   }
   for (let i = index.length; i < log.length; i++) add(index, log[i]!);
@@ -43,7 +44,7 @@ export function logIndex(log: readonly LogEvent[]): LogIndex {
  * is then shared: whoever extends it adds the same id and event. A log with a repeated id is left
  * to index itself on first use.
  */
-export function seedLogIndex(log: readonly LogEvent[], byId: Map<string, LogEvent>): void {
+export function seedLogIndex(log: readonly LogEvent[], byId: IdMap<LogEvent>): void {
   if (byId.size !== log.length) return;
   const index: LogIndex = { length: log.length, byId, byTid: new Map() };
   for (let i = 0; i < log.length; i++) addTreatment(index, log[i]!);

@@ -4,6 +4,7 @@ import type { NewRecord } from '../log/new-record';
 import { callHost, hostRecordsAddress, inHost } from '../bridge';
 import { clockIso } from '../clock';
 import { asLogEvent, eventLine, parseLogText, type EventData, type LogEvent, type ParsedLog } from '../log/event';
+import { IdMap } from '../log/id-map';
 import { makeId } from '../log/make-id';
 import { applyNewEvents, rebuildState } from '../log/rebuild-state';
 import { sortEvents } from '../log/sort-events';
@@ -32,7 +33,7 @@ export function recordsLoaded(): boolean {
   return loaded;
 }
 /** Every event of the state's log by its id; also the log's lookup index (see `seedLogIndex`). */
-let knownIds = new Map<string, LogEvent>();
+let knownIds = new IdMap<LogEvent>();
 
 type ChangeListener = () => void;
 type EventsListener = (events: LogEvent[]) => void;
@@ -75,14 +76,14 @@ export function newId(): string {
   return makeId(myDeviceId);
 }
 
-function idsOf(log: readonly LogEvent[]): Map<string, LogEvent> {
-  const ids = new Map<string, LogEvent>();
+function idsOf(log: readonly LogEvent[]): IdMap<LogEvent> {
+  const ids = new IdMap<LogEvent>(log.length);
   for (let i = 0; i < log.length; i++) ids.set(log[i]!.id, log[i]!);
   return ids;
 }
 
 /** The new state; `ids` are its log's events by id when the caller already has them. */
-function setState(next: AppState, ids: Map<string, LogEvent> = idsOf(next.log)): void {
+function setState(next: AppState, ids: IdMap<LogEvent> = idsOf(next.log)): void {
   appState = next;
   knownIds = ids;
   seedLogIndex(next.log, ids);
@@ -162,18 +163,14 @@ export async function loadRecords(progress?: ReadProgress): Promise<void> {
     parsed = parseLogText(text);
   }
   await progress?.(parsed.events.length);
-  const seen = new Map<string, LogEvent>();
+  const seen = new IdMap<LogEvent>(parsed.events.length);
   const events: LogEvent[] = [];
   let repeats = 0;
   // Indexed: a for-of makes an iterator result per record until the engine optimises the loop.
   for (let i = 0; i < parsed.events.length; i++) {
     const ev = parsed.events[i]!;
-    if (seen.has(ev.id)) {
-      repeats++;
-      continue;
-    }
-    seen.set(ev.id, ev);
-    events.push(ev);
+    if (seen.add(ev.id, ev)) events.push(ev);
+    else repeats++;
   }
   const skipped = parsed.unreadable + repeats;
   // What merges held back is in the file just read.

@@ -1,6 +1,7 @@
 import { describe, expect, test } from 'vitest';
 import type { LogEvent } from '../../../../web/core/log/event';
 import { logIndex, seedLogIndex } from '../../../../web/core/fixes/log-index';
+import { IdMap } from '../../../../web/core/log/id-map';
 
 const ev = (id: string, kind: string, data: Record<string, unknown> = {}): LogEvent =>
   ({ id, at: '2026-05-01T10:00:00.000Z', dev: 'pc1', kind, data });
@@ -12,8 +13,10 @@ function sampleLog(): LogEvent[] {
   ];
 }
 
-function byIdOf(log: readonly LogEvent[]): Map<string, LogEvent> {
-  return new Map(log.map((e) => [e.id, e]));
+function byIdOf(log: readonly LogEvent[]): IdMap<LogEvent> {
+  const byId = new IdMap<LogEvent>();
+  for (const e of log) byId.set(e.id, e);
+  return byId;
 }
 
 /** What a lookup can see: each id's event and each treatment's series, as plain data. */
