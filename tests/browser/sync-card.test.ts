@@ -36,8 +36,16 @@ function inPage<T>(device: Device, body: string, arg?: unknown): Promise<T> {
   return inCopy<T>(device, body, arg);
 }
 
+/** The card as it stands; a page drawn again while it is captured (a service's change) is captured again. */
 async function shot(d: Device, name: string): Promise<void> {
-  await d.page.locator('#syncCard').screenshot({ path: join(shots, `${name}.png`) });
+  for (let tries = 1; ; tries++) {
+    try {
+      await d.page.locator('#syncCard').screenshot({ path: join(shots, `${name}.png`) });
+      return;
+    } catch (err) {
+      if (tries === 3 || !/not attached to the DOM/.test(String(err))) throw err;
+    }
+  }
 }
 
 beforeAll(async () => {
