@@ -50,6 +50,38 @@ function planUnit(state: AppState, unit: Unit, kept: Set<string>, today: string,
   }
 }
 
+/**
+ * The kinds that can add, take out, mark or limit a picture the plan and the counts look at: a save
+ * of any other kind (a weight, a money entry) leaves them as they were.
+ */
+const PICTURE_KINDS: readonly string[] = [
+  'unit.add', 'unit.photo', 'health', 'problem.report', 'chore.done', 'chore.undo', 'chore.step',
+  'pic.add', 'pic.remove', 'photo.submit', 'photo.review', 'photo.delete', 'photo.keep', 'photo.cleanup', 'farm.set',
+];
+
+/** A photo on a chore check-off or step, with the day it was for. */
+interface ChorePicture {
+  photo: string;
+  date: string;
+}
+
+/**
+ * Every chore check-off's and step's photo, in the state's order: the plan and the counts both read
+ * them, and most of a big farm's chore records carry none.
+ */
+const chorePictures = perState(
+  (state: AppState): ChorePicture[] => {
+    const pictures: ChorePicture[] = [];
+    for (const done of state.choreDone.values()) if (done.photo) pictures.push({ photo: done.photo, date: done.date });
+    for (const [key, ticks] of state.choreSteps) {
+      // The day is read from the key only for a step that has a photo.
+      for (const tick of ticks.values()) if (tick.photo) pictures.push({ photo: tick.photo, date: key.slice(key.lastIndexOf('|') + 1) });
+    }
+    return pictures;
+  },
+  { changedBy: PICTURE_KINDS },
+);
+
 function planChores(state: AppState, kept: Set<string>, today: string, choreDays: number): string[] {
   if (choreDays <= 0) return [];
   const cutoff = addDays(today, -choreDays);
@@ -60,11 +92,7 @@ function planChores(state: AppState, kept: Set<string>, today: string, choreDays
     listed.add(photo);
     thin.push(photo);
   };
-  for (const done of state.choreDone.values()) take(done.photo, done.date);
-  for (const [key, ticks] of state.choreSteps) {
-    // Most ticks carry no photo: the day is read from the key only for those that do.
-    for (const tick of ticks.values()) if (tick.photo) take(tick.photo, key.slice(key.lastIndexOf('|') + 1));
-  }
+  for (const picture of chorePictures(state)) take(picture.photo, picture.date);
   for (const back of state.choreBacks) take(back.photo, back.date);
   return thin;
 }
@@ -79,15 +107,6 @@ export function cleanupPlan(state: AppState, today: string): CleanupPlan {
   for (const unit of state.units.values()) planUnit(state, unit, kept, today, remove);
   return { remove, thin: planChores(state, kept, today, photoKeepLimits(state).choreDays), declined };
 }
-
-/**
- * The kinds that can add, take out, mark or limit a picture the plan and the counts look at: a save
- * of any other kind (a weight, a money entry) leaves them as they were.
- */
-const PICTURE_KINDS: readonly string[] = [
-  'unit.add', 'unit.photo', 'health', 'problem.report', 'chore.done', 'chore.undo', 'chore.step',
-  'pic.add', 'pic.remove', 'photo.submit', 'photo.review', 'photo.delete', 'photo.keep', 'photo.cleanup', 'farm.set',
-];
 
 /** The day's plan, made once per state and day: the Photos card and the daily clean-up share it. */
 export const dayCleanupPlan = perStateByKey(cleanupPlan, { changedBy: PICTURE_KINDS });
@@ -106,13 +125,10 @@ function countPictures(state: AppState): PictureCounts {
   }
   let chore = 0;
   let choreThin = 0;
-  const count = (photo: string | null): void => {
-    if (!photo) return;
+  for (const { photo } of chorePictures(state)) {
     if (state.photoThin.has(photo)) choreThin += 1;
     else chore += 1;
-  };
-  for (const done of state.choreDone.values()) count(done.photo);
-  for (const ticks of state.choreSteps.values()) for (const tick of ticks.values()) count(tick.photo);
+  }
   return { records, fun, kid, chore, choreThin, total: records + fun + kid + chore + choreThin };
 }
 
