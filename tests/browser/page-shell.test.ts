@@ -320,10 +320,9 @@ describe('start-up', () => {
       ['setAlarmPermissionAsk', 0],
       ['startChoreTimers', 0],
       ['startChoreCheers', 0],
+      ['recordThisDevice', 0],
       ['dailyUpdateCheck', 0],
       ['setAlertSink', 0],
-      // once the window has had a frame to paint the farm
-      ['recordThisDevice', 16],
       ['pendingCameraPhoto', 700],
       ['nextProblemPopup', 2_500],
       ['callLogPrompt', 3_500],

@@ -66,9 +66,9 @@ test('a new family sets up the farm through Settings alone, each save one batch'
   const page = await openNewFarm();
   await agreeToTerms(page, 'Ann');
   await settingsShown(page);
-  // The device entered itself in the farm's device list with its version.
+  // The device entered itself in the farm's device list with its version, once the farm was shown.
+  await expect.poll(() => onDisk().map((e) => e.kind)).toEqual(['terms.ok', 'device.set']);
   const start = onDisk();
-  expect(start.map((e) => e.kind)).toEqual(['terms.ok', 'device.set']);
   expect(start[1]!.data).toMatchObject({ kind: 'pc', name: '', pid: null });
   expect(typeof start[1]!.data.ver).toBe('string');
 

@@ -10,6 +10,7 @@ import { rebuildState } from '../../web/core/log/rebuild-state';
 import type { AppState } from '../../web/core/state/app-state';
 import { farmEvents } from '../web/documents/farm';
 import { readFolderWithPython } from '../web/documents/python-csv';
+import { lastMonthSnapshotLine } from './support/record-file';
 import { repoRoot } from '../../scripts/version.mjs';
 
 // "Your records are yours": Export everything, then that folder restored into an empty farm, with
@@ -49,7 +50,8 @@ async function exportEverything(page: Page): Promise<string> {
 }
 
 test('Export everything, restore into an empty farm: the same farm; Undo exact, Keep kept, a second restore adds nothing', async () => {
-  dist.plantRecords([...farmEvents().map(eventLine), TERMS]);
+  // Last month's snapshot is on file (and so in the export): the timed snapshot writes nothing while the files are compared.
+  dist.plantRecords([...farmEvents().map(eventLine), TERMS, lastMonthSnapshotLine()]);
   await dist.host!.invoke('save_photo', { id: 'pDaisy', data: JPEG });
   let page = await open();
   await page.waitForSelector('#recordsCard');
@@ -67,8 +69,9 @@ test('Export everything, restore into an empty farm: the same farm; Undo exact, 
   page = await open();
   await agreeToTerms(page, 'Mom');
   await page.waitForSelector('#recordsCard');
+  // The device enters itself once the farm is shown.
+  await expect.poll(() => linesOf(fileText()).map((e) => e.kind)).toEqual(['terms.ok', 'device.set']);
   const fresh = fileText();
-  expect(linesOf(fresh).map((e) => e.kind)).toEqual(['terms.ok', 'device.set']);
 
   await pick(page, [join(folder, 'barnlow-log.jsonl'), join(folder, 'photos', 'pDaisy.jpg')]);
   const count = linesOf(exported).length;

@@ -19,8 +19,6 @@ export const SERVICE_TIMES = {
   snapshotEvery: 3_600_000,
   photoCleanupFirst: 60_000,
   photoCleanupEvery: 3 * 3_600_000,
-  /** The latest a paint-waiting job waits when no frame comes (a window opened hidden). */
-  paintWaitLongest: 1_000,
 } as const;
 
 let started = false;
@@ -32,22 +30,6 @@ export function servicesStarted(): boolean {
 
 function later(job: () => void, ms: number): void {
   timers.push(setTimeout(job, ms));
-}
-
-/**
- * Runs `job` once, as soon as the window has had a frame to paint what was just drawn (or after
- * `paintWaitLongest` when no frame comes): a save started in the same task would redraw the page
- * before it was ever shown.
- */
-function afterPaint(job: () => void): void {
-  let ran = false;
-  const once = (): void => {
-    if (ran || !started) return;
-    ran = true;
-    job();
-  };
-  requestAnimationFrame(() => later(once, 0));
-  later(once, SERVICE_TIMES.paintWaitLongest);
 }
 
 function every(job: () => void, ms: number): void {
@@ -95,8 +77,7 @@ export function startServices(): void {
   run('startChoreCheers');
   const kids = devicePrefs().youth ? ' - kids mode' : '';
   troubleLog(`opened ${APP_VERSION}${kids} - ${appState.log.length} records`);
-  // A device new to the farm (or newly updated) enters itself once the farm is on screen.
-  afterPaint(() => service('recordThisDevice')?.(APP_VERSION));
+  service('recordThisDevice')?.(APP_VERSION);
   service('dailyUpdateCheck')?.(APP_VERSION);
   service('setAlertSink')?.((text) => toast(text));
   later(() => run('nextProblemPopup'), SERVICE_TIMES.problemPopup);

@@ -3,6 +3,7 @@ import { appendEvents, appState, deviceId } from '../../core/store/records';
 import { devicePrefs } from '../../core/store/device-prefs';
 import { troubleLog } from '../../core/kit/trouble-log';
 import { errorText } from '../../core/error-text';
+import { afterNextPaint } from '../../core/kit/after-paint';
 
 /** A device counts as a PC when its user agent names no phone or tablet. */
 export function looksLikePC(userAgent: string = navigator.userAgent): boolean {
@@ -23,13 +24,19 @@ export function ownDeviceEntry(version: string): Record<string, unknown> | null 
   return data;
 }
 
-/** Makes sure this device is in the list with its version; a call while one is appending is ignored. */
+/**
+ * Makes sure this device is in the list with its version, once the window has shown what it just
+ * drew; a call while one is appending is ignored.
+ */
 export async function recordThisDevice(version = ''): Promise<void> {
   if (appending) return;
   const data = ownDeviceEntry(version);
   if (!data) return;
   appending = true;
   try {
+    // The entry is as things stand now; its save (and the redraw after it) waits until the page
+    // just drawn has been shown: at start that is the farm, which a big farm takes a while to draw.
+    await afterNextPaint();
     await appendEvents({ kind: 'device.set', data });
   } catch (err) {
     troubleLog(`device list: ${errorText(err)}`);
