@@ -131,3 +131,37 @@ test.each(CASES)('$card: kept through a change from another device, and saved', 
   // Saved, the page is drawn again from the farm as it is now.
   await expect.poll(() => page.textContent('#peopleCard')).toContain('Bo');
 });
+
+interface BoxCase {
+  box: string;
+  group: string;
+  field: string;
+  /** Typed with the field's value selected (a time field takes digits per part). */
+  keys: string;
+  shown: string;
+  /** What this device's settings hold once the person leaves the box. */
+  stored: Record<string, unknown>;
+}
+
+const BOXES: BoxCase[] = [
+  { box: 'the screen edge at the top', group: 'device', field: '#sEdgeTop', keys: '30', shown: '30', stored: { edgeTop: 30 } },
+  { box: 'the start of quiet hours', group: 'alerts', field: '#sQuietFrom', keys: '1030PM', shown: '22:30', stored: { quietFrom: '22:30' } },
+];
+
+const devicePrefs = (page: Page): Promise<Record<string, unknown>> =>
+  page.evaluate(() => JSON.parse(localStorage.getItem('wbq-device') ?? '{}') as Record<string, unknown>);
+
+test.each(BOXES)('$box, stored as it changes: kept through a change from another device while typed in', async (c) => {
+  const { page } = await open(c.group);
+  await page.click(c.field);
+  if (c.field === '#sEdgeTop') await page.keyboard.press('Control+A');
+  await page.keyboard.type(c.keys);
+  await mergeFromElsewhere(page);
+  expect(await page.inputValue(c.field)).toBe(c.shown);
+  expect(await page.evaluate((f) => document.activeElement === document.querySelector(f), c.field)).toBe(true);
+  expect(await page.textContent('#peopleCard')).not.toContain('Bo');
+
+  await page.keyboard.press('Tab');
+  await expect.poll(() => devicePrefs(page)).toMatchObject(c.stored);
+  expect(await page.inputValue(c.field)).toBe(c.shown);
+});

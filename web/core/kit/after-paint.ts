@@ -1,7 +1,7 @@
 // Waiting for the window to show what was just drawn.
 
 /** The longest wait when no frame comes (a window opened hidden gets none). */
-export const PAINT_WAIT_LONGEST_MS = 1_000;
+const PAINT_WAIT_LONGEST_MS = 1_000;
 
 /**
  * Resolves once the window has had a frame to paint what was just drawn, or after

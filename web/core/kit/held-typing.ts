@@ -16,6 +16,16 @@ export function holdTyping(root: HTMLElement): void {
   root.addEventListener('change', mark);
 }
 
+/**
+ * Marks a field that stores itself as it changes (no Save of its own) as holding typing from its first
+ * keystroke until the person leaves it, its change stored by then: a redraw meanwhile would take what
+ * is half typed (a time's hour without its minutes) and the place they type at.
+ */
+export function holdWhileTyping(field: HTMLElement): void {
+  field.addEventListener('input', () => markTyped(field));
+  field.addEventListener('blur', () => field.removeAttribute(EDITED));
+}
+
 /** A form page on screen holds typing not yet saved. */
 export function typingHeld(): boolean {
   return typeof document !== 'undefined' && document.querySelector(`main [${EDITED}]`) !== null;

@@ -1,6 +1,7 @@
 // Record events by id, for a whole record log. The engine's own Map slows down past a few hundred
-// thousand keys: a big farm's load spent half a second filling one with its ids, where this table,
-// kept in typed arrays with each key's hash beside it, takes about a tenth of that.
+// thousand keys: a big farm's load spent half a second filling one with its ids. This table, kept in
+// typed arrays with each key's hash beside it, is filled in about a seventh of that, and the load's
+// check for repeated ids takes about a third of the time it took with a Map.
 
 /** A slot no key has taken. */
 const EMPTY = 0;

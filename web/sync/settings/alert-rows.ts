@@ -3,6 +3,7 @@
 import { $ } from '../../core/kit/dom';
 import { esc } from '../../core/kit/escape';
 import { toast } from '../../core/kit/toast';
+import { holdWhileTyping } from '../../core/kit/held-typing';
 import { devicePrefs, setDevicePrefs } from '../../core/store/device-prefs';
 import { testAlerts } from '../../chores';
 import {
@@ -52,6 +53,7 @@ export function wireAlertRows(root: ParentNode): void {
   const from = $<HTMLInputElement>('#sQuietFrom', root);
   const to = $<HTMLInputElement>('#sQuietTo', root);
   for (const field of [from, to]) {
+    if (field) holdWhileTyping(field);
     field?.addEventListener('change', () => {
       setDevicePrefs({ quietFrom: from?.value ?? '', quietTo: to?.value ?? '' });
       sendBackgroundConfig();

@@ -12,6 +12,7 @@ import { setDevicePrefs } from '../../core/store/device-prefs';
 import { appState } from '../../core/store/records';
 import { edgeValue } from './device-cards';
 import { settle } from '../../core/kit/save';
+import { holdWhileTyping } from '../../core/kit/held-typing';
 
 export const HELPER_NEEDS_YOUTH = "First pick the kid in 'Who uses this phone / PC' (Add them under People as Youth).";
 export const HELPER_NO_PIN =
@@ -44,6 +45,7 @@ async function switchToHelperMode(root: ParentNode): Promise<void> {
 export function wireThisDeviceCard(root: ParentNode): void {
   for (const [id, key] of [['#sEdgeTop', 'edgeTop'], ['#sEdgeBot', 'edgeBot']] as const) {
     const field = $<HTMLInputElement>(id, root);
+    if (field) holdWhileTyping(field);
     field?.addEventListener('change', () => {
       const value = edgeValue(field.value);
       field.value = String(value);
