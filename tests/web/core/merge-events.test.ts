@@ -4,6 +4,7 @@ import { afterEach, beforeEach, expect, test, vi } from 'vitest';
 import { dropMemoryStorage, useMemoryStorage } from '../sync/memory-storage';
 import { rebuildState } from '../../../web/core/log/rebuild-state';
 import * as records from '../../../web/core/store/records';
+import { useAppClock } from '../../../web/core/clock';
 
 beforeEach(async () => {
   useMemoryStorage();
@@ -92,4 +93,19 @@ test('held merges are applied when the work fails part-way', async () => {
   ).rejects.toThrow('relay gone');
   expect(records.appState.units.has('g-d1')).toBe(true);
   sameAsReplay();
+});
+
+test.each([
+  ['after everything applied: in place, its name holds', '2026-05-03T08:00:00.000Z', 'Our Farm', true],
+  ["before another device's record (its clock ahead): rebuilt, the later name holds", '2026-06-01T08:00:05.000Z', 'Their Farm', false],
+])("this device's save %s", async (_name, theirs, name, inPlace) => {
+  const at = Date.parse('2026-06-01T08:00:00.000Z');
+  useAppClock({ now: () => at, setServerTime: () => {}, onClockJump: () => {} });
+  await records.mergeEvents([{ id: 'f1', at: theirs, dev: 'wB', kind: 'farm.set', data: { name: 'Their Farm' } }]);
+  const before = records.appState;
+  await records.appendEvents({ kind: 'farm.set', data: { name: 'Our Farm' } });
+  expect(records.appState === before).toBe(inPlace);
+  expect(records.appState.farm.name).toBe(name);
+  sameAsReplay();
+  expect(rebuildState(records.appState.log).farm.name).toBe(name);
 });

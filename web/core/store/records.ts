@@ -191,9 +191,13 @@ export function appendEvents(...records: NewRecord[]): Promise<void> {
     const at = clockIso();
     const lines = records.map((r) => eventLine({ id: makeId(myDeviceId), at, dev: myDeviceId, kind: r.kind, data: r.data }));
     await storeLines(lines);
-    // Apply what was written, read back, so the live state equals a reload.
+    // Apply what was written, read back, so the live state equals a reload. This device's clock can be
+    // behind a record already applied (another device's, stamped a moment later by its own clock): then
+    // the records go where a reload sorts them, and the state is built again, as for such a merge.
     const finished = lines.map((line) => asLogEvent(JSON.parse(line))).filter((ev): ev is LogEvent => ev !== null);
-    setStateAfterAppend(applyNewEvents(appState, finished), finished);
+    const ordered = sortEvents(finished);
+    if (afterEverything(appState.log, ordered)) setStateAfterAppend(applyNewEvents(appState, ordered), ordered);
+    else setState(rebuildState([...appState.log, ...ordered]));
     notifyChange();
     runGuarded(appendedListeners, finished);
   });
