@@ -48,7 +48,8 @@ export function seeded(seed: number): () => number {
   };
 }
 
-export function generateLog(count: number, seed = 7): string {
+/** The generated farm's lines; its first day is `start`'s (the records of each day from 11:00 UTC on). */
+export function generateLog(count: number, seed = 7, start = START): string {
   const random = seeded(seed);
   const pick = <T>(items: readonly T[]): T => items[Math.floor(random() * items.length)]!;
   const recordsOne = createRecordsOneMix(pick);
@@ -82,7 +83,7 @@ export function generateLog(count: number, seed = 7): string {
     }
     return ev;
   };
-  const t0 = new Date(START).toISOString();
+  const t0 = new Date(start).toISOString();
   push('device.set', { dev: DEVICES[0], name: 'Farm PC', kind: 'pc', ver: '0.6.50' }, DEVICES[0]!, t0);
   for (const dev of DEVICES.slice(1)) push('device.set', { dev, name: `Phone ${dev.slice(0, 4)}`, kind: 'phone' }, dev, t0);
   push('device.set', { dev: DEVICES[1], parent: true, treat: true }, DEVICES[0]!, t0);
@@ -90,14 +91,14 @@ export function generateLog(count: number, seed = 7): string {
 
   const perDay = 100;
   for (let day = 0; n < count; day++) {
-    const date = new Date(START + day * DAY_MS).toISOString().slice(0, 10);
+    const date = new Date(start + day * DAY_MS).toISOString().slice(0, 10);
     today = day;
     lines.push(...(held.get(day) ?? []));
     held.delete(day);
     lateDevs = new Set(DEVICES.slice(1).filter(() => random() < LATE_DAY));
     for (let k = 0; k < perDay && n < count; ) {
       const dev = pick(DEVICES);
-      const at = new Date(START + day * DAY_MS + k * 300_000).toISOString();
+      const at = new Date(start + day * DAY_MS + k * 300_000).toISOString();
       const batch = 1 + Math.floor(random() * 3);
       for (let b = 0; b < batch && n < count; b++, k++) {
         const kind = pickKind();

@@ -1,8 +1,8 @@
 // One save and its redraw on generated farms of 100,000 and 400,000 events: a chore checked off
 // (with its eggs), a weight, a money entry, each applied as the page applies it and followed by the
 // redraw of the page it is made on; and each page's first draw on a fresh state. A save should cost
-// the same however long the history; the growth per size shows it. Then (unless --no-routes) every
-// route of the route table drawn once in the built pages in Chromium on the same farms.
+// the same however long the history; the growth per size shows it. Then (unless --no-routes) the same
+// saves made in the built pages in Chromium, and every route of the route table drawn once there.
 import { generateLog } from './replay-workload';
 import { parseLogText, type LogEvent } from '../web/core/log/event';
 import { applyNewEvents, rebuildState } from '../web/core/log/rebuild-state';
@@ -19,6 +19,7 @@ import { feedMarkup } from '../web/places/feed/feed-page';
 import { seedLogIndex } from '../web/core/fixes/log-index';
 import { IdMap } from '../web/core/log/id-map';
 import { routeDraws, type RouteDraw } from './saves-routes';
+import { pageSaves, type PageSaves } from './saves-page';
 
 function option(name: string, fallback: string): string {
   const at = process.argv.indexOf(name);
@@ -118,6 +119,22 @@ if (SAVES > 0) {
   line('Today, first draw', (r) => r.firstToday);
   line('animal page, first draw', (r) => r.firstAnimal);
   line('Feed page, first draw', (r) => r.firstFeed);
+  line('check-off with eggs + Today redraw', (r) => r.checkOff);
+  line('weight + animal page redraw', (r) => r.weight);
+  line('money entry + Today redraw', (r) => r.money);
+}
+
+// The same saves in the built pages (skipped with --no-routes, as every Chromium figure is).
+if (SAVES > 0 && !process.argv.includes('--no-routes')) {
+  const runs: PageSaves[] = [];
+  for (const size of SIZES) runs.push(await pageSaves(size, SAVES));
+  console.log(`\nthe same saves in the page (Chromium, the built pages, the real command layer), from the call to the first frame after the redraw; medians of ${SAVES}`);
+  console.log('| | ' + SIZES.map((n) => `${n.toLocaleString('en-US')} events`).join(' | ') + ' | growth |');
+  console.log('|---|' + SIZES.map(() => '---|').join('') + '---|');
+  const line = (label: string, pick: (r: PageSaves) => number[]): void => {
+    const xs = runs.map((r) => median(pick(r)));
+    console.log(`| ${label} | ${xs.map(ms).join(' | ')} | x${(xs[xs.length - 1]! / xs[0]!).toFixed(2)} |`);
+  };
   line('check-off with eggs + Today redraw', (r) => r.checkOff);
   line('weight + animal page redraw', (r) => r.weight);
   line('money entry + Today redraw', (r) => r.money);

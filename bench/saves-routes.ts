@@ -181,23 +181,33 @@ async function backgroundTasks(page: Page, ms: number): Promise<number[]> {
   }, ms);
 }
 
+/** A farm open in the built pages in Chromium, on the loopback test host, settled on Today. */
+export interface OpenFarm {
+  page: Page;
+  /** The page's long tasks while it sat on Today after start (with `idleMs`), longest first. */
+  background: number[];
+  close: () => Promise<void>;
+}
+
 /**
- * Follows each address once in the page (only the named routes, when `only` names any) and times its
- * first draw; with `idleMs`, first lets the page sit that long on Today and gives its long tasks then.
+ * Plants `text` for the test host, opens the built pages at Today in Chromium and waits until the farm
+ * is loaded and the first timed jobs have run; with `idleMs`, first lets the page sit that long on Today
+ * and gives its long tasks then.
  */
-export async function routeDraws(
-  size: number, profileDir?: string, only: readonly string[] = [], idleMs = 0,
-): Promise<{ draws: RouteDraw[]; background: number[] }> {
+export async function openFarm(text: string, size: number, idleMs = 0): Promise<OpenFarm> {
   // BARNLOW_DIST=<folder>: another page build (an earlier one, to compare), drawn by the same host.
   const dist = process.env.BARNLOW_DIST || join(REPO, 'dist');
   if (!existsSync(join(dist, 'index.html'))) throw new Error(`${dist} has no page build: run scripts/build.sh first`);
-  const text = generateLog(size);
-  const addresses = routeAddresses(rebuildState(parseLogText(text).events))
-    .filter(({ route }) => only.length === 0 || only.includes(route.split(' ')[0]!));
   const host = await startHost(text);
   const pages = await serveFolder(dist);
   const server = await frontServer(pages.url, host.url);
   const browser = await launchChromium();
+  const close = async (): Promise<void> => {
+    await browser.close();
+    await server.close();
+    await pages.close();
+    await host.close();
+  };
   try {
     const page = await browser.newPage({ viewport: { width: 1100, height: 900 } });
     page.on('pageerror', (e) => console.error(`page error: ${String(e)}`));
@@ -210,6 +220,25 @@ export async function routeDraws(
     }
     const background = idleMs > 0 ? await backgroundTasks(page, idleMs) : [];
     await settled(page, readyAt);
+    return { page, background, close };
+  } catch (err) {
+    await close();
+    throw err;
+  }
+}
+
+/**
+ * Follows each address once in the page (only the named routes, when `only` names any) and times its
+ * first draw; with `idleMs`, first lets the page sit that long on Today and gives its long tasks then.
+ */
+export async function routeDraws(
+  size: number, profileDir?: string, only: readonly string[] = [], idleMs = 0,
+): Promise<{ draws: RouteDraw[]; background: number[] }> {
+  const text = generateLog(size);
+  const addresses = routeAddresses(rebuildState(parseLogText(text).events))
+    .filter(({ route }) => only.length === 0 || only.includes(route.split(' ')[0]!));
+  const { page, background, close } = await openFarm(text, size, idleMs);
+  try {
     const draws: RouteDraw[] = [];
     const cdp = profileDir ? await page.context().newCDPSession(page) : null;
     if (cdp) await cdp.send('Profiler.enable');
@@ -236,9 +265,6 @@ export async function routeDraws(
     }
     return { draws, background };
   } finally {
-    await browser.close();
-    await server.close();
-    await pages.close();
-    await host.close();
+    await close();
   }
 }
