@@ -19,8 +19,18 @@ export interface ProductionIndex {
 }
 
 /**
+ * Kinds that never add, take back or change an egg or milk entry: a save of one of these (a weight, a
+ * money entry) keeps the index, so the next draw doesn't sort and split the farm's whole history again.
+ */
+const NOT_PRODUCTION_KINDS: readonly string[] = [
+  'chore.step', 'chore.note', 'chore.skip', 'chore.cheer', 'feed.log', 'feed.bag', 'feed.buy', 'feed.count', 'weight', 'note',
+  'money.set', 'task.done', 'health', 'treat', 'dated', 'inspect', 'mite', 'device.set', 'snapshot',
+];
+
+/**
  * The list in date order, records of one date in stored order. A list already in order is used as
- * it is: the index is dropped as soon as the state takes another event, so it never sees it grow.
+ * it is: the index is dropped as soon as the state takes an event that can change the list, so it
+ * never sees it grow.
  */
 function sortedByDate<T extends Dated>(list: readonly T[]): readonly T[] {
   let ordered = true;
@@ -66,7 +76,7 @@ export const productionIndex = perState((state): ProductionIndex => {
       return sources;
     },
   };
-});
+}, { unchangedBy: NOT_PRODUCTION_KINDS });
 
 export interface HiveIndex {
   dated: Map<string, DatedRecord[]>;
