@@ -4,6 +4,7 @@ import { existsSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
 import { useDist, type DistRun } from './dist';
 import { lineMaker, recordsIn } from './record-file';
+import { inPageOf } from './in-page';
 import type { LogEvent } from '../../../web/core/log/event';
 
 export interface SettingsRun {
@@ -63,4 +64,10 @@ export async function agreeToTerms(page: Page, name: string): Promise<void> {
   await page.keyboard.press('Tab');
   await page.keyboard.press('Enter');
   await page.waitForSelector('html[data-ready="1"]', { state: 'attached' });
+  // The start enters this device in the farm's device list once the farm is shown; waited for, so a
+  // test comparing the record file before and after an action never meets that line.
+  await expect
+    .poll(() => inPageOf<boolean>(page, `const me = pages.deviceId();
+      return pages.appState.log.some((e) => e.kind === 'device.set' && e.dev === me && e.data.ver === pages.APP_VERSION);`), { timeout: 10_000 })
+    .toBe(true);
 }
