@@ -32,14 +32,22 @@ desktopDescribe('terms and rules in the desktop program', true, () => {
   const program = useDesktopProgram();
   const shot = (name: string) => join(process.env.BARNLOW_SHOT_DIR ?? program.dataHome, name);
 
+  /** The record file's lines once one of them holds `text`, or as they stand after ten seconds. */
+  async function recordLinesOnceThere(text: string): Promise<string[]> {
+    const read = () => readFileSync(join(program.dataFolder, 'barnlow-log.jsonl'), 'utf8').trim().split('\n');
+    for (let i = 0; i < 100 && !read().some((l) => l.includes(text)); i++) await new Promise((r) => setTimeout(r, 100));
+    return read();
+  }
+
   test('a new farm shows the gate; agreeing writes the agreement and the rules page opens', async () => {
     const session = await program.start();
     try {
       expect(await session.run(WAIT_FOR_GATE)).toEqual({ heading: 'Before you start', ready: null });
       await program.screenshot(session, shot('health-terms-gate.png'));
       expect(await session.run(AGREE)).toEqual({ ready: '1', gates: 0 });
-      const lines = readFileSync(join(program.dataFolder, 'barnlow-log.jsonl'), 'utf8').trim().split('\n');
-      // The agreement, then this PC entering itself in the farm's device list once the start is done.
+      // The agreement, then this PC entering itself in the farm's device list once the farm is shown,
+      // a moment after the gate has gone.
+      const lines = await recordLinesOnceThere('"device.set"');
       expect(lines.map((l) => JSON.parse(l)).map((e: { kind: string; data: unknown }) => [e.kind, e.data])).toEqual([
         ['terms.ok', { v: 1, by: 'Ann' }],
         ['device.set', { dev: expect.any(String), kind: 'pc', name: '', pid: null, ver: appVersion() }],
