@@ -10,6 +10,8 @@ import { RECORDS_TWO_MIX, recordsTwoData } from './replay-mix-records-two';
 
 const DAY_MS = 86_400_000;
 const START = Date.parse('2022-03-01T11:00:00.000Z');
+/** The generated farm has at least this many records a day. */
+const RECORDS_PER_DAY = 100;
 const DEVICES = ['pc7a1b2c', 'mom9f3e1', 'kid1a2b3', 'kid2c3d4', 'kid3e5f6'];
 
 /** Shares (per cent) of the kinds that make most of a farm's log. */
@@ -46,6 +48,12 @@ export function seeded(seed: number): () => number {
     t = (t + Math.imul(t ^ (t >>> 7), 61 | t)) ^ t;
     return ((t ^ (t >>> 14)) >>> 0) / 4_294_967_296;
   };
+}
+
+/** The first day of a farm of `count` records that ends a few days before today, as a family's does. */
+export function startEndingBeforeToday(count: number): number {
+  const days = Math.ceil(count / RECORDS_PER_DAY) + 3;
+  return Date.parse(`${new Date().toISOString().slice(0, 10)}T11:00:00.000Z`) - days * DAY_MS;
 }
 
 /** The generated farm's lines; its first day is `start`'s (the records of each day from 11:00 UTC on). */
@@ -89,14 +97,13 @@ export function generateLog(count: number, seed = 7, start = START): string {
   push('device.set', { dev: DEVICES[1], parent: true, treat: true }, DEVICES[0]!, t0);
   push('farm.set', { name: 'Willow Creek Farm', units: 'imperial', regions: ['us-mw'], species: ['goat', 'chicken', 'rabbit'] }, DEVICES[0]!, t0);
 
-  const perDay = 100;
   for (let day = 0; n < count; day++) {
     const date = new Date(start + day * DAY_MS).toISOString().slice(0, 10);
     today = day;
     lines.push(...(held.get(day) ?? []));
     held.delete(day);
     lateDevs = new Set(DEVICES.slice(1).filter(() => random() < LATE_DAY));
-    for (let k = 0; k < perDay && n < count; ) {
+    for (let k = 0; k < RECORDS_PER_DAY && n < count; ) {
       const dev = pick(DEVICES);
       const at = new Date(start + day * DAY_MS + k * 300_000).toISOString();
       const batch = 1 + Math.floor(random() * 3);

@@ -106,22 +106,25 @@ function measure(size: number): Figures {
 
 const ms = (n: number): string => `${n.toFixed(0)} ms`;
 
+/** A table of figures per size, each row with its growth from the first size to the last. */
+function printGrowth(sizes: readonly number[], rows: readonly (readonly [string, readonly number[]])[]): void {
+  console.log('| | ' + sizes.map((n) => `${n.toLocaleString('en-US')} events`).join(' | ') + ' | growth |');
+  console.log('|---|' + sizes.map(() => '---|').join('') + '---|');
+  for (const [label, xs] of rows) console.log(`| ${label} | ${xs.map(ms).join(' | ')} | x${(xs[xs.length - 1]! / xs[0]!).toFixed(2)} |`);
+}
+
 // --saves 0: the route draws only.
 if (SAVES > 0) {
   const rows = SIZES.map(measure);
   console.log(`saves and first draws (node ${process.version}); medians of ${SAVES} saves`);
-  console.log('| | ' + rows.map((r) => `${r.size.toLocaleString('en-US')} events`).join(' | ') + ' | growth |');
-  console.log('|---|' + rows.map(() => '---|').join('') + '---|');
-  const line = (label: string, pick: (r: Figures) => number): void => {
-    const xs = rows.map(pick);
-    console.log(`| ${label} | ${xs.map(ms).join(' | ')} | x${(xs[xs.length - 1]! / xs[0]!).toFixed(2)} |`);
-  };
-  line('Today, first draw', (r) => r.firstToday);
-  line('animal page, first draw', (r) => r.firstAnimal);
-  line('Feed page, first draw', (r) => r.firstFeed);
-  line('check-off with eggs + Today redraw', (r) => r.checkOff);
-  line('weight + animal page redraw', (r) => r.weight);
-  line('money entry + Today redraw', (r) => r.money);
+  printGrowth(SIZES, [
+    ['Today, first draw', rows.map((r) => r.firstToday)],
+    ['animal page, first draw', rows.map((r) => r.firstAnimal)],
+    ['Feed page, first draw', rows.map((r) => r.firstFeed)],
+    ['check-off with eggs + Today redraw', rows.map((r) => r.checkOff)],
+    ['weight + animal page redraw', rows.map((r) => r.weight)],
+    ['money entry + Today redraw', rows.map((r) => r.money)],
+  ]);
 }
 
 // The same saves in the built pages (skipped with --no-routes, as every Chromium figure is).
@@ -129,15 +132,11 @@ if (SAVES > 0 && !process.argv.includes('--no-routes')) {
   const runs: PageSaves[] = [];
   for (const size of SIZES) runs.push(await pageSaves(size, SAVES));
   console.log(`\nthe same saves in the page (Chromium, the built pages, the real command layer), from the call to the first frame after the redraw; medians of ${SAVES}`);
-  console.log('| | ' + SIZES.map((n) => `${n.toLocaleString('en-US')} events`).join(' | ') + ' | growth |');
-  console.log('|---|' + SIZES.map(() => '---|').join('') + '---|');
-  const line = (label: string, pick: (r: PageSaves) => number[]): void => {
-    const xs = runs.map((r) => median(pick(r)));
-    console.log(`| ${label} | ${xs.map(ms).join(' | ')} | x${(xs[xs.length - 1]! / xs[0]!).toFixed(2)} |`);
-  };
-  line('check-off with eggs + Today redraw', (r) => r.checkOff);
-  line('weight + animal page redraw', (r) => r.weight);
-  line('money entry + Today redraw', (r) => r.money);
+  printGrowth(SIZES, [
+    ['check-off with eggs + Today redraw', runs.map((r) => median(r.checkOff))],
+    ['weight + animal page redraw', runs.map((r) => median(r.weight))],
+    ['money entry + Today redraw', runs.map((r) => median(r.money))],
+  ]);
 }
 
 if (!process.argv.includes('--no-routes')) {

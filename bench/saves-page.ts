@@ -3,12 +3,9 @@
 // its eggs and a money entry on Today, a weight on an animal's page. Each is timed from the call that
 // stores it to the first frame after the page is drawn again (the write, the state, the redraw, style
 // and layout). A save should cost the same however long the history.
-import { generateLog } from './replay-workload';
+import { generateLog, startEndingBeforeToday } from './replay-workload';
 import { openFarm } from './saves-routes';
 
-const DAY_MS = 86_400_000;
-/** The generated farm has at least this many records a day. */
-const RECORDS_PER_DAY = 100;
 /** A pause between saves, so that what a save leaves for later lands in no timing. */
 const PAUSE_MS = 700;
 
@@ -18,16 +15,9 @@ export interface PageSaves {
   weight: number[];
 }
 
-/** The first day of a farm of `size` records that ends a few days before today. */
-function startFor(size: number): number {
-  const days = Math.ceil(size / RECORDS_PER_DAY) + 3;
-  const today = Date.parse(`${new Date().toISOString().slice(0, 10)}T11:00:00.000Z`);
-  return today - days * DAY_MS;
-}
-
 /** `saves` saves of each kind on a farm of `size` records, in ms each. */
 export async function pageSaves(size: number, saves: number): Promise<PageSaves> {
-  const { page, close } = await openFarm(generateLog(size, 7, startFor(size)), size);
+  const { page, close } = await openFarm(generateLog(size, 7, startEndingBeforeToday(size)), size);
   try {
     return await page.evaluate(
       async ([count, pause]) => {
