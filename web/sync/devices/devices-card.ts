@@ -66,8 +66,9 @@ export function devicesCard(state: AppState, me: string, parentMode: boolean, co
   const own = state.devices.get(me);
   const pc = looksLikePC();
   const mayName = parentMode || !own;
-  const heard = lastHeardFrom(state);
-  const rows = listedDevices(state).map((d) => deviceRow(state, d, me, parentMode, heard)).join('');
+  const listed = listedDevices(state);
+  const heard = lastHeardFrom(state, listed.map((d) => d.dev));
+  const rows = listed.map((d) => deviceRow(state, d, me, parentMode, heard)).join('');
   return (
     `<div class="card" id="devicesCard"><h2>Devices</h2>` +
     `<label>${pc ? "This PC's name" : "This phone's name"}<input id="devName" value="${esc(own?.name ?? '')}" placeholder="${pc ? 'E.g. Office PC' : "E.g. Emma's phone"}"${mayName ? '' : ' disabled'}></label>` +

@@ -10,20 +10,52 @@ function noteLatest(latest: Map<string, string>, events: readonly LogEvent[]): v
   }
 }
 
-/** Worked out once over the whole log; appended events, in any order, only move the times on. */
-export const lastHeardFrom = perState(
-  (state: AppState): Map<string, string> => {
-    const latest = new Map<string, string>();
-    noteLatest(latest, state.log);
-    return latest;
-  },
+interface Heard {
+  /** The latest time of each device found so far, appended events included. */
+  latest: Map<string, string>;
+  /** Devices whose latest event in the log as it was first read has been met. */
+  found: Set<string>;
+  /** That log is read back from its end down to here. */
+  readFrom: number;
+}
+
+/** What has been read of the log so far; appended events, in any order, only move the times on. */
+const heardSoFar = perState(
+  (state: AppState): Heard => ({ latest: new Map(), found: new Set(), readFrom: state.log.length }),
   {
-    extend: (latest, _state, added) => {
-      noteLatest(latest, added);
+    extend: (heard, _state, added) => {
+      noteLatest(heard.latest, added);
       return true;
     },
   },
 );
+
+/**
+ * When each of `devices` was last heard from: the latest time among the events it made. A state's log
+ * is in time order, so it is read back from its end only until each of them is met (a device that
+ * made none reads it all); what was read is kept with the state.
+ */
+export function lastHeardFrom(state: AppState, devices: readonly string[]): Map<string, string> {
+  const heard = heardSoFar(state);
+  const wanted = new Set(devices);
+  let missing = 0;
+  for (const dev of wanted) if (!heard.found.has(dev)) missing++;
+  const log = state.log;
+  while (missing > 0 && heard.readFrom > 0) {
+    const ev = log[--heard.readFrom]!;
+    if (heard.found.has(ev.dev)) continue;
+    heard.found.add(ev.dev);
+    const seen = heard.latest.get(ev.dev);
+    if (seen === undefined || ev.at > seen) heard.latest.set(ev.dev, ev.at);
+    if (wanted.has(ev.dev)) missing--;
+  }
+  const times = new Map<string, string>();
+  for (const dev of wanted) {
+    const at = heard.latest.get(dev);
+    if (at !== undefined) times.set(dev, at);
+  }
+  return times;
+}
 
 const MONTHS = ['Jan', 'Feb', 'Mar', 'Apr', 'May', 'Jun', 'Jul', 'Aug', 'Sep', 'Oct', 'Nov', 'Dec'];
 

@@ -50,7 +50,8 @@ function figures(state: AppState): unknown {
     timers: [0, Date.parse(`${dates[dates.length - 1]!}T12:00:00Z`)].map((now) => runningTimers(state, now)),
     pictures: pictureCounts(state),
     cleanup: dayCleanupPlan(state, dates[dates.length - 1]!),
-    lastHeard: lastHeardFrom(state),
+    // One device first (the log read back only until it is met), then every device and one that made nothing.
+    lastHeard: [lastHeardFrom(state, [state.log[0]!.dev]), lastHeardFrom(state, [...new Set(state.log.map((ev) => ev.dev)), 'silent'])],
   };
 }
 
