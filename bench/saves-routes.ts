@@ -1,5 +1,5 @@
 // Every route's first draw in the built pages (dist/, or the folder BARNLOW_DIST names) in headless
-// Chromium, on generated farms of 100,000 and 400,000 events planted for the real command layer (the
+// Chromium, on generated farms of 100,000 and 400,000 events ending a few days before today, planted for the real command layer (the
 // loopback test host): the farm loads as at start, then each route of the route table is followed
 // once, in a fixed order, and timed from the address change to the first frame after its drawing
 // (style and layout included); so are Settings at some of its groups, Help, the rules page and the
@@ -11,7 +11,7 @@ import type { AddressInfo } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { createInterface } from 'node:readline';
-import { generateLog } from './replay-workload';
+import { generateLog, startEndingBeforeToday } from './replay-workload';
 import { parseLogText } from '../web/core/log/event';
 import { rebuildState } from '../web/core/log/rebuild-state';
 import type { AppState } from '../web/core/state/app-state';
@@ -234,7 +234,9 @@ export async function openFarm(text: string, size: number, idleMs = 0): Promise<
 export async function routeDraws(
   size: number, profileDir?: string, only: readonly string[] = [], idleMs = 0,
 ): Promise<{ draws: RouteDraw[]; background: number[] }> {
-  const text = generateLog(size);
+  // The farm's records end a few days before today, as a family's do (a farm whose records run on
+  // into the years ahead would have every record stamped ahead of this device's clock).
+  const text = generateLog(size, 7, startEndingBeforeToday(size));
   const addresses = routeAddresses(rebuildState(parseLogText(text).events))
     .filter(({ route }) => only.length === 0 || only.includes(route.split(' ')[0]!));
   const { page, background, close } = await openFarm(text, size, idleMs);
