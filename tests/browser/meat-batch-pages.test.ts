@@ -114,7 +114,11 @@ test('a batch from the Add page through a loss, the checklist, the processor and
   await page.click('[data-pd="timer"]');
   await expect.poll(() => page.textContent('#pdClockL')).toBe('Stopped');
   await typeInto(page, '#pdAdults', '2');
+  // Leaving the box stores the helpers, and the page is drawn again from the farm: the note is typed
+  // into the page as drawn then, as a person sees it.
+  const drawnBefore = await page.$('#pdNote');
   await page.keyboard.press('Tab');
+  await expect.poll(() => drawnBefore!.evaluate((el) => el.isConnected)).toBe(false);
   await typeInto(page, '#pdNote', 'Cold morning');
   await page.keyboard.press('Tab');
   await page.click('[data-pd="finish"]');
