@@ -50,12 +50,6 @@ export function seeded(seed: number): () => number {
   };
 }
 
-/** The first day of a farm of `count` records that ends a few days before today, as a family's does. */
-export function startEndingBeforeToday(count: number): number {
-  const days = Math.ceil(count / RECORDS_PER_DAY) + 3;
-  return Date.parse(`${new Date().toISOString().slice(0, 10)}T11:00:00.000Z`) - days * DAY_MS;
-}
-
 /** The generated farm's lines; its first day is `start`'s (the records of each day from 11:00 UTC on). */
 export function generateLog(count: number, seed = 7, start = START): string {
   const random = seeded(seed);
@@ -164,4 +158,10 @@ export function generateLog(count: number, seed = 7, start = START): string {
   }
   for (const day of [...held.keys()].sort((a, b) => a - b)) lines.push(...held.get(day)!);
   return lines.slice(0, count).join('\n') + '\n';
+}
+
+/** The generated farm of `count` records ending a few days before today, as a family's records do. */
+export function farmEndingBeforeToday(count: number): string {
+  const days = Math.ceil(count / RECORDS_PER_DAY) + 3;
+  return generateLog(count, 7, Date.parse(`${new Date().toISOString().slice(0, 10)}T11:00:00.000Z`) - days * DAY_MS);
 }

@@ -3,7 +3,7 @@
 // its eggs and a money entry on Today, a weight on an animal's page. Each is timed from the call that
 // stores it to the first frame after the page is drawn again (the write, the state, the redraw, style
 // and layout). A save should cost the same however long the history.
-import { generateLog, startEndingBeforeToday } from './replay-workload';
+import { farmEndingBeforeToday } from './replay-workload';
 import { openFarm } from './saves-routes';
 
 /** A pause between saves, so that what a save leaves for later lands in no timing. */
@@ -17,7 +17,7 @@ export interface PageSaves {
 
 /** `saves` saves of each kind on a farm of `size` records, in ms each. */
 export async function pageSaves(size: number, saves: number): Promise<PageSaves> {
-  const { page, close } = await openFarm(generateLog(size, 7, startEndingBeforeToday(size)), size);
+  const { page, close } = await openFarm(farmEndingBeforeToday(size), size);
   try {
     return await page.evaluate(
       async ([count, pause]) => {

@@ -1,9 +1,10 @@
 // Every route's first draw in the built pages (dist/, or the folder BARNLOW_DIST names) in headless
-// Chromium, on generated farms of 100,000 and 400,000 events ending a few days before today, planted for the real command layer (the
-// loopback test host): the farm loads as at start, then each route of the route table is followed
-// once, in a fixed order, and timed from the address change to the first frame after its drawing
-// (style and layout included); so are Settings at some of its groups, Help, the rules page and the
-// kids' home. Needs `scripts/build.sh` first (dist/ and build/tests/adapter/barnlow_test_host).
+// Chromium, on generated farms of 100,000 and 400,000 events ending a few days before today, planted
+// for the real command layer (the loopback test host): the farm loads as at start, then each route of
+// the route table is followed once, in a fixed order, and timed from the address change to the first
+// frame after its drawing (style and layout included); so are Settings at some of its groups, Help,
+// the rules page and the kids' home. Needs `scripts/build.sh` first (dist/ and
+// build/tests/adapter/barnlow_test_host).
 import { spawn } from 'node:child_process';
 import { existsSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer, request } from 'node:http';
@@ -11,7 +12,7 @@ import type { AddressInfo } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { createInterface } from 'node:readline';
-import { generateLog, startEndingBeforeToday } from './replay-workload';
+import { farmEndingBeforeToday } from './replay-workload';
 import { parseLogText } from '../web/core/log/event';
 import { rebuildState } from '../web/core/log/rebuild-state';
 import type { AppState } from '../web/core/state/app-state';
@@ -234,9 +235,9 @@ export async function openFarm(text: string, size: number, idleMs = 0): Promise<
 export async function routeDraws(
   size: number, profileDir?: string, only: readonly string[] = [], idleMs = 0,
 ): Promise<{ draws: RouteDraw[]; background: number[] }> {
-  // The farm's records end a few days before today, as a family's do (a farm whose records run on
-  // into the years ahead would have every record stamped ahead of this device's clock).
-  const text = generateLog(size, 7, startEndingBeforeToday(size));
+  // A farm whose records ran on into the years ahead would have every record stamped ahead of this
+  // device's clock.
+  const text = farmEndingBeforeToday(size);
   const addresses = routeAddresses(rebuildState(parseLogText(text).events))
     .filter(({ route }) => only.length === 0 || only.includes(route.split(' ')[0]!));
   const { page, background, close } = await openFarm(text, size, idleMs);
