@@ -2,15 +2,9 @@
 
 #include <libsoup/soup.h>
 
-#include "shell/record_feed.h"
-
 namespace barnlow {
 namespace {
 
-struct SchemeSources {
-  const AppContext* ctx;
-  const RecordFeed* feed;
-};
 
 void finish_not_found(WebKitURISchemeRequest* request) {
   GError* error = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "not found");
@@ -25,8 +19,7 @@ std::string missing_help_page() {
 }
 
 void serve(WebKitURISchemeRequest* request, gpointer data) {
-  const auto* sources = static_cast<const SchemeSources*>(data);
-  const AppContext* ctx = sources->ctx;
+  const auto* ctx = static_cast<const AppContext*>(data);
   GUri* uri = g_uri_parse(webkit_uri_scheme_request_get_uri(request), G_URI_FLAGS_NONE, nullptr);
   if (uri == nullptr || g_strcmp0(g_uri_get_host(uri), kPageHost) != 0) {
     if (uri != nullptr) g_uri_unref(uri);
@@ -37,11 +30,6 @@ void serve(WebKitURISchemeRequest* request, gpointer data) {
   g_uri_unref(uri);
   if (path.empty()) path = "/";
 
-  if (RecordFeed::claims(path)) {
-    if (sources->feed != nullptr) sources->feed->serve(request, path);
-    else finish_not_found(request);
-    return;
-  }
   auto key = ctx->assets.resolve(path);
   std::optional<std::string> bytes = key ? ctx->assets.get(*key) : std::nullopt;
   if (!bytes) {
@@ -98,10 +86,8 @@ bool is_own_address(std::string_view uri) {
   return uri.substr(0, origin.size()) == origin;
 }
 
-void register_page_scheme(WebKitWebContext* web_context, const AppContext& ctx, const RecordFeed* feed) {
-  auto* sources = new SchemeSources{&ctx, feed};
-  webkit_web_context_register_uri_scheme(web_context, kPageScheme, serve, sources,
-                                         [](gpointer p) { delete static_cast<SchemeSources*>(p); });
+void register_page_scheme(WebKitWebContext* web_context, const AppContext& ctx) {
+  webkit_web_context_register_uri_scheme(web_context, kPageScheme, serve, const_cast<AppContext*>(&ctx), nullptr);
   WebKitSecurityManager* security = webkit_web_context_get_security_manager(web_context);
   webkit_security_manager_register_uri_scheme_as_secure(security, kPageScheme);
   webkit_security_manager_register_uri_scheme_as_cors_enabled(security, kPageScheme);

@@ -9,8 +9,6 @@
 
 namespace barnlow {
 
-class RecordFeed;
-
 inline constexpr const char* kPageScheme = "barnlow";
 inline constexpr const char* kPageHost = "app";
 
@@ -23,9 +21,9 @@ std::string page_address(std::string_view page);
 // True for an address on the program's own origin.
 bool is_own_address(std::string_view uri);
 
-// Registers the scheme (secure, CORS-enabled) on `web_context`: the embedded pages, and the
-// record feed's address when `feed` is given. `ctx` and `feed` must outlive it.
-void register_page_scheme(WebKitWebContext* web_context, const AppContext& ctx, const RecordFeed* feed);
+// Registers the scheme (secure, CORS-enabled) on `web_context` for the embedded pages.
+// `ctx` must outlive it.
+void register_page_scheme(WebKitWebContext* web_context, const AppContext& ctx);
 
 // Finishes `request` with `body` read from `stream` (`length` bytes, -1 when not known), never
 // cached or sniffed; `policy` is its content security policy, when it is a page.

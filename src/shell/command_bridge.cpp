@@ -66,10 +66,10 @@ CommandBridge::CommandBridge(const AppContext& ctx, AppHandle app, ShellServices
       token_(new_bridge_token()) {}
 
 void CommandBridge::attach(WebKitWebView* view, const std::string& notification_script,
-                           const std::string& records_address) {
+                           const std::string& records_token) {
   view_ = view;
   WebKitUserContentManager* manager = webkit_web_view_get_user_content_manager(view);
-  add_top_frame_script(manager, bridge_script(token_, records_address));
+  add_top_frame_script(manager, bridge_script(token_, records_token));
   add_top_frame_script(manager, notification_script);
   g_signal_connect(manager, (std::string("script-message-with-reply-received::") + kBridgeHandler).c_str(),
                    G_CALLBACK(on_message), this);

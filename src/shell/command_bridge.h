@@ -17,8 +17,8 @@ class CommandBridge {
   CommandBridge(const AppContext& ctx, AppHandle app, ShellServices services, std::string window_label);
 
   // Registers the handler and the top-frame scripts on the view's content manager; the bridge
-  // tells the page `records_address`, where it reads the record file.
-  void attach(WebKitWebView* view, const std::string& notification_script, const std::string& records_address);
+  // gives the page `records_token`, with which it asks for the record file's pieces.
+  void attach(WebKitWebView* view, const std::string& notification_script, const std::string& records_token);
 
  private:
   static gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,

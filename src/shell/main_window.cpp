@@ -38,7 +38,7 @@ MainWindow::MainWindow(const AppContext& ctx, const WindowOptions& options)
   WebKitWebsiteDataManager* manager = data_manager(options);
   web_context_ = webkit_web_context_new_with_website_data_manager(manager);
   g_object_unref(manager);
-  register_page_scheme(web_context_, ctx_, options.records);
+  register_page_scheme(web_context_, ctx_);
   allow_loopback_relay_certificate(web_context_);
   g_signal_connect(web_context_, "download-started", G_CALLBACK(on_download), this);
   if (options.automation) {

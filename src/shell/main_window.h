@@ -12,13 +12,10 @@
 
 namespace barnlow {
 
-class RecordFeed;
-
 struct WindowOptions {
   std::optional<std::filesystem::path> website_data;  // persistent storage; nothing = ephemeral
   bool automation = false;                            // let a WebDriver session drive the view
   bool mock_camera = false;                           // WebKit's stand-in camera, for tests only
-  const RecordFeed* records = nullptr;                // the record feed served to the page, if any
 };
 
 class MainWindow {

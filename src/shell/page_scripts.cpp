@@ -4,7 +4,7 @@ namespace barnlow {
 namespace {
 
 constexpr std::string_view kTokenPlaceholder = "__BRIDGE_TOKEN__";
-constexpr std::string_view kRecordsPlaceholder = "__RECORDS_ADDRESS__";
+constexpr std::string_view kRecordsPlaceholder = "__RECORDS_TOKEN__";
 constexpr std::string_view kWindowsPlaceholder = "__IS_WINDOWS__";
 
 // Captures what it needs before any page script runs, so a page can't swap
@@ -16,10 +16,12 @@ constexpr std::string_view kBridgeScript = R"JS((() => {
   const channel = handlers && handlers.barnlow;
   if (!channel || window.top !== window) return;
   const post = channel.postMessage.bind(channel);
+  const recordsChannel = handlers.barnlowRecords;
+  const postRecords = recordsChannel && recordsChannel.postMessage.bind(recordsChannel);
   const stringify = JSON.stringify;
   const parse = JSON.parse;
   const token = '__BRIDGE_TOKEN__';
-  const recordsAddress = '__RECORDS_ADDRESS__';
+  const recordsToken = '__RECORDS_TOKEN__';
   function invoke(name, args) {
     let text;
     try {
@@ -36,8 +38,14 @@ constexpr std::string_view kBridgeScript = R"JS((() => {
       throw String(e && e.message ? e.message : e);
     });
   }
+  // Piece `piece` of the record file: an array of texts of whole lines, none past the end.
+  function readRecords(piece) {
+    return postRecords(recordsToken + ':' + (piece >>> 0)).catch((e) => {
+      throw String(e && e.message ? e.message : e);
+    });
+  }
   Object.defineProperty(window, 'hostBridge', {
-    value: Object.freeze(recordsAddress ? { invoke, recordsAddress } : { invoke }),
+    value: Object.freeze(recordsToken && postRecords ? { invoke, readRecords } : { invoke }),
     enumerable: true, writable: false, configurable: false,
   });
 })();
@@ -89,9 +97,9 @@ std::string replace_all(std::string_view text, std::string_view from, std::strin
 
 }  // namespace
 
-std::string bridge_script(std::string_view token, std::string_view records_address) {
-  // Both are made by the program (hex digits, the scheme's own address), never by a page.
-  return replace_all(replace_all(kBridgeScript, kTokenPlaceholder, token), kRecordsPlaceholder, records_address);
+std::string bridge_script(std::string_view token, std::string_view records_token) {
+  // Both are made by the program (hex digits), never by a page.
+  return replace_all(replace_all(kBridgeScript, kTokenPlaceholder, token), kRecordsPlaceholder, records_token);
 }
 
 std::string_view notification_page_script_template() { return kNotificationScript; }

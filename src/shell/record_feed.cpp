@@ -1,65 +1,185 @@
 #include "shell/record_feed.h"
 
-#include <gio/gunixinputstream.h>
-#include <libsoup/soup.h>
+#include <charconv>
+#include <cstdio>
+#include <optional>
+#include <vector>
 
 #include "lib/bridge/bridge_message.h"
 #include "lib/record/record_file_reader.h"
+#include "lib/record/record_pieces.h"
+#include "lib/text/os_error.h"
 #include "shell/asset_scheme.h"
+#include "shell/page_scripts.h"
 
 namespace barnlow {
 namespace {
 
-constexpr std::string_view kFeedFolder = "/.records/";
-// The type the page looks for to unpack the record text.
-constexpr std::string_view kPackedRecordsType = "application/gzip";
-// Packing level: on a generated farm of 400,000 records, level 5 packs 7.3-fold against 5.8-fold
-// at level 1 (a fifth fewer pieces for WebKit to carry) for about 40% more packing work; level 6
-// saves only 2% more bytes for a further 40%.
-constexpr int kPackingLevel = 5;
+// One piece as read: its texts, or the failure that ended the read.
+struct Piece {
+  std::vector<std::string> texts;
+  std::string error;
+  bool last() const { return texts.empty() || !error.empty(); }
+};
 
-// True when the request comes from the view's own page, which alone was given the address.
-bool from_own_page(WebKitURISchemeRequest* request) {
-  WebKitWebView* view = webkit_uri_scheme_request_get_web_view(request);
-  const char* page = view != nullptr ? webkit_web_view_get_uri(view) : nullptr;
-  const char* method = webkit_uri_scheme_request_get_http_method(request);
-  return page != nullptr && is_own_address(page) && g_strcmp0(method, "GET") == 0;
+// The message "<token>:<piece>" as its token and piece number.
+std::optional<std::pair<std::string, unsigned>> parse_ask(const std::string& message) {
+  const std::size_t colon = message.rfind(':');
+  if (colon == std::string::npos) return std::nullopt;
+  unsigned piece = 0;
+  const char* first = message.data() + colon + 1;
+  const char* last = message.data() + message.size();
+  const auto [end, failed] = std::from_chars(first, last, piece);
+  if (failed != std::errc() || end != last || first == last) return std::nullopt;
+  return std::make_pair(message.substr(0, colon), piece);
+}
+
+// Answers with the piece's texts as an array of strings (none at the file's end), or its failure.
+void answer(WebKitScriptMessageReply* reply, JSCContext* context, const Piece& piece) {
+  if (!piece.error.empty()) {
+    webkit_script_message_reply_return_error_message(reply, piece.error.c_str());
+    return;
+  }
+  GPtrArray* values = g_ptr_array_new_full(static_cast<guint>(piece.texts.size()), g_object_unref);
+  for (const std::string& text : piece.texts) {
+    // Read at once into the page's own string, so the bytes need not outlive the call.
+    GBytes* bytes = g_bytes_new_static(text.data(), text.size());
+    g_ptr_array_add(values, jsc_value_new_string_from_bytes(context, bytes));
+    g_bytes_unref(bytes);
+  }
+  JSCValue* array = jsc_value_new_array_from_garray(context, values);
+  webkit_script_message_reply_return_value(reply, array);
+  g_object_unref(array);
+  g_ptr_array_unref(values);
+}
+
+void refuse(WebKitScriptMessageReply* reply, const char* why) {
+  webkit_script_message_reply_return_error_message(reply, why);
 }
 
 }  // namespace
 
-RecordFeed::RecordFeed() : token_(new_bridge_token()) {}
+// One read of the record file from its start. The reader is used on the worker only, one piece at
+// a time; everything else on the window's main loop.
+struct RecordFeed::Read {
+  std::optional<RecordPieceReader> reader;  // opened with the first piece
+  unsigned next = 0;                        // the piece the page may ask for next
+  bool reading = false;                     // a piece is being read on the worker
+  bool done = false;                        // the last piece was read, or the read was given up
+  std::optional<Piece> ready;               // read ahead, not yet asked for
+  WebKitScriptMessageReply* waiting = nullptr;
+  JSCContext* context = nullptr;
 
-std::string RecordFeed::address() const { return page_address(std::string(kFeedFolder.substr(1)) + token_); }
+  Piece read_piece() {
+    Piece piece;
+    if (!reader) {
+      RecordFileReader opened = open_record_file_reader();
+      if (!opened.ok()) {
+        piece.error = opened.error;
+        return piece;
+      }
+      reader.emplace(std::move(opened.file));
+    }
+    if (const platform::Result read = reader->next(piece.texts); !read.ok()) {
+      piece.texts.clear();
+      piece.error = "the record file couldn't be read: " + os_error_text(read);
+    }
+    return piece;
+  }
 
-bool RecordFeed::claims(std::string_view path) { return path.starts_with(kFeedFolder); }
+  // Hands `piece` to the page's waiting ask.
+  void send(const Piece& piece) {
+    answer(waiting, context, piece);
+    webkit_script_message_reply_unref(waiting);
+    waiting = nullptr;
+    if (piece.last()) end();
+  }
 
-void RecordFeed::serve(WebKitURISchemeRequest* request, std::string_view path) const {
-  if (!from_own_page(request) || !same_token(path.substr(kFeedFolder.size()), token_)) {
-    send_page_response(request, 404, "text/plain; charset=utf-8", "not found");
+  // Ends the read; a page still waiting is told why.
+  void end(const char* why = nullptr) {
+    done = true;
+    ready.reset();
+    if (waiting != nullptr) {
+      refuse(waiting, why != nullptr ? why : "the record file's read ended");
+      webkit_script_message_reply_unref(waiting);
+      waiting = nullptr;
+    }
+    if (context != nullptr) g_object_unref(std::exchange(context, nullptr));
+  }
+};
+
+RecordFeed::RecordFeed(PostToWindow post_to_window)
+    : post_to_window_(std::move(post_to_window)), token_(new_bridge_token()) {}
+
+RecordFeed::~RecordFeed() {
+  if (read_) read_->end("the program is closing");
+}
+
+void RecordFeed::attach(WebKitWebView* view) {
+  view_ = view;
+  WebKitUserContentManager* manager = webkit_web_view_get_user_content_manager(view);
+  g_signal_connect(manager, (std::string("script-message-with-reply-received::") + kRecordsHandler).c_str(),
+                   G_CALLBACK(on_message), this);
+  webkit_user_content_manager_register_script_message_handler_with_reply(manager, kRecordsHandler, nullptr);
+}
+
+gboolean RecordFeed::on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
+                                gpointer self) {
+  static_cast<RecordFeed*>(self)->ask(value, reply);
+  return TRUE;
+}
+
+void RecordFeed::ask(JSCValue* value, WebKitScriptMessageReply* reply) {
+  std::optional<std::pair<std::string, unsigned>> asked;
+  if (jsc_value_is_string(value)) {
+    char* text = jsc_value_to_string(value);
+    asked = parse_ask(text);
+    g_free(text);
+  }
+  const char* uri = view_ != nullptr ? webkit_web_view_get_uri(view_) : nullptr;
+  if (!asked || !same_token(asked->first, token_) || uri == nullptr || !is_own_address(uri)) {
+    std::fprintf(stderr, "barnlow: refused a records call that did not come from the main window's page\n");
+    refuse(reply, "call refused: not from the main window's page");
     return;
   }
-  RecordFileReader reader = open_record_file_reader();
-  if (!reader.ok()) {
-    send_page_response(request, 500, "text/plain; charset=utf-8", reader.error);
+  if (asked->second == 0) {
+    // A page that starts again reads again from the start.
+    if (read_) read_->end("the records were asked for again from the start");
+    read_ = std::make_shared<Read>();
+  }
+  if (!read_ || read_->done || read_->waiting != nullptr || asked->second != read_->next) {
+    refuse(reply, "the record file's pieces were asked for out of turn");
     return;
   }
-  if (!reader.file.is_open()) {
-    send_page_response(request, 200, "text/plain; charset=utf-8", "");
-    return;
+  Read& read = *read_;
+  read.next++;
+  if (read.context == nullptr) read.context = JSC_CONTEXT(g_object_ref(jsc_value_get_context(value)));
+  read.waiting = webkit_script_message_reply_ref(reply);
+  if (read.ready) {
+    const Piece piece = std::move(*read.ready);
+    read.ready.reset();
+    read.send(piece);
   }
-  // Read by WebKit as the page takes it; the length is left open, so a file that
-  // changes meanwhile is read to its end rather than cut. Packed with gzip on the way:
-  // WebKit carries a scheme's answer in pieces of 8 KiB, and each piece costs both
-  // processes about the same whatever it holds, so the fewer pieces the sooner the
-  // records are in. The packing runs on a worker thread, well ahead of what WebKit takes.
-  GInputStream* file = g_unix_input_stream_new(reader.file.release(), TRUE);
-  GZlibCompressor* packer = g_zlib_compressor_new(G_ZLIB_COMPRESSOR_FORMAT_GZIP, kPackingLevel);
-  GInputStream* stream = g_converter_input_stream_new(file, G_CONVERTER(packer));
-  g_object_unref(packer);
-  g_object_unref(file);
-  send_page_stream(request, 200, std::string(kPackedRecordsType), stream, -1);
-  g_object_unref(stream);
+  // Read the next piece while the page parses this one.
+  if (!read.done && !read.reading) read_on(read_, reader_, post_to_window_);
+}
+
+void RecordFeed::read_on(const std::shared_ptr<Read>& read, const std::shared_ptr<TaskRunner>& runner,
+                         const PostToWindow& post) {
+  read->reading = true;
+  runner->spawn([read, runner, post] {
+    auto piece = std::make_shared<Piece>(read->read_piece());
+    post([read, piece, runner, post] {
+      read->reading = false;
+      if (read->done) return;
+      if (read->waiting == nullptr) {
+        read->ready = std::move(*piece);
+        return;
+      }
+      read->send(*piece);
+      if (!read->done) read_on(read, runner, post);
+    });
+  });
 }
 
 }  // namespace barnlow

@@ -1,32 +1,47 @@
 #pragma once
-// The record file, streamed to the main window's page under the program's own scheme:
-// the page reads it as it arrives instead of receiving one whole copy through a command's
-// answer, and the host never holds it whole. The address carries a token made for this run,
+// The record file, handed to the main window's page in pieces of whole lines: the page asks for
+// piece 0, 1, 2… through a script message of its own and parses each while the next is read on a
+// worker thread. The host never holds the file whole, and the page gets text it parses as it
+// stands, with no unpacking or decoding of its own. The messages carry a token made for this run,
 // which only the bridge in the main window's top frame is given.
 #include <webkit2/webkit2.h>
 
+#include <memory>
 #include <string>
-#include <string_view>
+
+#include "diag/post_to_window.h"
+#include "lib/task_runner.h"
 
 namespace barnlow {
 
 class RecordFeed {
  public:
-  RecordFeed();
+  explicit RecordFeed(PostToWindow post_to_window);
+  ~RecordFeed();
+  RecordFeed(const RecordFeed&) = delete;
+  RecordFeed& operator=(const RecordFeed&) = delete;
 
-  // The page's address of the feed, "barnlow://app/.records/<token>".
-  std::string address() const;
+  // The token the page's messages carry.
+  const std::string& token() const { return token_; }
 
-  // True for every path of the feed's folder, right token or not: none of them is a page.
-  static bool claims(std::string_view path);
+  // Registers the feed's message handler on the view's content manager.
+  void attach(WebKitWebView* view);
 
-  // Answers a request for `path` (claimed above): the record file as it stands, read as it is
-  // sent; empty when there is none; status 500 with the failure text when it can't be read;
-  // 404 to anything but a GET of this run's address from the main window's own page.
-  void serve(WebKitURISchemeRequest* request, std::string_view path) const;
+  struct Read;
 
  private:
+  static gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
+                             gpointer self);
+  void ask(JSCValue* value, WebKitScriptMessageReply* reply);
+  // Reads the next piece on the worker; it goes to the page's ask when one waits, else it is kept.
+  static void read_on(const std::shared_ptr<Read>& read, const std::shared_ptr<TaskRunner>& runner,
+                      const PostToWindow& post);
+
+  PostToWindow post_to_window_;
   std::string token_;
+  WebKitWebView* view_ = nullptr;
+  std::shared_ptr<Read> read_;  // the read under way, if any
+  std::shared_ptr<TaskRunner> reader_ = std::make_shared<TaskRunner>(1);
 };
 
 }  // namespace barnlow

@@ -83,8 +83,7 @@ int run(int argc, char** argv) {
   if (data_folder) options.website_data = *data_folder / "webview";
   options.automation = has_flag(argc, argv, "--automation");
   options.mock_camera = options.automation && has_flag(argc, argv, "--mock-camera");
-  const RecordFeed records;
-  options.records = &records;
+  RecordFeed records(post_to_window);
 
   DesktopNotifications notifications(kIdentifier);
   AppHandle handle{std::make_shared<TaskRunner>(), std::make_shared<TaskRunner>(1)};
@@ -94,7 +93,8 @@ int run(int argc, char** argv) {
   services.show_notification = [&notifications](const DesktopNotification& n) { notifications.show(n); };
   services.withdraw_notification = [&notifications](const std::string& id) { notifications.withdraw(id); };
   CommandBridge bridge(ctx, handle, std::move(services), window.config().label);
-  bridge.attach(window.view(), notification_script, records.address());
+  bridge.attach(window.view(), notification_script, records.token());
+  records.attach(window.view());
 
   // The setup step absorbs its own failures; whatever escapes it must not keep the window shut.
   try {

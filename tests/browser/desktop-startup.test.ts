@@ -31,42 +31,53 @@ desktopDescribe('a record file that is not a file', true, () => {
   });
 });
 
-desktopDescribe('the record file streamed to the page', true, () => {
+desktopDescribe('the record file handed to the page in pieces', true, () => {
   const program = useDesktopProgram();
 
-  test('the page reads it, packed with gzip, from its own address, names beyond ASCII included; a wrong token reads nothing', async () => {
+  test('the page reads it in whole lines, names beyond ASCII on lines of their own; a wrong token or a piece out of turn reads nothing', async () => {
     const line = (id: string, name: string) =>
       JSON.stringify({ id, at: `2026-01-0${id.slice(1)}T00:00:00.000Z`, dev: 'd1', kind: 'farm.set', data: { name } });
     // The family agreed to the terms, so the notice of the damaged lines is shown at once, not after the gate.
     const agreed = JSON.stringify({ id: 't0', at: '2026-01-01T00:00:00.000Z', dev: 'd1', kind: 'terms.ok', data: { v: 1, by: 'Ann' } });
     // This computer is d1, in the farm's device list with this version, so its start adds no line.
     const listed = JSON.stringify({ id: 'd0', at: '2026-01-01T00:00:00.000Z', dev: 'd1', kind: 'device.set', data: { dev: 'd1', kind: 'pc', name: '', pid: null, ver: appVersion() } });
-    // Names beyond ASCII: the page decodes the lines that hold them on their own.
+    // Names beyond ASCII: the host hands over the lines that hold them on their own.
     program.plantRecords([listed, agreed, line('e1', 'Old name ›'), 'stray {', line('e2', 'Brook Farm 🐄 ›'), line('e2', 'Repeated')]);
     writeFileSync(join(program.dataFolder, 'device-id.txt'), 'd1');
     const session = await program.start();
     try {
       expect(await session.run(WAIT_FOR_PAGE)).toEqual({ farm: 'Brook Farm 🐄 ›', failed: null, events: 4 });
       const reads = await session.run<Record<string, unknown>>(`
-        const address = window.hostBridge.recordsAddress;
-        const read = async (url) => {
-          const r = await fetch(url);
-          const type = r.headers.get('Content-Type');
-          const body = type === 'application/gzip' ? r.body.pipeThrough(new DecompressionStream('gzip')) : r.body;
-          return { status: r.status, type, text: await new Response(body).text() };
-        };
-        const pages = await import(document.querySelector('script[src]').src);
+        const bridge = window.hostBridge;
+        const failure = (asked) => asked.then(() => 'answered', (e) => String(e && e.message ? e.message : e));
+        const pieces = [];
+        for (let piece = 0; piece < 10; piece++) {
+          const texts = await bridge.readRecords(piece);
+          pieces.push(texts);
+          if (texts.length === 0) break;
+        }
         return {
-          address: address.replace(/[0-9a-f]{32}$/, '<token>'),
-          right: await read(address),
-          wrong: await read(address.replace(/.$/, (c) => (c === '0' ? '1' : '0'))),
+          members: Object.keys(bridge).sort(),
+          pieces,
+          afterTheEnd: await failure(bridge.readRecords(pieces.length)),
+          skipping: await failure(bridge.readRecords(0).then(() => bridge.readRecords(2))),
+          wrongToken: await failure(window.webkit.messageHandlers.barnlowRecords.postMessage('0'.repeat(32) + ':0')),
           skipped: document.querySelector('.toast')?.textContent ?? null,
         };
       `);
-      expect(reads).toEqual({
-        address: 'barnlow://app/.records/<token>',
-        right: { status: 200, type: 'application/gzip', text: readFileSync(join(program.dataFolder, 'barnlow-log.jsonl'), 'utf8') },
-        wrong: { status: 404, type: 'text/plain; charset=utf-8', text: 'not found' },
+      const file = readFileSync(join(program.dataFolder, 'barnlow-log.jsonl'), 'utf8');
+      const pieces = reads.pieces as string[][];
+      expect(pieces.flat().join('')).toBe(file);
+      expect(pieces.at(-1)).toEqual([]);
+      const beyondAscii = file.split(/(?<=\n)/).filter((text) => /[^\x00-\x7f]/.test(text));
+      expect(beyondAscii).toHaveLength(2);
+      expect(pieces.flat().filter((text) => /[^\x00-\x7f]/.test(text))).toEqual(beyondAscii);
+      expect({ ...reads, pieces: undefined }).toEqual({
+        members: ['invoke', 'readRecords'],
+        pieces: undefined,
+        afterTheEnd: "the record file's pieces were asked for out of turn",
+        skipping: "the record file's pieces were asked for out of turn",
+        wrongToken: "call refused: not from the main window's page",
         skipped: '2 damaged lines were skipped; your record file was not changed',
       });
     } finally {

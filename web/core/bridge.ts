@@ -7,8 +7,8 @@ export type HostValue = null | string | string[];
 
 interface HostBridge {
   invoke(name: string, args?: Record<string, unknown>): Promise<unknown>;
-  /** Where the desktop shell streams the record file to this page, when it does. */
-  recordsAddress?: unknown;
+  /** Asks the desktop shell for a piece of the record file, where it hands the file over so. */
+  readRecords?: unknown;
 }
 
 /** What the pages may call on the phone shell's bridge object; every member is optional. */
@@ -72,10 +72,21 @@ export async function callHost<T extends HostValue = HostValue>(
   }
 }
 
-/** The address the host streams the record file from, or undefined where the host has none. */
-export function hostRecordsAddress(): string | undefined {
-  const address = hostBridge()?.recordsAddress;
-  return typeof address === 'string' && address !== '' ? address : undefined;
+/**
+ * The host's way to hand over the record file in pieces (rejecting with the host's error text),
+ * or undefined where the host has none.
+ */
+export function hostRecordPieces(): ((piece: number) => Promise<unknown>) | undefined {
+  const bridge = hostBridge();
+  const read = bridge?.readRecords;
+  if (typeof read !== 'function') return undefined;
+  return async (piece) => {
+    try {
+      return await (read as (piece: number) => Promise<unknown>).call(bridge, piece);
+    } catch (err) {
+      throw new Error(typeof err === 'string' ? err : errorText(err));
+    }
+  };
 }
 
 /** The phone shell's bridge, when there is one. */

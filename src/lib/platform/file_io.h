@@ -3,6 +3,7 @@
 // Every failure comes back as a Result (for os_error_text, or file_error_text where a
 // path is known). Only regular files are ever opened: a folder, a FIFO or a device is
 // refused at once with Failure::not_regular_file, never waited on.
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -45,6 +46,8 @@ class File {
   Result write_all(std::string_view bytes);
   // Forces what was written to the disk.
   Result flush_to_disk();
+  // Reads up to `size` bytes into `into`; `got` is 0 at the file's end.
+  Result read_some(char* into, std::size_t size, std::size_t& got);
   // Hands the open handle to the caller, who closes it; the File is then closed.
   NativeFileHandle release();
 

@@ -130,6 +130,19 @@ Result File::flush_to_disk() {
   return {};
 }
 
+Result File::read_some(char* into, std::size_t size, std::size_t& got) {
+  got = 0;
+  if (!is_open()) return Result::system_error(EBADF);
+  for (;;) {
+    const ssize_t n = ::read(handle_, into, size);
+    if (n >= 0) {
+      got = static_cast<std::size_t>(n);
+      return {};
+    }
+    if (errno != EINTR) return last_error();
+  }
+}
+
 NativeFileHandle File::release() { return std::exchange(handle_, -1); }
 
 bool path_exists(const std::filesystem::path& path) {

@@ -1,7 +1,7 @@
 // The one current farm state and the only writers of the record log.
 import { randomBase36 } from '../log/random-base36';
 import type { NewRecord } from '../log/new-record';
-import { callHost, hostRecordsAddress, inHost } from '../bridge';
+import { callHost, hostRecordPieces, inHost } from '../bridge';
 import { clockIso } from '../clock';
 import { asLogEvent, eventLine, parseLogText, type EventData, type LogEvent, type ParsedLog } from '../log/event';
 import { IdMap } from '../log/id-map';
@@ -10,7 +10,7 @@ import { applyNewEvents, rebuildState } from '../log/rebuild-state';
 import { sortEvents } from '../log/sort-events';
 import { emptyState, type AppState } from '../state/app-state';
 import { noteArrivals } from './arrivals';
-import { readLogStream, type ReadProgress } from './log-stream';
+import { readLogPieces, type ReadProgress } from './log-pieces';
 import { readKey, writeKey, writeKeyQuietly } from './local-storage';
 import { seedLogIndex } from '../fixes/log-index';
 import { markLoad } from '../load-marks';
@@ -134,10 +134,10 @@ function askPersistentStorage(): void {
   navigator.storage?.persist?.().catch(() => {});
 }
 
-/** The record log as the host gives it: streamed where it offers that, else as one text. */
+/** The record log as the host gives it: in pieces where it offers that, else as one text. */
 async function readHostLog(progress?: ReadProgress): Promise<ParsedLog> {
-  const address = hostRecordsAddress();
-  if (address) return readLogStream(address, progress);
+  const ask = hostRecordPieces();
+  if (ask) return readLogPieces(ask, progress);
   return parseLogText(await callHost<string>('load_log'));
 }
 

@@ -1,0 +1,107 @@
+import { describe, expect, test } from 'vitest';
+import { eventLine, parseLogText, type LogEvent } from '../../../web/core/log/event';
+import { readLogPieces, type AskForPiece } from '../../../web/core/store/log-pieces';
+
+// The record log read in the pieces of whole lines the desktop host hands over reads exactly as
+// the whole text.
+
+const ev = (n: number, name: string): LogEvent =>
+  ({ id: `e${n}`, at: `2026-01-01T00:00:0${n}.000Z`, dev: 'd1', kind: 'farm.set', data: { name } });
+
+const LINES = [
+  `${eventLine(ev(1, 'Café 🐄'))}\n`,
+  '\n   \nnot json {\n',
+  `${eventLine(ev(2, 'a'))}\r\n`,
+  `{"id":"e3","at":"t","kind":"x"${'\0'.repeat(5)}${eventLine(ev(4, 'after a power cut'))}\n42\n`,
+  `${eventLine(ev(5, 'ß'))}\n`,
+  eventLine(ev(6, 'no line feed at the end')),
+];
+
+/** A host that hands over `pieces` in turn, then none; every ask is noted. */
+function host(pieces: unknown[]): { ask: AskForPiece; asked: number[] } {
+  const asked: number[] = [];
+  const ask: AskForPiece = async (piece) => {
+    asked.push(piece);
+    return piece < pieces.length ? pieces[piece] : [];
+  };
+  return { ask, asked };
+}
+
+describe('the record log in pieces', () => {
+  const whole = parseLogText(LINES.join(''));
+
+  test('however the lines are grouped into pieces and texts, it reads as the whole text', async () => {
+    expect(whole.events.map((e) => e.id)).toEqual(['e1', 'e2', 'e4', 'e5', 'e6']);
+    expect(whole.unreadable).toBe(3);
+    const groupings: string[][][] = [[LINES], LINES.map((text) => [text]), [LINES.slice(0, 2), [], LINES.slice(2)]];
+    for (const pieces of groupings) {
+      const { ask, asked } = host(pieces.filter((texts) => texts.length > 0));
+      expect(await readLogPieces(ask)).toEqual(whole);
+      expect(asked).toEqual(Array.from({ length: asked.length }, (_, i) => i));
+    }
+    expect(await readLogPieces(host([]).ask)).toEqual({ events: [], unreadable: 0 });
+  });
+
+  test('the next piece is asked for before the one in hand is parsed', async () => {
+    const asked: number[] = [];
+    let release = (): void => {};
+    const ask: AskForPiece = (piece) => {
+      asked.push(piece);
+      if (piece === 0) return Promise.resolve([LINES[0]]);
+      return new Promise((resolve) => (release = () => resolve([])));
+    };
+    const read = readLogPieces(ask);
+    await new Promise((resolve) => setTimeout(resolve, 10));
+    expect(asked).toEqual([0, 1]);
+    release();
+    expect((await read).events.map((e) => e.id)).toEqual(['e1']);
+  });
+
+  test("a host that fails, at the first piece or a later one, fails the read with its own words; an answer that is not texts fails it too", async () => {
+    const refused: AskForPiece = async () => {
+      throw new Error('/data/barnlow-log.jsonl is not a regular file');
+    };
+    await expect(readLogPieces(refused)).rejects.toThrow('/data/barnlow-log.jsonl is not a regular file');
+    const later: AskForPiece = async (piece) => {
+      if (piece === 0) return [LINES[0]];
+      throw new Error('the record file couldn\'t be read: Input/output error (os error 5)');
+    };
+    await expect(readLogPieces(later)).rejects.toThrow("the record file couldn't be read");
+    for (const answer of [null, 'text', [1], [LINES[0], {}], { length: 0 }]) {
+      await expect(readLogPieces(host([answer]).ask), JSON.stringify(answer)).rejects.toThrow(
+        'the record file came to the page in a form it cannot read',
+      );
+    }
+  });
+
+  test('progress is told the records read so far, and the reading waits for it', async () => {
+    const pieces = Array.from({ length: 30 }, (_, p) => [
+      Array.from({ length: 10 }, (_, i) => `${eventLine(ev(p * 10 + i, 'n'))}\n`).join(''),
+    ]);
+    const slow: AskForPiece = async (piece) => {
+      await new Promise((resolve) => setTimeout(resolve, 20));
+      return piece < pieces.length ? pieces[piece] : [];
+    };
+    const told: number[] = [];
+    let waiting = false;
+    const read = await readLogPieces(slow, async (records) => {
+      expect(waiting).toBe(false);
+      waiting = true;
+      told.push(records);
+      await new Promise((resolve) => setTimeout(resolve, 30));
+      waiting = false;
+    });
+    expect(read.events).toHaveLength(300);
+    expect(told.length).toBeGreaterThan(1);
+    expect(told).toEqual([...told].sort((a, b) => a - b));
+    expect(told.at(-1)).toBeLessThanOrEqual(300);
+  });
+
+  test('the read leaves marks of its ask, its first piece and its end, in that order, for the start-up benchmark', async () => {
+    performance.clearMarks();
+    await readLogPieces(host([[LINES[0]], [LINES[1]]]).ask);
+    const marks = performance.getEntriesByType('mark').filter((m) => m.name.startsWith('barnlow:'));
+    expect(marks.map((m) => m.name)).toEqual(['barnlow:records-asked', 'barnlow:records-first-piece', 'barnlow:records-read']);
+    expect(marks.map((m) => m.startTime)).toEqual(marks.map((m) => m.startTime).sort((a, b) => a - b));
+  });
+});
