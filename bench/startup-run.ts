@@ -10,7 +10,7 @@ import { copyFileSync, existsSync, mkdirSync, mkdtempSync, readdirSync, readFile
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { startDriverSession } from '../tests/browser/support/webdriver';
-import { generateLog } from './replay-workload';
+import { farmEndingBeforeToday } from './replay-workload';
 
 declare const __BENCH_DIR__: string;
 
@@ -228,7 +228,7 @@ try {
       continue;
     }
     const file = join(work, `log-${size}.jsonl`);
-    writeFileSync(file, generateLog(size));
+    writeFileSync(file, farmEndingBeforeToday(size));
     logs.set(size, file);
   }
   const samples: Sample[] = [];
