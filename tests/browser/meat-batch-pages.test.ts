@@ -200,6 +200,24 @@ test('a pig processed on a back-dated day inside its meat hold asks first', asyn
   await expect.poll(() => page.textContent('#procCard')).toContain('on the farm');
 });
 
+test('a change reaching the checklist page while a person types keeps the box they type in and what they typed', async () => {
+  const page = await open([...FARM, PIG, VALLEY, BOOKED], '#/procday/pig');
+  await page.waitForSelector('#pdProc');
+  await page.click('#pdNote');
+  await page.keyboard.type('Cold');
+  const drawnBefore = await page.$('#pdNote');
+  // A processor saved meanwhile (here, or coming from another device) draws the page again.
+  await page.evaluate(`(async () => {
+    const pages = await import(document.querySelector('script[src]').src);
+    await pages.appendEvents({ kind: 'processor.set', data: { id: 'hill', name: 'Hill Meats' } });
+  })()`);
+  await expect.poll(() => drawnBefore!.evaluate((el) => el.isConnected)).toBe(false);
+  await page.keyboard.type(' morning');
+  expect(await page.inputValue('#pdNote')).toBe('Cold morning');
+  await page.keyboard.press('Tab');
+  await expect.poll(() => onDisk().filter((e) => e.kind === 'procday.set').at(-1)?.data.note).toBe('Cold morning');
+});
+
 test('choosing no processor on the checklist page takes the animal off with its drop-off', async () => {
   const page = await open([...FARM, PIG, VALLEY, BOOKED], '#/procday/pig');
   await page.waitForSelector('#pdProc');
