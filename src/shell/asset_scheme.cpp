@@ -47,8 +47,7 @@ void serve(WebKitURISchemeRequest* request, gpointer data) {
   send_page_response(request, 200, type, std::move(*bytes), policy);
 }
 
-}  // namespace
-
+// Finishes `request` with the body read from `stream` (`length` bytes).
 void send_page_stream(WebKitURISchemeRequest* request, int status, const std::string& type, GInputStream* stream,
                       gint64 length, const std::string& policy) {
   WebKitURISchemeResponse* response = webkit_uri_scheme_response_new(stream, length);
@@ -62,6 +61,8 @@ void send_page_stream(WebKitURISchemeRequest* request, int status, const std::st
   webkit_uri_scheme_request_finish_with_response(request, response);
   g_object_unref(response);
 }
+
+}  // namespace
 
 void send_page_response(WebKitURISchemeRequest* request, int status, const std::string& type, std::string body,
                         const std::string& policy) {

@@ -25,12 +25,8 @@ bool is_own_address(std::string_view uri);
 // `ctx` must outlive it.
 void register_page_scheme(WebKitWebContext* web_context, const AppContext& ctx);
 
-// Finishes `request` with `body` read from `stream` (`length` bytes, -1 when not known), never
-// cached or sniffed; `policy` is its content security policy, when it is a page.
-void send_page_stream(WebKitURISchemeRequest* request, int status, const std::string& type, GInputStream* stream,
-                      gint64 length, const std::string& policy = {});
-
-// The same with the whole body at hand.
+// Finishes `request` with `body`, never cached or sniffed; `policy` is its content security
+// policy, when it is a page.
 void send_page_response(WebKitURISchemeRequest* request, int status, const std::string& type, std::string body,
                         const std::string& policy = {});
 

@@ -42,7 +42,7 @@ void answer(WebKitScriptMessageReply* reply, JSCContext* context, const Piece& p
   }
   GPtrArray* values = g_ptr_array_new_full(static_cast<guint>(piece.texts.size()), g_object_unref);
   for (const std::string& text : piece.texts) {
-    // Read at once into the page's own string, so the bytes need not outlive the call.
+    // Copied into a string of the script engine at once, so the bytes need not outlive the call.
     GBytes* bytes = g_bytes_new_static(text.data(), text.size());
     g_ptr_array_add(values, jsc_value_new_string_from_bytes(context, bytes));
     g_bytes_unref(bytes);

@@ -58,6 +58,11 @@ export const isPhoneAgent: boolean = /android|iphone|ipad/i.test(userAgent());
 export const isWindowsAgent: boolean = /windows/i.test(userAgent());
 export const isDesktop: boolean = inHost && !isPhoneAgent;
 
+/** What the host rejected with, as an error carrying its own words. */
+function hostError(err: unknown): Error {
+  return new Error(typeof err === 'string' ? err : errorText(err));
+}
+
 /** Calls a host command; rejects with the host's error text, or at once when there is no host. */
 export async function callHost<T extends HostValue = HostValue>(
   name: string,
@@ -68,7 +73,7 @@ export async function callHost<T extends HostValue = HostValue>(
   try {
     return (await bridge.invoke(name, args)) as T;
   } catch (err) {
-    throw new Error(typeof err === 'string' ? err : errorText(err));
+    throw hostError(err);
   }
 }
 
@@ -84,7 +89,7 @@ export function hostRecordPieces(): ((piece: number) => Promise<unknown>) | unde
     try {
       return await (read as (piece: number) => Promise<unknown>).call(bridge, piece);
     } catch (err) {
-      throw new Error(typeof err === 'string' ? err : errorText(err));
+      throw hostError(err);
     }
   };
 }
