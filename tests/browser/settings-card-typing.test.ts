@@ -161,7 +161,52 @@ test.each(BOXES)('$box, stored as it changes: kept through a change from another
   expect(await page.evaluate((f) => document.activeElement === document.querySelector(f), c.field)).toBe(true);
   expect(await page.textContent('#peopleCard')).not.toContain('Bo');
 
-  await page.keyboard.press('Tab');
+  // Tab goes through a time field's parts before it leaves the field.
+  const active = (): Promise<string | undefined> => page.evaluate(() => document.activeElement?.id);
+  for (let presses = 0; presses < 4 && (await active()) === c.field.slice(1); presses++) await page.keyboard.press('Tab');
+  const next = await active();
   await expect.poll(() => devicePrefs(page)).toMatchObject(c.stored);
+  // Left, the box lets the page go: the change held back meanwhile is drawn, the box shows what it
+  // stored, and the field the person tabbed into keeps the focus in the new drawing.
+  await expect.poll(() => page.textContent('#peopleCard')).toContain('Bo');
   expect(await page.inputValue(c.field)).toBe(c.shown);
+  expect(next).toBeTruthy();
+  expect(await page.evaluate(() => document.activeElement?.id)).toBe(next);
+});
+
+test('a box that stores itself when left draws the page again, and the keys pressed next reach the control tabbed into', async () => {
+  const { page, me } = await open('people');
+  await typeInto(page, '#devName', 'Barn PC');
+  await page.keyboard.press('Tab');
+  // Next after the name is the first device row's Edit, which has no id of its own.
+  const next = await page.evaluateHandle(() => document.activeElement!);
+  const tabbedInto = await next.evaluate((el) => el.getAttribute('data-dev-edit'));
+  expect(tabbedInto).toBeTruthy();
+  await expect.poll(() => onDisk().filter((e) => e.dev === me && e.kind === 'device.set').at(-1)?.data.name).toBe('Barn PC');
+  await expect.poll(() => next.evaluate((el) => el.isConnected)).toBe(false);
+  expect(await page.evaluate(() => document.activeElement?.getAttribute('data-dev-edit'))).toBe(tabbedInto);
+  await page.keyboard.press('Enter');
+  await page.waitForSelector('.modal');
+});
+
+test('the change held back while a box was typed in waits for a click that leaves the box to end, so the click is not lost', async () => {
+  const { page } = await open('device');
+  const theme = async (): Promise<unknown> => (await devicePrefs(page)).theme;
+  const themeBefore = await theme();
+  await page.click('#sEdgeBot');
+  await page.keyboard.press('Control+A');
+  await page.keyboard.type('30');
+  await mergeFromElsewhere(page);
+  // A slow press on the light / dark switch: the box is left as the button goes down, and the
+  // button comes up a while later.
+  const button = await page.locator('#modeBtn, #modeBtn2').locator('visible=true').first().elementHandle();
+  const box = (await button!.boundingBox())!;
+  await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+  await page.mouse.down();
+  await new Promise((resolve) => setTimeout(resolve, 400));
+  expect(await button!.evaluate((el) => el.isConnected)).toBe(true);
+  await page.mouse.up();
+  await expect.poll(theme).not.toBe(themeBefore);
+  await expect.poll(() => page.textContent('#peopleCard')).toContain('Bo');
+  expect(await devicePrefs(page)).toMatchObject({ edgeBot: 30 });
 });

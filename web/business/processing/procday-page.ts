@@ -8,7 +8,6 @@ import { isParentMode } from '../../core/authority/parent-mode';
 import { procDaySet, unitToProc } from '../../core/records/money/processing';
 import type { PageShell, UnitFormCallback } from '../../core/shell/page-registry';
 import { appRoot } from '../../core/shell/page-shell';
-import { focusIn, giveFocusBack } from '../../core/kit/kept-focus';
 import type { ProcessingDay } from '../../core/state/types/money';
 import type { Unit } from '../../core/state/unit-types';
 import { appendEvents, appState, newId } from '../../core/store/records';
@@ -65,14 +64,11 @@ export function processingDayPage(shell: PageShell, uid: string, onFinish: UnitF
   const day = recordOf(unit);
   const sections = checklistOf(appState.farm, day.list);
   const draft = drafts.get(day.id) ?? {};
-  // Drawn again after a box stores itself, the person may already be typing in the next one.
-  const typing = focusIn($(`#${PROCDAY_ID}`, appRoot()));
   shell(procDayMarkup(appState, { unit, day, sections, parent: isParentMode(appState), now: clockNow(), today: localToday(), draft }), 'animals');
   const root = $(`#${PROCDAY_ID}`, appRoot());
   if (!root) return;
   const redraw = (): void => processingDayPage(shell, uid, onFinish);
   wireProcDay(root, unit, day, draft, redraw, onFinish);
-  giveFocusBack(root, typing);
   if (day.start && !day.end) {
     clockTimer = setInterval(() => {
       const clock = $('#pdClock', root);

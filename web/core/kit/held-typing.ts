@@ -2,7 +2,17 @@
 // changes made elsewhere (a sync, a timed job) no longer draw the page again, so what they typed stays
 // until they save it (the save draws the page again, from the farm as it is then) or leave the page.
 
+import { watchPresses } from './after-press';
+
 const EDITED = 'data-typed';
+
+/** Told when a person leaves a field that stores itself and nothing on the page holds typing any more. */
+let letGoListener: (() => void) | null = null;
+
+/** `listener` is told each time a field that stores itself is left and the page is held no more. */
+export function onTypingLetGo(listener: () => void): void {
+  letGoListener = listener;
+}
 
 /** Marks `root` as holding typing not yet saved, until it is drawn again. */
 export function markTyped(root: HTMLElement): void {
@@ -19,11 +29,17 @@ export function holdTyping(root: HTMLElement): void {
 /**
  * Marks a field that stores itself as it changes (no Save of its own) as holding typing from its first
  * keystroke until the person leaves it, its change stored by then: a redraw meanwhile would take what
- * is half typed (a time's hour without its minutes) and the place they type at.
+ * is half typed (a time's hour without its minutes) and the place they type at. Once they leave it,
+ * the listener of `onTypingLetGo` draws what was held back meanwhile.
  */
 export function holdWhileTyping(field: HTMLElement): void {
+  watchPresses();
   field.addEventListener('input', () => markTyped(field));
-  field.addEventListener('blur', () => field.removeAttribute(EDITED));
+  field.addEventListener('blur', () => {
+    if (!field.hasAttribute(EDITED)) return;
+    field.removeAttribute(EDITED);
+    if (!typingHeld()) letGoListener?.();
+  });
 }
 
 /** A form page on screen holds typing not yet saved. */

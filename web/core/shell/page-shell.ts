@@ -2,6 +2,7 @@
 import { esc } from '../kit/escape';
 import { $, $$ } from '../kit/dom';
 import { wireFields } from '../kit/date-fields';
+import { focusIn, giveFocusBack } from '../kit/kept-focus';
 import { rerender } from '../kit/render-hook';
 import { troubleLog } from '../kit/trouble-log';
 import { errorText } from '../error-text';
@@ -122,14 +123,26 @@ function toggleTheme(): void {
   rerender();
 }
 
-/** Writes the frame and the content into the app root and wires it. */
+/** Where the page was last drawn, so that a page drawn again in place can be told from a new one. */
+let drawnAt: string | null = null;
+
+/**
+ * Writes the frame and the content into the app root and wires it. A page drawn again in place (a
+ * box that stored itself, a sync) gives the field the person is in back to them, caret and all, so
+ * the keys they type next don't go into the drawing that was replaced.
+ */
 export function pageShell(content: string, key: string): void {
   document.body.classList.toggle('barn', !!appState.farm.barn);
   document.body.classList.toggle('kids', devicePrefs().youth);
   const root = appRoot();
+  const here = `${devicePrefs().youth ? 'kids' : ''}${location.hash}`;
+  const typing = here === drawnAt ? focusIn(root) : null;
+  drawnAt = here;
   root.innerHTML = frameHtml(content, key);
   wireMenu(root);
   for (const button of $$('#modeBtn, #modeBtn2', root)) button.addEventListener('click', toggleTheme);
   wireFields(root);
   watchHeaderHeight($('header.top', root));
+  // Once the page's own drawing is over: it may still move its parts about (groups, pages of rows).
+  if (typing) queueMicrotask(() => giveFocusBack(root, typing));
 }

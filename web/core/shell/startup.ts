@@ -1,12 +1,13 @@
 // What runs when the page document loads: page-wide listeners, then records, terms and services.
 import { esc } from '../kit/escape';
 import { closeModal, isModalOpen } from '../kit/modal';
-import { typingHeld } from '../kit/held-typing';
+import { onTypingLetGo, typingHeld } from '../kit/held-typing';
+import { afterPress } from '../kit/after-press';
 import { setRender } from '../kit/render-hook';
 import { forgetRowsShown } from '../kit/rows-shown';
 import { installSoundUnlock } from '../kit/sounds';
 import { installTroubleListeners } from '../kit/trouble-log';
-import { loadRecords, onChange, skippedLines } from '../store/records';
+import { loadRecords, onChange, skippedLines, writesDone } from '../store/records';
 import { toast } from '../kit/toast';
 import { isParentMode } from '../authority/parent-mode';
 import { APP_VERSION } from '../version';
@@ -52,12 +53,38 @@ function onImageError(event: Event): void {
  */
 let drawOnChange = false;
 
+/** A change came while typing held the page: it is drawn once the person lets go. */
+let redrawOwed = false;
+
+/** The page can be drawn again now: records loaded, no dialog open, no typing held. */
+function mayRedraw(): boolean {
+  return drawOnChange && !isModalOpen() && !typingHeld();
+}
+
 function afterChange(): void {
-  if (drawOnChange && !isModalOpen() && !typingHeld()) render();
+  redrawOwed = drawOnChange && typingHeld();
+  if (mayRedraw()) render();
   if (!servicesStarted()) return;
   service('recordThisDevice')?.(APP_VERSION);
   service('nextProblemPopup')?.();
   service('medicalPopup')?.();
+}
+
+/**
+ * Draws the change held back while a person typed, once they leave the field: after what that field
+ * stores has landed (which draws the page itself) and after any click they are making.
+ */
+function makeUpHeldRedraw(): void {
+  if (!redrawOwed) return;
+  settle(
+    writesDone().then(() =>
+      afterPress(() => {
+        if (!redrawOwed || !mayRedraw()) return;
+        redrawOwed = false;
+        render();
+      }),
+    ),
+  );
 }
 
 function watchWideSwitch(): void {
@@ -159,6 +186,7 @@ export function startPages(): void {
   document.addEventListener('click', onDocumentClick);
   document.addEventListener('error', onImageError, true);
   onChange(afterChange);
+  onTypingLetGo(makeUpHeldRedraw);
   watchWideSwitch();
   setUpdateGuard();
   applyTheme();

@@ -106,6 +106,11 @@ function serialised<T>(job: () => Promise<T>): Promise<T> {
   return run;
 }
 
+/** Settles once the appends, merges and set-asides asked for so far have ended, however they ended. */
+export function writesDone(): Promise<void> {
+  return queue.then(() => undefined);
+}
+
 const STORAGE_REFUSED = "This browser couldn't store the records (its storage is full or not allowed) - nothing was saved.";
 
 const SET_ASIDE_REFUSED =
