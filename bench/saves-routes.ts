@@ -251,9 +251,15 @@ export async function routeDraws(
         // Kids mode is this device's setting, read at each draw.
         const prefs = JSON.parse(localStorage.getItem(prefsKey) ?? '{}') as Record<string, unknown>;
         localStorage.setItem(prefsKey, JSON.stringify({ ...prefs, youth }));
+        const follow = (hash: string): Promise<void> => {
+          const drawn = new Promise<void>((resolve) => window.addEventListener('hashchange', () => resolve(), { once: true }));
+          location.hash = hash;
+          return drawn;
+        };
+        // The page already at this address would not be drawn again (Today, named alone): it is left first.
+        if (location.hash === to) await follow('#/help');
         const start = performance.now();
-        const drawn = new Promise<void>((resolve) => window.addEventListener('hashchange', () => resolve(), { once: true }));
-        location.hash = to;
+        const drawn = follow(to);
         // The router's own listener came first: by now the page is drawn and wired.
         await drawn;
         void document.body.offsetHeight;
