@@ -54,7 +54,8 @@ export function giveFocusBack(root: ParentNode, held: HeldFocus | null): void {
   const found = root.querySelectorAll<HTMLElement>(held.selector);
   if (found.length !== 1) return;
   const field = found[0]!;
-  field.focus();
+  // Where the page stands is its own to say (a page may scroll to a part of itself as it draws).
+  field.focus({ preventScroll: true });
   if (held.start === null || held.end === null) return;
   try {
     (field as HTMLInputElement).setSelectionRange(held.start, held.end);
