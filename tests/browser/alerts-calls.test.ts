@@ -1,7 +1,7 @@
 import { expect, test } from 'vitest';
 import type { Page, Route } from 'playwright-core';
 import { REFUSABLE_WRITES, refuseWrites } from './support/dialogs';
-import { lineMaker } from './support/record-file';
+import { lineMaker, localDate } from './support/record-file';
 import { useSettingsRun } from './support/settings-run';
 import { appVersion } from '../../scripts/version.mjs';
 
@@ -41,7 +41,7 @@ async function standIns(page: Page, handed: Handed[]): Promise<void> {
 
 async function open(route: string, handed: Handed[], prefs: Record<string, unknown> = {}): Promise<Page> {
   const me = String(await dist.host!.invoke('device_id'));
-  dist.plantRecords([...FARM, line('device.set', { dev: me, kind: 'pc', name: '', pid: null, ver: appVersion() }, me)]);
+  dist.plantRecords([...FARM, line('device.set', { dev: me, kind: 'pc', name: '', pid: null, ver: appVersion() }, me)], { today: localDate(), snapshotBy: 'pc-old' });
   return dist.open(route, { width: 1100, height: 900 }, async (p) => {
     p.on('pageerror', (e) => pageErrors.push(String(e)));
     await p.addInitScript((stored) => localStorage.setItem('wbq-device', stored), JSON.stringify(prefs));

@@ -31,6 +31,8 @@ const FARM = [
 
 const recordFile = (): string => join(dist.host!.dataFolder, 'barnlow-log.jsonl');
 const onDisk = (): LogEvent[] => readFileSync(recordFile(), 'utf8').trim().split('\n').map((l) => JSON.parse(l) as LogEvent);
+// Last month's snapshot goes on file, by the farm's PC (its parent device), so the pages' timed one writes nothing.
+const plant = (lines: readonly string[]): number => dist.plantRecords(lines, { today: TODAY, snapshotBy: 'pc-fixture' });
 
 async function open(device: string): Promise<{ page: Page; dialogs: SeenDialog[] }> {
   mkdirSync(dist.host!.dataFolder, { recursive: true });
@@ -58,7 +60,7 @@ async function typeInto(page: Page, selector: string, text: string): Promise<voi
 const shares = (page: Page): Promise<string[]> => page.$$eval('.mShare', (inputs) => inputs.map((i) => (i as HTMLInputElement).value));
 
 test('a parent splits $100.00 between three children; a refused write adds nothing and keeps what was typed', async () => {
-  dist.plantRecords(FARM);
+  plant(FARM);
   const { page, dialogs } = await open('pc-fixture');
   await inPages(page, "pages.service('moneyForm')({ kind: 'expense' })");
   await page.waitForSelector('.modal #mAmt');
@@ -126,7 +128,7 @@ test('a parent splits $100.00 between three children; a refused write adds nothi
 });
 
 test("a helper phone's expense goes to a parent as a request; approving adds exactly that entry", async () => {
-  dist.plantRecords([...FARM, line('device.set', { dev: 'helper-phone', kind: 'phone' })]);
+  plant([...FARM, line('device.set', { dev: 'helper-phone', kind: 'phone' })]);
   const helper = await open('helper-phone');
   await inPages(helper.page, "pages.service('moneyForm')({ kind: 'expense', request: true })");
   await helper.page.waitForSelector('.modal #mAmt');
@@ -153,7 +155,7 @@ test("a helper phone's expense goes to a parent as a request; approving adds exa
 });
 
 test('an item sets the category, unit and price; how many × price makes the amount; an edit opens as saved and Remove takes it off', async () => {
-  dist.plantRecords([...FARM, line('mitem.set', { id: 'ch-eggs', kind: 'income', group: 'poultry', price: 5, on: true })]);
+  plant([...FARM, line('mitem.set', { id: 'ch-eggs', kind: 'income', group: 'poultry', price: 5, on: true })]);
   const { page } = await open('pc-fixture');
   await inPages(page, "pages.service('moneyForm')({ kind: 'income' })");
   await page.waitForSelector('.modal #mItem');
@@ -198,7 +200,7 @@ test('an item sets the category, unit and price; how many × price makes the amo
 });
 
 test('back from the camera: the type first, then every collected value, with the notice', async () => {
-  dist.plantRecords([...FARM, line('unit.add', { uid: 'g1', kind: 'animal', species: 'goat', name: 'Daisy' })]);
+  plant([...FARM, line('unit.add', { uid: 'g1', kind: 'animal', species: 'goat', name: 'Daisy' })]);
   const { page } = await open('pc-fixture');
   const restore = {
     kind: 'income', date: '10/20/2026', item: '', qty: '2', per: 'head', each: '125.00', category: 'animal sale', amount: '250.00',
@@ -216,7 +218,7 @@ test('back from the camera: the type first, then every collected value, with the
 });
 
 test('a farm without children: the receipt camera keeps the typed entry for its return, and a cancel leaves the dialog as it was', async () => {
-  dist.plantRecords(FARM.slice(0, 3));
+  plant(FARM.slice(0, 3));
   const { page } = await open('pc-fixture');
   // The phone shell's camera: it notes the draft kept while it runs, then is cancelled.
   await page.evaluate(() => {

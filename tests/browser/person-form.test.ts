@@ -23,17 +23,18 @@ afterEach(() => {
   expect(native).toEqual([]);
 });
 
+const TODAY = '2026-06-15';
 const FARM = [line('farm.set', { name: 'Hillside Farm' }), line('terms.ok', { v: 1, by: 'Ann' })];
 
 const onDisk = (): LogEvent[] => recordsIn(dist.host!.dataFolder);
 
 async function open(lines: readonly string[]): Promise<Page> {
-  dist.plantRecords(lines);
+  dist.plantRecords(lines, { today: TODAY, snapshotBy: 'pc-fixture' });
   return dist.open('#/today', { width: 1000, height: 900 }, async (p) => {
     p.on('pageerror', (e) => pageErrors.push(String(e)));
     native = recordDialogs(p);
     await p.addInitScript(REFUSABLE_WRITES);
-    await p.clock.install({ time: new Date('2026-06-15T12:00:00Z') });
+    await p.clock.install({ time: new Date(`${TODAY}T12:00:00Z`) });
   });
 }
 

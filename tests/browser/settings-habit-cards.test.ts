@@ -1,6 +1,6 @@
 import { afterEach, expect, test } from 'vitest';
 import type { Page } from 'playwright-core';
-import { lineMaker } from './support/record-file';
+import { lineMaker, localDate } from './support/record-file';
 import { useSettingsRun } from './support/settings-run';
 import { recordDialogs, shownRefusal, type SeenDialog } from './support/dialogs';
 import { rebuildState } from '../../web/core/log/rebuild-state';
@@ -21,7 +21,7 @@ let native: SeenDialog[] = [];
 afterEach(() => expect(native).toEqual([]));
 
 async function open(lines: readonly string[], route: string): Promise<Page> {
-  dist.plantRecords(lines);
+  dist.plantRecords(lines, { today: localDate(), snapshotBy: 'pc-old' });
   const page = await dist.open(route, { width: 1100, height: 900 }, async (p) => {
     p.on('pageerror', (e) => pageErrors.push(String(e)));
     native = recordDialogs(p);
