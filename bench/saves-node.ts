@@ -76,6 +76,7 @@ function measure(size: number): Figures {
     return { id: `save-${seq.toString(36)}`, at: new Date(Date.parse(lastAt) + seq * 1000).toISOString(), dev: DEVICE, kind, data };
   };
   const chores = [...state.chores.values()].filter((c) => !c.gone);
+  if (chores.length === 0) throw new Error(`the farm of ${size.toLocaleString('en-US')} records has no chores to check off yet: time the saves on 20,000 or more`);
   const uid = [...state.units.keys()][5]!;
   const ctx = { today, parentMode: true, treat: false } as Parameters<typeof animalPageMarkup>[2];
   const firstToday = time(() => drawToday(state, today));

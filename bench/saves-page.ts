@@ -40,7 +40,6 @@ export async function pageSaves(size: number, saves: number): Promise<PageSaves>
         const dayBefore = (days: number): string => new Date(Date.now() - days * 86_400_000).toISOString().slice(0, 10);
         const today = dayBefore(0);
         const chores = [...pages.appState.chores.values()].filter((c) => !c.gone);
-        if (chores.length === 0) throw new Error('the generated farm has no chores to check off yet: time the saves on 20,000 records or more');
         const uid = [...pages.appState.units.keys()][5]!;
         const out = { checkOff: [] as number[], money: [] as number[], weight: [] as number[] };
         for (let i = 0; i < count; i++) {
