@@ -36,6 +36,8 @@ export function afterPress(job: () => void): void {
     return;
   }
   setTimeout(() => {
+    // Already run when the press ended; a later press is not taken for over.
+    if (!waiting.includes(job)) return;
     pressing = false;
     runWaiting();
   }, PRESS_WAIT_LONGEST_MS);
