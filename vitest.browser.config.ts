@@ -19,5 +19,8 @@ export default defineConfig({
     testTimeout: 120_000,
     hookTimeout: 60_000,
     maxWorkers: workers,
+    // A check that waits for the page (a write landed, a redraw, a toast) gives a busy machine ten
+    // seconds rather than one: it still passes as soon as the page is there, and fails if it never is.
+    expect: { poll: { timeout: 10_000 } },
   },
 });

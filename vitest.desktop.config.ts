@@ -15,5 +15,8 @@ export default defineConfig({
     testTimeout: 300_000,
     hookTimeout: 60_000,
     fileParallelism: false,
+    // A check that waits for the page (a write landed, a redraw, a toast) gives a busy machine ten
+    // seconds rather than one: it still passes as soon as the page is there, and fails if it never is.
+    expect: { poll: { timeout: 10_000 } },
   },
 });
