@@ -19,7 +19,7 @@ function released(): void {
   setTimeout(runWaiting, 0);
 }
 
-/** Starts noting presses; called before the first wait, at the latest when a field that may ask for one is wired. */
+/** Starts noting presses; called once as the pages start, before any wait. */
 export function watchPresses(): void {
   if (watching || typeof document === 'undefined') return;
   watching = true;

@@ -2,8 +2,6 @@
 // changes made elsewhere (a sync, a timed job) no longer draw the page again, so what they typed stays
 // until they save it (the save draws the page again, from the farm as it is then) or leave the page.
 
-import { watchPresses } from './after-press';
-
 const EDITED = 'data-typed';
 
 /** Told when a person leaves a field that stores itself and nothing on the page holds typing any more. */
@@ -33,7 +31,6 @@ export function holdTyping(root: HTMLElement): void {
  * the listener of `onTypingLetGo` draws what was held back meanwhile.
  */
 export function holdWhileTyping(field: HTMLElement): void {
-  watchPresses();
   field.addEventListener('input', () => markTyped(field));
   field.addEventListener('blur', () => {
     if (!field.hasAttribute(EDITED)) return;

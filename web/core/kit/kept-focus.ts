@@ -13,13 +13,21 @@ export interface HeldFocus {
 const TELLING = /^(name|value|type|data-.*)$/;
 
 /**
+ * Check boxes and radio buttons share a name and differ by their value; any other field's value is
+ * what it holds, which a new drawing may have changed.
+ */
+function tellsByValue(field: HTMLElement): boolean {
+  return field instanceof HTMLInputElement && (field.type === 'checkbox' || field.type === 'radio');
+}
+
+/**
  * A selector for the field in any drawing of the page: its id, else its tag with the attributes that
  * tell it apart; null for a control with none, which a new drawing could not tell from the others.
  */
 function selectorOf(field: HTMLElement): string | null {
   if (field.id) return `#${CSS.escape(field.id)}`;
   const parts = [...field.attributes]
-    .filter((a) => TELLING.test(a.name) && (a.name !== 'value' || field instanceof HTMLInputElement))
+    .filter((a) => TELLING.test(a.name) && (a.name !== 'value' || tellsByValue(field)))
     .map((a) => `[${CSS.escape(a.name)}="${CSS.escape(a.value)}"]`);
   return parts.some((p) => p.startsWith('[name') || p.startsWith('[data-')) ? field.localName + parts.join('') : null;
 }

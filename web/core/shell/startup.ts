@@ -2,7 +2,7 @@
 import { esc } from '../kit/escape';
 import { closeModal, isModalOpen } from '../kit/modal';
 import { onTypingLetGo, typingHeld } from '../kit/held-typing';
-import { afterPress } from '../kit/after-press';
+import { afterPress, watchPresses } from '../kit/after-press';
 import { setRender } from '../kit/render-hook';
 import { forgetRowsShown } from '../kit/rows-shown';
 import { installSoundUnlock } from '../kit/sounds';
@@ -187,6 +187,7 @@ export function startPages(): void {
   document.addEventListener('error', onImageError, true);
   onChange(afterChange);
   onTypingLetGo(makeUpHeldRedraw);
+  watchPresses();
   watchWideSwitch();
   setUpdateGuard();
   applyTheme();
