@@ -28,7 +28,9 @@ const PREPARE = `
 /** Waits for the page, scrolls to a group (the top without one) and says how it lies. */
 const SETTLE = `
   const [group] = args;
-  for (let i = 0; i < 200 && !document.querySelector('#setCol .setbar'); i++) await new Promise((r) => setTimeout(r, 50));
+  // A group shows once it holds a card: on a busy machine the page may still be drawn again with a
+  // card that came after the first drawing, so this waits (ten seconds at most) for all ten groups.
+  for (let i = 0; i < 200 && document.querySelectorAll('#setCol details.setgroup').length < 10; i++) await new Promise((r) => setTimeout(r, 50));
   await new Promise((r) => setTimeout(r, 300));
   if (group) document.getElementById('sg-' + group)?.scrollIntoView({ block: 'start' });
   else window.scrollTo(0, 0);

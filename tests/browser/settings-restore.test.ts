@@ -50,8 +50,9 @@ async function exportEverything(page: Page): Promise<string> {
 }
 
 test('Export everything, restore into an empty farm: the same farm; Undo exact, Keep kept, a second restore adds nothing', async () => {
-  // Last month's snapshot is on file (and so in the export): the timed snapshot writes nothing while the files are compared.
-  dist.plantRecords([...farmEvents().map(eventLine), TERMS, lastMonthSnapshotLine()]);
+  // Last month's snapshot is on file by the farm's PC (and so in the export): the timed snapshot writes nothing while
+  // the files are compared, nor as the page is closed.
+  dist.plantRecords([...farmEvents().map(eventLine), TERMS, lastMonthSnapshotLine(undefined, 'pc')]);
   await dist.host!.invoke('save_photo', { id: 'pDaisy', data: JPEG });
   let page = await open();
   await page.waitForSelector('#recordsCard');
