@@ -35,6 +35,9 @@ RelayServer::RelayServer(RelayService& service, const ServerOptions& options)
     : service_(service), options_(options) {
   server_ = std::make_unique<httplib::SSLServer>(options_.certificate.c_str(), options_.key.c_str());
   server_->set_payload_max_length(RelayService::largest_body());
+  // An answer goes out as its head and its body: without this the body waits for the head's
+  // acknowledgement, which the device may hold back for up to 40 ms, on every call.
+  server_->set_tcp_nodelay(true);
   auto handler = [this](const httplib::Request& req, httplib::Response& res) { answer(service_, req, res); };
   server_->Get(kEndpointPath, handler);
   server_->Post(kEndpointPath, handler);

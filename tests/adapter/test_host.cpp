@@ -41,6 +41,8 @@ int main(int argc, char** argv) {
   }});
 
   httplib::Server server;
+  // Answers go out whole at once, not a body held back until its head is acknowledged.
+  server.set_tcp_nodelay(true);
   server.Post("/invoke", [&](const httplib::Request& req, httplib::Response& res) {
     json call = json::parse(req.body, nullptr, false);
     if (!call.is_object() || !call.contains("name") || !call["name"].is_string()) {
