@@ -76,8 +76,10 @@ describe('the terms gate', () => {
 
     await page.waitForSelector('html[data-ready="1"]', { state: 'attached' });
     expect(await page.locator('.termsgate').count()).toBe(0);
-    // The agreement, then the device list entry of the start that followed it.
-    expect(recordLines().map((e) => [e.kind, e.data])).toEqual([['terms.ok', { v: 1, by: 'Ann' }], await ownEntry()]);
+    // The agreement, then the device list entry of the start that followed it (written as the start
+    // ends, so it may land a moment after).
+    const own = await ownEntry();
+    await expect.poll(() => recordLines().map((e) => [e.kind, e.data])).toEqual([['terms.ok', { v: 1, by: 'Ann' }], own]);
     await expect.poll(troubleLines).toContain('opened ');
 
     await page.reload();
