@@ -10,7 +10,7 @@ import { rebuildState } from '../../web/core/log/rebuild-state';
 import type { AppState } from '../../web/core/state/app-state';
 import { farmEvents } from '../web/documents/farm';
 import { readFolderWithPython } from '../web/documents/python-csv';
-import { lastMonthSnapshotLine } from './support/record-file';
+import { localDate } from './support/record-file';
 import { repoRoot } from '../../scripts/version.mjs';
 
 // "Your records are yours": Export everything, then that folder restored into an empty farm, with
@@ -52,7 +52,7 @@ async function exportEverything(page: Page): Promise<string> {
 test('Export everything, restore into an empty farm: the same farm; Undo exact, Keep kept, a second restore adds nothing', async () => {
   // Last month's snapshot is on file by the farm's PC (and so in the export): the timed snapshot writes nothing while
   // the files are compared, nor as the page is closed.
-  dist.plantRecords([...farmEvents().map(eventLine), TERMS, lastMonthSnapshotLine(undefined, 'pc')]);
+  dist.plantRecords([...farmEvents().map(eventLine), TERMS], { today: localDate(), snapshotBy: 'pc' });
   await dist.host!.invoke('save_photo', { id: 'pDaisy', data: JPEG });
   let page = await open();
   await page.waitForSelector('#recordsCard');
