@@ -6,6 +6,16 @@ export const PREVIEW_CACHE_SIZE = 300;
 export const fullPictureCache = new Map<string, string>();
 export const previewCache = new Map<string, string>();
 
+/**
+ * Stored ids (a picture or a preview) that this device was asked for and hasn't got. Pictures reach
+ * the store only through this page (taken, synced, restored), and each write takes its id out again,
+ * so a page drawn over and over asks the store once for a picture that isn't there.
+ */
+export const missingPictureData = new Set<string>();
+
+/** Counts the page's picture writes, so that a read that answered while one was under way notes no miss. */
+export const pictureWrites = { count: 0 };
+
 function limitOf(map: Map<string, string>): number {
   return map === previewCache ? PREVIEW_CACHE_SIZE : FULL_CACHE_SIZE;
 }

@@ -1,7 +1,7 @@
 import { callHost, inHost } from '../bridge';
 import { allKeys, readKeyQuietly, removeKeyQuietly } from './local-storage';
 import { dbDelete, dbGet, dbKeys, dbPut } from './photo-db';
-import { fullPictureCache, photoLruGet, photoLruSet, previewCache } from './picture-cache';
+import { fullPictureCache, missingPictureData, photoLruGet, photoLruSet, pictureWrites, previewCache } from './picture-cache';
 import { makePreview } from './picture-images';
 import { newId } from './records';
 
@@ -30,6 +30,8 @@ export async function readPictureData(id: string): Promise<string | null> {
 
 /** Stores data under an exact id (a full picture or a preview). */
 export async function writePictureData(id: string, data: string): Promise<void> {
+  pictureWrites.count++;
+  missingPictureData.delete(id);
   if (inHost) await callHost('save_photo', { id, data });
   else await dbPut(id, data).catch(() => {});
   fullPictureCache.delete(id);
@@ -65,8 +67,13 @@ export async function pictureUrl(id: string, preferPreview = false): Promise<str
   if (cached) return cached;
   const order = preferPreview ? [previewId(id), id] : [id, previewId(id)];
   for (const candidate of order) {
+    if (missingPictureData.has(candidate)) continue;
+    const writesBefore = pictureWrites.count;
     const data = await readPictureData(candidate);
-    if (!data) continue;
+    if (!data) {
+      if (pictureWrites.count === writesBefore) missingPictureData.add(candidate);
+      continue;
+    }
     const url = JPEG_URL + data;
     if (candidate === id) photoLruSet(fullPictureCache, id, url);
     else if (preferPreview) photoLruSet(previewCache, id, url);
