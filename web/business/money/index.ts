@@ -5,6 +5,7 @@ export { itemById, itemGroupName, itemList, itemsByGroup, itemsOn, ownItemCatego
 export { chosenTaxLine, defaultTaxLine, moneyCategories, productUnit, taxLine, taxLineKey } from './tax-lines';
 export { FEED_ROW_PREFIX, feedRow, feedSpecies, moneyView, periodMoney, type MoneyViewRow } from './period-money';
 export { moneySummary, type MoneySummary } from './money-summary';
+export { periodSummary } from './period-summary';
 export { animalCosts, avgFeedPrice, type AnimalCosts } from './animal-costs';
 export { animalCostLines, type CostLine } from './animal-cost-lines';
 export { productReport, type ProductRow } from './product-report';

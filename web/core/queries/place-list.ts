@@ -5,6 +5,7 @@ import { cleanPlacePath } from '../records/pastures/place-path';
 import type { AppState } from '../state/app-state';
 import { textItems } from '../state/event-data';
 import { perState } from '../state/per-state';
+import { NOT_UNIT_KINDS } from './unit-kinds';
 import type { Unit } from '../state/unit-types';
 import { speciesIcon } from '../../shared/icons';
 
@@ -58,7 +59,7 @@ const placesOf = perState((state: AppState): readonly string[] => {
   for (const unit of state.units.values()) if (isActive(unit)) take(unit.location);
   for (const chore of state.chores.values()) if (!chore.gone) take(chore.loc);
   return out.sort(byPlaceName.compare);
-});
+}, { unchangedBy: NOT_UNIT_KINDS });
 
 /** The active units by the key of their place; built once per state. */
 const activeByPlace = perState((state) => {
@@ -72,7 +73,7 @@ const activeByPlace = perState((state) => {
     else index.set(key, [unit]);
   }
   return index;
-});
+}, { unchangedBy: NOT_UNIT_KINDS });
 
 /** The active units at the place, or with `deep` also those at the places inside it. */
 export function animalsAt(state: AppState, place: unknown, deep = false): Unit[] {

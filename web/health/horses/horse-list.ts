@@ -2,6 +2,7 @@
 import { isActive } from '../../core/queries/units';
 import type { AppState } from '../../core/state/app-state';
 import { perState } from '../../core/state/per-state';
+import { NOT_UNIT_KINDS } from '../../core/queries/unit-kinds';
 import type { Unit } from '../../core/state/unit-types';
 
 export function isHorse(unit: Unit): boolean {
@@ -16,7 +17,7 @@ export function horseName(unit: Unit): string {
 /** The active horses, by name. */
 export const activeHorses = perState((state: AppState): Unit[] =>
   [...state.units.values()].filter((u) => isHorse(u) && isActive(u))
-    .sort((a, b) => horseName(a).localeCompare(horseName(b)) || a.uid.localeCompare(b.uid)));
+    .sort((a, b) => horseName(a).localeCompare(horseName(b)) || a.uid.localeCompare(b.uid)), { unchangedBy: NOT_UNIT_KINDS });
 
 /** A turnout group's key: compared ignoring case; "" for no group. */
 export function groupKey(group: string | undefined): string {
@@ -45,7 +46,7 @@ export const keepApartPairs = perState((state: AppState): ApartPair[] => {
     }
   }
   return pairs;
-});
+}, { unchangedBy: NOT_UNIT_KINDS });
 
 /** The horses this one shares its group with although one of the two lists the other. */
 export function apartMates(state: AppState, unit: Unit): Unit[] {

@@ -3,7 +3,7 @@
 import { addDays, isDate } from '../../core/dates';
 import { isActive } from '../../core/queries/units';
 import type { AppState } from '../../core/state/app-state';
-import { perState } from '../../core/state/per-state';
+import { perState, perStateByKey } from '../../core/state/per-state';
 import { asText } from '../../core/state/event-data';
 import type { Treatment } from '../../core/state/types/health';
 import { isFoodSpecies } from '../food-species';
@@ -35,14 +35,16 @@ export function versionSignature(v: TreatmentVersionFields): string {
   ].join('|');
 }
 
-/** Treatments with an earlier version that differs from the current one in what decides the holds. */
-export function changedWithdrawals(state: AppState): Treatment[] {
-  return state.treatments.filter((t) => {
+/**
+ * Treatments with an earlier version that differs from the current one in what decides the holds;
+ * kept per state, as only a treatment (or a new version of one) changes them.
+ */
+export const changedWithdrawals: (state: AppState) => readonly Treatment[] = perState((state) =>
+  state.treatments.filter((t) => {
     const [current, ...earlier] = versionsOf(t);
     const now = versionSignature(current!);
     return earlier.some((v) => versionSignature(v) !== now);
-  });
-}
+  }), { changedBy: ['treat'] });
 
 export interface BlankCheck {
   uid: string;
@@ -122,7 +124,7 @@ function noticesFor(state: AppState, t: Treatment, uids: readonly string[] = uid
 }
 
 /** Recent treatments of food animals with no withdrawal entered at all. */
-export function missingWithdrawals(state: AppState, date: string): TreatmentNotice[] {
+function workOutMissing(state: AppState, date: string): TreatmentNotice[] {
   const from = addDays(date, -MISSING_CHECK_DAYS);
   return state.treatments
     .filter((t) => asText(t.date) >= from && isBlank(t.meat_days) && isBlank(t.milk_hours) && isBlank(t.egg_days)
@@ -135,10 +137,18 @@ export interface UnreadableNotice extends TreatmentNotice {
 }
 
 /** Kinds that change neither a treatment nor whether an animal is active and of a food species. */
-const NOT_TREATED_UNIT_KINDS: readonly string[] = [
+export const NOT_TREATED_UNIT_KINDS: readonly string[] = [
   'chore.done', 'chore.step', 'chore.note', 'chore.skip', 'chore.cheer', 'eggs', 'milk', 'weight', 'note', 'money.set',
   'feed.log', 'feed.bag', 'feed.buy', 'feed.count', 'task.done', 'health', 'dated', 'inspect', 'mite',
 ];
+
+/** Recent treatments of food animals with no withdrawal entered at all, by date, kept per state. */
+export const missingWithdrawals: (state: AppState, date: string) => readonly TreatmentNotice[] =
+  perStateByKey(workOutMissing, { unchangedBy: NOT_TREATED_UNIT_KINDS });
+
+/** Treatments of food animals with a withdrawal time (in any version) that can't be read; kept per state. */
+export const unreadableWithdrawals: (state: AppState) => readonly UnreadableNotice[] =
+  perState(workOutUnreadable, { unchangedBy: NOT_TREATED_UNIT_KINDS });
 
 /** The units named by unreadableWithdrawals; worked out once per state. */
 export const unreadableUnits: (state: AppState) => ReadonlySet<string> = perState(
@@ -146,8 +156,7 @@ export const unreadableUnits: (state: AppState) => ReadonlySet<string> = perStat
   { unchangedBy: NOT_TREATED_UNIT_KINDS },
 );
 
-/** Treatments of food animals with a withdrawal time (in any version) that can't be read. */
-export function unreadableWithdrawals(state: AppState): UnreadableNotice[] {
+function workOutUnreadable(state: AppState): UnreadableNotice[] {
   const out: UnreadableNotice[] = [];
   for (const t of state.treatments) {
     const kinds = new Set<WithdrawalKind>();

@@ -8,7 +8,8 @@ import type { AppState } from '../../core/state/app-state';
 import type { Unit } from '../../core/state/unit-types';
 import { routeHref } from '../../core/shell/location';
 import { appState } from '../../core/store/records';
-import { blankWithdrawalChecks, changedWithdrawals, missingWithdrawals, unreadableUnits, unreadableWithdrawals } from './checks';
+import { perStateByKey } from '../../core/state/per-state';
+import { blankWithdrawalChecks, changedWithdrawals, missingWithdrawals, NOT_TREATED_UNIT_KINDS, unreadableUnits, unreadableWithdrawals } from './checks';
 import { activeWithdrawals, withdrawalsToday } from './holds';
 import { uidsOf } from './versions';
 import type { WithdrawalKind } from './withdrawal-values';
@@ -33,7 +34,12 @@ export function holdBadges(unit: Unit, state: AppState = appState, today: string
   return chips.join(' ');
 }
 
+/** The Today board's "Withdrawal holds" section, or "" (kept per state and date: the board asks at every draw). */
 export function holdsBoard(state: AppState = appState, today: string = localToday()): string {
+  return boardOf(state, today);
+}
+
+const boardOf = perStateByKey((state: AppState, today: string): string => {
   const rows: string[] = [];
   for (const unit of state.units.values()) {
     if (!isActive(unit)) continue;
@@ -45,7 +51,7 @@ export function holdsBoard(state: AppState = appState, today: string = localToda
   }
   if (rows.length === 0) return '';
   return `<div class="tsec board"><h3>Withdrawal holds <small>${rows.length}</small></h3>${rows.join('')}</div>`;
-}
+}, { unchangedBy: NOT_TREATED_UNIT_KINDS });
 
 function line(uid: string, html: string): string {
   return `<div class="wdline"><a href="${esc(routeHref('animal', uid))}">${html}</a></div>`;

@@ -4,6 +4,7 @@ import { isActive } from '../../core/queries/units';
 import type { AppState } from '../../core/state/app-state';
 import { asText } from '../../core/state/event-data';
 import { perStateByKey } from '../../core/state/per-state';
+import { NOT_TREATED_UNIT_KINDS } from './checks';
 import { clearDates } from './clear-dates';
 import { treatedUids, uidsOf, versionsOf } from './versions';
 import type { WithdrawalKind } from './withdrawal-values';
@@ -61,8 +62,11 @@ export interface WithdrawalsToday {
   clearToday: UnitHold[];
 }
 
-/** The holds of active treated animals running on the date, and those that end on it. */
-export function withdrawalsToday(state: AppState, date: string): WithdrawalsToday {
+/** The holds of active treated animals running on the date, and those that end on it; kept per state and date. */
+export const withdrawalsToday: (state: AppState, date: string) => WithdrawalsToday =
+  perStateByKey(workOutToday, { unchangedBy: NOT_TREATED_UNIT_KINDS });
+
+function workOutToday(state: AppState, date: string): WithdrawalsToday {
   const on: UnitHold[] = [];
   const clearToday: UnitHold[] = [];
   const yesterday = addDays(date, -1);

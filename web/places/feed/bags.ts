@@ -9,12 +9,12 @@ import { feedIndex } from './feed-index';
 import { missedFeedingDays } from './feeding-chores';
 import { roundTo } from '../numbers';
 
-/** The feed's new-bag entries by date and time of entry, the first of each date only. */
-export function bagOpenings(state: AppState, fid: string): FeedBag[] {
+/** The feed's new-bag entries by date and time of entry, the first of each date only (kept per state). */
+export const bagOpenings: (state: AppState, fid: string) => readonly FeedBag[] = perStateByKey((state, fid) => {
   const list: FeedBag[] = [];
   for (const bag of feedIndex(state, fid).bags) if (list.at(-1)?.date !== bag.date) list.push(bag);
   return list;
-}
+}, { unchangedBy: NOT_FEED_STOCK_KINDS });
 
 export interface BagSpan {
   from: string;

@@ -3,7 +3,7 @@ import { MONTH_NAMES, WEEKDAY_ABBR } from '../../../shared/calendar/names';
 import { shortDate } from '../../../core/dates';
 import { esc } from '../../../core/kit/escape';
 import type { AppState } from '../../../core/state/app-state';
-import { moneySummary, periodMoney } from '../../../business';
+import { periodSummary } from '../../../business';
 import { farmTasks, taskState, type CareTask } from '../../../health';
 import { feedOnHand, type FeedEstimate } from '../../../places';
 
@@ -32,8 +32,7 @@ const wholeDollars = (amount: number): string => String(Math.round(Math.abs(amou
 /** This month's money so far; parent mode only, nothing on a month without money. */
 export function moneyCard(state: AppState, today: string, parent: boolean): string {
   if (!parent) return '';
-  const rows = periodMoney(state, `${today.slice(0, 8)}01`, today);
-  const sum = moneySummary(rows);
+  const sum = periodSummary(state, `${today.slice(0, 8)}01`, today);
   if (sum.income === 0 && sum.expense === 0) return '';
   const net = sum.net;
   return `<div class="card hmoney"><h3>${esc(`💲 ${MONTH_NAMES[Number(today.slice(5, 7)) - 1]}`)} <a class="small" href="#/money">Money</a></h3>` +

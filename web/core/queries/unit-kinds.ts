@@ -1,0 +1,10 @@
+// Kinds of the day's saves whose records never change the farm's animals, groups, chores or settings.
+
+/**
+ * Kinds that add to the day's lists (check-offs, counts, weights, money, feedings, health entries)
+ * and never add, change or take away a unit or a chore, nor change the farm's settings.
+ */
+export const NOT_UNIT_KINDS: readonly string[] = [
+  'chore.done', 'chore.step', 'chore.note', 'chore.skip', 'chore.cheer', 'chore.undo', 'eggs', 'milk', 'weight',
+  'money.set', 'feed.log', 'feed.bag', 'feed.buy', 'feed.count', 'task.done', 'health', 'dated', 'inspect', 'mite',
+];
