@@ -19,7 +19,7 @@ vi.mock('../../../web/core/bridge', () => ({
   },
 }));
 
-const { pictureUrl, writePictureData } = await import('../../../web/core/store/pictures');
+const { lookAgainForPicture, pictureUrl, writePictureData } = await import('../../../web/core/store/pictures');
 const { fullPictureCache, missingPictureData, previewCache } = await import('../../../web/core/store/picture-cache');
 
 beforeEach(() => {
@@ -40,6 +40,13 @@ describe('reading pictures a page shows', () => {
     expect(await pictureUrl('pLate', true)).toBeNull();
     await writePictureData(id, url.slice(url.indexOf(',') + 1));
     expect(await pictureUrl('pLate', true)).toBe(url);
+  });
+
+  test('a look that waits for a picture asks the store again, and finds one that landed there', async () => {
+    expect(await pictureUrl('pSent')).toBeNull();
+    stored.set('pSent', 'FULL');
+    lookAgainForPicture('pSent');
+    expect(await pictureUrl('pSent')).toBe('data:image/jpeg;base64,FULL');
   });
 
   test('a read asked before a write lands cannot leave the written picture noted as missing', async () => {

@@ -61,6 +61,12 @@ export async function savePicture(dataUrl: string): Promise<string> {
   return id;
 }
 
+/** Lets the next read of the picture ask the store again, for a look that waits for it to arrive. */
+export function lookAgainForPicture(id: string): void {
+  missingPictureData.delete(id);
+  missingPictureData.delete(previewId(id));
+}
+
 /** The picture (or its preview) as a data URL, or null. */
 export async function pictureUrl(id: string, preferPreview = false): Promise<string | null> {
   const cached = (preferPreview ? photoLruGet(previewCache, id) : undefined) ?? photoLruGet(fullPictureCache, id);

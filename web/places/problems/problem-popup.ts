@@ -10,7 +10,7 @@ import { chime, repeatAlarm } from '../../core/kit/sounds';
 import { unitName } from '../../core/queries/units';
 import type { AppState } from '../../core/state/app-state';
 import type { Problem } from '../../core/state/types/problems';
-import { pictureUrl } from '../../core/store/pictures';
+import { lookAgainForPicture, pictureUrl } from '../../core/store/pictures';
 import { appState, deviceId } from '../../core/store/records';
 import { openProblems, problemStatusText } from './open-problems';
 import { ackProblem } from './problem-actions';
@@ -72,6 +72,7 @@ export function problemPopup(p: Problem, viewing: boolean): void {
   }
   let poll: ReturnType<typeof setInterval> | undefined;
   const showPhoto = async (): Promise<boolean> => {
+    if (p.photo) lookAgainForPicture(p.photo);
     const url = p.photo ? await pictureUrl(p.photo) : null;
     if (!url || !pop.isConnected) return false;
     const box = $<HTMLElement>('.ppic', pop);
