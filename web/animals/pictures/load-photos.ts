@@ -3,7 +3,7 @@
 // when tapped. A picture this device doesn't have yet is offered for fetching over sync.
 import { toast } from '../../core/kit/toast';
 import { service } from '../../core/shell/service-registry';
-import { lookAgainForPicture, pictureUrl } from '../../core/store/pictures';
+import { pictureUrl } from '../../core/store/pictures';
 import { openLightbox } from './lightbox';
 import { LOADING, LOADING_ROUND, TAP_TO_LOAD, TAP_TO_LOAD_ROUND } from './placeholders';
 import { settle } from '../../core/kit/save';
@@ -54,7 +54,6 @@ function offerFetch(el: HTMLElement, id: string, thumb: boolean): void {
     busy = true;
     show(el, round ? LOADING_ROUND : LOADING);
     const result = await fetchNow(id);
-    if (result === 'ok') lookAgainForPicture(id);
     const url = result === 'ok' ? await pictureUrl(id, thumb).catch(() => null) : null;
     busy = false;
     if (!url) {

@@ -13,9 +13,6 @@ export const previewCache = new Map<string, string>();
  */
 export const missingPictureData = new Set<string>();
 
-/** Counts the page's picture writes, so that a read that answered while one was under way notes no miss. */
-export const pictureWrites = { count: 0 };
-
 function limitOf(map: Map<string, string>): number {
   return map === previewCache ? PREVIEW_CACHE_SIZE : FULL_CACHE_SIZE;
 }

@@ -1,11 +1,14 @@
 import { callHost, inHost } from '../bridge';
 import { allKeys, readKeyQuietly, removeKeyQuietly } from './local-storage';
 import { dbDelete, dbGet, dbKeys, dbPut } from './photo-db';
-import { fullPictureCache, missingPictureData, photoLruGet, photoLruSet, pictureWrites, previewCache } from './picture-cache';
+import { fullPictureCache, missingPictureData, photoLruGet, photoLruSet, previewCache } from './picture-cache';
 import { makePreview } from './picture-images';
 import { newId } from './records';
 
 const OLD_PHOTO_PREFIX = 'barnlow-photo:';
+
+/** The page's picture writes so far: a read that answered while one was under way notes no miss. */
+let pictureWrites = 0;
 const JPEG_URL = 'data:image/jpeg;base64,';
 
 export function previewId(id: string): string {
@@ -30,7 +33,7 @@ export async function readPictureData(id: string): Promise<string | null> {
 
 /** Stores data under an exact id (a full picture or a preview). */
 export async function writePictureData(id: string, data: string): Promise<void> {
-  pictureWrites.count++;
+  pictureWrites++;
   missingPictureData.delete(id);
   if (inHost) await callHost('save_photo', { id, data });
   else await dbPut(id, data).catch(() => {});
@@ -74,10 +77,10 @@ export async function pictureUrl(id: string, preferPreview = false): Promise<str
   const order = preferPreview ? [previewId(id), id] : [id, previewId(id)];
   for (const candidate of order) {
     if (missingPictureData.has(candidate)) continue;
-    const writesBefore = pictureWrites.count;
+    const writesBefore = pictureWrites;
     const data = await readPictureData(candidate);
     if (!data) {
-      if (pictureWrites.count === writesBefore) missingPictureData.add(candidate);
+      if (pictureWrites === writesBefore) missingPictureData.add(candidate);
       continue;
     }
     const url = JPEG_URL + data;

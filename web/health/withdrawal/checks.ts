@@ -1,6 +1,7 @@
 // Treatments whose withdrawal needs a second look: disagreeing versions,
 // blank milk or egg times that now matter, none entered, or none readable.
 import { addDays, isDate } from '../../core/dates';
+import { NOT_UNIT_KINDS } from '../../core/queries/unit-kinds';
 import { isActive } from '../../core/queries/units';
 import type { AppState } from '../../core/state/app-state';
 import { perState, perStateByKey } from '../../core/state/per-state';
@@ -137,10 +138,7 @@ export interface UnreadableNotice extends TreatmentNotice {
 }
 
 /** Kinds that change neither a treatment nor whether an animal is active and of a food species. */
-export const NOT_TREATED_UNIT_KINDS: readonly string[] = [
-  'chore.done', 'chore.step', 'chore.note', 'chore.skip', 'chore.cheer', 'eggs', 'milk', 'weight', 'note', 'money.set',
-  'feed.log', 'feed.bag', 'feed.buy', 'feed.count', 'task.done', 'health', 'dated', 'inspect', 'mite',
-];
+export const NOT_TREATED_UNIT_KINDS: readonly string[] = [...NOT_UNIT_KINDS, 'note'];
 
 /** Recent treatments of food animals with no withdrawal entered at all, by date, kept per state. */
 export const missingWithdrawals: (state: AppState, date: string) => readonly TreatmentNotice[] =
