@@ -176,14 +176,15 @@ test.each(BOXES)('$box, stored as it changes: kept through a change from another
 
 test('a box that stores itself when left draws the page again, and the keys pressed next reach the control tabbed into', async () => {
   const { page, me } = await open('people');
-  await typeInto(page, '#devName', 'Barn PC');
-  await page.keyboard.press('Tab');
   // Next after the name is the first device row's Edit, which has no id of its own.
-  const next = await page.evaluateHandle(() => document.activeElement!);
-  const tabbedInto = await next.evaluate((el) => el.getAttribute('data-dev-edit'));
+  const tabbedInto = await page.getAttribute('[data-dev-edit]', 'data-dev-edit');
   expect(tabbedInto).toBeTruthy();
+  await typeInto(page, '#devName', 'Barn PC');
+  const box = (await page.$('#devName'))!;
+  await page.keyboard.press('Tab');
   await expect.poll(() => onDisk().filter((e) => e.dev === me && e.kind === 'device.set').at(-1)?.data.name).toBe('Barn PC');
-  await expect.poll(() => next.evaluate((el) => el.isConnected)).toBe(false);
+  // The page is drawn again (the box left is gone; the save may land before or after this looks).
+  await expect.poll(() => box.evaluate((el) => el.isConnected)).toBe(false);
   expect(await page.evaluate(() => document.activeElement?.getAttribute('data-dev-edit'))).toBe(tabbedInto);
   await page.keyboard.press('Enter');
   await page.waitForSelector('.modal');

@@ -77,13 +77,24 @@ async function openSettings(): Promise<void> {
   await card().waitFor();
 }
 
+/** The card scrolled to and pictured; taken again when a sync run draws the page anew under it. */
+async function cardShot(path: string): Promise<void> {
+  for (let tries = 1; ; tries++) {
+    try {
+      await card().scrollIntoViewIfNeeded();
+      await card().screenshot({ path });
+      return;
+    } catch (err) {
+      if (tries >= 5 || !String(err).includes('not attached')) throw err;
+    }
+  }
+}
+
 async function shot(name: string): Promise<void> {
   await page.evaluate(() => document.querySelectorAll('.toast').forEach((t) => t.remove()));
-  await card().scrollIntoViewIfNeeded();
-  await card().screenshot({ path: join(shots, `${name}-1100.png`) });
+  await cardShot(join(shots, `${name}-1100.png`));
   await page.setViewportSize({ width: 390, height: 844 });
-  await card().scrollIntoViewIfNeeded();
-  await card().screenshot({ path: join(shots, `${name}-390.png`) });
+  await cardShot(join(shots, `${name}-390.png`));
   await page.setViewportSize({ width: 1100, height: 900 });
 }
 

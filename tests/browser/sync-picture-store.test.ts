@@ -9,6 +9,7 @@ import { recordsIn } from './support/record-file';
 import { grayJpeg } from '../support/gray-jpeg';
 import { pictureFarm } from '../support/picture-farm';
 import { inCopy, startSyncCopies, type SyncCopies } from '../support/sync-copies';
+import { clearOfMidnight } from '../support/clear-of-midnight';
 
 let sync: SyncCopies;
 
@@ -21,6 +22,8 @@ afterAll(async () => {
 });
 
 test('after the clean-up and a sync run the picture store matches the state: no orphan files, none missing', async () => {
+  // The clean-up judges ages by the relay's day, and this test runs for minutes: it starts on a day it ends on.
+  await clearOfMidnight(20 * 60_000);
   const today = new Date().toISOString().slice(0, 10);
   const farm = pictureFarm(today);
   expect(farm.pictures).toHaveLength(2000);
@@ -57,4 +60,4 @@ test('after the clean-up and a sync run the picture store matches the state: no 
   // The relay was told of every picture deleted for good.
   const onRelay = new Set(await inCopy<string[]>(copy, "return (await pages.syncRequest(pages.syncConfig(), 'photos')).ids;"));
   expect([...gone].filter((id) => onRelay.has(id) || onRelay.has(`${id}-t`))).toEqual([]);
-}, 1_200_000);
+}, 2_700_000);
