@@ -6,8 +6,6 @@ import { clockNow } from './clock';
 export const DAY_MS = 86_400_000;
 
 
-const DATE_RE = /^(\d{4})-(\d{2})-(\d{2})$/;
-
 function pad2(n: number): string {
   return String(n).padStart(2, '0');
 }
@@ -29,13 +27,28 @@ function utcMidnight(year: number, month: number, day: number): number {
   return d.getTime();
 }
 
+const DIGIT_0 = 48;
+const DASH = 45;
+
+/** The number written by `count` ASCII digits of `text` from `from`; -1 when any of them is not one. */
+function digitsAt(text: string, from: number, count: number): number {
+  let n = 0;
+  for (let i = from; i < from + count; i++) {
+    const digit = text.charCodeAt(i) - DIGIT_0;
+    if (digit < 0 || digit > 9) return -1;
+    n = n * 10 + digit;
+  }
+  return n;
+}
+
+/** A real calendar date written "YYYY-MM-DD" (read character by character: every record passes here). */
 export function isDate(value: unknown): value is string {
-  if (typeof value !== 'string') return false;
-  const m = DATE_RE.exec(value);
-  if (!m) return false;
-  const month = Number(m[2]);
-  const day = Number(m[3]);
-  return month >= 1 && month <= 12 && day >= 1 && day <= monthDays(Number(m[1]), month);
+  if (typeof value !== 'string' || value.length !== 10) return false;
+  if (value.charCodeAt(4) !== DASH || value.charCodeAt(7) !== DASH) return false;
+  const year = digitsAt(value, 0, 4);
+  const month = digitsAt(value, 5, 2);
+  const day = digitsAt(value, 8, 2);
+  return year >= 0 && month >= 1 && month <= 12 && day >= 1 && day <= monthDays(year, month);
 }
 
 // Day numbers and their texts are remembered: reminders and schedules meet the same few thousand

@@ -37,6 +37,8 @@ describe(`calendar dates (TZ=${process.env.TZ ?? 'unset'})`, () => {
     ['2024-02-29', true], ['2023-02-29', false], ['2000-02-29', true], ['1900-02-29', false],
     ['2024-13-01', false], ['2024-02-30', false], ['2024-1-05', false], ['2024-00-10', false],
     ['2024-04-31', false], [' 2024-04-01', false], [20240401, false], [null, false],
+    ['0000-01-31', true], ['9999-12-31', true], ['2024-04-01\n', false], ['2024/04/01', false], ['2024-0a-01', false],
+    ['２０２４-04-01', false], ['2024-04-0٣', false], ['+202-04-01', false], ['2024-04-01T00:00:00Z', false], ['', false],
   ])('isDate(%j) is %s', (value, want) => {
     expect(isDate(value)).toBe(want);
   });
