@@ -46,7 +46,19 @@ export function logIndex(log: readonly LogEvent[]): LogIndex {
  */
 export function seedLogIndex(log: readonly LogEvent[], byId: IdMap<LogEvent>): void {
   if (byId.size !== log.length) return;
+  const kept = indexes.get(log);
+  if (kept && kept.byId === byId && kept.length === log.length) return;
   const index: LogIndex = { length: log.length, byId, byTid: new Map() };
   for (let i = 0; i < log.length; i++) addTreatment(index, log[i]!);
   indexes.set(log, index);
+}
+
+/**
+ * The log's events by id, brought up to its end, when its index was started from the ids a load
+ * checked and no id in it is repeated; null otherwise. Never indexes a log that has no index yet.
+ */
+export function uniqueIdsOf(log: readonly LogEvent[]): IdMap<LogEvent> | null {
+  if (!indexes.has(log)) return null;
+  const { byId } = logIndex(log);
+  return byId.size === log.length ? byId : null;
 }

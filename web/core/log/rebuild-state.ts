@@ -1,7 +1,9 @@
+import { seedLogIndex } from '../fixes/log-index';
 import { settleRecords } from '../records/settle';
 import { emptyState, type AppState } from '../state/app-state';
 import { applyEvent } from './apply-event';
 import type { LogEvent } from './event';
+import type { IdMap } from './id-map';
 import { idSignature, positionsWithIds } from './id-signatures';
 import { sortEvents } from './sort-events';
 import { CASCADE_KINDS, voidedEventIds } from './void-decisions';
@@ -28,9 +30,14 @@ function replayAt(state: AppState, sorted: readonly LogEvent[], positions: reado
   }
 }
 
-/** A new farm state: the replay of the events in order, with voids decided. */
-export function rebuildState(events: readonly LogEvent[]): AppState {
+/**
+ * A new farm state: the replay of the events in order, with voids decided. `byId`: the events by
+ * their ids, each its own, when the caller has them (a load checks every id): the log's index starts
+ * from them, so the replay's lookups by id need not index the history again.
+ */
+export function rebuildState(events: readonly LogEvent[], byId?: IdMap<LogEvent>): AppState {
   const sorted = sortEvents(events);
+  if (byId) seedLogIndex(sorted, byId);
   // One pass gathers what the void decisions read, marks a line stored twice (same id and time,
   // so next to each other) to be applied once, and notes each id's signature, so that neither the
   // decisions nor the replay has to hash the id of every event.

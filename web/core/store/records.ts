@@ -180,7 +180,7 @@ export async function loadRecords(progress?: ReadProgress): Promise<void> {
   const skipped = parsed.unreadable + repeats;
   // What merges held back is in the file just read.
   heldBack = null;
-  setState(rebuildState(events), seen);
+  setState(rebuildState(events, seen), seen);
   markLoad('records-replayed');
   loaded = true;
   skippedLines = skipped;

@@ -1,5 +1,7 @@
 import { describe, expect, test } from 'vitest';
-import { applyNewEvents } from '../../../../web/core/log/rebuild-state';
+import { applyNewEvents, rebuildState } from '../../../../web/core/log/rebuild-state';
+import { IdMap } from '../../../../web/core/log/id-map';
+import type { LogEvent } from '../../../../web/core/log/event';
 import { after, atMin, ev, farmDevices, stateOf } from './support/replay';
 
 const DAY = '2026-11-01';
@@ -103,6 +105,17 @@ describe('a chore\'s day', () => {
     expect(helper.feedBags.map((f) => f.id)).toEqual(['bag-parent']);
     const parent = stateOf(...farmDevices(), ...entries, undo({}, 'pc', 6));
     expect([...parent.feedLogs, ...parent.feedBags]).toEqual([]);
+  });
+
+  test('a helper\'s take-back finds the writers of the loaded history and of what came since, its log indexed by id or not', () => {
+    const loaded = [...farmDevices(), feeding('h1', 1, 'mine'), feeding('h2', 2, 'theirs')];
+    const byId = new IdMap<LogEvent>();
+    for (const e of loaded) byId.add(e.id, e);
+    for (const state of [rebuildState(loaded), rebuildState(loaded, byId)]) {
+      applyNewEvents(state, [feeding('h1', 3, 'mine-later'), feeding('h2', 4, 'theirs-later')]);
+      applyNewEvents(state, [undo({}, 'h1', 6)]);
+      expect(state.feedLogs.map((f) => f.id)).toEqual(['theirs', 'theirs-later']);
+    }
   });
 
   test('take-backs among later entries of the same day: each removes what was there at its turn, in a rebuild and in one append', () => {

@@ -4,6 +4,7 @@
 // in one pass, and every replay and append runs it before it hands the state
 // back, so many take-backs cost one pass, never a search or an index each.
 import type { LogEvent } from '../../log/event';
+import { uniqueIdsOf } from '../../fixes/log-index';
 import type { AppState } from '../../state/app-state';
 
 interface TakeBack {
@@ -57,9 +58,20 @@ function takenAt(backs: readonly TakeBack[], index: number): boolean | Set<strin
   return askWriter ?? false;
 }
 
-/** The device of the first event of the log with each of these ids. */
+/**
+ * The device of the first event of the log with each of these ids: looked up by id where the log
+ * is indexed and holds each id once, else found in one pass.
+ */
 function writersOf(log: readonly LogEvent[], ids: ReadonlySet<string>): Map<string, string> {
   const writers = new Map<string, string>();
+  const byId = uniqueIdsOf(log);
+  if (byId) {
+    for (const id of ids) {
+      const ev = byId.get(id);
+      if (ev) writers.set(id, ev.dev);
+    }
+    return writers;
+  }
   for (let i = 0; i < log.length; i++) {
     const ev = log[i]!;
     if (!ids.has(ev.id) || writers.has(ev.id)) continue;
