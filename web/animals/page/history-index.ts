@@ -23,9 +23,13 @@ function file(index: Index, uid: unknown, ev: LogEvent): void {
   else if (list[list.length - 1] !== ev) list.push(ev);
 }
 
-/** Files the event under every animal it is about, as the History card takes them. */
-function fileEvent(index: Index, ev: LogEvent, breedDams: ReadonlyMap<string, string>): void {
-  if (!HISTORY_KINDS.has(ev.kind)) return;
+/**
+ * Files the event under every animal it is about, as the History card takes them, unless it was
+ * voided (asked of the few events of History kinds only: a big farm's log holds hundreds of
+ * thousands of ids).
+ */
+function fileEvent(index: Index, ev: LogEvent, breedDams: ReadonlyMap<string, string>, voided: ReadonlySet<string>): void {
+  if (!HISTORY_KINDS.has(ev.kind) || voided.has(ev.id)) return;
   const d = ev.data;
   file(index, d.uid, ev);
   file(index, d.dam, ev);
@@ -49,8 +53,7 @@ export const historyEvents = perState(
     const breedDams = new Map<string, string>();
     for (const b of state.breedings.values()) breedDams.set(b.bid, b.dam);
     const index: Index = new Map();
-    const voided = state.voided;
-    for (const ev of state.log) if (!voided.has(ev.id)) fileEvent(index, ev, breedDams);
+    for (const ev of state.log) fileEvent(index, ev, breedDams, state.voided);
     return index;
   },
   {
@@ -58,7 +61,7 @@ export const historyEvents = perState(
     // rebuilds the whole state, so appended events are live.
     extend: (index, state, added) => {
       if (added.some((ev) => ev.kind.startsWith('breed'))) return false;
-      for (const ev of added) if (!state.voided.has(ev.id)) fileEvent(index, ev, NO_DAMS);
+      for (const ev of added) fileEvent(index, ev, NO_DAMS, state.voided);
       return true;
     },
   },
