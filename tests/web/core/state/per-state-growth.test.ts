@@ -17,6 +17,8 @@ import { feedHistory } from '../../../../web/places/feed/feed-history';
 import { bagSpans, scoopCheck } from '../../../../web/places/feed/bags';
 import { missedFeedingDays, usualScoops } from '../../../../web/places/feed/feeding-chores';
 import { historyEvents } from '../../../../web/animals/page/history-index';
+import { liveEventId } from '../../../../web/health/checks/live-event-id';
+import { asText } from '../../../../web/core/state/event-data';
 import { farmTasks } from '../../../../web/health/care/farm-tasks';
 import { activeWithdrawals } from '../../../../web/health/withdrawal/holds';
 import { unreadableUnits } from '../../../../web/health/withdrawal/checks';
@@ -42,6 +44,11 @@ function figures(state: AppState): unknown {
     bags: [...state.feeds.keys()].map((fid) => [bagSpans(state, fid), scoopCheck(state, fid), [...missedFeedingDays(state, fid, dates[0]!, dates[dates.length - 1]!)]]),
     scoops: chores.map((c) => usualScoops(state, c)),
     history: historyEvents(state),
+    // The newest live event of each health check and treatment named in the log (a hostile one's key read as text).
+    madeBy: state.log.filter((ev) => ev.kind === 'health' || ev.kind === 'treat').map((ev) => {
+      const field = ev.kind === 'health' ? 'hid' : 'tid';
+      return liveEventId(state, ev.kind, field, asText(ev.data[field]));
+    }),
     reminders: farmTasks(state, dates[dates.length - 1]!),
     remindersLater: farmTasks(state, dates[dates.length - 1]!, { includeLater: true }),
     holds: [...state.units.keys()].map((uid) => activeWithdrawals(state, uid, dates[dates.length - 1]!)),
