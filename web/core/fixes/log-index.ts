@@ -54,8 +54,9 @@ export function seedLogIndex(log: readonly LogEvent[], byId: IdMap<LogEvent>): v
 }
 
 /**
- * The log's events by id, brought up to its end, when its index was started from the ids a load
- * checked and no id in it is repeated; null otherwise. Never indexes a log that has no index yet.
+ * The log's events by id, brought up to its end, when the log is indexed already (a load starts its
+ * index from the ids it checked) and no id in it is repeated; null otherwise. Never indexes a log
+ * that has no index yet.
  */
 export function uniqueIdsOf(log: readonly LogEvent[]): IdMap<LogEvent> | null {
   if (!indexes.has(log)) return null;

@@ -6,6 +6,9 @@ import { perStateByKey } from '../../core/state/per-state';
 
 type FieldIndex = Map<string, string[]>;
 
+/** The kind and the data field an index key names. */
+const keyParts = (key: string): [kind: string, field: string] => key.split('\u0000') as [string, string];
+
 function fileEvent(index: FieldIndex, ev: LogEvent, field: string): void {
   const value = asText(ev.data[field]);
   const list = index.get(value);
@@ -18,14 +21,14 @@ function fileEvent(index: FieldIndex, ev: LogEvent, field: string): void {
  * field's value, in log order. Appended events join the indexes kept (a void builds a new state).
  */
 const indexes = perStateByKey((state: AppState, key: string): FieldIndex => {
-  const [kind, field] = key.split('\u0000') as [string, string];
+  const [kind, field] = keyParts(key);
   const index: FieldIndex = new Map();
   for (const ev of state.log) if (ev.kind === kind) fileEvent(index, ev, field);
   return index;
 }, {
   extend: (kept, _state, added) => {
     for (const [key, index] of kept) {
-      const [kind, field] = key.split('\u0000') as [string, string];
+      const [kind, field] = keyParts(key);
       for (const ev of added) if (ev.kind === kind) fileEvent(index, ev, field);
     }
     return true;

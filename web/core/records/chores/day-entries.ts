@@ -132,7 +132,7 @@ function cutLeaving({ list, reach, leaving, byWriter }: Leaving, writers: Readon
 
 /**
  * Brings the eggs, milk, feedings and bags lists in line with the take-backs applied so far; the
- * writers of entries that only their own device's take-back removes are found in one pass of the log.
+ * writers of entries that only their own device's take-back removes are found together (see `writersOf`).
  */
 export function settleDayEntries(state: AppState): void {
   const lists = [state.eggs, state.milk, state.feedLogs, state.feedBags] as unknown[][];
