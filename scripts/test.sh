@@ -77,10 +77,10 @@ else
 fi
 
 echo "== pages (tsc --noEmit)"
-if npx tsc --noEmit; then passed=$((passed + 1)); else failed=$((failed + 1)); status=1; fi
+if npx tsc --noEmit; then passed=$((passed + 1)); else failed=$((failed + 1)); status=1; echo "  the type check" >>"$results/failures.txt"; fi
 
 echo "== pages (lint: eslint, prettier --check)"
-if npm run --silent lint; then passed=$((passed + 1)); else failed=$((failed + 1)); status=1; fi
+if npm run --silent lint; then passed=$((passed + 1)); else failed=$((failed + 1)); status=1; echo "  lint" >>"$results/failures.txt"; fi
 
 count_vitest() {  # $1 = json report; prints passed, failed, skipped (skipped and to-do tests)
   node -e '
@@ -93,15 +93,27 @@ count_vitest() {  # $1 = json report; prints passed, failed, skipped (skipped an
 run_vitest() {  # $1 = suite, $2 = config
   npx vitest run --config "$2" --reporter=default --reporter=json --outputFile.json="$results/$1.json"
 }
+name_vitest_failures() {  # $1 = json report; prints each failed test, and each file that failed outside its tests
+  node -e '
+    const r = JSON.parse(require("fs").readFileSync(process.argv[1], "utf8"));
+    for (const file of r.testResults ?? []) {
+      const failedTests = (file.assertionResults ?? []).filter((t) => t.status === "failed");
+      for (const t of failedTests) console.log(`  ${file.name}: ${t.fullName}`);
+      if (file.status === "failed" && failedTests.length === 0) console.log(`  ${file.name}: ${(file.message ?? "").split("\n")[0]}`);
+    }
+  ' "$1"
+}
 count_suite() {  # $1 = suite; adds its counts (a suite that left no report failed)
   local p f k
   if [[ -f $results/$1.json ]]; then
+    name_vitest_failures "$results/$1.json" >>"$results/failures.txt"
     read -r p f k < <(count_vitest "$results/$1.json")
     passed=$((passed + p))
     failed=$((failed + f))
     skipped=$((skipped + k))
   else
     failed=$((failed + 1))
+    echo "  the $1 suite left no report" >>"$results/failures.txt"
   fi
 }
 
@@ -121,6 +133,13 @@ cat "$results/desktop.txt"
 count_suite browser
 count_suite desktop
 
+# The failures again, last, so a log cut to its end still names them.
+grep -E '^[[:space:]]+[0-9]+ - .* \((Failed|Timeout|Not Run|SEGFAULT|Subprocess aborted|Exception)' "$results/ctest.txt" 2>/dev/null |
+  sed 's/^[[:space:]]*/  host: /' >>"$results/failures.txt"
+if [[ -s $results/failures.txt ]]; then
+  echo "== failed"
+  cat "$results/failures.txt"
+fi
 rm -rf "$results"
 [[ $failed -eq 0 ]] || status=1
 echo "$passed passed, $failed failed, $skipped skipped"
