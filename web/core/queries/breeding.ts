@@ -5,6 +5,7 @@ import { asText } from '../state/event-data';
 import { perState } from '../state/per-state';
 import type { Birth, Breeding } from '../state/types/breeding';
 import type { Unit } from '../state/unit-types';
+import { NOT_UNIT_KINDS } from './unit-kinds';
 import { notRemoved } from './units';
 
 /** The latest-dated entry (the first met keeps a tie), or null. */
@@ -20,7 +21,10 @@ function* filtered<T>(items: Iterable<T>, keep: (item: T) => boolean): Iterable<
 
 const dateOf = (record: Breeding | Birth): string => asText(record.date);
 
-/** Each dam's open breeding with the latest date (the first met keeps a tie); built once per state. */
+/**
+ * Each dam's open breeding with the latest date (the first met keeps a tie); built once per state and
+ * kept over the day's saves, which never touch a breeding.
+ */
 const openBreedings = perState((state) => {
   const index = new Map<string, Breeding>();
   for (const b of state.breedings.values()) {
@@ -29,7 +33,7 @@ const openBreedings = perState((state) => {
     if (!kept || dateOf(b) > dateOf(kept)) index.set(b.dam, b);
   }
   return index;
-});
+}, { unchangedBy: NOT_UNIT_KINDS });
 
 /** The dam's open breeding with the latest date, or null. */
 export function openBreeding(state: AppState, uid: string): Breeding | null {

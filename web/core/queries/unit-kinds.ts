@@ -2,7 +2,9 @@
 
 /**
  * Kinds that add to the day's lists (check-offs, counts, weights, money, feedings, health entries)
- * and never add, change or take away a unit or a chore, nor change the farm's settings.
+ * and never add or take away a unit or a chore, nor change a unit's name, place, status or breeding,
+ * nor the farm's settings. One changes a number of a unit: a candling (a dated entry) takes the eggs
+ * it removed out of its egg set's count.
  */
 export const NOT_UNIT_KINDS: readonly string[] = [
   'chore.done', 'chore.step', 'chore.note', 'chore.skip', 'chore.cheer', 'chore.undo', 'eggs', 'milk', 'weight',

@@ -1,5 +1,7 @@
 import { describe, expect, test } from 'vitest';
-import { animalCostLines, animalCosts, avgFeedPrice, feedSpecies, moneySummary, periodMoney, productReport, taxCsv, unitsInPeriod } from '../../../../web/business/money';
+import { animalCostLines, animalCosts, avgFeedPrice, feedSpecies, moneySummary, periodMoney, periodSummary, productReport, taxCsv, unitsInPeriod } from '../../../../web/business/money';
+import { applyNewEvents } from '../../../../web/core/log/rebuild-state';
+import type { LogEvent } from '../../../../web/core/log/event';
 import { dollars } from '../../../../web/shared/money/cents';
 import { productsTab } from '../../../../web/business/money-page/products-tab';
 import { buy, feed, money, pc, ration, stateOf, unit } from './support';
@@ -71,6 +73,32 @@ describe('summary', () => {
       { kind: 'expense', category: 'vet / medicine', amount: 20, n: 1 }, { kind: 'expense', category: 'feed', amount: 10, n: 1 },
     ]);
     expect(s.species).toEqual([{ species: '', income: 5.01, expense: 20 }, { species: 'rabbit', income: 0, expense: 10 }]);
+  });
+});
+
+describe('a period summary kept across saves', () => {
+  const MARCH: [string, string] = ['2026-03-01', '2026-03-31'];
+  // Equal amounts in two categories: their order is the order their first rows are met in. Each save
+  // is made after the stored entries, as a save on this device is.
+  const saves: [string, () => LogEvent[]][] = [
+    ['a new entry on a date already there', () => [money('n1', { category: 'seed', amount: 5 })]],
+    ['two new entries in one save, one outside the period', () => [money('n2', { date: '2026-03-02', category: 'seed', amount: 5 }), money('n3', { date: '2026-04-01' })]],
+    ['a change of a stored entry', () => [money('a', { amount: 7 })]],
+    ['a removal', () => [pc('money.set', { mid: 'b', removed: true })]],
+    ['a removed entry made again', () => [pc('money.set', { mid: 'b', removed: true }), money('b', { category: 'seed', amount: 5 })]],
+    ['an entry made and changed in one save', () => [money('n4', { amount: 1 }), money('n4', { amount: 2 })]],
+    ['a priced feed purchase', () => [feed('f1'), buy('f1', '2026-03-01', 1, 50, 5)]],
+  ];
+  test.each(saves)('%s gives the summary a full replay gives', (_, save) => {
+    const base = [
+      money('a', { category: 'seed', amount: 5 }), money('b', { category: 'vet / medicine', amount: 5 }),
+      money('c', { date: '2026-03-02', category: 'vet / medicine', amount: 5 }),
+    ];
+    const before = stateOf(...base);
+    periodSummary(before, ...MARCH);
+    const events = save();
+    const after = applyNewEvents(before, events);
+    expect(periodSummary(after, ...MARCH)).toEqual(moneySummary(periodMoney(stateOf(...base, ...events), ...MARCH)));
   });
 });
 

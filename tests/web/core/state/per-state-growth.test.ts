@@ -25,6 +25,8 @@ import { unreadableUnits } from '../../../../web/health/withdrawal/checks';
 import { runningTimers } from '../../../../web/chores/timers/running';
 import { pictureCounts, dayCleanupPlan } from '../../../../web/documents/pictures/cleanup-plan';
 import { lastHeardFrom } from '../../../../web/sync/devices/last-heard';
+import { dueDatesBoard, incubatingBoard } from '../../../../web/chores/today/boards';
+import { periodSummary } from '../../../../web/business/money/period-summary';
 import { hostileFarmLines } from '../../../support/hostile-lines';
 
 /** Everything the kept figures answer, read through their public questions. */
@@ -49,6 +51,10 @@ function figures(state: AppState): unknown {
       const field = ev.kind === 'health' ? 'hid' : 'tid';
       return liveEventId(state, ev.kind, field, asText(ev.data[field]));
     }),
+    // A month, a year and all time, so new entries land inside some kept periods and outside others.
+    money: [[`${dates[dates.length - 1]!.slice(0, 8)}01`, dates[dates.length - 1]!], [`${dates[0]!.slice(0, 4)}-01-01`, `${dates[0]!.slice(0, 4)}-12-31`], ['', '\uffff']]
+      .map(([from, to]) => periodSummary(state, from!, to!)),
+    boards: dates.slice(-2).map((d) => dueDatesBoard(state, d) + incubatingBoard(state, d)),
     reminders: farmTasks(state, dates[dates.length - 1]!),
     remindersLater: farmTasks(state, dates[dates.length - 1]!, { includeLater: true }),
     holds: [...state.units.keys()].map((uid) => activeWithdrawals(state, uid, dates[dates.length - 1]!)),
