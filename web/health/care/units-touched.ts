@@ -1,14 +1,16 @@
-// Which animals' reminders an append can change: none for the chores, money and feed records, the
+// Which animals' reminders an append can change: none for the chores' check-offs, money and feed records, the
 // named animal for its own records, and everything (null) for any other kind, such as farm settings,
 // breedings and births, whose effect reaches beyond one animal.
 import type { LogEvent } from '../../core/log/event';
 import type { AppState } from '../../core/state/app-state';
 
 /**
- * Kinds no reminder reads: the chores, feed and machine records, money entries, devices and their
- * alert lists, and the monthly production snapshots.
+ * Kinds no reminder reads: the chores' check-offs and marks, feed and machine records, money entries,
+ * devices and their alert lists, and the monthly production snapshots. A chore itself (`chore.set`) is
+ * read: a grazing's move chore takes its planned move-out's place among the reminders.
  */
 const UNREAD_PREFIXES = ['chore.', 'feed.', 'equip.'];
+const READ_CHORE_KIND = 'chore.set';
 const UNREAD_KINDS: ReadonlySet<string> = new Set(['money.set', 'device.set', 'alert.set', 'snapshot']);
 
 /** Kinds that change only what the reminders of the animal in `uid` read. */
@@ -30,6 +32,7 @@ function keyUnits(state: AppState, key: unknown): string[] {
 export function unitsTouched(state: AppState, added: readonly LogEvent[]): Set<string> | null {
   const touched = new Set<string>();
   for (const ev of added) {
+    if (ev.kind === READ_CHORE_KIND) return null;
     if (UNREAD_KINDS.has(ev.kind) || UNREAD_PREFIXES.some((p) => ev.kind.startsWith(p))) continue;
     const data = ev.data as Record<string, unknown>;
     if (OWN_UNIT_KINDS.has(ev.kind)) {
