@@ -6,7 +6,7 @@ import type { CareTask } from './care-task';
 import { LATE_DROP_DAYS, SOON_DAYS } from './care-words';
 import { scheduleOf } from './care-schedule';
 import type { KeepTask } from './milestone-item';
-import { pastureMoveTasks } from './pasture-moves';
+import { pastureMoveTasks, type PastureTask } from './pasture-moves';
 import { STATE_ORDER, taskState } from './task-state';
 import { unitsTouched } from './units-touched';
 
@@ -46,8 +46,10 @@ function sortTasks(tasks: CareTask[], date: string): CareTask[] {
 }
 
 /** The list's pasture moves and the one animal's filter, after the animals' own tasks. */
-function withPastureMoves(state: AppState, date: string, one: string | undefined, tasks: CareTask[]): CareTask[] {
-  for (const { task, uids } of pastureMoveTasks(state, date)) {
+function withPastureMoves(
+  state: AppState, date: string, one: string | undefined, tasks: CareTask[], moves: readonly PastureTask[] = pastureMoveTasks(state, date),
+): CareTask[] {
+  for (const { task, uids } of moves) {
     if (state.done.has(task.key)) continue;
     if (one === undefined) {
       const until = state.snooze.get(task.key);
@@ -67,20 +69,28 @@ function oneAnimalTasks(state: AppState, date: string, uid: string): CareTask[] 
 /** The farm list of one date with each animal's tasks kept apart, so an append works out again only the animals it touches. */
 interface FarmList {
   byUnit: Map<string, readonly CareTask[]>;
+  /** The planned move-outs due by the date, done or not; null while an append may have changed them. */
+  moves: readonly PastureTask[] | null;
   /** The whole list in order; null while an append has made it stale. */
   tasks: readonly CareTask[] | null;
 }
 
-function farmList(state: AppState, date: string, includeLater: boolean, byUnit: Map<string, readonly CareTask[]>): readonly CareTask[] {
+function farmList(state: AppState, date: string, includeLater: boolean, list: FarmList): readonly CareTask[] {
   const keep = farmListKeeps(state, date, includeLater);
   const tasks: CareTask[] = [];
   for (const unit of state.units.values()) {
-    let own = byUnit.get(unit.uid);
-    if (!own) byUnit.set(unit.uid, (own = scheduleOf(state, unit, date, keep)));
+    let own = list.byUnit.get(unit.uid);
+    if (!own) list.byUnit.set(unit.uid, (own = scheduleOf(state, unit, date, keep)));
     for (const task of own) tasks.push(task);
   }
-  return withPastureMoves(state, date, undefined, tasks);
+  return withPastureMoves(state, date, undefined, tasks, (list.moves ??= pastureMoveTasks(state, date)));
 }
+
+/**
+ * Of the kinds that touch one animal's reminders, those that can change a planned move-out too: an
+ * animal's name is in its title, and the first animal there is whose task it is.
+ */
+const MOVE_CHANGING_KINDS: ReadonlySet<string> = new Set(['unit.add', 'unit.edit', 'unit.status']);
 
 /** The dates (with and without the later tasks) whose lists a state keeps: today's and the coming week's, and some room. */
 const KEPT_LISTS = 16;
@@ -88,16 +98,19 @@ const KEPT_LISTS = 16;
 /**
  * Per state: the farm lists asked for, by date and options, the latest asked last. An append that
  * no reminder reads keeps every list as it is; one that names animals drops only their tasks from
- * every list; one that may reach further drops them all.
+ * every list (and the planned move-outs, when it may change an animal's name or presence); one that
+ * may reach further drops them all.
  */
 const farmLists = perState((): Map<string, FarmList> => new Map(), {
   extend: (lists, state, added) => {
     const touched = unitsTouched(state, added);
     if (!touched) return false;
     if (touched.size === 0) return true;
+    const movesChange = added.some((ev) => MOVE_CHANGING_KINDS.has(ev.kind));
     for (const list of lists.values()) {
       for (const uid of touched) list.byUnit.delete(uid);
       list.tasks = null;
+      if (movesChange) list.moves = null;
     }
     return true;
   },
@@ -120,10 +133,10 @@ export function farmTasks(state: AppState, date: string, options: FarmTaskOption
   const ask = `${date}|${includeLater ? 'later' : 'soon'}`;
   let list = lists.get(ask);
   if (list) lists.delete(ask);
-  else list = { byUnit: new Map(), tasks: null };
+  else list = { byUnit: new Map(), moves: null, tasks: null };
   lists.set(ask, list);
   if (lists.size > KEPT_LISTS) lists.delete(lists.keys().next().value!);
-  return (list.tasks ??= farmList(state, date, includeLater, list.byUnit));
+  return (list.tasks ??= farmList(state, date, includeLater, list));
 }
 
 const lateOrDueCounts = new WeakMap<readonly CareTask[], number>();
