@@ -3,6 +3,7 @@ import { dropMemoryStorage, useMemoryStorage } from './memory-storage';
 import { registerService } from '../../../web/core/shell/service-registry';
 import * as sync from '../../../web/sync';
 import { CODE_DIDNT_UNLOCK } from '../../../web/sync/keys/farm-setup';
+import { appState, deviceId } from '../../../web/core/store/records';
 
 const RELAY = 'https://relay.example.org/api/barnlow-sync.php';
 
@@ -40,6 +41,7 @@ function fakeRelay() {
 }
 
 let relay: ReturnType<typeof fakeRelay>;
+let listedAtFirstRun: unknown;
 const syncNow = vi.fn(async () => undefined);
 registerService('syncNow', syncNow);
 
@@ -47,6 +49,7 @@ beforeEach(() => {
   useMemoryStorage();
   relay = fakeRelay();
   vi.stubGlobal('fetch', relay.fetch);
+  vi.stubGlobal('navigator', { userAgent: 'Mozilla/5.0 (X11; Linux x86_64)', onLine: true });
   syncNow.mockClear();
 });
 
@@ -120,8 +123,12 @@ describe('invites', () => {
     expect(localStorage.getItem('wbq-sync')).toBe(before);
     expect(localStorage.getItem('barnlow-log')).toBe('{"id":"x"}\n');
     relay.refuse(null);
+    syncNow.mockImplementationOnce(async () => void (listedAtFirstRun = appState.devices.get(deviceId())));
     await sync.joinFarm(code, true, RELAY);
-    expect(localStorage.getItem('barnlow-log')).toBe('');
+    // The fresh log holds only this device's own entry, made before the first run.
+    const lines = localStorage.getItem('barnlow-log')!.trim().split('\n').map((line) => JSON.parse(line) as { kind: string; data: { dev: string } });
+    expect(lines).toEqual([expect.objectContaining({ kind: 'device.set', data: expect.objectContaining({ dev: deviceId(), kind: 'pc' }) })]);
+    expect(listedAtFirstRun).toMatchObject({ kind: 'pc' });
     const keys = Array.from({ length: localStorage.length }, (_, i) => localStorage.key(i) ?? '');
     expect(keys.some((k) => k.startsWith('barnlow-log-set-aside-'))).toBe(true);
   });

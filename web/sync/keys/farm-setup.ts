@@ -3,7 +3,9 @@
 import { clockIso } from '../../core/clock';
 import { appState, setAsideRecords } from '../../core/store/records';
 import { service } from '../../core/shell/service-registry';
+import { APP_VERSION } from '../../core/version';
 import { bytesToBase64 } from '../../documents';
+import { listThisDevice } from '../devices/record-device';
 import { saveSyncConfig, syncConfig, type SyncConfig } from '../relay/config';
 import { hexOf, tokenDigest } from '../relay/digests';
 import { DEFAULT_URL } from '../relay/endpoints';
@@ -39,6 +41,15 @@ async function register(url: string, farm: string, key: string): Promise<void> {
 
 async function firstRun(): Promise<void> {
   await service('syncNow')?.();
+}
+
+/**
+ * Sets this device's records aside and enters the device in the fresh records' device list before
+ * the first run: unlisted, its first run would take a PC for a device that keeps only previews.
+ */
+async function startAfresh(): Promise<void> {
+  await setAsideRecords();
+  await listThisDevice(APP_VERSION);
 }
 
 /** Makes a new farm on this device; returns when the first sync run has ended. */
@@ -88,7 +99,7 @@ export async function joinFarm(typed: string, leaveOut = false, url: string = DE
     throw new Error(CODE_DIDNT_UNLOCK);
   }
   await register(invite.url, invite.farm, invite.key);
-  if (leaveOut) await setAsideRecords();
+  if (leaveOut) await startAfresh();
   const name = typeof invite.name === 'string' ? invite.name : '';
   saveSyncConfig(newConfig(invite.url, invite.farm, invite.key, name));
   await firstRun();
@@ -109,7 +120,7 @@ export async function restoreFromKit(typed: string, leaveOut = false, url: strin
   } catch (err) {
     throw new Error(`The server didn't accept that key: ${err instanceof Error ? err.message : String(err)}`);
   }
-  if (leaveOut) await setAsideRecords();
+  if (leaveOut) await startAfresh();
   saveSyncConfig(newConfig(url, farm, key, ''));
   await firstRun();
 }
