@@ -75,7 +75,8 @@ export function feedRow(state: AppState, buy: FeedBuy): MoneyViewRow {
   };
 }
 
-const inRange = (date: string, from: string, to: string): boolean => date >= from && date <= to;
+/** True for a date from `from` to `to`, both included: the test every period's rows pass. */
+export const inRange = (date: string, from: string, to: string): boolean => date >= from && date <= to;
 
 /**
  * The money entries dated from `from` to `to` (both included) and the feed rows of priced

@@ -6,7 +6,7 @@ import type { AppState } from '../../core/state/app-state';
 import { idOf } from '../../core/state/event-data';
 import { perStateByKey } from '../../core/state/per-state';
 import { moneySummary, type MoneySummary } from './money-summary';
-import { moneyView, periodMoney, type MoneyViewRow } from './period-money';
+import { inRange, moneyView, periodMoney, type MoneyViewRow } from './period-money';
 
 /** Kinds that change none of what a period's rows are made from: entries, priced purchases, feeds, rations, animals. */
 export const NOT_MONEY_ROW_KINDS = NOT_UNIT_KINDS.filter((kind) => kind !== 'money.set' && kind !== 'feed.buy');
@@ -54,7 +54,7 @@ function addNewEntries(periods: Map<string, KeptPeriod>, state: AppState, added:
     let changed = false;
     for (const mid of mids) {
       const row = state.money.get(mid)!;
-      if (row.date < kept.from || row.date > kept.to) continue;
+      if (!inRange(row.date, kept.from, kept.to)) continue;
       placeEntryRow(kept.rows, moneyView(state, row));
       changed = true;
     }
