@@ -129,6 +129,28 @@ test('a long "Late" list shows its first 50 rows; the button adds the rest, whos
   await expect.poll(() => onDisk().slice(before).map((e) => [e.kind, e.data.key])).toEqual(keys.map(([key]) => ['task.done', key]));
 });
 
+/** Sixty-two does bred a month apart from 2016 on, none of it closed by a birth or a miss. */
+const LONG_BRED = [...FARM, ...Array.from({ length: 62 }, (_, i) => [
+  doe(`b${i}`, `Doe ${i}`, '2015-01-01'),
+  line('breed', { bid: `br${i}`, dam: `b${i}`, sire: null, date: new Date(Date.UTC(2016, 0, 1 + i * 30)).toISOString().slice(0, 10) }),
+]).flat()];
+
+test('years of open breedings: the due-dates board shows 50 of its 62, the button the rest, a row opens its doe', async () => {
+  const page = await open(LONG_BRED, '#/today');
+  const board = page.locator('.today .tsec.board', { has: page.locator('h3', { hasText: /^Bred - Due dates/ }) });
+  await board.waitFor();
+  expect(await board.locator('h3').textContent()).toBe('Bred - Due dates 62');
+  expect(await board.locator('.brow').count()).toBe(50);
+  expect(await board.locator('button[data-more]').textContent()).toBe('Show the last 12');
+  await press(page, '.today button[data-more="due-dates"]');
+  await expect.poll(() => board.locator('.brow').count()).toBe(62);
+  expect(await board.locator('button[data-more]').count()).toBe(0);
+  expect(await board.locator('.brow b').last().textContent()).toBe('Doe 61');
+  await board.locator('.brow').last().focus();
+  await page.keyboard.press('Enter');
+  await expect.poll(() => page.evaluate(() => location.hash)).toBe('#/animal/b61');
+});
+
 /** Today opened on `count` open problems ("Gate 0" the oldest), once the start's own write has drawn it again. */
 async function openOnProblems(count: number): Promise<Page> {
   // Sent from this device, so none of them pops up over the page.

@@ -98,6 +98,19 @@ describe('the due-dates board', () => {
     expect(html).toMatch(/class="brow near"[^]*Ten[^]*10 days/);
     expect(html).toMatch(/class="brow"[^]*Eleven[^]*11 days/);
   });
+
+  test('years of breedings left open: the count of all over the first 50, soonest first, and a button for the rest', () => {
+    const many = farm(...Array.from({ length: 62 }, (_, i) => {
+      const uid = `d${String(i).padStart(2, '0')}`;
+      return [goat(uid, `Doe ${i}`, { birth: '2015-01-01' }), bred(uid, new Date(Date.UTC(2016, 0, 1 + i * 30)).toISOString().slice(0, 10))];
+    }).flat());
+    const html = dueDatesBoard(many, TODAY);
+    expect(html).toContain('Bred - Due dates <small>62</small>');
+    expect(html.match(/class="brow/g)).toHaveLength(50);
+    expect(html).toMatch(/Doe 0<\/b>[^]*Doe 49<\/b>/);
+    expect(html).not.toContain('Doe 50<');
+    expect(html).toContain('data-more="due-dates" data-shown="50">Show the last 12</button>');
+  });
 });
 
 describe('the incubating board', () => {
