@@ -6,6 +6,7 @@ import { redoneNotes, sentBackNote } from '../../../web/chores/sendback/back-not
 import { logName, sentBackLogHtml } from '../../../web/chores/sendback/sent-back-log';
 import { stepsLine } from '../../../web/chores/steps/steps-line';
 import { ev } from '../core/support/events';
+import { applyNewEvents } from '../../../web/core/log/rebuild-state';
 import { choreSet, farmWith, only, person } from './support';
 
 const DATE = '2026-03-02';
@@ -129,5 +130,19 @@ describe('what a chore is for, and its counts', () => {
     // 2026-03-02 is a Monday: the week holds only that day, the month two days.
     expect(choreCountsText(state, only(state), '2026-03-02')).toBe('🥚 This week 5 · This month 9');
     expect(choreCountsText(farmWith(choreSet('c', { title: 'Collect eggs' })), only(farmWith(choreSet('c', { title: 'Collect eggs' }))), DATE)).toBe('');
+  });
+
+  test('the sums asked for take in counts saved later, as a fresh replay adds them, tenths of pounds included', () => {
+    const milk = (date: string, lb: number, cid = 'm') => ev('milk', { uid: 'g', date, lb, cid }, 'pc', `${date}T12:00:00.000Z`);
+    const base = [choreSet('m', { title: 'Milk the does' }), milk('2026-03-02', 1.1), milk('2026-03-01', 2.2)];
+    const kept = farmWith(...base);
+    const dates = ['2026-03-02', '2026-03-04', '2026-02-28'];
+    const asked = () => dates.map((d) => choreCountsText(kept, only(kept), d));
+    asked();
+    const later = [milk('2026-03-03', 1.2), milk('2026-03-04', 3.35), milk('2026-02-27', 0.7), milk('2026-03-04', 9, 'other')];
+    for (const one of later) applyNewEvents(kept, [one]);
+    const fresh = farmWith(...base, ...later);
+    expect(asked()).toEqual(dates.map((d) => choreCountsText(fresh, only(fresh), d)));
+    expect(asked()[1]).not.toBe(choreCountsText(farmWith(...base), only(farmWith(...base)), '2026-03-04'));
   });
 });

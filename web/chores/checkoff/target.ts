@@ -30,9 +30,19 @@ interface CountedDay {
   amount: number;
 }
 
+/** A chore's week and month sums as of a date, and where that week and month start. */
+interface Sums {
+  week: string;
+  month: string;
+  w: number;
+  m: number;
+}
+
 interface CountedByChore extends FoldedFigures {
   eggs: Map<string, CountedDay[]>;
   milk: Map<string, CountedDay[]>;
+  /** The sums asked for, by list (0 eggs, 1 milk) and chore, then by date: an entry folded in later adds to them. */
+  sums: Map<string, Map<string, Sums>>;
 }
 
 function addCounted(map: Map<string, CountedDay[]>, cid: string | null, day: CountedDay): void {
@@ -42,16 +52,25 @@ function addCounted(map: Map<string, CountedDay[]>, cid: string | null, day: Cou
   else map.set(cid, [day]);
 }
 
-/** Adds one entry of the eggs (list 0) or the milk (list 1). */
+/** Adds a day's amount to sums as of `today`, as the sums over the list in its order do. */
+function addToSums(sums: Sums, day: CountedDay, today: string): void {
+  if (day.date > today) return;
+  if (day.date >= sums.week) sums.w += day.amount;
+  if (day.date >= sums.month) sums.m += day.amount;
+}
+
+/** Adds one entry of the eggs (list 0) or the milk (list 1), and its amount to the sums kept for its chore. */
 function foldCounted(value: CountedByChore, list: number, rec: EggRecord | MilkRecord): void {
-  if (list === 0) addCounted(value.eggs, rec.cid, { date: rec.date, amount: (rec as EggRecord).count });
-  else addCounted(value.milk, rec.cid, { date: rec.date, amount: (rec as MilkRecord).lb });
+  const day = { date: rec.date, amount: list === 0 ? (rec as EggRecord).count : (rec as MilkRecord).lb };
+  addCounted(list === 0 ? value.eggs : value.milk, rec.cid, day);
+  const kept = rec.cid ? value.sums.get(`${list}|${rec.cid}`) : undefined;
+  if (kept) for (const [today, sums] of kept) addToSums(sums, day, today);
 }
 
 /** Each chore's eggs and milk (pounds) by day, once per state; a saved count joins it in place. */
 const countedByChore = perState(
   (state: AppState): CountedByChore => {
-    const value: CountedByChore = { eggs: new Map(), milk: new Map(), folded: [state.eggs.length, state.milk.length] };
+    const value: CountedByChore = { eggs: new Map(), milk: new Map(), sums: new Map(), folded: [state.eggs.length, state.milk.length] };
     for (const e of state.eggs) foldCounted(value, 0, e);
     for (const m of state.milk) foldCounted(value, 1, m);
     return value;
@@ -65,17 +84,18 @@ function weekStartOf(date: string): string {
   return d.toISOString().slice(0, 10);
 }
 
-function sums(days: readonly CountedDay[], today: string): [number, number] {
-  const week = weekStartOf(today);
-  const month = `${today.slice(0, 7)}-01`;
-  let w = 0;
-  let m = 0;
-  for (const d of days) {
-    if (d.date > today) continue;
-    if (d.date >= week) w += d.amount;
-    if (d.date >= month) m += d.amount;
+/** The chore's week and month sums as of `today`: worked out over its days once, then kept and added to. */
+function sumsOf(counted: CountedByChore, list: number, cid: string, days: readonly CountedDay[], today: string): [number, number] {
+  const key = `${list}|${cid}`;
+  let byDate = counted.sums.get(key);
+  if (!byDate) counted.sums.set(key, (byDate = new Map()));
+  let sums = byDate.get(today);
+  if (!sums) {
+    sums = { week: weekStartOf(today), month: `${today.slice(0, 7)}-01`, w: 0, m: 0 };
+    for (const d of days) addToSums(sums, d, today);
+    byDate.set(today, sums);
   }
-  return [w, m];
+  return [sums.w, sums.m];
 }
 
 /** "🥚 This week <n> · This month <n>" (or the milk), as text; '' for a chore that counts nothing. */
@@ -84,13 +104,13 @@ export function choreCountsText(state: AppState, chore: Chore, today = localToda
   if (countsEggs(chore)) {
     const days = counted.eggs.get(chore.cid);
     if (!days) return '';
-    const [w, m] = sums(days, today);
+    const [w, m] = sumsOf(counted, 0, chore.cid, days, today);
     return `🥚 This week ${w} · This month ${m}`;
   }
   if (countsMilk(chore)) {
     const days = counted.milk.get(chore.cid);
     if (!days) return '';
-    const [w, m] = sums(days, today);
+    const [w, m] = sumsOf(counted, 1, chore.cid, days, today);
     return `🥛 This week ${milkText(state, w)} · This month ${milkText(state, m)}`;
   }
   return '';
