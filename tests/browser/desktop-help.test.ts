@@ -65,8 +65,11 @@ desktopDescribe('help in the real program', true, () => {
       ];
       for (const c of cases) {
         const link = await session.run<string>(
+          // The previous page's menu has a Help link too: wait (on a busy machine, for seconds) until
+          // the new page is drawn, seen in the menu's current item, before reading this page's link.
           `location.hash = '#/' + args[0];
-           for (let i = 0; i < 100 && !document.querySelector('nav a[href^="#/help"]'); i++) await new Promise((r) => setTimeout(r, 50));
+           const drawn = () => document.querySelector('nav a[href^="#/help"]') && document.querySelector('nav a.on')?.getAttribute('href') === '#/' + args[0];
+           for (let i = 0; i < 200 && !drawn(); i++) await new Promise((r) => setTimeout(r, 50));
            await new Promise((r) => setTimeout(r, 300));
            const a = document.querySelector('nav a[href^="#/help"]');
            a.click();
