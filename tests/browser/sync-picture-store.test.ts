@@ -44,7 +44,9 @@ test('after the clean-up and a sync run the picture store matches the state: no 
   await inCopy(copy, "await pages.service('dailyPhotoCleanup')(); return 1;");
   await expect.poll(() => recordsIn(copy.host.dataFolder).filter((e) => e.kind === 'photo.cleanup').length).toBe(1);
   await inCopy(copy, 'await pages.syncNow(); return 1;');
-  expect(await inCopy(copy, 'return pages.syncStatus();')).toMatchObject({ state: 'ok' });
+  // The clean-up's own save starts a run of its own some seconds later; on a busy machine it can
+  // start just as this one ends. Whichever runs last must end well, and none may be going on.
+  await expect.poll(() => inCopy<string>(copy, 'return pages.syncStatus().state;'), { timeout: 60_000 }).toBe('ok');
 
   const gone = new Set([...farm.removed, ...farm.declined]);
   const expected: string[] = [];
