@@ -1,4 +1,5 @@
 import { spawn, type ChildProcess } from 'node:child_process';
+import { readFileSync, readdirSync } from 'node:fs';
 import { createServer } from 'node:net';
 
 /** A W3C WebDriver session on the desktop program, driven through WebKitWebDriver. */
@@ -62,8 +63,11 @@ function driverCalls(base: string): DriverCall {
   };
 }
 
-/** The session `id` of the driver behind `call`; closing it deletes the session, then runs `after`. */
-function sessionOf(call: DriverCall, id: string, after: () => void, driverPid: number | undefined): DriverSession {
+/**
+ * The session `id` of the driver behind `call`; closing it deletes the session, then runs `after` with
+ * the processes the driver had started.
+ */
+function sessionOf(call: DriverCall, id: string, after: (program: readonly number[]) => Promise<void> | void, driverPid: number | undefined): DriverSession {
   const session = `/session/${id}`;
   return {
     run: async <T>(body: string, ...args: unknown[]) => {
@@ -83,14 +87,60 @@ function sessionOf(call: DriverCall, id: string, after: () => void, driverPid: n
       await call('POST', `${session}/window/rect`, { width, height });
     },
     close: async () => {
+      const program = driverPid === undefined ? [] : descendantsOf(driverPid);
       try {
         await call('DELETE', session);
       } finally {
-        after();
+        await after(program);
       }
     },
     driverPid,
   };
+}
+
+/** Every process under `pid` (a zombie among them has ended). */
+function descendantsOf(pid: number): number[] {
+  let tasks: string[];
+  try {
+    tasks = readdirSync(`/proc/${pid}/task`);
+  } catch {
+    return [];
+  }
+  const children = tasks.flatMap((task) => {
+    try {
+      return readFileSync(`/proc/${pid}/task/${task}/children`, 'utf8').split(/\s+/).filter(Boolean).map(Number);
+    } catch {
+      return [];
+    }
+  });
+  return children.flatMap((child) => [child, ...descendantsOf(child)]);
+}
+
+function hasEnded(pid: number): boolean {
+  try {
+    return / Z /.test(readFileSync(`/proc/${pid}/stat`, 'utf8').replace(/^.*\)/, ''));
+  } catch {
+    return true;
+  }
+}
+
+const pause = (ms: number) => new Promise((r) => setTimeout(r, ms));
+
+/**
+ * Ends the driver once the program it started has closed: a program still closing can write to its
+ * data folder, and a test that removes the folder then finds it not empty.
+ */
+async function endDriverAfterProgram(driver: ChildProcess, program: readonly number[]): Promise<void> {
+  for (let i = 0; i < 200 && !program.every(hasEnded); i++) await pause(50);
+  driver.kill();
+  for (const pid of program.filter((p) => !hasEnded(p))) {
+    try {
+      process.kill(pid, 'SIGKILL');
+    } catch {
+      // ended meanwhile
+    }
+  }
+  for (let i = 0; i < 100 && !program.every(hasEnded); i++) await pause(50);
 }
 
 /** Starts WebKitWebDriver and the program (with `--automation` and any extra switches) under `env`. */
@@ -104,7 +154,7 @@ export async function startDriverSession(binary: string, env: NodeJS.ProcessEnv,
     const created = (await call('POST', '/session', {
       capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': { binary, args: ['--automation', ...extraArgs] }, timeouts: SCRIPT_TIMEOUTS } },
     })) as { sessionId: string };
-    return sessionOf(call, created.sessionId, () => driver.kill(), driver.pid);
+    return sessionOf(call, created.sessionId, (program) => endDriverAfterProgram(driver, program), driver.pid);
   } catch (e) {
     driver.kill();
     throw e;
