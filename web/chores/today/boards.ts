@@ -21,7 +21,7 @@ function board(title: string, total: number, rows: string): string {
 }
 
 /** The due-dates board's paged list. */
-export const DUE_DATES_LIST = 'due-dates';
+const DUE_DATES_LIST = 'due-dates';
 
 /** The due-date rows' markup, kept per state and date, as only animals and their breedings change them. */
 const dueDateRows: (state: AppState, today: string) => readonly string[] = perStateByKey((state, today) =>
