@@ -130,13 +130,15 @@ test('a long "Late" list shows its first 50 rows; the button adds the rest, whos
 });
 
 /** Sixty-two does bred a month apart from 2016 on, none of it closed by a birth or a miss. */
-const LONG_BRED = [...FARM, ...Array.from({ length: 62 }, (_, i) => [
+const monthsOn = (i: number) => new Date(Date.UTC(2016, i, 1)).toISOString().slice(0, 10);
+const LONG_OPEN = [...FARM, ...Array.from({ length: 62 }, (_, i) => [
   doe(`b${i}`, `Doe ${i}`, '2015-01-01'),
-  line('breed', { bid: `br${i}`, dam: `b${i}`, sire: null, date: new Date(Date.UTC(2016, 0, 1 + i * 30)).toISOString().slice(0, 10) }),
-]).flat()];
+  line('breed', { bid: `br${i}`, dam: `b${i}`, sire: null, date: monthsOn(i) }),
+]).flat(), ...Array.from({ length: 53 }, (_, i) =>
+  line('unit.add', { uid: `s${i}`, kind: 'eggs', species: 'poultry', subtype: 'chicken', count: 12, birth: monthsOn(i), name: `Set ${i}`, status: 'active' }))];
 
-test('years of open breedings: the due-dates board shows 50 of its 62, the button the rest, a row opens its doe', async () => {
-  const page = await open(LONG_BRED, '#/today');
+test('years of open breedings and egg sets: each board shows 50, its button the rest, a row opens its animal', async () => {
+  const page = await open(LONG_OPEN, '#/today');
   const board = page.locator('.today .tsec.board', { has: page.locator('h3', { hasText: /^Bred - Due dates/ }) });
   await board.waitFor();
   expect(await board.locator('h3').textContent()).toBe('Bred - Due dates 62');
@@ -146,6 +148,13 @@ test('years of open breedings: the due-dates board shows 50 of its 62, the butto
   await expect.poll(() => board.locator('.brow').count()).toBe(62);
   expect(await board.locator('button[data-more]').count()).toBe(0);
   expect(await board.locator('.brow b').last().textContent()).toBe('Doe 61');
+  const sets = page.locator('.today .tsec.board', { has: page.locator('h3', { hasText: /^Incubating/ }) });
+  expect(await sets.locator('h3').textContent()).toBe('Incubating 53');
+  expect(await sets.locator('.brow').count()).toBe(50);
+  await press(page, '.today button[data-more="incubating"]');
+  await expect.poll(() => sets.locator('.brow').count()).toBe(53);
+  expect(await sets.locator('button[data-more]').count()).toBe(0);
+  expect(await board.locator('.brow').count()).toBe(62);
   await board.locator('.brow').last().focus();
   await page.keyboard.press('Enter');
   await expect.poll(() => page.evaluate(() => location.hash)).toBe('#/animal/b61');

@@ -14,14 +14,16 @@ const NOT_BOARD_KINDS = NOT_UNIT_KINDS.filter((kind) => kind !== 'dated');
 /** Days ahead within which a due date is marked near. */
 export const NEAR_DUE_DAYS = 10;
 
-/** A board of `total` rows under its title and count; "" without rows. */
-function board(title: string, total: number, rows: string): string {
-  if (total === 0) return '';
-  return `<div class="tsec board"><h3>${esc(title)} <small>${total}</small></h3>${rows}</div>`;
+/** A board's count over its first page of rows; "" without rows. */
+function pagedBoard(title: string, list: string, rows: readonly string[]): string {
+  if (rows.length === 0) return '';
+  const page = firstRowsPage(list, rows.length, (i) => rows[i]!);
+  return `<div class="tsec board"><h3>${esc(title)} <small>${rows.length}</small></h3>${page}</div>`;
 }
 
-/** The due-dates board's paged list. */
+/** The boards' paged lists. */
 const DUE_DATES_LIST = 'due-dates';
+const INCUBATING_LIST = 'incubating';
 
 /** The due-date rows' markup, kept per state and date, as only animals and their breedings change them. */
 const dueDateRows: (state: AppState, today: string) => readonly string[] = perStateByKey((state, today) =>
@@ -33,32 +35,37 @@ const dueDateRows: (state: AppState, today: string) => readonly string[] = perSt
       `<span class="bdue">Due ${esc(shortDate(r.due, today))} · ${esc(left)}</span></a>`;
   }), { unchangedBy: NOT_BOARD_KINDS });
 
+/** The incubating rows' markup, kept per state and date, as only the egg sets change them. */
+const incubatingRows: (state: AppState, today: string) => readonly string[] = perStateByKey((state, today) =>
+  incubating(state, today).map((r) =>
+    `<a class="brow${r.day >= r.days ? ' near' : ''}" href="${esc(routeHref('animal', r.uid))}"><b>${esc(r.name)}</b> ` +
+    `<span class="muted">${esc(`${r.count} ${r.kind} eggs`)}</span> <span>Day ${r.day} of ${r.days}</span> ` +
+    `<span class="bdue">${r.lockdown ? esc(`lockdown ${shortDate(r.lockdown, today)} · `) : ''}hatch ${esc(shortDate(r.hatch, today))}</span></a>`),
+  { unchangedBy: NOT_BOARD_KINDS });
+
 /**
  * The "Bred - Due dates" board: its count over its first page of rows, since years of breedings
  * never closed by a birth or a miss can leave hundreds of them open.
  */
 export function dueDatesBoard(state: AppState, today: string): string {
-  const rows = dueDateRows(state, today);
-  return board('Bred - Due dates', rows.length, firstRowsPage(DUE_DATES_LIST, rows.length, (i) => rows[i]!));
+  return pagedBoard('Bred - Due dates', DUE_DATES_LIST, dueDateRows(state, today));
 }
 
-/** Wires the due-dates board's button; its rows are links and need nothing more. */
-export function wireDueDatePages(root: ParentNode, state: AppState, today: string): void {
-  wireRowPages(root, {
-    list: DUE_DATES_LIST,
-    rows: () => {
-      const rows = dueDateRows(state, today);
-      return { total: rows.length, row: (i) => rows[i]! };
-    },
-    wire: () => {},
-  });
+/** The "Incubating" board, paged the same way: egg sets never marked hatched stay active. */
+export function incubatingBoard(state: AppState, today: string): string {
+  return pagedBoard('Incubating', INCUBATING_LIST, incubatingRows(state, today));
 }
 
-/** The "Incubating" board: kept per state and date, as only the egg sets change it. */
-export const incubatingBoard: (state: AppState, today: string) => string = perStateByKey((state, today) => {
-  const rows = incubating(state, today).map((r) =>
-    `<a class="brow${r.day >= r.days ? ' near' : ''}" href="${esc(routeHref('animal', r.uid))}"><b>${esc(r.name)}</b> ` +
-    `<span class="muted">${esc(`${r.count} ${r.kind} eggs`)}</span> <span>Day ${r.day} of ${r.days}</span> ` +
-    `<span class="bdue">${r.lockdown ? esc(`lockdown ${shortDate(r.lockdown, today)} · `) : ''}hatch ${esc(shortDate(r.hatch, today))}</span></a>`);
-  return board('Incubating', rows.length, rows.join(''));
-}, { unchangedBy: NOT_BOARD_KINDS });
+/** Wires both boards' buttons; their rows are links and need nothing more. */
+export function wireBoardPages(root: ParentNode, state: AppState, today: string): void {
+  for (const [list, rowsOf] of [[DUE_DATES_LIST, dueDateRows], [INCUBATING_LIST, incubatingRows]] as const) {
+    wireRowPages(root, {
+      list,
+      rows: () => {
+        const rows = rowsOf(state, today);
+        return { total: rows.length, row: (i) => rows[i]! };
+      },
+      wire: () => {},
+    });
+  }
+}

@@ -14,7 +14,7 @@ import { currentPerson } from '../../core/kit/notes';
 import { reportCardLine } from '../report/report-card-line';
 import { myChoresSection } from './my-chores';
 import { farmHasContent, reminderSections, section, todayMarkup, wireSectionPages } from './today-page';
-import { dueDatesBoard, incubatingBoard, wireDueDatePages } from './boards';
+import { dueDatesBoard, incubatingBoard, wireBoardPages } from './boards';
 import { taskRow } from './task-row';
 import type { AppState } from '../../core/state/app-state';
 import type { TaskState } from '../../health';
@@ -49,7 +49,7 @@ function drawHome(state: AppState, today: string): void {
     wire: (root) => {
       wireTaskRows(root, taskRowContext);
       wireSectionPages(root, state, today, true, (holder) => wireTaskRows(holder, taskRowContext));
-      wireDueDatePages(root, state, today);
+      wireBoardPages(root, state, today);
     },
   }, drawToday);
 }
@@ -82,6 +82,6 @@ export function drawToday(): void {
   root.querySelector('#tPicture')?.addEventListener('click', () => service('sendPictureDialog')?.({}, drawToday));
   wireTaskRows(root, taskRowContext);
   wireSectionPages(root, state, today, true, (holder) => wireTaskRows(holder, taskRowContext));
-  wireDueDatePages(root, state, today);
+  wireBoardPages(root, state, today);
   chores.wire?.(root);
 }

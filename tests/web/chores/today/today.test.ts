@@ -72,8 +72,12 @@ describe('the reminder row', () => {
   });
 });
 
+const bred = (uid: string, date: string) => rec('breed', { bid: `b-${uid}`, dam: uid, sire: null, date });
+const eggs = (uid: string, set: string) => add(uid, { species: 'poultry', kind: 'eggs', subtype: 'chicken', count: 12, birth: set, name: uid });
+/** The date `i` months after 2016-01-01. */
+const monthsOn = (i: number) => new Date(Date.UTC(2016, i, 1)).toISOString().slice(0, 10);
+
 describe('the due-dates board', () => {
-  const bred = (uid: string, date: string) => rec('breed', { bid: `b-${uid}`, dam: uid, sire: null, date });
   // A goat's default gestation is 150 days.
   const state = farm(
     goat('t', 'Today', { birth: '2024-01-01' }), bred('t', '2026-01-11'),
@@ -98,23 +102,25 @@ describe('the due-dates board', () => {
     expect(html).toMatch(/class="brow near"[^]*Ten[^]*10 days/);
     expect(html).toMatch(/class="brow"[^]*Eleven[^]*11 days/);
   });
+});
 
-  test('years of breedings left open: the count of all over the first 50, soonest first, and a button for the rest', () => {
-    const many = farm(...Array.from({ length: 62 }, (_, i) => {
-      const uid = `d${String(i).padStart(2, '0')}`;
-      return [goat(uid, `Doe ${i}`, { birth: '2015-01-01' }), bred(uid, new Date(Date.UTC(2016, 0, 1 + i * 30)).toISOString().slice(0, 10))];
-    }).flat());
-    const html = dueDatesBoard(many, TODAY);
-    expect(html).toContain('Bred - Due dates <small>62</small>');
+describe('boards of years of records left open: the count of all over the first 50, soonest first, and a button for the rest', () => {
+  test.each([
+    ['breedings never closed by a birth or a miss', 'Bred - Due dates', 'due-dates', 62,
+      (i: number) => [goat(`d${i}`, `Doe ${i}`, { birth: '2015-01-01' }), bred(`d${i}`, monthsOn(i))]],
+    ['egg sets never marked hatched', 'Incubating', 'incubating', 53, (i: number) => [eggs(`Set ${i}`, monthsOn(i))]],
+  ] as const)('%s', (_name, title, list, count, records) => {
+    const state = farm(...Array.from({ length: count }, (_, i) => records(i)).flat());
+    const html = list === 'due-dates' ? dueDatesBoard(state, TODAY) : incubatingBoard(state, TODAY);
+    expect(html).toContain(`${title} <small>${count}</small>`);
     expect(html.match(/class="brow/g)).toHaveLength(50);
-    expect(html).toMatch(/Doe 0<\/b>[^]*Doe 49<\/b>/);
-    expect(html).not.toContain('Doe 50<');
-    expect(html).toContain('data-more="due-dates" data-shown="50">Show the last 12</button>');
+    expect(html).toMatch(/ 0<\/b>[^]* 49<\/b>/);
+    expect(html).not.toContain(' 50<');
+    expect(html).toContain(`data-more="${list}" data-shown="50">Show the last ${count - 50}</button>`);
   });
 });
 
 describe('the incubating board', () => {
-  const eggs = (uid: string, set: string) => add(uid, { species: 'poultry', kind: 'eggs', subtype: 'chicken', count: 12, birth: set, name: uid });
   test('the lockdown date shows only before the lockdown day; hatch day and after are near', () => {
     const state = farm(eggs('d17', '2026-05-24'), eggs('d18', '2026-05-23'), eggs('d21', '2026-05-20'));
     expect(incubating(state, TODAY).map((r) => [r.name, r.day, r.days, r.lockdown])).toEqual([
