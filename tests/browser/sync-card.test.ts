@@ -7,7 +7,7 @@ import { mkdtempSync, readdirSync, readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { lastMonthSnapshotLine, lineMaker, recordsIn } from './support/record-file';
-import { farmOf, inCopy, startSyncCopies, type SyncCopies, type SyncCopy } from '../support/sync-copies';
+import { farmOf, inCopy, settledSyncState, startSyncCopies, type SyncCopies, type SyncCopy } from '../support/sync-copies';
 import type { LogEvent } from '../../web/core/log/event';
 import { appVersion } from '../../scripts/version.mjs';
 
@@ -110,7 +110,7 @@ test('the PC starts sync on the card and shows a code; a second copy joins with 
   for (let round = 0; round < 2; round++) {
     for (const d of [pc, other]) await inPage(d, 'await pages.syncNow(); return 1;');
   }
-  for (const d of [pc, other]) expect(await inPage<{ state: string }>(d, 'return pages.syncStatus();')).toMatchObject({ state: 'ok' });
+  for (const d of [pc, other]) expect(await settledSyncState(d)).toBe('ok');
   const a = recordsIn(pc.host.dataFolder);
   const b = recordsIn(other.host.dataFolder);
   const ids = (list: LogEvent[]) => list.map((e) => e.id).sort();

@@ -5,7 +5,7 @@ import { afterAll, beforeAll, expect, test } from 'vitest';
 import { existsSync, readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { lastMonthSnapshotLine, lineMaker, recordsIn } from './support/record-file';
-import { farmOf, inCopy, startSyncCopies, type SyncCopies, type SyncCopy } from '../support/sync-copies';
+import { farmOf, inCopy, settledSyncState, startSyncCopies, type SyncCopies, type SyncCopy } from '../support/sync-copies';
 import { rebuildState } from '../../web/core/log/rebuild-state';
 import type { LogEvent } from '../../web/core/log/event';
 
@@ -66,7 +66,7 @@ test("a copy whose clock runs 3 hours fast takes the relay's time; both copies e
   await new Promise((r) => setTimeout(r, 1_100));
   await inCopy(pc, `await pages.appendEvents({ kind: 'eggs', data: { date: '2026-06-02', count: 5 } }); return 1;`);
   for (let round = 0; round < 2; round++) for (const c of [pc, fast]) await inCopy(c, 'await pages.syncNow(); return 1;');
-  for (const c of [pc, fast]) expect(await inCopy(c, 'return pages.syncStatus();')).toMatchObject({ state: 'ok' });
+  for (const c of [pc, fast]) expect(await settledSyncState(c)).toBe('ok');
 
   const a = recordsIn(pc.host.dataFolder);
   const b = recordsIn(fast.host.dataFolder);

@@ -8,7 +8,7 @@ import { join } from 'node:path';
 import { recordsIn } from './support/record-file';
 import { grayJpeg } from '../support/gray-jpeg';
 import { pictureFarm } from '../support/picture-farm';
-import { inCopy, startSyncCopies, type SyncCopies } from '../support/sync-copies';
+import { inCopy, settledSyncState, startSyncCopies, type SyncCopies } from '../support/sync-copies';
 import { clearOfMidnight } from '../support/clear-of-midnight';
 
 let sync: SyncCopies;
@@ -44,9 +44,8 @@ test('after the clean-up and a sync run the picture store matches the state: no 
   await inCopy(copy, "await pages.service('dailyPhotoCleanup')(); return 1;");
   await expect.poll(() => recordsIn(copy.host.dataFolder).filter((e) => e.kind === 'photo.cleanup').length).toBe(1);
   await inCopy(copy, 'await pages.syncNow(); return 1;');
-  // The clean-up's own save starts a run of its own some seconds later; on a busy machine it can
-  // start just as this one ends. Whichever runs last must end well, and none may be going on.
-  await expect.poll(() => inCopy<string>(copy, 'return pages.syncStatus().state;'), { timeout: 60_000 }).toBe('ok');
+  // (The clean-up's own save starts a run of its own some seconds later.)
+  expect(await settledSyncState(copy)).toBe('ok');
 
   const gone = new Set([...farm.removed, ...farm.declined]);
   const expected: string[] = [];

@@ -8,7 +8,7 @@ import { existsSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { lineMaker, recordsIn } from './support/record-file';
-import { inCopy, startSyncCopies, type SyncCopies, type SyncCopy } from '../support/sync-copies';
+import { inCopy, settledSyncState, startSyncCopies, type SyncCopies, type SyncCopy } from '../support/sync-copies';
 
 const FARM_NAME = 'Willowbrook <Hollow>';
 const ANDROID = 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/130.0 Mobile Safari/537.36';
@@ -75,7 +75,7 @@ test("a child's phone keeps in full its person's animal and the farm map, and pr
       return wanted.every((f) => photosOf(phone).includes(f));
     }, { timeout: 30_000, interval: 500 })
     .toBe(true);
-  expect(await inCopy(phone, 'return pages.syncStatus();')).toMatchObject({ state: 'ok' });
+  expect(await settledSyncState(phone)).toBe('ok');
   // Another child's animal: its preview only, run after run.
   await inCopy(phone, 'await pages.syncNow(); return 1;');
   expect(photosOf(phone)).not.toContain(`${pictures.theirs}.jpg`);

@@ -1,6 +1,7 @@
 // Copies of one farm in Chromium against the real relay on loopback: each copy a browser profile of
 // its own with the real command layer behind it, the pages built with the relay as their server.
 // Also the Node side: the relay with a fetch that trusts its one certificate.
+import { expect } from 'vitest';
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import type { Browser, Page } from 'playwright-core';
@@ -98,6 +99,19 @@ export async function startSyncCopies(options: { styles?: boolean } = {}): Promi
 /** Runs `body` in a copy's page, with the pages' exports as `pages`. */
 export function inCopy<T>(copy: SyncCopy, body: string, arg?: unknown): Promise<T> {
   return inPageOf<T>(copy.page, body, arg);
+}
+
+/**
+ * The copy's sync state once no run is going on. A save starts a run of its own a few seconds later,
+ * and on a busy machine that run can start just as a test's own run ends: whichever runs last has to
+ * end well.
+ */
+export async function settledSyncState(copy: SyncCopy): Promise<string> {
+  let state = '';
+  await expect
+    .poll(async () => (state = await inCopy<string>(copy, 'return pages.syncStatus().state;')), { timeout: 60_000 })
+    .not.toBe('busy');
+  return state;
 }
 
 /** The relay for Node-side tests, with a fetch that trusts its certificate and nothing else new. */
