@@ -10,15 +10,19 @@ import { AT, randomEvent, SEED } from './support/random-events';
 
 // Figures kept per state skip the rebuild for kinds said never to change what they read; an append of
 // such a kind, whatever its data, must leave that part of the state as it was.
+
+/** The units without their health entries, which a day's health record adds to (figures never keep them). */
+const unitsApartFromHealth = (state: AppState) => [...state.units].map(([uid, { health: _entries, ...unit }]) => [uid, unit]);
+
 const CASES: Array<[string, readonly string[], (state: AppState) => unknown]> = [
   ['the animals and groups, the chores and the farm settings', NOT_UNIT_KINDS,
-    (state) => structuredClone([[...state.units], [...state.chores], state.farm])],
+    (state) => structuredClone([unitsApartFromHealth(state), [...state.chores], state.farm])],
   ['the treatments, and which animals are active and of what species', NOT_TREATED_UNIT_KINDS, (state) => [
     structuredClone(state.treatments),
     [...state.units.values()].map((unit) => [unit.uid, isActive(unit), unit.species]),
   ]],
   ['the money entries, priced feed purchases, feeds, rations and animals', NOT_MONEY_ROW_KINDS,
-    (state) => structuredClone([[...state.money], state.feedBuys, [...state.feeds], state.rations, [...state.units]])],
+    (state) => structuredClone([[...state.money], state.feedBuys, [...state.feeds], state.rations, unitsApartFromHealth(state)])],
 ];
 
 test.each(CASES)('appends of the kinds said to leave %s leave them', (_what, kinds, read) => {
