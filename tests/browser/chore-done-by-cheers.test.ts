@@ -158,6 +158,14 @@ test('the banner on the child device it names, as the home screen draws its card
 test('an occasional chore offered on the Today list and checked off', async () => {
   const page = await open({ route: '#/today', lines: [line('chore.set', { cid: 'oil', title: 'Oil the saw', every: 'occ', start: '2026-06-01' })] });
   await page.waitForSelector('.occcard');
+  // The start enters this device in the device list once the farm is shown and draws the page again,
+  // which folds the card as the records have it: it is opened after that.
+  await expect.poll(() => onDisk().some((e) => e.kind === 'device.set')).toBe(true);
+  await page.evaluate(`(async () => {
+    const pages = await import(document.querySelector('script[src]').src);
+    while (pages.appState.devices.size === 0) await new Promise((r) => setTimeout(r, 20));
+    await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+  })()`);
   expect(await page.textContent('.occcard summary')).toBe("🗂 Occasional chores 1 · Tap ✓ when it's done");
   expect(await page.textContent('.occcard .occlast')).toBe('Not done yet');
   await page.click('.occcard summary');
