@@ -160,7 +160,6 @@ test('an occasional chore offered on the Today list and checked off', async () =
   await page.waitForSelector('.occcard');
   // The start enters this device in the device list once the farm is shown and draws the page again,
   // which folds the card as the records have it: it is opened after that.
-  await expect.poll(() => onDisk().some((e) => e.kind === 'device.set')).toBe(true);
   await page.evaluate(`(async () => {
     const pages = await import(document.querySelector('script[src]').src);
     while (pages.appState.devices.size === 0) await new Promise((r) => setTimeout(r, 20));

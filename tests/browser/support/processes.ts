@@ -1,8 +1,8 @@
 // The processes of the running program, read from /proc.
 import { readdirSync, readFileSync, writeFileSync } from 'node:fs';
 
-/** The WebKit web processes among the descendants of `root`. */
-export function webProcesses(root: number): number[] {
+/** Every process under `root`, nearest first, from the parents /proc gives. */
+export function descendantsOf(root: number): number[] {
   const children = new Map<number, number[]>();
   for (const name of readdirSync('/proc')) {
     if (!/^\d+$/.test(name)) continue;
@@ -17,19 +17,34 @@ export function webProcesses(root: number): number[] {
   const found: number[] = [];
   const queue = [root];
   while (queue.length > 0) {
-    const pid = queue.shift()!;
-    for (const child of children.get(pid) ?? []) {
+    for (const child of children.get(queue.shift()!) ?? []) {
+      found.push(child);
       queue.push(child);
-      try {
-        if (readFileSync(`/proc/${child}/cmdline`, 'utf8').split('\0')[0]!.endsWith('WebKitWebProcess')) found.push(child);
-      } catch {
-        // gone meanwhile
-      }
     }
   }
   return found;
 }
 
+/** The process has ended: it is gone, or a zombie its parent has yet to reap. */
+export function hasEnded(pid: number): boolean {
+  try {
+    const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
+    return stat.slice(stat.lastIndexOf(')') + 2).startsWith('Z');
+  } catch {
+    return true;
+  }
+}
+
+/** The WebKit web processes among the descendants of `root`. */
+export function webProcesses(root: number): number[] {
+  return descendantsOf(root).filter((pid) => {
+    try {
+      return readFileSync(`/proc/${pid}/cmdline`, 'utf8').split('\0')[0]!.endsWith('WebKitWebProcess');
+    } catch {
+      return false; // gone meanwhile
+    }
+  });
+}
 
 /** A process's resident memory now and its peak, in bytes, from /proc/<pid>/status. */
 export function memoryOf(pid: number): { rss: number; peak: number } {

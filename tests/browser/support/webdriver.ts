@@ -1,6 +1,6 @@
 import { spawn, type ChildProcess } from 'node:child_process';
-import { readFileSync, readdirSync } from 'node:fs';
 import { createServer } from 'node:net';
+import { descendantsOf, hasEnded } from './processes';
 
 /** A W3C WebDriver session on the desktop program, driven through WebKitWebDriver. */
 export interface DriverSession {
@@ -96,32 +96,6 @@ function sessionOf(call: DriverCall, id: string, after: (program: readonly numbe
     },
     driverPid,
   };
-}
-
-/** Every process under `pid` (a zombie among them has ended). */
-function descendantsOf(pid: number): number[] {
-  let tasks: string[];
-  try {
-    tasks = readdirSync(`/proc/${pid}/task`);
-  } catch {
-    return [];
-  }
-  const children = tasks.flatMap((task) => {
-    try {
-      return readFileSync(`/proc/${pid}/task/${task}/children`, 'utf8').split(/\s+/).filter(Boolean).map(Number);
-    } catch {
-      return [];
-    }
-  });
-  return children.flatMap((child) => [child, ...descendantsOf(child)]);
-}
-
-function hasEnded(pid: number): boolean {
-  try {
-    return / Z /.test(readFileSync(`/proc/${pid}/stat`, 'utf8').replace(/^.*\)/, ''));
-  } catch {
-    return true;
-  }
 }
 
 const pause = (ms: number) => new Promise((r) => setTimeout(r, ms));
