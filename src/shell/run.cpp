@@ -5,9 +5,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <source_location>
 #include <string>
+#include <utility>
 
 #include "context/context_thread.h"
 #include "diag/diagnostic_log.h"
@@ -98,7 +100,8 @@ int run(int argc, char** argv) {
 
   // The setup step absorbs its own failures; whatever escapes it must not keep the window shut.
   try {
-    setup_step(SetupEnv{post_to_window});
+    setup_step(SetupEnv{post_to_window, diag::Clock::system(),
+                        [files = handle.files](std::function<void()> task) { files->spawn(std::move(task)); }});
   } catch (const std::exception& e) {
     std::fprintf(stderr, "barnlow: setup step: %s\n", e.what());
   } catch (...) {

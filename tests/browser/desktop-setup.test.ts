@@ -40,7 +40,9 @@ desktopDescribe('setup step in the desktop program', false, () => {
 
   async function startAndStop(expectedBanners: number): Promise<void> {
     const child = spawn(PROGRAM, [], { env: { ...process.env, XDG_DATA_HOME: dataHome }, stdio: 'ignore' });
-    const started = await waitFor(() => bannersInTodaysLog() >= expectedBanners, 15_000);
+    // The daily copy is made beside the opening window, before the first write of the record file.
+    const copy = join(folder, 'backups', `log-${new Date().toISOString().slice(0, 10)}.jsonl`);
+    const started = await waitFor(() => bannersInTodaysLog() >= expectedBanners && existsSync(copy), 15_000);
     child.kill('SIGTERM');
     await new Promise((r) => child.once('exit', r));
     expect(started).toBe(true);

@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <ctime>
+#include <future>
 #include <thread>
 
 #include "context/app_context.h"
@@ -11,6 +12,7 @@
 #include "lib/setup/copy_via_temporary.h"
 #include "lib/setup/daily_copy_pruning.h"
 #include "lib/setup/setup_step.h"
+#include "lib/task_runner.h"
 #include "support/host_support.h"
 
 using namespace barnlow;
@@ -100,6 +102,32 @@ TEST(SetupStep, VersionCheckTable) {
     EXPECT_EQ(read_file(data / "last-version.txt"), c.last_version_after) << c.name;
     EXPECT_EQ(read_file(data / "backups" / "log-2026-02-10.jsonl"), "{\"id\":\"e1\"}\n") << c.name;
   }
+}
+
+TEST(SetupStep, TheDailyCopyWaitsOnTheFileQueueAndPrecedesItsWrites) {
+  TempHome home;
+  FakeClock clock;
+  *clock.wall = utc_ms(2026, 2, 10, 9);
+  const fs::path data = home.data_folder();
+  write_file(data / "barnlow-log.jsonl", "{\"id\":\"e1\"}\n");
+  auto files = std::make_shared<TaskRunner>(1);
+  std::promise<void> open_queue;
+  files->spawn([held = open_queue.get_future().share()] { held.wait(); });
+
+  setup_step(SetupEnv{[](std::function<void()> task) { task(); }, clock.clock(),
+                      [files](std::function<void()> task) { files->spawn(std::move(task)); }});
+  // The start went on while the queue was busy: the copy is not made yet.
+  EXPECT_TRUE(daily_copies(data / "backups").empty());
+
+  auto appended = std::make_shared<std::promise<Reply>>();
+  ASSERT_TRUE(handle_invoke(CommandCall{"append_events", {{"lines", {"{\"id\":\"e2\"}"}}},
+                                        AppHandle{std::make_shared<TaskRunner>(), files},
+                                        Answer([appended](const Reply& r) { appended->set_value(r); })}));
+  open_queue.set_value();
+  ASSERT_TRUE(appended->get_future().get().ok);
+
+  EXPECT_EQ(read_file(data / "backups" / "log-2026-02-10.jsonl"), "{\"id\":\"e1\"}\n");
+  EXPECT_EQ(read_file(data / "barnlow-log.jsonl"), "{\"id\":\"e1\"}\n{\"id\":\"e2\"}\n");
 }
 
 TEST(SetupStep, StartsOnOneUtcDayMakeOneDailyCopy) {

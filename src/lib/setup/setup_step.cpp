@@ -56,7 +56,9 @@ void guard_records(const diag::Clock& clock) {
 void setup_step(const SetupEnv& env) {
   absorbing_failure([&] { prepare_log_folder(env.clock); });
   absorbing_failure([&] { start_watchdog(env); });
-  absorbing_failure([&] { guard_records(env.clock); });
+  // A copy reads the whole record file (and waits for the disk to hold it): seconds on a big farm
+  // and a slow disk, which the window does not wait for.
+  env.on_file_queue([clock = env.clock] { absorbing_failure([&] { guard_records(clock); }); });
 }
 
 }  // namespace barnlow
