@@ -1,7 +1,7 @@
 // Start-up of the real program on farms of different sizes, in paired rounds: each round
 // starts the program once per size, in an order that turns with the round. Measured: from the
-// benchmark asking the driver for the program to the first page drawn, and the peak memory (VmHWM) of the host process
-// and of its web process once the page is drawn.
+// benchmark asking the driver for the program to the first page painted, and the peak memory (VmHWM) of the host process
+// and of its web process once the page is painted.
 // The web process's resident memory is sampled through the start, so each mark can be given with
 // the memory at that moment and the peak placed between two marks.
 // Options: --runs N (5), --sizes 0,100000,400000, --program PATH (the build's program),
@@ -115,15 +115,17 @@ function memoryLine(samples: ReadonlyArray<[number, number]>, moments: ReadonlyM
   return `web RSS MB: ${parts.join(', ')}; peak ${Math.round(peak[1] / 1024)} at ${peak[0]} ms`;
 }
 
-// Notes, in the page, the wall-clock time at which the first page (or the failure page) is drawn;
-// each call answers that note, or null while nothing is drawn yet.
+// Notes, in the page, the wall-clock time at which the farm's first page has been painted (the page's
+// own mark after the frame that follows its drawing, so its style, layout and paint are always in
+// it), or at which the failure page is seen; each call answers that note, or null until then.
 const WATCH_FOR_DRAW = `
   if (!window.__drawn) {
     window.__drawn = { at: null, failed: null };
     const look = () => {
       const failed = [...document.querySelectorAll('#app .empty h2')].find((h) => /couldn't open/.test(h.textContent));
-      if (document.querySelector('#app header.top') || failed) {
-        window.__drawn = { at: Date.now(), failed: failed ? failed.parentElement.textContent : null };
+      const painted = performance.getEntriesByName('barnlow:first-paint')[0];
+      if (painted || failed) {
+        window.__drawn = { at: painted ? Math.round(performance.timeOrigin + painted.startTime) : Date.now(), failed: failed ? failed.parentElement.textContent : null };
       } else setTimeout(look, 5);
     };
     look();
@@ -197,7 +199,6 @@ async function startOnce(program: string, size: number, logFile: string | null):
     hostPid = host.pid;
     const web = descendants(all, host.pid).find((p) => p.comm.startsWith('WebKitWebProces'));
     const samples = (web && series.get(web.pid)) || [];
-    moments.set('drawn', drawn.at - spawnedAt);
     return { program, size, drawMs: drawn.at - spawnedAt, hostKb: peakKb(host.pid), webKb: web ? peakKb(web.pid) : NaN, moments,
       memory: memoryLine(samples, moments) };
   } finally {
@@ -238,7 +239,7 @@ try {
       for (const program of round % 2 ? [...PROGRAMS].reverse() : PROGRAMS) {
         const s = await startOnce(program, size, logs.get(size)!);
         samples.push(s);
-        console.log(`round ${round + 1} ${program}: ${size} events: drawn ${s.drawMs} ms, host ${Math.round(s.hostKb / 1024)} MB, web ${Math.round(s.webKb / 1024)} MB`);
+        console.log(`round ${round + 1} ${program}: ${size} events: painted ${s.drawMs} ms, host ${Math.round(s.hostKb / 1024)} MB, web ${Math.round(s.webKb / 1024)} MB`);
         console.log(`  ${momentsLine(s.moments)}`);
         console.log(`  ${s.memory}`);
       }
@@ -259,7 +260,7 @@ try {
       const web = median(of(size).map((s) => s.webKb));
       const hostAbove = (host - baseHost) / 1024;
       console.log(
-        `${String(size).padStart(7)} events (${fileMb.toFixed(1)} MB): drawn ${draw} ms = ${(draw / baseDraw).toFixed(2)}x the ${base}-event start; ` +
+        `${String(size).padStart(7)} events (${fileMb.toFixed(1)} MB): painted ${draw} ms = ${(draw / baseDraw).toFixed(2)}x the ${base}-event start; ` +
           `host peak ${(host / 1024).toFixed(0)} MB (+${hostAbove.toFixed(0)} MB = ${fileMb ? (hostAbove / fileMb).toFixed(2) : '-'}x the file); ` +
           `web peak ${(web / 1024).toFixed(0)} MB (+${((web - baseWeb) / 1024).toFixed(0)} MB = ${fileMb ? ((web - baseWeb) / 1024 / fileMb).toFixed(2) : '-'}x the file)`,
       );

@@ -3,7 +3,8 @@
 
 /** The moments of loading the records, in the order they happen. */
 export type LoadMark =
-  'records-asked' | 'records-first-piece' | 'records-read' | 'records-replayed' | 'first-draw' | 'services-started';
+  | 'records-asked' | 'records-first-piece' | 'records-read' | 'records-replayed' | 'first-draw' | 'services-started'
+  | 'first-paint';
 
 /** Leaves a mark named `barnlow:<moment>`; a page without the timing interface goes on unmarked. */
 export function markLoad(moment: LoadMark): void {

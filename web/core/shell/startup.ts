@@ -22,6 +22,7 @@ import { applySafeArea, applyTheme, installColourSchemeListener } from './theme'
 import { errorText } from '../error-text';
 import { RESTARTED_NOTE, STOPPED_TEXT, takePageRestart } from './page-restart';
 import { settle } from '../kit/save';
+import { afterNextPaint } from '../kit/after-paint';
 import { markLoad } from '../load-marks';
 
 export const DAY_CHECK_EVERY_MS = 60_000;
@@ -141,6 +142,11 @@ export function showLoading(): (records: number) => Promise<void> {
   };
 }
 
+/** Marks the frame that shows the first page drawn, once it has been painted. */
+function markFirstPaint(): void {
+  settle(afterNextPaint().then(() => markLoad('first-paint')));
+}
+
 async function startChain(): Promise<void> {
   const restart = takePageRestart();
   try {
@@ -150,9 +156,11 @@ async function startChain(): Promise<void> {
     drawOnChange = true;
     // The farm goes under the terms gate; with the terms agreed, the services' start draws it
     // (a draw before that would be thrown away unseen: a big farm's Today costs seconds).
-    if (!termsAgreed()) {
+    const termsWereAgreed = termsAgreed();
+    if (!termsWereAgreed) {
       render();
       markLoad('first-draw');
+      markFirstPaint();
     }
     await termsStep();
     // Told once the terms gate is passed: under the gate the toast would go by unseen.
@@ -163,6 +171,7 @@ async function startChain(): Promise<void> {
     if (notes.some(Boolean)) toast(notes.filter(Boolean).join('\n'));
     startServices();
     markLoad('services-started');
+    if (termsWereAgreed) markFirstPaint();
   } catch (err) {
     showFailurePage(err);
   } finally {
