@@ -4,6 +4,7 @@
 // and of its web process once the page is painted.
 // The web process's resident memory is sampled through the start, so each mark can be given with
 // the memory at that moment and the peak placed between two marks.
+// Size 0 is the empty farm with the terms agreed (its one record), which opens on Today as every other size does.
 // Options: --runs N (5), --sizes 0,100000,400000, --program PATH (the build's program),
 // --compare PATH (another build of the program, started beside it in every round).
 import { copyFileSync, existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
@@ -11,6 +12,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { startDriverSession } from '../tests/browser/support/webdriver';
 import { farmEndingBeforeToday } from './replay-workload';
+import { TERMS_VERSION } from '../web/health/terms/terms-text';
 
 declare const __BENCH_DIR__: string;
 
@@ -162,13 +164,13 @@ function momentsLine(moments: ReadonlyMap<string, number>): string {
   }).join(', ');
 }
 
-async function startOnce(program: string, size: number, logFile: string | null): Promise<Sample> {
+async function startOnce(program: string, size: number, logFile: string): Promise<Sample> {
   const home = mkdtempSync(join(tmpdir(), 'barnlow-startup-'));
   const runtime = join(home, 'runtime');
   mkdirSync(runtime, { mode: 0o700 });
   const dataFolder = join(home, 'data', 'com.barnlow.farm');
   mkdirSync(dataFolder, { recursive: true });
-  if (logFile) copyFileSync(logFile, join(dataFolder, 'barnlow-log.jsonl'));
+  copyFileSync(logFile, join(dataFolder, 'barnlow-log.jsonl'));
   const env = { ...process.env, HOME: home, XDG_DATA_HOME: join(home, 'data'), XDG_CONFIG_HOME: join(home, 'config'),
     XDG_CACHE_HOME: join(home, 'cache'), XDG_RUNTIME_DIR: runtime, MESA_SHADER_CACHE_DISABLE: 'true' };
   // The start is taken when the benchmark asks for the program: the kernel's boot time is kept in
@@ -220,16 +222,15 @@ const median = (xs: number[]): number => {
   return s.length % 2 ? s[mid]! : (s[mid - 1]! + s[mid]!) / 2;
 };
 
+// The empty farm as a family has it once the terms are agreed: its start shows Today, not the terms.
+const EMPTY_FARM = `${JSON.stringify({ id: 'terms0', at: '2026-01-05T09:00:00.000Z', dev: 'pc7a1b2c', kind: 'terms.ok', data: { v: TERMS_VERSION, by: 'Pat' } })}\n`;
+
 const work = mkdtempSync(join(tmpdir(), 'barnlow-startup-logs-'));
 try {
-  const logs = new Map<number, string | null>();
+  const logs = new Map<number, string>();
   for (const size of SIZES) {
-    if (size === 0) {
-      logs.set(size, null);
-      continue;
-    }
     const file = join(work, `log-${size}.jsonl`);
-    writeFileSync(file, farmEndingBeforeToday(size));
+    writeFileSync(file, size === 0 ? EMPTY_FARM : farmEndingBeforeToday(size));
     logs.set(size, file);
   }
   const samples: Sample[] = [];
@@ -254,7 +255,7 @@ try {
     console.log(`\n${program}: medians of ${RUNS} paired rounds`);
     for (const size of SIZES) {
       const file = logs.get(size);
-      const fileMb = file ? statSync(file).size / 1048576 : 0;
+      const fileMb = size > 0 && file ? statSync(file).size / 1048576 : 0;
       const draw = median(of(size).map((s) => s.drawMs));
       const host = median(of(size).map((s) => s.hostKb));
       const web = median(of(size).map((s) => s.webKb));
