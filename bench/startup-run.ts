@@ -7,10 +7,11 @@
 // Size 0 is the empty farm with the terms agreed (its one record), which opens on Today as every other size does.
 // Options: --runs N (5), --sizes 0,100000,400000, --program PATH (the build's program),
 // --compare PATH (another build of the program, started beside it in every round).
-import { copyFileSync, existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { copyFileSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { startDriverSession } from '../tests/browser/support/webdriver';
+import { descendantsOf, isWebProcess, memoryOf, programOf, webProcesses } from '../tests/browser/support/processes';
 import { farmEndingBeforeToday } from './replay-workload';
 import { TERMS_VERSION } from '../web/health/terms/terms-text';
 
@@ -27,49 +28,13 @@ const PROGRAMS = [option('--program', join(__BENCH_DIR__, '..', 'build', 'src', 
   .filter((p) => p !== '');
 const SETTLE_MS = 1500;
 
-interface Proc {
-  pid: number;
-  ppid: number;
-  comm: string;
-}
+/** Resident memory (RSS, or its peak) of a process in KiB. */
+const residentKb = (pid: number, peak = false): number => {
+  const { rss, peak: most } = memoryOf(pid);
+  return (peak ? most : rss) / 1024;
+};
 
-function processes(): Proc[] {
-  const out: Proc[] = [];
-  for (const name of readdirSync('/proc')) {
-    if (!/^\d+$/.test(name)) continue;
-    try {
-      const stat = readFileSync(`/proc/${name}/stat`, 'utf8');
-      const close = stat.lastIndexOf(')');
-      const fields = stat.slice(close + 2).split(' ');
-      out.push({ pid: Number(name), comm: stat.slice(stat.indexOf('(') + 1, close), ppid: Number(fields[1]) });
-    } catch {
-      // ended meanwhile
-    }
-  }
-  return out;
-}
-
-function descendants(all: Proc[], root: number): Proc[] {
-  const found: Proc[] = [];
-  const queue = [root];
-  while (queue.length > 0) {
-    const parent = queue.shift()!;
-    for (const p of all) {
-      if (p.ppid === parent) {
-        found.push(p);
-        queue.push(p.pid);
-      }
-    }
-  }
-  return found;
-}
-
-function statusKb(pid: number, field: 'VmHWM' | 'VmRSS'): number {
-  const m = new RegExp(`^${field}:\\s+(\\d+) kB$`, 'm').exec(readFileSync(`/proc/${pid}/status`, 'utf8'));
-  return m ? Number(m[1]) : NaN;
-}
-
-const peakKb = (pid: number): number => statusKb(pid, 'VmHWM');
+const peakKb = (pid: number): number => residentKb(pid, true);
 
 const SAMPLE_EVERY_MS = 20;
 
@@ -83,10 +48,10 @@ function sampleWebMemory(home: string, spawnedAt: number): { stop: () => Map<num
   const look = (): void => {
     const now = Date.now() - spawnedAt;
     if (series.size === 0) {
-      for (const p of processes()) {
-        if (!p.comm.startsWith('WebKitWebProces')) continue;
+      for (const name of readdirSync('/proc')) {
+        if (!/^\d+$/.test(name) || !isWebProcess(Number(name))) continue;
         try {
-          if (readFileSync(`/proc/${p.pid}/environ`, 'latin1').includes(mark)) series.set(p.pid, []);
+          if (readFileSync(`/proc/${name}/environ`, 'latin1').includes(mark)) series.set(Number(name), []);
         } catch {
           // ended meanwhile, or not ours
         }
@@ -94,7 +59,7 @@ function sampleWebMemory(home: string, spawnedAt: number): { stop: () => Map<num
     }
     for (const [pid, samples] of series) {
       try {
-        samples.push([now, statusKb(pid, 'VmRSS')]);
+        samples.push([now, residentKb(pid)]);
       } catch {
         // ended
       }
@@ -182,7 +147,6 @@ async function startOnce(program: string, size: number, logFile: string): Promis
     sampler.stop();
     throw err;
   });
-  let hostPid = 0;
   try {
     type Drawn = { at: number; failed: string | null };
     let drawn = await session.run<Drawn | null>(WATCH_FOR_DRAW);
@@ -195,19 +159,16 @@ async function startOnce(program: string, size: number, logFile: string): Promis
     const moments = new Map(marks.map(([name, at]) => [name, at - spawnedAt] as const));
     await new Promise((r) => setTimeout(r, SETTLE_MS));
     series = sampler.stop();
-    const all = processes();
-    const host = descendants(all, session.driverPid!).find((p) => p.comm === 'barnlow');
+    const host = descendantsOf(session.driverPid!).find((pid) => programOf(pid).endsWith('/barnlow'));
     if (!host) throw new Error('no program process under the driver');
-    hostPid = host.pid;
-    const web = descendants(all, host.pid).find((p) => p.comm.startsWith('WebKitWebProces'));
-    const samples = (web && series.get(web.pid)) || [];
-    return { program, size, drawMs: drawn.at - spawnedAt, hostKb: peakKb(host.pid), webKb: web ? peakKb(web.pid) : NaN, moments,
+    const web = webProcesses(host)[0];
+    const samples = (web && series.get(web)) || [];
+    return { program, size, drawMs: drawn.at - spawnedAt, hostKb: peakKb(host), webKb: web ? peakKb(web) : NaN, moments,
       memory: memoryLine(samples, moments) };
   } finally {
     sampler.stop();
+    // The session's close waits until the program and its web processes have ended.
     await session.close();
-    // The program and its web process still write their caches for a moment after the session ends.
-    for (let i = 0; i < 100 && hostPid && existsSync(`/proc/${hostPid}`); i++) await new Promise((r) => setTimeout(r, 100));
     try {
       rmSync(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
     } catch (err) {

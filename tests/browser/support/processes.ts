@@ -35,15 +35,23 @@ export function hasEnded(pid: number): boolean {
   }
 }
 
+/** The program a process runs, as its command line names it; "" once it has ended. */
+export function programOf(pid: number): string {
+  try {
+    return readFileSync(`/proc/${pid}/cmdline`, 'utf8').split('\0')[0]!;
+  } catch {
+    return ''; // gone meanwhile
+  }
+}
+
 /** The WebKit web processes among the descendants of `root`. */
 export function webProcesses(root: number): number[] {
-  return descendantsOf(root).filter((pid) => {
-    try {
-      return readFileSync(`/proc/${pid}/cmdline`, 'utf8').split('\0')[0]!.endsWith('WebKitWebProcess');
-    } catch {
-      return false; // gone meanwhile
-    }
-  });
+  return descendantsOf(root).filter((pid) => isWebProcess(pid));
+}
+
+/** The process is a WebKit web process. */
+export function isWebProcess(pid: number): boolean {
+  return programOf(pid).endsWith('WebKitWebProcess');
 }
 
 /** A process's resident memory now and its peak, in bytes, from /proc/<pid>/status. */
