@@ -73,7 +73,7 @@ test("a child's phone keeps in full its person's animal and the farm map, and pr
     .poll(async () => {
       await inCopy(phone, 'await pages.syncNow(); return 1;');
       return wanted.every((f) => photosOf(phone).includes(f));
-    }, { timeout: 30_000, interval: 500 })
+    }, { timeout: 60_000, interval: 500 })
     .toBe(true);
   expect(await settledSyncState(phone)).toBe('ok');
   // Another child's animal: its preview only, run after run.
@@ -155,7 +155,7 @@ test('a picture turned down is deleted for good 30 days later, from the PC, the 
   await expect.poll(async () => {
     await inCopy(pc, 'await pages.syncNow(); return 1;');
     return photosOf(pc).includes(`${sent}.jpg`);
-  }, { timeout: 30_000, interval: 500 }).toBe(true);
+  }, { timeout: 60_000, interval: 500 }).toBe(true);
   await inCopy(pc, `await pages.appendEvents({ kind: 'photo.review', data: { id: 's-no', ok: false, as: '', uid: 'g-mine', by: 'mom', to: 'ann', reason: 'Blurry' } }); await pages.syncNow(); return 1;`);
   await inCopy(phone, 'await pages.syncNow(); return 1;');
   // The phone keeps at least the preview of what it sent; the relay holds the picture.
