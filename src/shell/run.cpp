@@ -5,11 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <memory>
 #include <source_location>
 #include <string>
-#include <utility>
 
 #include "context/context_thread.h"
 #include "diag/diagnostic_log.h"
@@ -100,8 +98,7 @@ int run(int argc, char** argv) {
 
   // The setup step absorbs its own failures; whatever escapes it must not keep the window shut.
   try {
-    setup_step(SetupEnv{post_to_window, diag::Clock::system(),
-                        [files = handle.files](std::function<void()> task) { files->spawn(std::move(task)); }});
+    setup_step(SetupEnv{post_to_window, diag::Clock::system(), handle.files});
   } catch (const std::exception& e) {
     std::fprintf(stderr, "barnlow: setup step: %s\n", e.what());
   } catch (...) {

@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
       std::lock_guard lock(window_thread);
       task();
     }).detach();
-  }, barnlow::diag::Clock::system(), [files](std::function<void()> task) { files->spawn(std::move(task)); }});
+  }, barnlow::diag::Clock::system(), files});
 
   httplib::Server server;
   // Answers go out whole at once, not a body held back until its head is acknowledged.

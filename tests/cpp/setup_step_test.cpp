@@ -114,8 +114,7 @@ TEST(SetupStep, TheDailyCopyWaitsOnTheFileQueueAndPrecedesItsWrites) {
   std::promise<void> open_queue;
   files->spawn([held = open_queue.get_future().share()] { held.wait(); });
 
-  setup_step(SetupEnv{[](std::function<void()> task) { task(); }, clock.clock(),
-                      [files](std::function<void()> task) { files->spawn(std::move(task)); }});
+  setup_step(SetupEnv{[](std::function<void()> task) { task(); }, clock.clock(), files});
   // The start went on while the queue was busy: the copy is not made yet.
   EXPECT_TRUE(daily_copies(data / "backups").empty());
 

@@ -58,7 +58,9 @@ void setup_step(const SetupEnv& env) {
   absorbing_failure([&] { start_watchdog(env); });
   // A copy reads the whole record file (and waits for the disk to hold it): seconds on a big farm
   // and a slow disk, which the window does not wait for.
-  env.on_file_queue([clock = env.clock] { absorbing_failure([&] { guard_records(clock); }); });
+  auto copies = [clock = env.clock] { absorbing_failure([&] { guard_records(clock); }); };
+  if (env.file_queue) env.file_queue->spawn(copies);
+  else copies();
 }
 
 }  // namespace barnlow

@@ -46,7 +46,7 @@ export function programOf(pid: number): string {
 
 /** The WebKit web processes among the descendants of `root`. */
 export function webProcesses(root: number): number[] {
-  return descendantsOf(root).filter((pid) => isWebProcess(pid));
+  return descendantsOf(root).filter(isWebProcess);
 }
 
 /** The process is a WebKit web process. */
