@@ -103,6 +103,8 @@ test('a two-kid chore checked in one lane is done in both; put away, UNDO, back 
   await page.waitForSelector('.home.wide.dash');
   // The occasional chores in the side column say when each was last done.
   expect(await page.textContent('.hside .occcard .occlast')).toBe('Last done Jun 10 by Ben');
+  // Opened by the person, the card stays open while the page is drawn again after a save.
+  await page.locator('.hside .occcard summary').click();
   const before = onDisk().length;
   await press(page, '[data-lane="amy"] .hcard[data-cid="feed"] .chdone');
   await page.waitForSelector('.modal #cdWho');
@@ -112,6 +114,7 @@ test('a two-kid chore checked in one lane is done in both; put away, UNDO, back 
   await expect.poll(() => page.locator('.hcard.isdone[data-cid="feed"]').count()).toBe(2);
   expect(await page.locator('[data-lane="amy"] .hcard.isdone[data-cid="feed"]').count()).toBe(1);
   expect(await page.locator('[data-lane="ben"] .hcard.isdone[data-cid="feed"]').count()).toBe(1);
+  expect(await page.locator('.hside .occcard').evaluate((card) => (card as HTMLDetailsElement).open)).toBe(true);
 
   await press(page, '[data-lane="amy"] .hcard.isdone .hputaway');
   await expect.poll(() => page.locator('.hcard.isdone[data-cid="feed"]').count()).toBe(0);

@@ -224,6 +224,29 @@ describe('the frame and the style sheet', () => {
       ...[...document.querySelectorAll<HTMLElement>('main .card, .phist')].map((el) => el.scrollWidth - el.clientWidth)])).toEqual([390, 0, 0]);
   });
 
+  test('a page drawn again in place keeps the folds a person opened or closed; the others follow the new drawing', async () => {
+    const page = await open();
+    const draw = (count: number, failed: boolean) => page.evaluate(([n, f]) => harness.shell.pageShell(
+      `<details class="occcard"><summary>Occasional chores <span>${n}</span></summary>in</details>` +
+      `<details class="syncmore"${f ? ' open' : ''}><summary>More</summary>in</details>` +
+      '<details class="hfold" open><summary>Amy</summary>in</details><details class="hfold" open><summary>Amy</summary>in</details>',
+    'today'), [count, failed] as const);
+    const folds = () => page.evaluate(() => [...document.querySelectorAll('main details')].map((d) => (d as HTMLDetailsElement).open));
+    await draw(3, false);
+    await page.click('.occcard summary');
+    await page.locator('.hfold summary').nth(1).click();
+    // The count in the heading changed, and the drawing now opens "More" itself.
+    await draw(2, true);
+    expect(await folds()).toEqual([true, true, true, false]);
+    // Kept through every drawing in place, until a drawing of another page.
+    await draw(1, false);
+    expect(await folds()).toEqual([true, false, true, false]);
+    await page.evaluate(() => { location.hash = '#/animals'; });
+    await page.waitForFunction(() => document.querySelectorAll('main details').length === 0);
+    await draw(1, false);
+    expect(await folds()).toEqual([false, false, true, true]);
+  });
+
   test('print hides the header, the menu and the toast', async () => {
     const page = await open({ width: 700 });
     await page.click('#burger');

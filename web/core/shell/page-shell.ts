@@ -3,6 +3,7 @@ import { esc } from '../kit/escape';
 import { $, $$ } from '../kit/dom';
 import { wireFields } from '../kit/date-fields';
 import { focusIn, giveFocusBack } from '../kit/kept-focus';
+import { foldsLeft, keepFolds } from '../kit/kept-folds';
 import { rerender } from '../kit/render-hook';
 import { troubleLog } from '../kit/trouble-log';
 import { errorText } from '../error-text';
@@ -129,16 +130,20 @@ let drawnAt: string | null = null;
 /**
  * Writes the frame and the content into the app root and wires it. A page drawn again in place (a
  * box that stored itself, a sync) gives the field the person is in back to them, caret and all, so
- * the keys they type next don't go into the drawing that was replaced.
+ * the keys they type next don't go into the drawing that was replaced, and keeps the folding parts
+ * they opened or closed as they left them.
  */
 export function pageShell(content: string, key: string): void {
   document.body.classList.toggle('barn', !!appState.farm.barn);
   document.body.classList.toggle('kids', devicePrefs().youth);
   const root = appRoot();
   const here = `${devicePrefs().youth ? 'kids' : ''}${location.hash}`;
-  const typing = here === drawnAt ? focusIn(root) : null;
+  const again = here === drawnAt;
+  const typing = again ? focusIn(root) : null;
+  const folds = again ? foldsLeft(root) : null;
   drawnAt = here;
   root.innerHTML = frameHtml(content, key);
+  keepFolds(root, folds);
   wireMenu(root);
   for (const button of $$('#modeBtn, #modeBtn2', root)) button.addEventListener('click', toggleTheme);
   wireFields(root);

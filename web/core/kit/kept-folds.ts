@@ -1,0 +1,39 @@
+// A page drawn again in place keeps the folding parts a person opened or closed: the same part of the
+// new drawing is set the way they left it. A part nobody touched takes what the new drawing says, so
+// a drawing that opens a part itself (a failure to show, a chore done) still does.
+
+/** How each folding part was drawn, open or not. */
+const drawnOpen = new WeakMap<HTMLDetailsElement, boolean>();
+
+/** The folding parts of a drawing, each under a name that a new drawing of the page gives it too. */
+function foldsOf(root: ParentNode): Map<string, HTMLDetailsElement> {
+  const folds = new Map<string, HTMLDetailsElement>();
+  for (const fold of root.querySelectorAll('details')) {
+    // Its class and heading, without the counts a new drawing may have changed; repeats numbered in order.
+    const heading = fold.querySelector(':scope > summary')?.textContent ?? '';
+    const name = `${fold.className}|${heading.replace(/[0-9]+/g, '').replace(/\s+/g, ' ').trim()}`;
+    let key = name;
+    for (let n = 2; folds.has(key); n++) key = `${name}|${n}`;
+    folds.set(key, fold);
+  }
+  return folds;
+}
+
+/** The parts a person has opened or closed since the drawing, by name, with how they left them. */
+export function foldsLeft(root: ParentNode): Map<string, boolean> {
+  const left = new Map<string, boolean>();
+  for (const [key, fold] of foldsOf(root)) {
+    const drawn = drawnOpen.get(fold);
+    if (drawn !== undefined && drawn !== fold.open) left.set(key, fold.open);
+  }
+  return left;
+}
+
+/** Notes how the new drawing's parts were drawn, then sets those a person had left open or closed. */
+export function keepFolds(root: ParentNode, left: ReadonlyMap<string, boolean> | null): void {
+  for (const [key, fold] of foldsOf(root)) {
+    drawnOpen.set(fold, fold.open);
+    const open = left?.get(key);
+    if (open !== undefined) fold.open = open;
+  }
+}
