@@ -138,7 +138,11 @@ test('two feeds, one low: the badge, the figures and a history entry fixed and r
   await save(page);
   expect(onDisk().at(-1)).toMatchObject({ kind: 'feed.buy', data: { fid: 'hay', bags: 6, amount: 360 } });
   await expect.poll(() => figures(page, 'hay')).toEqual(['135 lb (2.3 bales)', '9 days', '15 lb', '$2.00']);
-  await page.click('[data-feed="hay"] .fhist summary');
+  // The history the person opened is still open on the page drawn after the fix; the other feed's stays shut.
+  // (No longer low, hay's card has moved below the pellets'.)
+  const historyOpen = (feed: string) => page.locator(`[data-feed="${feed}"] .fhist`).evaluate((f) => (f as HTMLDetailsElement).open);
+  expect([await historyOpen('hay'), await historyOpen('pel')]).toEqual([true, false]);
+  expect(await page.locator('.fcard').evaluateAll((cards) => cards.map((c) => (c as HTMLElement).dataset.feed))).toEqual(['pel', 'hay']);
   await page.click('[data-feed="hay"] .fhist [data-fix="del"]');
   if (await page.locator('.modal #mSave').count()) await save(page);
   await expect.poll(() => figures(page, 'hay')).toEqual(['0 lb (0 bales)', '0 days', '15 lb', '-']);

@@ -5,13 +5,32 @@
 /** How each folding part was drawn, open or not. */
 const drawnOpen = new WeakMap<HTMLDetailsElement, boolean>();
 
-/** The folding parts of a drawing, each under a name that a new drawing of the page gives it too. */
+/** What tells an element apart in any drawing: its id and data attributes ("" when it has none). */
+function marksOf(el: Element): string {
+  let marks = el.id ? `#${el.id}` : '';
+  for (const attr of el.attributes) if (attr.name.startsWith('data-')) marks += `[${attr.name}=${attr.value}]`;
+  return marks;
+}
+
+/** The marks of the nearest element around the part that has any (the card of one feed, one animal). */
+function placeOf(fold: Element, root: ParentNode): string {
+  for (let el = fold.parentElement; el && el !== root; el = el.parentElement) {
+    const marks = marksOf(el);
+    if (marks) return marks;
+  }
+  return '';
+}
+
+/**
+ * The folding parts of a drawing, each under a name that a new drawing of the page gives it too: where
+ * it is, its own marks and class, and its heading without the counts a new drawing may have changed.
+ * Parts that still share a name are numbered in order.
+ */
 function foldsOf(root: ParentNode): Map<string, HTMLDetailsElement> {
   const folds = new Map<string, HTMLDetailsElement>();
   for (const fold of root.querySelectorAll('details')) {
-    // Its class and heading, without the counts a new drawing may have changed; repeats numbered in order.
     const heading = fold.querySelector(':scope > summary')?.textContent ?? '';
-    const name = `${fold.className}|${heading.replace(/[0-9]+/g, '').replace(/\s+/g, ' ').trim()}`;
+    const name = [placeOf(fold, root), marksOf(fold), fold.className, heading.replace(/[0-9]+/g, '').replace(/\s+/g, ' ').trim()].join('|');
     let key = name;
     for (let n = 2; folds.has(key); n++) key = `${name}|${n}`;
     folds.set(key, fold);
