@@ -28,12 +28,13 @@ function placeOf(fold: Element, root: ParentNode): string {
  */
 function foldsOf(root: ParentNode): Map<string, HTMLDetailsElement> {
   const folds = new Map<string, HTMLDetailsElement>();
+  const times = new Map<string, number>();
   for (const fold of root.querySelectorAll('details')) {
     const heading = fold.querySelector(':scope > summary')?.textContent ?? '';
     const name = [placeOf(fold, root), marksOf(fold), fold.className, heading.replace(/[0-9]+/g, '').replace(/\s+/g, ' ').trim()].join('|');
-    let key = name;
-    for (let n = 2; folds.has(key); n++) key = `${name}|${n}`;
-    folds.set(key, fold);
+    const n = (times.get(name) ?? 0) + 1;
+    times.set(name, n);
+    folds.set(n === 1 ? name : `${name}|${n}`, fold);
   }
   return folds;
 }
