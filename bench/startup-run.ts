@@ -28,13 +28,9 @@ const PROGRAMS = [option('--program', join(__BENCH_DIR__, '..', 'build', 'src', 
   .filter((p) => p !== '');
 const SETTLE_MS = 1500;
 
-/** Resident memory (RSS, or its peak) of a process in KiB. */
-const residentKb = (pid: number, peak = false): number => {
-  const { rss, peak: most } = memoryOf(pid);
-  return (peak ? most : rss) / 1024;
-};
-
-const peakKb = (pid: number): number => residentKb(pid, true);
+/** Resident memory of a process now, and its peak, in KiB. */
+const residentKb = (pid: number): number => memoryOf(pid).rss / 1024;
+const peakKb = (pid: number): number => memoryOf(pid).peak / 1024;
 
 const SAMPLE_EVERY_MS = 20;
 

@@ -39,21 +39,27 @@ function foldsOf(root: ParentNode): Map<string, HTMLDetailsElement> {
   return folds;
 }
 
+/** A person has opened or closed the part since it was drawn. */
+function touched(fold: HTMLDetailsElement): boolean {
+  const drawn = drawnOpen.get(fold);
+  return drawn !== undefined && drawn !== fold.open;
+}
+
 /** The parts a person has opened or closed since the drawing, by name, with how they left them. */
 export function foldsLeft(root: ParentNode): Map<string, boolean> {
   const left = new Map<string, boolean>();
-  for (const [key, fold] of foldsOf(root)) {
-    const drawn = drawnOpen.get(fold);
-    if (drawn !== undefined && drawn !== fold.open) left.set(key, fold.open);
-  }
+  // Most drawings are replaced as they were drawn: their parts need no names then.
+  if (![...root.querySelectorAll('details')].some(touched)) return left;
+  for (const [key, fold] of foldsOf(root)) if (touched(fold)) left.set(key, fold.open);
   return left;
 }
 
 /** Notes how the new drawing's parts were drawn, then sets those a person had left open or closed. */
 export function keepFolds(root: ParentNode, left: ReadonlyMap<string, boolean> | null): void {
+  for (const fold of root.querySelectorAll('details')) drawnOpen.set(fold, fold.open);
+  if (!left || left.size === 0) return;
   for (const [key, fold] of foldsOf(root)) {
-    drawnOpen.set(fold, fold.open);
-    const open = left?.get(key);
+    const open = left.get(key);
     if (open !== undefined) fold.open = open;
   }
 }
