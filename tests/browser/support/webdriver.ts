@@ -1,6 +1,7 @@
 import { spawn, type ChildProcess } from 'node:child_process';
 import { createServer } from 'node:net';
 import { descendantsOf, hasEnded } from './processes';
+import { openProgramOutput, whatTheProgramSaid, type ProgramOutput } from './program-output';
 
 /** A W3C WebDriver session on the desktop program, driven through WebKitWebDriver. */
 export interface DriverSession {
@@ -67,14 +68,27 @@ function driverCalls(base: string): DriverCall {
  * The session `id` of the driver behind `call`; closing it deletes the session, then runs `after` with
  * the processes the driver had started.
  */
-function sessionOf(call: DriverCall, id: string, after: (program: readonly number[]) => Promise<void> | void, driverPid: number | undefined): DriverSession {
+function sessionOf(
+  call: DriverCall,
+  id: string,
+  after: (program: readonly number[]) => Promise<void> | void,
+  driverPid: number | undefined,
+  output?: ProgramOutput,
+): DriverSession {
   const session = `/session/${id}`;
   return {
     run: async <T>(body: string, ...args: unknown[]) => {
       const script = `const done = arguments[arguments.length - 1];
         (async (...args) => { ${body} })(...Array.prototype.slice.call(arguments, 0, -1))
           .then((v) => done({ v }), (e) => done({ e: String(e && e.message ? e.message : e) }));`;
-      const out = (await call('POST', `${session}/execute/async`, { script, args })) as { v?: T; e?: string };
+      let out: { v?: T; e?: string };
+      try {
+        out = (await call('POST', `${session}/execute/async`, { script, args })) as typeof out;
+      } catch (e) {
+        // The driver lost the page (a crash, a hang, a reload): say what the program said meanwhile.
+        if (output && e instanceof Error) e.message += whatTheProgramSaid(output);
+        throw e;
+      }
       if (out.e !== undefined) throw new Error(out.e);
       return out.v as T;
     },
@@ -120,7 +134,8 @@ async function endDriverAfterProgram(driver: ChildProcess, program: readonly num
 /** Starts WebKitWebDriver and the program (with `--automation` and any extra switches) under `env`. */
 export async function startDriverSession(binary: string, env: NodeJS.ProcessEnv, extraArgs: readonly string[] = []): Promise<DriverSession> {
   const port = await freePort();
-  const driver: ChildProcess = spawn('WebKitWebDriver', [`--port=${port}`], { env, stdio: 'ignore' });
+  const output = openProgramOutput(env.XDG_DATA_HOME);
+  const driver: ChildProcess = spawn('WebKitWebDriver', [`--port=${port}`], { env, stdio: ['ignore', output.fd, output.fd] });
   const base = `http://127.0.0.1:${port}`;
   const call = driverCalls(base);
   try {
@@ -128,9 +143,14 @@ export async function startDriverSession(binary: string, env: NodeJS.ProcessEnv,
     const created = (await call('POST', '/session', {
       capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': { binary, args: ['--automation', ...extraArgs] }, timeouts: SCRIPT_TIMEOUTS } },
     })) as { sessionId: string };
-    return sessionOf(call, created.sessionId, (program) => endDriverAfterProgram(driver, program), driver.pid);
+    const end = async (program: readonly number[]) => {
+      await endDriverAfterProgram(driver, program);
+      output.remove();
+    };
+    return sessionOf(call, created.sessionId, end, driver.pid, output);
   } catch (e) {
     driver.kill();
+    output.remove();
     throw e;
   }
 }
