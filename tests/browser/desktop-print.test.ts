@@ -10,13 +10,16 @@ import { LONG_WORD, printEvents, QUEEN } from '../web/business/print/print-farm'
 // into the export folder and read back by qpdf and poppler. BARNLOW_SHOT_DIR keeps the pictures.
 const TERMS = JSON.stringify({ id: 'dp-terms', at: '2026-05-01T09:00:00.000Z', dev: 'pc', kind: 'terms.ok', data: { v: 1, by: 'Ann' } });
 
-/** Goes to the route, waits for the selector, presses the output button and answers the message line. */
+/**
+ * Goes to the route, waits for the selector, presses the output button and answers the message line.
+ * Each wait allows a minute: a PDF saved through the host on a busy machine has taken more than ten seconds.
+ */
 const SAVE = `
   const [route, selector, heading, button, line] = args;
   location.hash = route;
-  for (let i = 0; i < 200 && document.querySelector(selector)?.textContent !== heading; i++) await new Promise((r) => setTimeout(r, 50));
+  for (let i = 0; i < 1200 && document.querySelector(selector)?.textContent !== heading; i++) await new Promise((r) => setTimeout(r, 50));
   document.querySelector('[data-out="' + button + '"]').click();
-  for (let i = 0; i < 200 && !/Saved to|A new email|Couldn't/.test(document.querySelector(line)?.textContent ?? ''); i++) {
+  for (let i = 0; i < 1200 && !/Saved to|A new email|Couldn't/.test(document.querySelector(line)?.textContent ?? ''); i++) {
     await new Promise((r) => setTimeout(r, 50));
   }
   return { message: document.querySelector(line)?.textContent ?? '', heading: document.querySelector(selector)?.textContent ?? '',
