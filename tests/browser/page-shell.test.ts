@@ -247,6 +247,36 @@ describe('the frame and the style sheet', () => {
     expect(await folds()).toEqual([false, false, true, true]);
   });
 
+  test('a page drawn again in place shows the refusal still under its field, until the person presses anything', async () => {
+    const page = await open();
+    const draw = (withCount = true) => page.evaluate((count) => harness.shell.pageShell(
+      `<label>Name <input id="pName"></label>${count ? '<input id="pCount">' : ''}<p class="after">end</p>`, 'today'), withCount);
+    const refuse = (message: string, field: string) => page.evaluate(([m, f]) => {
+      harness.kit.refuseOnPage(harness.shell.appRoot(), harness.kit.refusal(m, f));
+    }, [message, field] as const);
+    const shown = () => page.evaluate(() => [...document.querySelectorAll('main .mrefuse')].map((l) =>
+      `${l.previousElementSibling?.tagName}${l.previousElementSibling?.id ? '#' + l.previousElementSibling.id : ''}: ${l.textContent}`));
+    const invalid = () => page.evaluate(() => [...document.querySelectorAll('main [aria-invalid="true"]')].map((f) => f.id));
+    await draw();
+    await refuse(HOSTILE, '#pCount');
+    await draw();
+    expect(await shown()).toEqual([`INPUT#pCount: ${HOSTILE}`]);
+    expect(await invalid()).toEqual(['pCount']);
+    expect(await page.evaluate(() => (window as unknown as { __owned?: number }).__owned)).toBeUndefined();
+    // A drawing without the field takes its refusal with it.
+    await draw(false);
+    expect(await shown()).toEqual([]);
+    await refuse('Type a name.', '#pName');
+    await draw();
+    await draw();
+    expect(await shown()).toEqual(['LABEL: Type a name.']);
+    expect(await invalid()).toEqual(['pName']);
+    await page.keyboard.press('Shift');
+    await draw();
+    expect(await shown()).toEqual([]);
+    expect(await invalid()).toEqual([]);
+  });
+
   test('print hides the header, the menu and the toast', async () => {
     const page = await open({ width: 700 });
     await page.click('#burger');

@@ -196,17 +196,37 @@ test("a helper's phone sees the Phone alerts card's farm-wide fields locked, and
   expect(onDisk().slice(before).map((e) => e.kind)).toEqual([]);
 });
 
+const HELPER_NEEDS_YOUTH = "First pick the kid in 'Who uses this phone / PC' (Add them under People as Youth).";
+
 test('helper mode needs a youth picked first', async () => {
   const page = await open([...FARM, cara], '#/settings/device');
   await page.waitForSelector('#sHelperMode');
   const before = onDisk().length;
   await page.click('#sHelperMode');
   await expect.poll(() => shownRefusal(page, '#thisDeviceCard')).toEqual({
-    text: "First pick the kid in 'Who uses this phone / PC' (Add them under People as Youth).",
+    text: HELPER_NEEDS_YOUTH,
     focus: 'sPerson',
   });
   expect(onDisk()).toHaveLength(before);
   expect(await page.evaluate(() => JSON.parse(localStorage.getItem('wbq-device') ?? '{}').youth ?? false)).toBe(false);
+
+  // A change from another device draws the page again: the refusal stays under its field until the person does something.
+  const refusalShown = () => page.evaluate(() => {
+    const lines = [...document.querySelectorAll('#thisDeviceCard .mrefuse')];
+    return { texts: lines.map((l) => l.textContent), underField: lines[0]?.previousElementSibling?.contains(document.getElementById('sPerson')) ?? false,
+      invalid: document.getElementById('sPerson')?.getAttribute('aria-invalid') ?? null };
+  });
+  const mergeNote = (id: string) => page.evaluate(`(async () => {
+    const pages = await import(document.querySelector('script[src]').src);
+    await pages.mergeEvents([{ id: '${id}', at: new Date().toISOString(), dev: 'pc-old', kind: 'farm.set', data: { name: 'Oak Hollow ${id}' } }]);
+  })()`);
+  await mergeNote('sg-merge-1');
+  await expect.poll(() => page.textContent('header.top .brand small')).toBe('Oak Hollow sg-merge-1');
+  expect(await refusalShown()).toEqual({ texts: [HELPER_NEEDS_YOUTH], underField: true, invalid: 'true' });
+  await page.keyboard.press('Shift');
+  await mergeNote('sg-merge-2');
+  await expect.poll(() => page.textContent('header.top .brand small')).toBe('Oak Hollow sg-merge-2');
+  expect(await refusalShown()).toEqual({ texts: [], underField: false, invalid: null });
 });
 
 test('a new PC on a farm that lists another PC enters itself, is a parent device, and manages the devices', async () => {

@@ -6,6 +6,8 @@ const PRESS_WAIT_LONGEST_MS = 2_000;
 
 let pressing = false;
 let watching = false;
+/** How many presses of a pointer or a key the page has had. */
+let presses = 0;
 const waiting: Array<() => void> = [];
 
 function runWaiting(): void {
@@ -23,9 +25,18 @@ function released(): void {
 export function watchPresses(): void {
   if (watching || typeof document === 'undefined') return;
   watching = true;
-  document.addEventListener('pointerdown', () => (pressing = true), true);
+  document.addEventListener('pointerdown', () => {
+    pressing = true;
+    presses++;
+  }, true);
+  document.addEventListener('keydown', () => presses++, true);
   document.addEventListener('pointerup', released, true);
   document.addEventListener('pointercancel', released, true);
+}
+
+/** The presses of a pointer or a key so far: a change says the person has done something since. */
+export function pressCount(): number {
+  return presses;
 }
 
 /** Runs `job` a task from now, or once the press going on now is over. */

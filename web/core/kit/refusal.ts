@@ -1,6 +1,7 @@
 // How a dialog refuses what was typed: one shape, shown one way. The message shows in the dialog
 // under its fields, the field it is about gets the focus, the dialog stays open and nothing is written.
 import { $, $$ } from './dom';
+import { refusalLine } from './kept-refusals';
 
 const REFUSAL = Symbol('refusal');
 
@@ -29,10 +30,7 @@ export function clearRefusal(box: HTMLElement): void {
 /** Shows the refusal in the dialog and gives its field the focus; false keeps the dialog open. */
 export function showRefusal(box: HTMLElement, r: Refusal): false {
   clearRefusal(box);
-  const line = document.createElement('p');
-  line.className = 'mrefuse bad';
-  line.setAttribute('role', 'alert');
-  line.textContent = r.message;
+  const line = refusalLine(r.message, r.field);
   const foot = $('.mfoot', box);
   if (foot?.parentElement) foot.parentElement.insertBefore(line, foot);
   else box.append(line);

@@ -4,6 +4,7 @@ import { $, $$ } from '../kit/dom';
 import { wireFields } from '../kit/date-fields';
 import { focusIn, giveFocusBack } from '../kit/kept-focus';
 import { foldsLeft, keepFolds } from '../kit/kept-folds';
+import { keepRefusals, refusalsLeft } from '../kit/kept-refusals';
 import { rerender } from '../kit/render-hook';
 import { troubleLog } from '../kit/trouble-log';
 import { errorText } from '../error-text';
@@ -130,8 +131,8 @@ let drawnAt: string | null = null;
 /**
  * Writes the frame and the content into the app root and wires it. A page drawn again in place (a
  * box that stored itself, a sync) gives the field the person is in back to them, caret and all, so
- * the keys they type next don't go into the drawing that was replaced, and keeps the folding parts
- * they opened or closed as they left them.
+ * the keys they type next don't go into the drawing that was replaced, keeps the folding parts
+ * they opened or closed as they left them, and the refusal they were just shown under its field.
  */
 export function pageShell(content: string, key: string): void {
   document.body.classList.toggle('barn', !!appState.farm.barn);
@@ -141,6 +142,7 @@ export function pageShell(content: string, key: string): void {
   const again = here === drawnAt;
   const typing = again ? focusIn(root) : null;
   const folds = again ? foldsLeft(root) : null;
+  const refusals = again ? refusalsLeft(root) : [];
   drawnAt = here;
   root.innerHTML = frameHtml(content, key);
   keepFolds(root, folds);
@@ -149,5 +151,6 @@ export function pageShell(content: string, key: string): void {
   wireFields(root);
   watchHeaderHeight($('header.top', root));
   // Once the page's own drawing is over: it may still move its parts about (groups, pages of rows).
+  if (refusals.length > 0) queueMicrotask(() => keepRefusals(root, refusals));
   if (typing) queueMicrotask(() => giveFocusBack(root, typing));
 }
