@@ -247,7 +247,7 @@ describe('the frame and the style sheet', () => {
     expect(await folds()).toEqual([false, false, true, true]);
   });
 
-  test('a page drawn again in place shows the refusal still under its field, until the person presses anything', async () => {
+  test('a page drawn again in place shows the refusal still under its field, until the person presses or clicks anything', async () => {
     const page = await open();
     const draw = (withCount = true) => page.evaluate((count) => harness.shell.pageShell(
       `<label>Name <input id="pName"></label>${count ? '<input id="pCount">' : ''}<p class="after">end</p>`, 'today'), withCount);
@@ -275,6 +275,11 @@ describe('the frame and the style sheet', () => {
     await draw();
     expect(await shown()).toEqual([]);
     expect(await invalid()).toEqual([]);
+    // A click without a press (as a screen reader makes one) is something done too.
+    await refuse('Type a name.', '#pName');
+    await page.evaluate(() => document.querySelector<HTMLElement>('main .after')!.click());
+    await draw();
+    expect(await shown()).toEqual([]);
   });
 
   test('print hides the header, the menu and the toast', async () => {

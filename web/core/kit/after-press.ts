@@ -6,8 +6,14 @@ const PRESS_WAIT_LONGEST_MS = 2_000;
 
 let pressing = false;
 let watching = false;
-/** How many presses of a pointer or a key the page has had. */
-let presses = 0;
+/** How many things the person has done on the page: presses of a pointer or a key, and clicks. */
+let actions = 0;
+
+/**
+ * What counts as the person doing something: a click may come without a press (from a screen reader).
+ * Not the input and change events a click on a box sends after its own handlers have run.
+ */
+const ACTION_EVENTS = ['pointerdown', 'keydown', 'click'];
 const waiting: Array<() => void> = [];
 
 function runWaiting(): void {
@@ -25,18 +31,15 @@ function released(): void {
 export function watchPresses(): void {
   if (watching || typeof document === 'undefined') return;
   watching = true;
-  document.addEventListener('pointerdown', () => {
-    pressing = true;
-    presses++;
-  }, true);
-  document.addEventListener('keydown', () => presses++, true);
+  document.addEventListener('pointerdown', () => (pressing = true), true);
+  for (const type of ACTION_EVENTS) document.addEventListener(type, () => actions++, true);
   document.addEventListener('pointerup', released, true);
   document.addEventListener('pointercancel', released, true);
 }
 
-/** The presses of a pointer or a key so far: a change says the person has done something since. */
-export function pressCount(): number {
-  return presses;
+/** The things the person has done so far: a change says they have done something since. */
+export function actionCount(): number {
+  return actions;
 }
 
 /** Runs `job` a task from now, or once the press going on now is over. */

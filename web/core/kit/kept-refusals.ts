@@ -1,11 +1,10 @@
 // A page drawn again in place (a sync, a timed job, another window's save) keeps the refusal a
 // person was just shown: the same message comes back under the same field of the new drawing. Once
-// the person has pressed anything since, the refusal is theirs to see again or not: their next step
-// draws what it draws.
-import { pressCount } from './after-press';
+// the person has done anything since (a press of a pointer or a key, a click), their next step draws what it draws.
+import { actionCount } from './after-press';
 
-/** For each refusal line shown: the field it is about (a selector, or null) and the presses made before it. */
-const shown = new WeakMap<Element, { about: string | null; presses: number }>();
+/** For each refusal line shown: the field it is about (a selector, or null) and the person's actions before it. */
+const shown = new WeakMap<Element, { about: string | null; actions: number }>();
 
 /** The line that shows a refusal's message, about `field` (a selector) when it names one; noted as shown now. */
 export function refusalLine(message: string, field: string | null): HTMLElement {
@@ -13,7 +12,7 @@ export function refusalLine(message: string, field: string | null): HTMLElement 
   line.className = 'mrefuse bad';
   line.setAttribute('role', 'alert');
   line.textContent = message;
-  shown.set(line, { about: field, presses: pressCount() });
+  shown.set(line, { about: field, actions: actionCount() });
   return line;
 }
 
@@ -33,13 +32,13 @@ function likeSelector(el: Element): string {
 
 /**
  * The refusals of the drawing in `root` that the person has not moved on from: each under a field,
- * and no press since it was shown.
+ * and nothing done since it was shown.
  */
 export function refusalsLeft(root: ParentNode): RefusalLeft[] {
   const left: RefusalLeft[] = [];
   for (const line of root.querySelectorAll('.mrefuse')) {
     const note = shown.get(line);
-    if (!note || note.about === null || note.presses !== pressCount()) continue;
+    if (!note || note.about === null || note.actions !== actionCount()) continue;
     let fields: Element[];
     try {
       fields = [...root.querySelectorAll(note.about)];
