@@ -27,7 +27,7 @@ function released(): void {
   setTimeout(runWaiting, 0);
 }
 
-/** Starts noting presses; called once as the pages start, before any wait. */
+/** Starts noting presses and clicks; called once as the pages start, before any wait. */
 export function watchPresses(): void {
   if (watching || typeof document === 'undefined') return;
   watching = true;

@@ -1,6 +1,7 @@
 // A page drawn again in place (a sync, a timed job, another window's save) keeps the refusal a
 // person was just shown: the same message comes back under the same field of the new drawing. Once
-// the person has done anything since (a press of a pointer or a key, a click), their next step draws what it draws.
+// the person has done anything since (pressed a pointer or a key, clicked), their next step draws
+// what it draws.
 import { actionCount } from './after-press';
 
 /** For each refusal line shown: the field it is about (a selector, or null) and the person's actions before it. */
@@ -21,8 +22,8 @@ export interface RefusalLeft {
   message: string;
   about: string;
   nth: number;
-  /** The element it stood right after, when that was the field or an element around it (its label, its row). */
-  after: 'field' | string;
+  /** What it stood right after: 'field', or a selector (tag and classes) of the element around the field (its label, its row). */
+  after: string;
 }
 
 /** A selector for elements like `el`: its tag and its classes. */
