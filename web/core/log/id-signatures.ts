@@ -1,15 +1,22 @@
 // Finding the few events of a long log whose id is in a small set, without
 // hashing every id of the log: a pass over the log notes a 16-bit signature of
-// each id (its length and last two characters), and only the events whose
+// each id (from its length and last four characters), and only the events whose
 // signature is one of the set's are looked up by their id.
 import type { LogEvent } from './event';
 
 const SIGNATURES = 1 << 16;
 
-/** A 16-bit signature of the id; equal ids always have equal signatures. */
+/**
+ * A 16-bit signature of the id; equal ids always have equal signatures. An id ends in its random
+ * part: its last four characters, mixed, spread the signatures over all 16 bits (the last two
+ * alone gave a big farm's log about 2,300 signatures, so a few hundred voids matched a quarter of
+ * its events).
+ */
 export function idSignature(id: string): number {
   const n = id.length;
-  return ((id.charCodeAt(n - 1) << 8) ^ id.charCodeAt(n - 2) ^ (n << 4)) & 0xffff;
+  // A character before the start reads as NaN, which the bit operations take as 0.
+  const tail = id.charCodeAt(n - 1) ^ (id.charCodeAt(n - 2) << 7) ^ (id.charCodeAt(n - 3) << 14) ^ (id.charCodeAt(n - 4) << 21);
+  return Math.imul(tail ^ n, 0x9e3779b1) >>> 16;
 }
 
 /**
