@@ -20,6 +20,7 @@
 #include "shell/main_window.h"
 #include "shell/page_scripts.h"
 #include "shell/record_feed.h"
+#include "shell/render_mode.h"
 #include "shell/single_instance.h"
 
 namespace barnlow {
@@ -59,6 +60,7 @@ int run(int argc, char** argv) {
   AppContext ctx = create_app_context(embedded_asset_set());
 
   if (!gtk_init_check(&argc, &argv)) stop("error while running Barnlow: cannot open display");
+  choose_render_mode();
 
   const auto data_folder = data_folder_location();
   SingleInstance instance(data_folder ? data_folder->string() : std::string());

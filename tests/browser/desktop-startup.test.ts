@@ -1,10 +1,11 @@
 import { expect, test } from 'vitest';
 import { spawn, spawnSync, type ChildProcess } from 'node:child_process';
 import { createHash } from 'node:crypto';
-import { mkdirSync, readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
+import { accessSync, constants, mkdirSync, readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { appVersion } from '../../scripts/version.mjs';
 import { desktopDescribe, useDesktopProgram, WAIT_FOR_PAGE } from './support/desktop-program';
+import { descendantsOf, programOf, webProcesses } from './support/processes';
 
 // The real program's start: what stands where the record file should be, who holds the
 // one-copy guard, and help pages the build doesn't have.
@@ -199,4 +200,55 @@ desktopDescribe('the one-copy guard', true, () => {
       );
     },
   );
+});
+
+/** Whether this machine has a GPU render node this user can open (as the program looks for one). */
+function openableRenderNode(): boolean {
+  try {
+    return readdirSync('/dev/dri').some((name) => {
+      if (!name.startsWith('renderD')) return false;
+      try {
+        accessSync(join('/dev/dri', name), constants.R_OK | constants.W_OK);
+        return true;
+      } catch {
+        return false;
+      }
+    });
+  } catch {
+    return false;
+  }
+}
+
+desktopDescribe('how the page is drawn', true, () => {
+  const program = useDesktopProgram();
+
+  /** The page's own process's setting of CPU drawing, read from its environment. */
+  async function pageCpuDrawing(): Promise<string | null> {
+    const session = await program.start();
+    try {
+      await session.run(WAIT_FOR_PAGE);
+      const host = descendantsOf(session.driverPid!).find((pid) => programOf(pid).endsWith('/barnlow'))!;
+      const web = webProcesses(host)[0]!;
+      const line = readFileSync(`/proc/${web}/environ`, 'latin1').split('\0').find((l) => l.startsWith('WEBKIT_SKIA_ENABLE_CPU_RENDERING='));
+      return line === undefined ? null : line.slice(line.indexOf('=') + 1);
+    } finally {
+      await session.close();
+    }
+  }
+
+  test("with no GPU to draw with, the page draws on the CPU; a setting in the program's environment is kept", async () => {
+    const env = program.env;
+    try {
+      program.env = { ...env };
+      delete program.env.WEBKIT_SKIA_ENABLE_CPU_RENDERING;
+      expect(await pageCpuDrawing()).toBe(openableRenderNode() ? null : '1');
+      program.env = { ...env, LIBGL_ALWAYS_SOFTWARE: 'true' };
+      delete program.env.WEBKIT_SKIA_ENABLE_CPU_RENDERING;
+      expect(await pageCpuDrawing()).toBe('1');
+      program.env = { ...env, WEBKIT_SKIA_ENABLE_CPU_RENDERING: '0', LIBGL_ALWAYS_SOFTWARE: 'true' };
+      expect(await pageCpuDrawing()).toBe('0');
+    } finally {
+      program.env = env;
+    }
+  });
 });
