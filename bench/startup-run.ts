@@ -6,8 +6,13 @@
 // the memory at that moment and the peak placed between two marks.
 // Size 0 is the empty farm with the terms agreed (its one record), which opens on Today as every other size does.
 // Options: --runs N (5), --sizes 0,100000,400000, --program PATH (the build's program),
-// --compare PATH (another build of the program, started beside it in every round).
+// --compare PATH (another build of the program, started beside it in every round),
+// --screen (also when the painted page reached the screen: the first picture of the display at or
+// after the page's paint that has 95% of its rows as the display has them once settled, watched by
+// screen-watch.py; WebKit may show a frame well after the page has painted it. The watcher's reading
+// of the display takes a share of the machine: compare figures taken with it only with each other).
 import { copyFileSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { spawn } from 'node:child_process';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { startDriverSession } from '../tests/browser/support/webdriver';
@@ -27,6 +32,9 @@ const SIZES = option('--sizes', '0,100000,400000').split(',').map(Number);
 const PROGRAMS = [option('--program', join(__BENCH_DIR__, '..', 'build', 'src', 'shell', 'barnlow')), option('--compare', '')]
   .filter((p) => p !== '');
 const SETTLE_MS = 1500;
+const SCREEN = process.argv.includes('--screen');
+/** How long the screen is watched: longer than any start, its settling and the session's end. */
+const WATCH_SCREEN_S = 60;
 
 /** Resident memory of a process now, and its peak, in KiB. */
 const residentKb = (pid: number): number => memoryOf(pid).rss / 1024;
@@ -103,10 +111,47 @@ const READ_MARKS = `
     .filter((m) => m.name.startsWith('barnlow:')).map((m) => [m.name.slice(8), origin + m.startTime])];
 `;
 
+/** A change of the display: when, and the share of its rows the display shows at the end. */
+interface ScreenChange {
+  at: number;
+  likeLast: number;
+}
+
+/** Watches the display's pixels; `stop` answers each change, with how far it is from the last. */
+async function watchScreen(): Promise<{ stop: () => Promise<ScreenChange[]> }> {
+  const watcher = spawn('python3', [join(__BENCH_DIR__, 'screen-watch.py'), process.env.DISPLAY ?? '', String(WATCH_SCREEN_S)],
+    { stdio: ['pipe', 'pipe', 'inherit'] });
+  let out = '';
+  watcher.stdout.setEncoding('utf8');
+  watcher.stdout.on('data', (text: string) => (out += text));
+  const ended = new Promise<void>((resolve) => watcher.once('exit', () => resolve()));
+  // Started once it has read the display as it stands.
+  while (!out.includes('watching\n')) {
+    if (watcher.exitCode !== null) throw new Error(`the screen watcher ended with ${watcher.exitCode}`);
+    await new Promise((r) => setTimeout(r, 10));
+  }
+  let changes: Promise<ScreenChange[]> | null = null;
+  return {
+    stop: () => (changes ??= (async () => {
+      watcher.stdin.end('stop\n');
+      await ended;
+      return out.trim().split('\n').slice(1).map((line) => {
+        const [at, likeLast] = line.split(' ').map(Number);
+        return { at: at!, likeLast: likeLast! };
+      });
+    })()),
+  };
+}
+
+/** The page is taken as shown once the display has this share of the rows it has at the end. */
+const SHOWN_LIKE_LAST = 0.95;
+
 interface Sample {
   program: string;
   size: number;
   drawMs: number;
+  /** From the spawn to the display first showing the painted page (with --screen): at or after the paint, 95% of its rows as at the end. */
+  shownMs: number;
   hostKb: number;
   webKb: number;
   /** Each moment the page marked, in ms from the spawn. */
@@ -136,11 +181,13 @@ async function startOnce(program: string, size: number, logFile: string): Promis
     XDG_CACHE_HOME: join(home, 'cache'), XDG_RUNTIME_DIR: runtime, MESA_SHADER_CACHE_DISABLE: 'true' };
   // The start is taken when the benchmark asks for the program: the kernel's boot time is kept in
   // whole seconds only, which shifted every start by up to a second.
+  const screen = SCREEN ? await watchScreen() : null;
   const spawnedAt = Date.now();
   const sampler = sampleWebMemory(home, spawnedAt);
   let series = new Map<number, Array<[number, number]>>();
-  const session = await startDriverSession(program, env).catch((err: unknown) => {
+  const session = await startDriverSession(program, env).catch(async (err: unknown) => {
     sampler.stop();
+    await screen?.stop();
     throw err;
   });
   try {
@@ -155,14 +202,17 @@ async function startOnce(program: string, size: number, logFile: string): Promis
     const moments = new Map(marks.map(([name, at]) => [name, at - spawnedAt] as const));
     await new Promise((r) => setTimeout(r, SETTLE_MS));
     series = sampler.stop();
+    const changes = (await screen?.stop()) ?? [];
+    const shownAt = changes.find((c) => c.at >= drawn.at && c.likeLast >= SHOWN_LIKE_LAST)?.at;
     const host = descendantsOf(session.driverPid!).find((pid) => programOf(pid).endsWith('/barnlow'));
     if (!host) throw new Error('no program process under the driver');
     const web = webProcesses(host)[0];
     const samples = (web && series.get(web)) || [];
-    return { program, size, drawMs: drawn.at - spawnedAt, hostKb: peakKb(host), webKb: web ? peakKb(web) : NaN, moments,
+    return { program, size, drawMs: drawn.at - spawnedAt, shownMs: shownAt === undefined ? NaN : shownAt - spawnedAt, hostKb: peakKb(host), webKb: web ? peakKb(web) : NaN, moments,
       memory: memoryLine(samples, moments) };
   } finally {
     sampler.stop();
+    await screen?.stop();
     // The session's close waits until the program and its web processes have ended.
     await session.close();
     try {
@@ -197,7 +247,8 @@ try {
       for (const program of round % 2 ? [...PROGRAMS].reverse() : PROGRAMS) {
         const s = await startOnce(program, size, logs.get(size)!);
         samples.push(s);
-        console.log(`round ${round + 1} ${program}: ${size} events: painted ${s.drawMs} ms, host ${Math.round(s.hostKb / 1024)} MB, web ${Math.round(s.webKb / 1024)} MB`);
+        const shown = SCREEN ? `, shown ${s.shownMs} ms` : '';
+        console.log(`round ${round + 1} ${program}: ${size} events: painted ${s.drawMs} ms${shown}, host ${Math.round(s.hostKb / 1024)} MB, web ${Math.round(s.webKb / 1024)} MB`);
         console.log(`  ${momentsLine(s.moments)}`);
         console.log(`  ${s.memory}`);
       }
@@ -207,6 +258,7 @@ try {
     const of = (size: number) => samples.filter((s) => s.program === program && s.size === size);
     const base = SIZES[0]!;
     const baseDraw = median(of(base).map((s) => s.drawMs));
+    const baseShown = median(of(base).map((s) => s.shownMs));
     const baseHost = median(of(base).map((s) => s.hostKb));
     const baseWeb = median(of(base).map((s) => s.webKb));
     console.log(`\n${program}: medians of ${RUNS} paired rounds`);
@@ -214,11 +266,13 @@ try {
       const file = logs.get(size);
       const fileMb = size > 0 && file ? statSync(file).size / 1048576 : 0;
       const draw = median(of(size).map((s) => s.drawMs));
+      const shown = median(of(size).map((s) => s.shownMs));
       const host = median(of(size).map((s) => s.hostKb));
       const web = median(of(size).map((s) => s.webKb));
       const hostAbove = (host - baseHost) / 1024;
       console.log(
         `${String(size).padStart(7)} events (${fileMb.toFixed(1)} MB): painted ${draw} ms = ${(draw / baseDraw).toFixed(2)}x the ${base}-event start; ` +
+          (SCREEN ? `shown ${shown} ms = ${(shown / baseShown).toFixed(2)}x; ` : '') +
           `host peak ${(host / 1024).toFixed(0)} MB (+${hostAbove.toFixed(0)} MB = ${fileMb ? (hostAbove / fileMb).toFixed(2) : '-'}x the file); ` +
           `web peak ${(web / 1024).toFixed(0)} MB (+${((web - baseWeb) / 1024).toFixed(0)} MB = ${fileMb ? ((web - baseWeb) / 1024 / fileMb).toFixed(2) : '-'}x the file)`,
       );
