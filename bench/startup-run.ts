@@ -5,7 +5,10 @@
 // The web process's resident memory is sampled through the start, so each mark can be given with
 // the memory at that moment and the peak placed between two marks.
 // Size 0 is the empty farm with the terms agreed (its one record), which opens on Today as every other size does.
-// Options: --runs N (5), --sizes 0,100000,400000, --program PATH (the build's program),
+// The computer is in each farm's device list with this version, as on a family's every start;
+// --new-device starts it as a computer new to the farm (or on its first start of this version),
+// which adds its entry to the list just after the first paint, and draws the page again.
+// Options: --runs N (5), --sizes 0,100000,400000, --program PATH (the build's program), --new-device (below),
 // --compare PATH (another build of the program, started beside it in every round),
 // --screen (also when the painted page reached the screen: the first picture of the display at or
 // after the page's paint that has 95% of its rows as the display has them once settled, watched by
@@ -21,6 +24,7 @@ import { farmEndingBeforeToday } from './replay-workload';
 import { TERMS_VERSION } from '../web/health/terms/terms-text';
 
 declare const __BENCH_DIR__: string;
+declare const __APP_VERSION__: string;
 
 function option(name: string, fallback: string): string {
   const at = process.argv.indexOf(name);
@@ -33,6 +37,9 @@ const PROGRAMS = [option('--program', join(__BENCH_DIR__, '..', 'build', 'src', 
   .filter((p) => p !== '');
 const SETTLE_MS = 1500;
 const SCREEN = process.argv.includes('--screen');
+const NEW_DEVICE = process.argv.includes('--new-device');
+/** This computer's id in the benchmark's data folders. */
+const BENCH_DEVICE = 'pcbench1';
 /** How long the screen is watched: longer than any start, its settling and the session's end. */
 const WATCH_SCREEN_S = 60;
 
@@ -177,6 +184,7 @@ async function startOnce(program: string, size: number, logFile: string): Promis
   const dataFolder = join(home, 'data', 'com.barnlow.farm');
   mkdirSync(dataFolder, { recursive: true });
   copyFileSync(logFile, join(dataFolder, 'barnlow-log.jsonl'));
+  writeFileSync(join(dataFolder, 'device-id.txt'), BENCH_DEVICE);
   const env = { ...process.env, HOME: home, XDG_DATA_HOME: join(home, 'data'), XDG_CONFIG_HOME: join(home, 'config'),
     XDG_CACHE_HOME: join(home, 'cache'), XDG_RUNTIME_DIR: runtime, MESA_SHADER_CACHE_DISABLE: 'true' };
   // The start is taken when the benchmark asks for the program: the kernel's boot time is kept in
@@ -237,7 +245,9 @@ try {
   const logs = new Map<number, string>();
   for (const size of SIZES) {
     const file = join(work, `log-${size}.jsonl`);
-    writeFileSync(file, size === 0 ? EMPTY_FARM : farmEndingBeforeToday(size));
+    const listed = NEW_DEVICE ? '' : `${JSON.stringify({ id: 'benchdev', at: new Date().toISOString(), dev: BENCH_DEVICE, kind: 'device.set',
+      data: { dev: BENCH_DEVICE, kind: 'pc', name: '', pid: null, ver: __APP_VERSION__ } })}\n`;
+    writeFileSync(file, (size === 0 ? EMPTY_FARM : farmEndingBeforeToday(size)) + listed);
     logs.set(size, file);
   }
   const samples: Sample[] = [];
