@@ -238,7 +238,8 @@ const median = (xs: number[]): number => {
 };
 
 // The empty farm as a family has it once the terms are agreed: its start shows Today, not the terms.
-const EMPTY_FARM = `${JSON.stringify({ id: 'terms0', at: '2026-01-05T09:00:00.000Z', dev: 'pc7a1b2c', kind: 'terms.ok', data: { v: TERMS_VERSION, by: 'Pat' } })}\n`;
+// Agreed on this computer: once the farm has a device list, only a parent device's agreement counts.
+const EMPTY_FARM = `${JSON.stringify({ id: 'terms0', at: '2026-01-05T09:00:00.000Z', dev: BENCH_DEVICE, kind: 'terms.ok', data: { v: TERMS_VERSION, by: 'Pat' } })}\n`;
 
 const work = mkdtempSync(join(tmpdir(), 'barnlow-startup-logs-'));
 try {
