@@ -13,7 +13,8 @@
 // --screen (also when the painted page reached the screen: the first picture of the display at or
 // after the page's paint that has 95% of its rows as the display has them once settled, watched by
 // screen-watch.py; WebKit may show a frame well after the page has painted it. The watcher's reading
-// of the display takes a share of the machine: compare figures taken with it only with each other).
+// of the display takes a share of the machine, and the memory is read later: compare figures taken
+// with it only with each other).
 import { copyFileSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { spawn } from 'node:child_process';
 import { tmpdir } from 'node:os';
@@ -35,8 +36,10 @@ const RUNS = Number(option('--runs', '5'));
 const SIZES = option('--sizes', '0,100000,400000').split(',').map(Number);
 const PROGRAMS = [option('--program', join(__BENCH_DIR__, '..', 'build', 'src', 'shell', 'barnlow')), option('--compare', '')]
   .filter((p) => p !== '');
-const SETTLE_MS = 1500;
 const SCREEN = process.argv.includes('--screen');
+// With --screen the display is watched this long after the paint: WebKit drawing through a GL with no
+// GPU behind it took seconds more to show a big farm's page.
+const SETTLE_MS = SCREEN ? 5000 : 1500;
 const NEW_DEVICE = process.argv.includes('--new-device');
 /** This computer's id in the benchmark's data folders. */
 const BENCH_DEVICE = 'pcbench1';
