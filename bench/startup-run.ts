@@ -38,8 +38,9 @@ const PROGRAMS = [option('--program', join(__BENCH_DIR__, '..', 'build', 'src', 
   .filter((p) => p !== '');
 const SCREEN = process.argv.includes('--screen');
 // With --screen the display is watched this long after the paint: WebKit drawing through a GL with no
-// GPU behind it took seconds more to show a big farm's page.
-const SETTLE_MS = SCREEN ? 5000 : 1500;
+// GPU behind it took seconds more to show a big farm's page. No longer: a farm's problem pop-up opens
+// 2.5 s after the services start, and the page is taken as shown once the display is as at the end.
+const SETTLE_MS = SCREEN ? 2000 : 1500;
 const NEW_DEVICE = process.argv.includes('--new-device');
 /** This computer's id in the benchmark's data folders. */
 const BENCH_DEVICE = 'pcbench1';
@@ -261,7 +262,7 @@ try {
       for (const program of round % 2 ? [...PROGRAMS].reverse() : PROGRAMS) {
         const s = await startOnce(program, size, logs.get(size)!);
         samples.push(s);
-        const shown = SCREEN ? `, shown ${s.shownMs} ms` : '';
+        const shown = !SCREEN ? '' : Number.isNaN(s.shownMs) ? `, not shown within ${SETTLE_MS} ms of the paint` : `, shown ${s.shownMs} ms`;
         console.log(`round ${round + 1} ${program}: ${size} events: painted ${s.drawMs} ms${shown}, host ${Math.round(s.hostKb / 1024)} MB, web ${Math.round(s.webKb / 1024)} MB`);
         console.log(`  ${momentsLine(s.moments)}`);
         console.log(`  ${s.memory}`);
@@ -272,7 +273,9 @@ try {
     const of = (size: number) => samples.filter((s) => s.program === program && s.size === size);
     const base = SIZES[0]!;
     const baseDraw = median(of(base).map((s) => s.drawMs));
-    const baseShown = median(of(base).map((s) => s.shownMs));
+    // A start not shown within the watch counts as the slowest.
+    const shownOf = (size: number): number => median(of(size).map((s) => (Number.isNaN(s.shownMs) ? Infinity : s.shownMs)));
+    const baseShown = shownOf(base);
     const baseHost = median(of(base).map((s) => s.hostKb));
     const baseWeb = median(of(base).map((s) => s.webKb));
     console.log(`\n${program}: medians of ${RUNS} paired rounds`);
@@ -280,7 +283,7 @@ try {
       const file = logs.get(size);
       const fileMb = size > 0 && file ? statSync(file).size / 1048576 : 0;
       const draw = median(of(size).map((s) => s.drawMs));
-      const shown = median(of(size).map((s) => s.shownMs));
+      const shown = shownOf(size);
       const host = median(of(size).map((s) => s.hostKb));
       const web = median(of(size).map((s) => s.webKb));
       const hostAbove = (host - baseHost) / 1024;
