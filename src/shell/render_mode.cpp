@@ -7,6 +7,7 @@
 #include <array>
 #include <cctype>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 #include <system_error>
 

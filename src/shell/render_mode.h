@@ -8,7 +8,6 @@
 // asks WebKit to draw on the CPU; a choice already in the environment is left as it is.
 
 #include <filesystem>
-#include <string>
 
 namespace barnlow {
 
