@@ -71,5 +71,6 @@ def main() -> None:
         same = sum(1 for mine, final in zip(rows, last) if mine == final)
         print(at, f"{same / len(last):.4f}")
 
+
 if __name__ == "__main__":
     main()

@@ -4,7 +4,7 @@
 // and of its web process once the page is painted.
 // The web process's resident memory is sampled through the start, so each mark can be given with
 // the memory at that moment and the peak placed between two marks.
-// Size 0 is the empty farm with the terms agreed (its one record), which opens on Today as every other size does.
+// Size 0 is the empty farm with the terms agreed, which opens on Today as every other size does.
 // The computer is in each farm's device list with this version, as on a family's every start;
 // --new-device starts it as a computer new to the farm (or on its first start of this version),
 // which adds its entry to the list just after the first paint, and draws the page again.
@@ -37,9 +37,9 @@ const SIZES = option('--sizes', '0,100000,400000').split(',').map(Number);
 const PROGRAMS = [option('--program', join(__BENCH_DIR__, '..', 'build', 'src', 'shell', 'barnlow')), option('--compare', '')]
   .filter((p) => p !== '');
 const SCREEN = process.argv.includes('--screen');
-// With --screen the display is watched this long after the paint: WebKit drawing through a GL with no
-// GPU behind it took seconds more to show a big farm's page. No longer: a farm's problem pop-up opens
-// 2.5 s after the services start, and the page is taken as shown once the display is as at the end.
+// With --screen the display is watched this long after the paint, and no longer: the page is taken
+// as shown once the display is as at the end of the watch, and a farm's problem pop-up opens 2.5 s
+// after the services start.
 const SETTLE_MS = SCREEN ? 2000 : 1500;
 const NEW_DEVICE = process.argv.includes('--new-device');
 /** This computer's id in the benchmark's data folders. */
