@@ -1,5 +1,5 @@
 // Opened bags: the spans between them, how much a scoop weighs by the bags, and how long a bag lasts.
-import { addDays, daysBetween } from '../../core/dates';
+import { addDays, daysBetween, isDate } from '../../core/dates';
 import type { AppState } from '../../core/state/app-state';
 import type { FeedBag, FeedLog } from '../../core/state/types/feed';
 import { BAND_SLACK, LAST_SPANS, SCOOP_BAND } from './constants';
@@ -48,6 +48,13 @@ function workOutSpans(state: AppState, fid: string): BagSpan[] {
   const openings = bagOpenings(state, fid);
   const logs = feedIndex(state, fid).logs;
   const spans: BagSpan[] = [];
+  // The missed days of every span at once, in date order (a farm opening a bag a day has thousands
+  // of spans): a span's are those from its opening to the day before the next. An opening on a text
+  // that is no day ends no span with days missed.
+  const days = openings.filter((bag) => isDate(bag.date));
+  const missedDays = days.length < 2 ? []
+    : [...missedFeedingDays(state, fid, days[0]!.date, addDays(days.at(-1)!.date, -1))].sort();
+  let m = 0;
   let i = 0;
   for (let k = 0; k + 1 < openings.length; k += 1) {
     const a = openings[k]!;
@@ -64,7 +71,9 @@ function workOutSpans(state: AppState, fid: string): BagSpan[] {
     }
     i = j;
     const weight = feed.bagSize - byWeight;
-    const missed = missedFeedingDays(state, fid, a.date, addDays(b.date, -1)).size;
+    while (m < missedDays.length && missedDays[m]! < a.date) m += 1;
+    let missed = 0;
+    if (isDate(a.date) && isDate(b.date)) for (; m < missedDays.length && missedDays[m]! < b.date; m += 1) missed += 1;
     let why = '';
     if (!feed.per) why = 'no measure set';
     else if (scoops <= 0) why = 'nothing was counted from it';

@@ -107,6 +107,30 @@ describe('scoops and bags', () => {
     expect(bagSpans(state, 'f')).toEqual(bagSpans(rebuildState(state.log), 'f'));
   });
 
+  test('each span counts the missed feedings of its own days, across many bags and two chores', () => {
+    const fedOn = ['03-02', '03-03', '03-05', '03-09', '03-12', '03-13', '03-14', '03-20'];
+    const state = stateOf(FEED, SCOOP, e('unit.add', { uid: 'a', species: 'goat' }),
+      e('chore.set', { cid: 'c1', title: 'Feed the goat', every: 'daily', uid: 'a', fid: 'f', start: '2025-03-02' }),
+      e('chore.set', { cid: 'c2', title: 'Feed the goat', every: 'days', n: 3, uid: 'a', fid: 'f', start: '2025-03-04' }),
+      ...['03-01', '03-04', '03-05', '03-11', '03-18', '03-25'].map((d) => bag(`2025-${d}`)),
+      ...fedOn.map((d) => fed(`2025-${d}`, { n: 6, amount: 12, cid: 'c1' })),
+      fed('2025-03-10', { n: 6, amount: 12, cid: 'c2' }), e('chore.skip', { cid: 'c1', date: '2025-03-16' }));
+    // c1 is missed on 03-04, 03-06..08, 03-10, 03-11, 03-15, 03-17..19, 03-21..24 (03-16 skipped); c2
+    // (every third day from 03-04) on 03-04, 03-07, 03-13, 03-16, 03-19, 03-22.
+    expect(bagSpans(state, 'f').map((s) => [s.from, s.missed])).toEqual([
+      ['2025-03-01', 0], ['2025-03-04', 1], ['2025-03-05', 4], ['2025-03-11', 5], ['2025-03-18', 6],
+    ]);
+  });
+
+  test('an opening on a text that is no day ends no span with days missed', () => {
+    const state = stateOf(FEED, SCOOP, e('unit.add', { uid: 'a', species: 'goat' }),
+      e('chore.set', { cid: 'c1', title: 'Feed the goat', every: 'daily', uid: 'a', fid: 'f', start: '2025-03-01' }),
+      bag('2025-03-01'), bag('2025-03-05'), e('feed.bag', { fid: 'f', date: '2025-3-7' }), bag('2025-03-09'));
+    expect(bagSpans(state, 'f').map((s) => [s.from, s.to, s.missed])).toEqual([
+      ['2025-03-01', '2025-03-05', 4], ['2025-03-05', '2025-03-09', 4], ['2025-03-09', '2025-3-7', 0],
+    ]);
+  });
+
   test('a feeding saved with the new bag counts for the new bag', () => {
     const same = '2025-03-10T12:00:00.000Z';
     const state = stateOf(FEED, SCOOP, bag('2025-03-01'), fed('2025-03-02', { n: 20, amount: 40 }),
