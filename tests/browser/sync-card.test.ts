@@ -129,10 +129,12 @@ test('the PC starts sync on the card and shows a code; a second copy joins with 
   await other.page.waitForSelector('#syncCard .chip');
   await shot(other, 'on-after');
 
-  await pc.page.getByRole('button', { name: 'Stop syncing on this device' }).click({ force: true }).catch(async () => {
-    await pc.page.locator('#syncCard details summary').click();
-    await pc.page.getByRole('button', { name: 'Stop syncing on this device' }).click();
-  });
+  // "More" opened on the card stays open when the card is drawn again at the end of a sync.
+  await pc.page.locator('#syncCard details.syncmore summary').click();
+  await inPage(pc, 'window.cardBefore = document.getElementById("syncCard"); await pages.syncNow(); return 1;');
+  await expect.poll(() => inPage<boolean>(pc, 'return document.getElementById("syncCard") !== window.cardBefore;'), { timeout: 20_000 }).toBe(true);
+  expect(await pc.page.locator('#syncCard details.syncmore').evaluate((fold) => (fold as HTMLDetailsElement).open)).toBe(true);
+  await pc.page.getByRole('button', { name: 'Stop syncing on this device' }).click({ timeout: 5_000 });
   await pc.page.getByRole('button', { name: 'Stop', exact: true }).click();
   await pc.page.waitForSelector('#syncCard >> text=Start syncing this farm');
   expect(await inPage(pc, 'return pages.syncConfig();')).toBeNull();

@@ -1,6 +1,7 @@
 // On every sync status change: a fresh menu line, pictures filled again after something arrived,
 // and the sync card drawn again while Settings shows it (not over a dialog or a shown code).
 import { $, elementFrom } from '../../core/kit/dom';
+import { foldsLeft, keepFolds } from '../../core/kit/kept-folds';
 import { isModalOpen } from '../../core/kit/modal';
 import { currentRoute } from '../../core/shell/location';
 import { appRoot } from '../../core/shell/page-shell';
@@ -36,8 +37,11 @@ export function onStatusChange(status: SyncStatus, card: CardRedraw): void {
   const old = $(`#${SYNC_CARD_ID}`);
   if (!old) return;
   const fresh = elementFrom(card.html());
-  // A card the Settings filter hides stays hidden when it is drawn again.
+  // A card the Settings filter hides stays hidden when it is drawn again, and a part a person opened
+  // or closed ("More") stays as they left it.
   if (old instanceof HTMLElement && fresh instanceof HTMLElement) fresh.hidden = old.hidden;
+  const left = foldsLeft(old);
   old.replaceWith(fresh);
+  keepFolds(fresh, left);
   card.wire(fresh.parentElement ?? document);
 }
