@@ -17,7 +17,7 @@ namespace {
 
 // One piece as read: its texts, or the failure that ended the read.
 struct Piece {
-  std::vector<std::string> texts;
+  std::vector<PieceText> texts;
   std::string error;
   bool last() const { return texts.empty() || !error.empty(); }
 };
@@ -34,19 +34,33 @@ std::optional<std::pair<std::string, unsigned>> parse_ask(const std::string& mes
   return std::make_pair(message.substr(0, colon), piece);
 }
 
-// Answers with the piece's texts as an array of strings (none at the file's end), or its failure.
+// The text as a string of the script engine, copied at once, so the bytes need not outlive the call.
+JSCValue* string_value(JSCContext* context, const std::string& text) {
+  GBytes* bytes = g_bytes_new_static(text.data(), text.size());
+  JSCValue* value = jsc_value_new_string_from_bytes(context, bytes);
+  g_bytes_unref(bytes);
+  return value;
+}
+
+// One text as the page takes it: lines as a string; an array of records as [text, records].
+JSCValue* text_value(JSCContext* context, const PieceText& text) {
+  if (text.records == 0) return string_value(context, text.text);
+  GPtrArray* pair = g_ptr_array_new_full(2, g_object_unref);
+  g_ptr_array_add(pair, string_value(context, text.text));
+  g_ptr_array_add(pair, jsc_value_new_number(context, static_cast<double>(text.records)));
+  JSCValue* value = jsc_value_new_array_from_garray(context, pair);
+  g_ptr_array_unref(pair);
+  return value;
+}
+
+// Answers with the piece's texts as an array (empty at the file's end), or its failure.
 void answer(WebKitScriptMessageReply* reply, JSCContext* context, const Piece& piece) {
   if (!piece.error.empty()) {
     webkit_script_message_reply_return_error_message(reply, piece.error.c_str());
     return;
   }
   GPtrArray* values = g_ptr_array_new_full(static_cast<guint>(piece.texts.size()), g_object_unref);
-  for (const std::string& text : piece.texts) {
-    // Copied into a string of the script engine at once, so the bytes need not outlive the call.
-    GBytes* bytes = g_bytes_new_static(text.data(), text.size());
-    g_ptr_array_add(values, jsc_value_new_string_from_bytes(context, bytes));
-    g_bytes_unref(bytes);
-  }
+  for (const PieceText& text : piece.texts) g_ptr_array_add(values, text_value(context, text));
   JSCValue* array = jsc_value_new_array_from_garray(context, values);
   webkit_script_message_reply_return_value(reply, array);
   g_object_unref(array);

@@ -35,7 +35,7 @@ desktopDescribe('a record file that is not a file', true, () => {
 desktopDescribe('the record file handed to the page in pieces', true, () => {
   const program = useDesktopProgram();
 
-  test('the page reads it in whole lines, names beyond ASCII on lines of their own; a wrong token or a piece out of turn reads nothing', async () => {
+  test('the page reads it in whole lines, runs of object lines as arrays, names beyond ASCII on lines of their own; a wrong token or a piece out of turn reads nothing', async () => {
     const line = (id: string, name: string) =>
       JSON.stringify({ id, at: `2026-01-0${id.slice(1)}T00:00:00.000Z`, dev: 'd1', kind: 'farm.set', data: { name } });
     // The family agreed to the terms, so the notice of the damaged lines is shown at once, not after the gate.
@@ -67,12 +67,18 @@ desktopDescribe('the record file handed to the page in pieces', true, () => {
         };
       `);
       const file = readFileSync(join(program.dataFolder, 'barnlow-log.jsonl'), 'utf8');
-      const pieces = reads.pieces as string[][];
-      expect(pieces.flat().join('')).toBe(file);
+      const pieces = reads.pieces as Array<Array<string | [string, number]>>;
+      // An array of records stands for its lines, joined by ",\n".
+      const fileLines = (text: string | [string, number]): string =>
+        typeof text === 'string' ? text : text[0].slice(1, -1).split(',\n').map((line) => `${line}\n`).join('');
+      expect(pieces.flat().map(fileLines).join('')).toBe(file);
       expect(pieces.at(-1)).toEqual([]);
+      expect(pieces.flat().filter((text) => typeof text !== 'string')).toEqual([
+        [`[${listed},\n${agreed}]`, 2], [`[${line('e2', 'Repeated')}]`, 1],
+      ]);
       const beyondAscii = file.split(/(?<=\n)/).filter((text) => /[^\x00-\x7f]/.test(text));
       expect(beyondAscii).toHaveLength(2);
-      expect(pieces.flat().filter((text) => /[^\x00-\x7f]/.test(text))).toEqual(beyondAscii);
+      expect(pieces.flat().filter((text) => typeof text === 'string' && /[^\x00-\x7f]/.test(text))).toEqual(beyondAscii);
       expect({ ...reads, pieces: undefined }).toEqual({
         members: ['invoke', 'readRecords'],
         pieces: undefined,

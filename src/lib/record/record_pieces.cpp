@@ -18,29 +18,102 @@ bool all_ascii(std::string_view bytes) {
 
 }  // namespace
 
-std::vector<std::string> piece_texts(std::string_view lines) {
-  std::vector<std::string> texts;
+bool is_object_line(std::string_view line) {
+  if (line.size() < 2 || line.front() != '{' || line.back() != '}') return false;
+  std::size_t depth = 0;
+  bool quoted = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (c < 0x20 || c > 0x7E) return false;
+    if (quoted) {
+      if (c == '\\') {
+        if (++i == line.size() || line[i] < 0x20 || line[i] > 0x7E) return false;
+      } else if (c == '"') {
+        quoted = false;
+      }
+    } else if (c == '"') {
+      quoted = true;
+    } else if (c == '{' || c == '[') {
+      ++depth;
+    } else if (c == '}' || c == ']') {
+      // The first bracket may close only at the line's end.
+      if (depth == 0 || (--depth == 0 && i + 1 != line.size())) return false;
+    }
+  }
+  return depth == 0 && !quoted;
+}
+
+namespace {
+
+// Gathers a piece's texts in file order.
+class PieceTexts {
+ public:
+  void plain(std::string_view lines) {
+    if (lines.empty()) return;
+    close_records();
+    texts_.push_back({std::string(lines), 0});
+  }
+
+  void record(std::string_view line) {
+    records_text_.push_back(records_ == 0 ? '[' : ',');
+    if (records_ > 0) records_text_.push_back('\n');
+    records_text_.append(line);
+    ++records_;
+  }
+
+  std::vector<PieceText> done() {
+    close_records();
+    return std::move(texts_);
+  }
+
+ private:
+  void close_records() {
+    if (records_ == 0) return;
+    records_text_ += ']';
+    texts_.push_back({std::move(records_text_), records_});
+    records_text_.clear();
+    records_ = 0;
+  }
+
+  std::vector<PieceText> texts_;
+  std::string records_text_;
+  std::size_t records_ = 0;
+};
+
+}  // namespace
+
+std::vector<PieceText> piece_texts(std::string_view lines) {
+  PieceTexts texts;
   std::size_t run = 0;  // where the run of plain lines not yet taken starts
   std::size_t start = 0;
   while (start < lines.size()) {
     const std::size_t feed = lines.find('\n', start);
     const std::size_t end = feed == std::string_view::npos ? lines.size() : feed + 1;
     const std::string_view line = lines.substr(start, end - start);
-    if (!all_ascii(line)) {
-      if (start > run) texts.emplace_back(lines.substr(run, start - run));
-      texts.push_back(is_valid_utf8(line) ? std::string(line) : lossy_utf8(line));
+    const std::string_view content = line.substr(0, feed == std::string_view::npos ? line.size() : line.size() - 1);
+    if (is_object_line(content)) {
+      texts.plain(lines.substr(run, start - run));
+      texts.record(content);
+      run = end;
+    } else if (!all_ascii(line)) {
+      texts.plain(lines.substr(run, start - run));
+      if (is_valid_utf8(line)) {
+        texts.plain(line);
+      } else {
+        texts.plain(lossy_utf8(line));
+      }
       run = end;
     }
     start = end;
   }
-  if (lines.size() > run) texts.emplace_back(lines.substr(run));
-  return texts;
+  texts.plain(lines.substr(run));
+  return texts.done();
 }
 
 RecordPieceReader::RecordPieceReader(platform::File file, std::size_t piece_bytes)
     : file_(std::move(file)), piece_bytes_(std::max(piece_bytes, kByteOrderMark.size())), at_end_(!file_.is_open()) {}
 
-platform::Result RecordPieceReader::next(std::vector<std::string>& texts) {
+platform::Result RecordPieceReader::next(std::vector<PieceText>& texts) {
   texts.clear();
   while (!at_end_ && (held_.size() < piece_bytes_ || held_.find('\n') == std::string::npos)) {
     const std::size_t want = std::max(piece_bytes_ - std::min(piece_bytes_, held_.size()), kLeastRead);

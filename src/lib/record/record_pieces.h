@@ -1,9 +1,10 @@
 #pragma once
-// The record file read for the page in pieces of whole lines, as texts the page parses as they
-// stand. Runs of plain ASCII lines travel as one text each; a line holding any other character
-// travels on its own, so the page keeps the plain lines (nearly all of them) in one-byte strings.
-// Bad bytes become U+FFFD, so only the lines holding them are lost; a byte order mark at the
-// file's start is dropped.
+// The record file read for the page in pieces of whole lines. A line holding a character beyond
+// ASCII travels on its own, so the page keeps the plain lines (nearly all of them) in one-byte
+// strings. A run of lines that are each one plain JSON object travels as one JSON array of them,
+// which the page parses with one call instead of one per line (about half the time). Other plain
+// lines travel as runs of lines, which the page parses line by line. Bad bytes become U+FFFD, so
+// only the lines holding them are lost; a byte order mark at the file's start is dropped.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -13,8 +14,22 @@
 
 namespace barnlow {
 
+// One text of a piece: whole lines as they stand (`records` 0), or a JSON array of `records` lines
+// of the file, each one object: "[" and the lines joined by ",\n", then "]".
+struct PieceText {
+  std::string text;
+  std::size_t records = 0;
+
+  bool operator==(const PieceText&) const = default;
+};
+
+// True when the line (without its line feed) is one JSON object by its brackets and quotes alone:
+// printable ASCII, from a "{" to the "}" that closes it at the line's end. Joined by commas, such
+// lines can only parse as one value each, so no line can run into the next.
+bool is_object_line(std::string_view line);
+
 // The texts of a run of whole lines, as described above; every text is valid UTF-8.
-std::vector<std::string> piece_texts(std::string_view lines);
+std::vector<PieceText> piece_texts(std::string_view lines);
 
 class RecordPieceReader {
  public:
@@ -29,7 +44,7 @@ class RecordPieceReader {
   explicit RecordPieceReader(platform::File file, std::size_t piece_bytes = kPieceBytes);
 
   // The next piece's texts; none once the file is read to its end.
-  platform::Result next(std::vector<std::string>& texts);
+  platform::Result next(std::vector<PieceText>& texts);
 
  private:
   platform::File file_;

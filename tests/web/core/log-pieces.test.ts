@@ -1,5 +1,5 @@
 import { describe, expect, test } from 'vitest';
-import { eventLine, parseLogText, type LogEvent } from '../../../web/core/log/event';
+import { eventLine, parseLogText, type LogEvent, type ParsedLog } from '../../../web/core/log/event';
 import { readLogPieces, type AskForPiece } from '../../../web/core/store/log-pieces';
 
 // The record log read in the pieces of whole lines the desktop host hands over reads exactly as
@@ -42,6 +42,24 @@ describe('the record log in pieces', () => {
     expect(await readLogPieces(host([]).ask)).toEqual({ events: [], unreadable: 0 });
   });
 
+  test('runs of object lines sent as one array read as their lines; an array that does not parse, or holds another count, is read line by line', async () => {
+    const lines = [ev(1, 'a'), ev(2, 'b'), ev(3, 'c')].map(eventLine);
+    const array = (of: readonly string[]): string => `[${of.join(',\n')}]`;
+    const asLines = parseLogText(lines.join('\n'));
+    // Not an event: unreadable, as the line would be.
+    const withStray = [lines[0]!, '{"id":"e9"}', lines[1]!];
+    const cases: Array<[label: string, pieces: unknown[], expected: ParsedLog]> = [
+      ['one array', [[[array(lines), 3]]], asLines],
+      ['arrays among lines, over pieces', [[[array(lines.slice(0, 1)), 1], `${lines[1]}\n`], [[array(lines.slice(2)), 1]]], asLines],
+      ['an object that is no event', [[[array(withStray), 3]]], parseLogText(withStray.join('\n'))],
+      // A line the host took for an object, damaged after all: only it is lost.
+      ['an array that does not parse', [[[array([lines[0]!, '{"id":"e9","at":}', lines[2]!]), 3]]], { events: [asLines.events[0]!, asLines.events[2]!], unreadable: 1 }],
+      // Two lines that parse as one value between them would shift the rest: the count catches it.
+      ['another count', [[[array(['{"id":"e7","at":"t","kind":"k","x":[1', '2]}', lines[1]!]), 3]]], { events: [asLines.events[1]!], unreadable: 2 }],
+    ];
+    for (const [label, pieces, expected] of cases) expect(await readLogPieces(host(pieces).ask), label).toEqual(expected);
+  });
+
   test('the next piece is asked for before the one in hand is parsed', async () => {
     const asked: number[] = [];
     let release = (): void => {};
@@ -67,7 +85,8 @@ describe('the record log in pieces', () => {
       throw new Error('the record file couldn\'t be read: Input/output error (os error 5)');
     };
     await expect(readLogPieces(later)).rejects.toThrow("the record file couldn't be read");
-    for (const answer of [null, 'text', [1], [LINES[0], {}], { length: 0 }]) {
+    const arrays = [['[]', 0], ['[{}]'], [1, 1], ['[{}]', 1.5], ['[{}]', '1'], ['[{}]', 1, 1]].map((text) => [text]);
+    for (const answer of [null, 'text', [1], [LINES[0], {}], { length: 0 }, ...arrays]) {
       await expect(readLogPieces(host([answer]).ask), JSON.stringify(answer)).rejects.toThrow(
         'the record file came to the page in a form it cannot read',
       );

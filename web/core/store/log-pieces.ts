@@ -1,6 +1,6 @@
 // The record log as the desktop host hands it over: pieces of whole lines, each parsed as soon as it
 // is in while the host reads the next, so the whole text is never held at once.
-import { parseLogText, type LogEvent, type ParsedLog } from '../log/event';
+import { asLogEvent, parseLogText, type LogEvent, type ParsedLog } from '../log/event';
 import { markLoad } from '../load-marks';
 
 /** Told how many records have been read so far; the reading waits for what it answers. */
@@ -14,9 +14,51 @@ const PROGRESS_EVERY_MS = 100;
 
 const NOT_TEXTS = 'the record file came to the page in a form it cannot read';
 
-function textsOf(answer: unknown): readonly string[] {
-  if (!Array.isArray(answer) || !answer.every((text) => typeof text === 'string')) throw new Error(NOT_TEXTS);
-  return answer as string[];
+/**
+ * One text of a piece: whole lines of the file, or `[array, records]`, where the array is the JSON
+ * array of `records` lines that are each one object, joined by ",\n" (the host sends a run of such
+ * lines so, to be parsed with one call).
+ */
+type PieceText = string | readonly [array: string, records: number];
+
+const isPieceText = (text: unknown): text is PieceText =>
+  typeof text === 'string' ||
+  (Array.isArray(text) && text.length === 2 && typeof text[0] === 'string' && Number.isSafeInteger(text[1]) && text[1] > 0);
+
+function textsOf(answer: unknown): readonly PieceText[] {
+  if (!Array.isArray(answer) || !answer.every(isPieceText)) throw new Error(NOT_TEXTS);
+  return answer as PieceText[];
+}
+
+/** Adds the events read to `events`; answers how many lines were unreadable. */
+function addEvents(events: LogEvent[], parsed: ParsedLog): number {
+  const read = parsed.events;
+  for (let i = 0; i < read.length; i++) events.push(read[i]!);
+  return parsed.unreadable;
+}
+
+/**
+ * Adds the records of an array text to `events`, each element read as its line would be, and answers
+ * how many were unreadable. An array that does not parse, or holds another number of values, is read
+ * line by line instead, so a damaged line costs only itself.
+ */
+function addRecords(events: LogEvent[], array: string, records: number): number {
+  let values: unknown;
+  try {
+    values = JSON.parse(array);
+  } catch {
+    values = null;
+  }
+  if (!Array.isArray(values) || values.length !== records) {
+    return addEvents(events, parseLogText(array.slice(1, -1).split(',\n').join('\n')));
+  }
+  let unreadable = 0;
+  for (let i = 0; i < values.length; i++) {
+    const ev = asLogEvent(values[i]);
+    if (ev) events.push(ev);
+    else unreadable++;
+  }
+  return unreadable;
 }
 
 /**
@@ -37,10 +79,7 @@ export async function readLogPieces(ask: AskForPiece, progress?: ReadProgress): 
     // Settled here too, so a failure while this piece is parsed is not left unheard meanwhile.
     asking.catch(() => {});
     for (const text of texts) {
-      const parsed = parseLogText(text);
-      const read = parsed.events;
-      for (let i = 0; i < read.length; i++) events.push(read[i]!);
-      unreadable += parsed.unreadable;
+      unreadable += typeof text === 'string' ? addEvents(events, parseLogText(text)) : addRecords(events, text[0], text[1]);
     }
     if (progress && Date.now() - told >= PROGRESS_EVERY_MS) {
       await progress(events.length);
