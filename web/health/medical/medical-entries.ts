@@ -5,6 +5,7 @@ import { isParentDevice, RULES_CUTOFF } from '../../core/authority/device-author
 import type { LogEvent } from '../../core/log/event';
 import type { AppState } from '../../core/state/app-state';
 import { medicalText } from './medical-text';
+import { firstIndex } from '../../shared/sorted/first-index';
 
 const MEDICAL_KINDS: ReadonlySet<string> = new Set(['health', 'treat', 'task.done']);
 
@@ -15,11 +16,15 @@ interface Candidates {
 
 const byLog = new WeakMap<readonly LogEvent[], Candidates>();
 
-/** The log's medical events from the cut-off on, in log order; extended by what was appended. */
+/**
+ * The medical events of a state's log (in time order) from the cut-off on, in log order; extended by
+ * what was appended.
+ */
 export function medicalCandidates(log: readonly LogEvent[]): readonly LogEvent[] {
   let kept = byLog.get(log);
   if (!kept || kept.length > log.length) {
-    kept = { length: 0, events: [] };
+    // Years of history before the cut-off are passed over at once.
+    kept = { length: firstIndex(log, (ev) => String(ev.at) < RULES_CUTOFF), events: [] };
     byLog.set(log, kept);
   }
   for (let i = kept.length; i < log.length; i++) {
