@@ -71,8 +71,19 @@ test('the PC starts sync on the card and shows a code; a second copy joins with 
   await expect.poll(() => pc.page.locator('#syncCard').innerText()).toContain(`Synced with ${FARM_NAME}`);
   await shot(pc, 'on');
 
+  // A sync that ends while the code is being made leaves the card alone, so the code shows.
+  let release = (): void => {};
+  const held = new Promise<void>((resolve) => (release = resolve));
+  await pc.page.route(/[?&]a=invite(&|$)/, async (route) => {
+    await held;
+    await route.continue();
+  });
   await pc.page.getByRole('button', { name: 'Show a code (To add a phone / PC)' }).click();
+  await pc.page.getByRole('button', { name: 'Making a code…' }).waitFor();
+  await inPage(pc, 'await pages.syncNow(); return 1;');
+  release();
   const code = (await pc.page.locator('#syncCodeBox .bigcode').innerText({ timeout: 20_000 })).trim();
+  await pc.page.unroute(/[?&]a=invite(&|$)/);
   expect(code).toMatch(/^[2-9A-HJ-NP-Z]{4}-[2-9A-HJ-NP-Z]{4}$/);
   await shot(pc, 'code');
   // A status change leaves the shown code alone.

@@ -15,11 +15,17 @@ import { onPhoneAgent, plural } from './card-text';
 import { joinDialog, recoveryKeyEntryDialog } from './join-dialogs';
 import { showRecoveryKey } from './recovery-key-dialog';
 
-/** True while an invite code shows on the card: status changes leave the card alone then. */
+/** True while an invite code shows on the card. */
 let codeShowing = false;
+/** True while a code is being made for the card. */
+let makingCode = false;
 
+/**
+ * True while an invite code shows on the card or is being made: status changes leave the card
+ * alone then, so a sync that ends meanwhile does not draw the code away.
+ */
 export function inviteCodeShowing(): boolean {
-  return codeShowing && document.getElementById('syncCodeBox') !== null;
+  return makingCode || (codeShowing && document.getElementById('syncCodeBox') !== null);
 }
 
 function errorLine(root: ParentNode, text: string): void {
@@ -77,6 +83,7 @@ async function showCode(root: ParentNode, button: HTMLButtonElement): Promise<vo
   const place = $('#syncCode', root);
   button.disabled = true;
   button.textContent = 'Making a code…';
+  makingCode = true;
   try {
     const code = await makeInvite();
     codeShowing = true;
@@ -87,6 +94,8 @@ async function showCode(root: ParentNode, button: HTMLButtonElement): Promise<vo
     }
   } catch (err) {
     errorLine(root, `Couldn't make a code: ${errorText(err)}`);
+  } finally {
+    makingCode = false;
   }
   button.disabled = false;
   button.textContent = 'Make another code';
