@@ -2,9 +2,10 @@
 // The record file read for the page in pieces of whole lines. A line holding a character beyond
 // ASCII travels on its own, so the page keeps the plain lines (nearly all of them) in one-byte
 // strings. A run of lines that are each one plain JSON object travels as one JSON array of them,
-// which the page parses with one call instead of one per line (about half the time). Other plain
-// lines travel as runs of lines, which the page parses line by line. Bad bytes become U+FFFD, so
-// only the lines holding them are lost; a byte order mark at the file's start is dropped.
+// which the page parses with one call instead of one per line (about a fifth less time in the
+// program's web view). Other plain lines travel as runs of lines, which the page parses line by
+// line. Bad bytes become U+FFFD, so only the lines holding them are lost; a byte order mark at the
+// file's start is dropped.
 #include <cstddef>
 #include <string>
 #include <string_view>

@@ -15,9 +15,8 @@ const PROGRESS_EVERY_MS = 100;
 const NOT_TEXTS = 'the record file came to the page in a form it cannot read';
 
 /**
- * One text of a piece: whole lines of the file, or `[array, records]`, where the array is the JSON
- * array of `records` lines that are each one object, joined by ",\n" (the host sends a run of such
- * lines so, to be parsed with one call).
+ * One text of a piece: whole lines of the file, or `[array, records]`: a run of `records` lines that
+ * are each one object, sent as one JSON array (joined by ",\n") to be parsed with one call.
  */
 type PieceText = string | readonly [array: string, records: number];
 
