@@ -87,6 +87,44 @@ export function daysBetween(a: string, b: string): number {
   return dayNumber(b) - dayNumber(a);
 }
 
+/** Days from 1970-01-01 to a proleptic Gregorian date (month 1-12), by arithmetic alone. */
+function daysFromCivil(year: number, month: number, day: number): number {
+  const y = month <= 2 ? year - 1 : year;
+  const era = Math.floor(y / 400);
+  const yearOfEra = y - era * 400;
+  const dayOfYear = Math.floor((153 * (month + (month > 2 ? -3 : 9)) + 2) / 5) + day - 1;
+  const dayOfEra = yearOfEra * 365 + Math.floor(yearOfEra / 4) - Math.floor(yearOfEra / 100) + dayOfYear;
+  return era * 146_097 + dayOfEra - 719_468;
+}
+
+const T_MARK = 84;
+const COLON = 58;
+const DOT = 46;
+const Z_MARK = 90;
+
+/**
+ * The instant of a stored time stamp in ms since 1970 (NaN when it is not a time). The form every
+ * device writes, "YYYY-MM-DDTHH:MM:SS.sssZ", is read by arithmetic; every other form goes to
+ * `Date.parse`, which reads it the same way, many times slower.
+ */
+export function stampTime(stamp: string): number {
+  if (
+    stamp.length === 24 && stamp.charCodeAt(10) === T_MARK && stamp.charCodeAt(13) === COLON &&
+    stamp.charCodeAt(16) === COLON && stamp.charCodeAt(19) === DOT && stamp.charCodeAt(23) === Z_MARK &&
+    isDate(stamp.slice(0, 10))
+  ) {
+    const hours = digitsAt(stamp, 11, 2);
+    const minutes = digitsAt(stamp, 14, 2);
+    const seconds = digitsAt(stamp, 17, 2);
+    const ms = digitsAt(stamp, 20, 3);
+    if (hours >= 0 && hours <= 23 && minutes >= 0 && minutes <= 59 && seconds >= 0 && seconds <= 59 && ms >= 0) {
+      const days = daysFromCivil(digitsAt(stamp, 0, 4), digitsAt(stamp, 5, 2), digitsAt(stamp, 8, 2));
+      return days * DAY_MS + ((hours * 60 + minutes) * 60 + seconds) * 1000 + ms;
+    }
+  }
+  return Date.parse(stamp);
+}
+
 function localDateText(t: Date): string {
   return `${String(t.getFullYear()).padStart(4, '0')}-${pad2(t.getMonth() + 1)}-${pad2(t.getDate())}`;
 }

@@ -1,9 +1,10 @@
 import { afterEach, describe, expect, test } from 'vitest';
 import {
   addDays, ageText, clockText, dayNumber, dayString, daysBetween, isDate, localDateOf, localToday, parseDate,
-  relativeDay, shortDate, stampClock, usDate,
+  relativeDay, shortDate, stampClock, stampTime, usDate,
 } from '../../../web/core/dates';
 import { createAppClock, useAppClock } from '../../../web/core/clock';
+import { seededRandom } from '../../../web/shared/seeded-random';
 
 function pinToday(iso: string): void {
   const t = Date.parse(iso);
@@ -110,5 +111,24 @@ describe('the time of day, one formatter kept', () => {
   test.each([['not a time'], [''], ['2026-13-45T99:00:00Z']])('%j is no time', (stamp) => {
     expect(stampClock(stamp)).toBe('');
     expect(clockText(new Date(Number.NaN))).toBe('');
+  });
+});
+
+describe('the instant of a stored stamp', () => {
+  test.each([
+    ['2026-12-04T02:05:00.000Z'], ['2024-02-29T23:59:59.999Z'], ['1969-12-31T23:59:59.999Z'], ['0000-01-01T00:00:00.000Z'],
+    ['9999-12-31T23:59:59.999Z'], ['2023-02-29T10:00:00.000Z'], ['2026-01-01T24:00:00.000Z'], ['2026-01-01T12:60:00.000Z'],
+    ['2026-01-01T12:00:60.000Z'], ['2026-01-01t12:00:00.000Z'], ['2026-01-01T12:00:00.000+02:00'], ['2026-01-01T12:00:00Z'],
+    ['2026-01-01'], ['2026-01-01T1a:00:00.000Z'], ['not a time'], [''],
+  ])('%j reads as Date.parse reads it', (stamp) => {
+    expect(stampTime(stamp)).toBe(Date.parse(stamp));
+  });
+
+  test('a spread of stamps over the years reads as Date.parse reads it', () => {
+    const random = seededRandom(7);
+    for (let i = 0; i < 2000; i++) {
+      const stamp = new Date(Math.floor((random() - 0.3) * 9e12)).toISOString();
+      expect(stampTime(stamp)).toBe(Date.parse(stamp));
+    }
   });
 });

@@ -8,6 +8,7 @@ import { NOT_FEED_STOCK_KINDS } from '../../core/queries/feed-kinds';
 import { feedIndex } from './feed-index';
 import { missedFeedingDays } from './feeding-chores';
 import { roundTo } from '../numbers';
+import { firstIndex } from '../../shared/sorted/first-index';
 
 /** The feed's new-bag entries by date and time of entry, the first of each date only (kept per state). */
 export const bagOpenings: (state: AppState, fid: string) => readonly FeedBag[] = perStateByKey((state, fid) => {
@@ -39,24 +40,58 @@ function notBefore(log: FeedLog, bag: FeedBag): boolean {
  */
 const SPANS_UNCHANGED_BY = NOT_FEED_STOCK_KINDS.filter((kind) => kind !== 'chore.skip');
 
-/** Each feed's spans, worked out once per state and feed (Today's scoop check asks at every draw). */
-export const bagSpans = perStateByKey(workOutSpans, { unchangedBy: SPANS_UNCHANGED_BY });
+/**
+ * Each feed's latest spans, worked out once per state and feed (Today's scoop check asks at every
+ * draw): at least the last few, and back to the last few a scoop weight can be read from, or as far
+ * back as anything was counted by the scoop.
+ */
+export const bagSpans = perStateByKey(latestSpans, { unchangedBy: SPANS_UNCHANGED_BY });
 
-function workOutSpans(state: AppState, fid: string): BagSpan[] {
-  const feed = state.feeds.get(fid);
-  if (!feed) return [];
+/** A span a scoop's weight can be read from. */
+function usable(span: BagSpan): boolean {
+  return span.ok && span.perScoop !== null;
+}
+
+/**
+ * A farm opening a bag a day has thousands of spans, and the checks want only the last few: the
+ * spans are worked out from a few openings back, reaching further while too few of them are usable
+ * and something counted by the scoop lies further back (a span with nothing counted is never usable).
+ */
+function latestSpans(state: AppState, fid: string): BagSpan[] {
+  const openings = bagOpenings(state, fid);
+  if (openings.length < 2 || !state.feeds.has(fid)) return [];
+  const logs = feedIndex(state, fid).logs;
+  let firstCounted = -1;
+  const countedBefore = (end: number): boolean => {
+    if (firstCounted < 0) {
+      firstCounted = logs.findIndex((log) => log.n !== undefined && log.n > 0);
+      if (firstCounted < 0) firstCounted = logs.length;
+    }
+    return firstCounted < end;
+  };
+  for (let reach = 2 * LAST_SPANS; ; reach *= 4) {
+    const from = Math.max(0, openings.length - 1 - reach);
+    const { spans, firstLog } = spansFrom(state, fid, from);
+    const enough = spans.length >= LAST_SPANS && spans.filter(usable).length >= LAST_SPANS;
+    if (from === 0 || enough || !countedBefore(firstLog)) return spans;
+  }
+}
+
+/** The spans from the opening at `from` to the last, and the position of the first feeding they hold. */
+function spansFrom(state: AppState, fid: string, from: number): { spans: BagSpan[]; firstLog: number } {
+  const feed = state.feeds.get(fid)!;
   const openings = bagOpenings(state, fid);
   const logs = feedIndex(state, fid).logs;
   const spans: BagSpan[] = [];
-  // The missed days of every span at once, in date order (a farm opening a bag a day has thousands
-  // of spans): a span's are those from its opening to the day before the next. An opening on a text
-  // that is no day ends no span with days missed.
-  const days = openings.filter((bag) => isDate(bag.date));
+  // The missed days of these spans at once, in date order: a span's are those from its opening to
+  // the day before the next. An opening on a text that is no day ends no span with days missed.
+  const days = openings.slice(from).filter((bag) => isDate(bag.date));
   const missedDays = days.length < 2 ? []
     : [...missedFeedingDays(state, fid, days[0]!.date, addDays(days.at(-1)!.date, -1))].sort();
   let m = 0;
-  let i = 0;
-  for (let k = 0; k + 1 < openings.length; k += 1) {
+  const firstLog = firstIndex(logs, (log) => !notBefore(log, openings[from]!));
+  let i = firstLog;
+  for (let k = from; k + 1 < openings.length; k += 1) {
     const a = openings[k]!;
     const b = openings[k + 1]!;
     while (i < logs.length && !notBefore(logs[i]!, a)) i += 1;
@@ -91,7 +126,7 @@ function workOutSpans(state: AppState, fid: string): BagSpan[] {
       why,
     });
   }
-  return spans;
+  return { spans, firstLog };
 }
 
 /** A scoop weight as the farm would say it: whole from 10, one decimal from 1, else two. */
@@ -128,7 +163,7 @@ export function scoopCheck(state: AppState, fid: string): ScoopCheck {
   if (openings.length === 0) return { state: 'start', ...none };
   if (openings.length === 1) return { state: 'wait', ...none };
   const spans = bagSpans(state, fid);
-  const good = spans.filter((s) => s.ok && s.perScoop !== null).slice(-LAST_SPANS);
+  const good = spans.filter(usable).slice(-LAST_SPANS);
   if (good.length === 0) return { state: 'skipped', suggest: null, bags: [], why: spans.at(-1)?.why ?? '' };
   const suggest = roundScoop(median(good.map((s) => s.perScoop!)));
   const bags = good.map((s) => s.scoops);

@@ -1,6 +1,7 @@
 // Each feed's dated entries, sorted once per farm state with running sums, so that an estimate on
 // any date costs a few binary searches and one pass over the feed's rations.
 import { firstIndex } from '../../shared/sorted/first-index';
+import { sortNearlySorted } from '../../shared/sorted/nearly-sorted';
 import { dayNumber } from '../../core/dates';
 import type { AppState } from '../../core/state/app-state';
 import type { FeedBag, FeedBuy, FeedCount, FeedLog, Ration } from '../../core/state/types/feed';
@@ -101,7 +102,7 @@ function buildIndex(state: AppState): Map<string, FeedIndex> {
     if (!index) map.set(fid, (index = emptyIndex()));
     return index;
   };
-  const buys = [...state.feedBuys].sort(byDateThenEntry);
+  const buys = sortNearlySorted(state.feedBuys, byDateThenEntry);
   for (const buy of buys) {
     const index = of(buy.fid);
     const day = dayNumber(buy.date);
@@ -114,13 +115,13 @@ function buildIndex(state: AppState): Map<string, FeedIndex> {
       index.paidAmount.push((index.paidAmount.at(-1) ?? 0) + buy.amount);
     }
   }
-  for (const count of [...state.feedCounts].sort(byDateThenEntry)) {
+  for (const count of sortNearlySorted(state.feedCounts, byDateThenEntry)) {
     const index = of(count.fid);
     index.counts.push(count);
     index.countDays.push(dayNumber(count.date));
   }
-  for (const log of [...state.feedLogs].sort(byDateThenEntry)) of(log.fid).logs.push(log);
-  for (const bag of [...state.feedBags].sort(byDateThenEntry)) of(bag.fid).bags.push(bag);
+  for (const log of sortNearlySorted(state.feedLogs, byDateThenEntry)) of(log.fid).logs.push(log);
+  for (const bag of sortNearlySorted(state.feedBags, byDateThenEntry)) of(bag.fid).bags.push(bag);
   const feedRations = new Map<string, FeedRation[]>();
   for (const ration of state.rations.values()) {
     if (!ration.active && !ration.off) continue;

@@ -9,6 +9,8 @@ import type { Chore } from '../../core/state/types/chores';
 import type { FeedLog } from '../../core/state/types/feed';
 import { clamp } from '../numbers';
 import { DEFAULT_SCOOPS, LAST_COUNTS, MAX_SCOOPS } from './constants';
+import { feedIndex } from './feed-index';
+import { firstIndex } from '../../shared/sorted/first-index';
 
 /** Live chores without a check word that give this feed (to this animal when one is given). */
 export function feedingChoresOf(state: AppState, fid: string, uid?: string | null): Chore[] {
@@ -21,22 +23,26 @@ export function feedingChoresOf(state: AppState, fid: string, uid?: string | nul
   return list;
 }
 
-/** "<fid>|<cid>|<date>" of every feeding logged with a chore. */
-const loggedWithChore = perState((state: AppState) => {
+/** "<cid>|<date>" of the feed's feedings logged with a chore from `from` to `to`. */
+function loggedWithChore(state: AppState, fid: string, from: string, to: string): Set<string> {
+  const logs = feedIndex(state, fid).logs;
   const keys = new Set<string>();
-  for (const log of state.feedLogs) if (log.cid) keys.add(`${log.fid}|${log.cid}|${log.date}`);
+  for (let i = firstIndex(logs, (log) => log.date < from); i < logs.length && logs[i]!.date <= to; i += 1) {
+    const log = logs[i]!;
+    if (log.cid) keys.add(`${log.cid}|${log.date}`);
+  }
   return keys;
-}, { unchangedBy: NOT_FEEDING_KINDS });
+}
 
 /** The dates from `from` to `to` on which a feeding chore of the feed was due and neither logged nor skipped. */
 export function missedFeedingDays(state: AppState, fid: string, from: string, to: string, uid?: string | null): Set<string> {
   const missed = new Set<string>();
   if (from > to) return missed;
-  const logged = loggedWithChore(state);
+  const logged = loggedWithChore(state, fid, from, to);
   const hemisphere = farmHemisphere(state);
   for (const chore of feedingChoresOf(state, fid, uid)) {
     for (const date of choreDueDates(chore, from, to, hemisphere)) {
-      if (logged.has(`${fid}|${chore.cid}|${date}`) || state.choreSkip.has(`${chore.cid}|${date}`)) continue;
+      if (logged.has(`${chore.cid}|${date}`) || state.choreSkip.has(`${chore.cid}|${date}`)) continue;
       missed.add(date);
     }
   }

@@ -1,7 +1,8 @@
 import { describe, expect, test } from 'vitest';
 import type { LogEvent } from '../../../../web/core/log/event';
 import { applyNewEvents, rebuildState } from '../../../../web/core/log/rebuild-state';
-import { bagSpans, scoopCheck } from '../../../../web/places/feed/bags';
+import { bagSpans, bagSummary, scoopCheck } from '../../../../web/places/feed/bags';
+import { addDays } from '../../../../web/core/dates';
 import { dailyUse } from '../../../../web/places/feed/daily-use';
 import { usualScoops } from '../../../../web/places/feed/feeding-chores';
 import { measurePlural, measureText } from '../../../../web/places/feed/measures';
@@ -156,6 +157,27 @@ describe('scoops and bags', () => {
     [[], 'start'], [[bag('2025-03-01')], 'wait'],
   ])('before two bags', (events, verdict) => {
     expect(scoopCheck(stateOf(FEED, SCOOP, ...(events as LogEvent[])), 'f').state).toBe(verdict);
+  });
+
+  // Three bags counted by the scoop (25, 20 and 25 scoops of 2, 2.5 and 2 lb), then 24 logged by weight.
+  const openedOn = (k: number): string => addDays('2024-01-01', 5 * k);
+  const longHistory = (counted: boolean): LogEvent[] => [
+    ...Array.from({ length: 28 }, (_, k) => bag(openedOn(k))),
+    ...[25, 20, 25].map((n, k) => fed(addDays(openedOn(k), 1), counted ? { n, amount: 1 } : { amount: 1 })),
+    ...Array.from({ length: 24 }, (_, k) => fed(addDays(openedOn(k + 3), 1), { amount: 40 })),
+  ];
+
+  test('the scoop check reaches back past many bags logged by weight to the last ones counted', () => {
+    const state = stateOf(FEED, SCOOP, ...longHistory(true));
+    expect(scoopCheck(state, 'f')).toMatchObject({ state: 'agree', suggest: 2, bags: [25, 20, 25] });
+    expect(bagSpans(state, 'f').at(-1)).toMatchObject({ from: openedOn(26), to: openedOn(27), why: 'nothing was counted from it' });
+    expect(bagSummary(state, 'f')).toEqual({ days: 5, bags: 3, last: openedOn(27) });
+  });
+
+  test('with nothing ever counted, the check says why the last bag was skipped', () => {
+    const state = stateOf(FEED, SCOOP, ...longHistory(false));
+    expect(scoopCheck(state, 'f')).toMatchObject({ state: 'skipped', why: 'nothing was counted from it' });
+    expect(bagSummary(state, 'f')).toEqual({ days: 5, bags: 3, last: openedOn(27) });
   });
 
   test.each([[23.4, 23], [2.44, 2.4], [0.456, 0.46]])('roundScoop(%s) = %s', (x, r) => expect(roundScoop(x)).toBe(r));

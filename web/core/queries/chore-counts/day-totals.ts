@@ -31,18 +31,18 @@ export const NOT_EGG_OR_MILK_KINDS: readonly string[] = [
 const num = (n: unknown): number => (typeof n === 'number' && Number.isFinite(n) ? n : 0);
 
 function addEgg(days: Map<string, EggDay>, rec: EggRecord): void {
-  const day = days.get(rec.date) ?? { total: 0, am: 0, pm: 0, other: 0, broken: 0 };
+  let day = days.get(rec.date);
+  if (!day) days.set(rec.date, (day = { total: 0, am: 0, pm: 0, other: 0, broken: 0 }));
   day.total += num(rec.count);
   day.broken += num(rec.broken);
   day[part(rec.slot)] += num(rec.count);
-  days.set(rec.date, day);
 }
 
 function addMilk(days: Map<string, MilkDay>, rec: MilkRecord): void {
-  const day = days.get(rec.date) ?? { lb: 0, am: 0, pm: 0, other: 0 };
+  let day = days.get(rec.date);
+  if (!day) days.set(rec.date, (day = { lb: 0, am: 0, pm: 0, other: 0 }));
   day.lb += num(rec.lb);
   day[part(rec.slot)] += num(rec.lb);
-  days.set(rec.date, day);
 }
 
 /** The egg and milk records saved only ever join the end of their lists. */

@@ -1,7 +1,8 @@
 // The farm's chore completions, indexed once per state: per chore in ascending due day, each
 // with the local calendar day and minute at which it was checked off.
 import { firstIndex } from '../../../shared/sorted/first-index';
-import { DAY_MS, dayNumber, isDate, localDateOf } from '../../dates';
+import { sortNearlySorted } from '../../../shared/sorted/nearly-sorted';
+import { DAY_MS, dayNumber, isDate, localDateOf, stampTime } from '../../dates';
 import type { LogEvent } from '../../log/event';
 import { choreDayKey } from '../../records/chores/day-key';
 import type { AppState } from '../../state/app-state';
@@ -48,7 +49,7 @@ function dayOffsets(): (utcDay: number) => number | null {
 function checkOffOf(done: ChoreDone, offsetOn: (utcDay: number) => number | null): CheckOff | null {
   if (!isDate(done.date)) return null;
   const day = dayNumber(done.date);
-  const t = isDate(done.at) ? NaN : Date.parse(done.at);
+  const t = isDate(done.at) ? NaN : stampTime(done.at);
   if (Number.isNaN(t)) {
     const local = localDateOf(done.at);
     return { day, localDay: isDate(local) ? dayNumber(local) : null, minutes: -1, t: -Infinity, done };
@@ -59,10 +60,11 @@ function checkOffOf(done: ChoreDone, offsetOn: (utcDay: number) => number | null
   return { day, localDay, minutes: Math.floor((local - localDay * DAY_MS) / 60_000), t, done };
 }
 
+const byDueDay = (a: CheckOff, b: CheckOff): number => a.day - b.day;
+
 /** One pass over the completions; `doneIndex` keeps its result per state. */
 export function buildDoneIndex(state: AppState): DoneIndex {
   const byChore = new Map<string, CheckOff[]>();
-  const latest = new Map<string, CheckOff>();
   const offsetOn = dayOffsets();
   for (const done of state.choreDone.values()) {
     const entry = checkOffOf(done, offsetOn);
@@ -70,11 +72,17 @@ export function buildDoneIndex(state: AppState): DoneIndex {
     const list = byChore.get(done.cid);
     if (list) list.push(entry);
     else byChore.set(done.cid, [entry]);
-    const seen = latest.get(done.cid);
-    if (!seen || entry.t > seen.t) latest.set(done.cid, entry);
   }
-  for (const list of byChore.values()) list.sort((a, b) => a.day - b.day);
-  return { byChore, last: new Map([...latest].map(([cid, c]) => [cid, c.done])) };
+  const last = new Map<string, ChoreDone>();
+  for (const [cid, list] of byChore) {
+    // Check-offs come mostly in due-day order; the latest time is taken before sorting, so the
+    // first of equal times is the first checked off.
+    let latest = list[0]!;
+    for (let i = 1; i < list.length; i++) if (list[i]!.t > latest.t) latest = list[i]!;
+    last.set(cid, latest.done);
+    byChore.set(cid, sortNearlySorted(list, byDueDay));
+  }
+  return { byChore, last };
 }
 
 /** Kinds that never add, take back or change a check-off. */
