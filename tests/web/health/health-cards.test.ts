@@ -57,8 +57,8 @@ describe('the health card', () => {
     const a = ev('health', { uid: 'doe', hid: 'h1', date: '2026-11-01' }, 'pc1', AT);
     const b = ev('health', { uid: 'doe', hid: 'h1', date: '2026-11-02' }, 'pc1', '2026-06-01T10:01:00.000Z');
     const state = stateOf(add, a, b, ev('rec.void', { id: b.id }, 'pc1', '2026-06-01T10:02:00.000Z'));
-    expect(liveEventId(state, 'health', 'hid', 'h1')).toBe(a.id);
-    expect(liveEventId(state, 'health', 'hid', 'nope')).toBe('');
+    expect(liveEventId(state, 'health', 'h1')).toBe(a.id);
+    expect(liveEventId(state, 'health', 'nope')).toBe('');
   });
 
   test.each([

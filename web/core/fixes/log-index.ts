@@ -1,4 +1,4 @@
-// Lookups into the record log by event id and by treatment id, built once
+// Lookups into the record log by event id, by treatment id and by health entry id, built once
 // per log and extended as events are appended, never a scan per call.
 import type { LogEvent } from '../log/event';
 import { IdMap } from '../log/id-map';
@@ -7,30 +7,37 @@ import { idOf } from '../state/event-data';
 interface LogIndex {
   length: number;
   byId: IdMap<LogEvent>;
+  /** The treatment events of each treatment id, in log order. */
   byTid: Map<string, LogEvent[]>;
+  /** The health events of each health entry id, in log order. */
+  byHid: Map<string, LogEvent[]>;
 }
 
 const indexes = new WeakMap<readonly LogEvent[], LogIndex>();
 
 function add(index: LogIndex, ev: LogEvent): void {
   index.byId.set(ev.id, ev);
-  addTreatment(index, ev);
+  addEntryEvent(index, ev);
 }
 
-function addTreatment(index: LogIndex, ev: LogEvent): void {
-  if (ev.kind !== 'treat') return;
-  const tid = idOf(ev.data.tid);
-  if (tid === null) return;
-  const list = index.byTid.get(tid);
+function fileUnder(map: Map<string, LogEvent[]>, id: string | null, ev: LogEvent): void {
+  if (id === null) return;
+  const list = map.get(id);
   if (list) list.push(ev);
-  else index.byTid.set(tid, [ev]);
+  else map.set(id, [ev]);
+}
+
+/** Files a treatment under its treatment id and a health entry under its own id. */
+function addEntryEvent(index: LogIndex, ev: LogEvent): void {
+  if (ev.kind === 'treat') fileUnder(index.byTid, idOf(ev.data.tid), ev);
+  else if (ev.kind === 'health') fileUnder(index.byHid, idOf(ev.data.hid), ev);
 }
 
 /** The index of the log; an append only adds its new events. */
 export function logIndex(log: readonly LogEvent[]): LogIndex {
   let index = indexes.get(log);
   if (!index || index.length > log.length) {
-    index = { length: 0, byId: new IdMap(log.length), byTid: new Map() };
+    index = { length: 0, byId: new IdMap(log.length), byTid: new Map(), byHid: new Map() };
     indexes.set(log, index);
   }
   for (let i = index.length; i < log.length; i++) add(index, log[i]!);
@@ -48,8 +55,8 @@ export function seedLogIndex(log: readonly LogEvent[], byId: IdMap<LogEvent>): v
   if (byId.size !== log.length) return;
   const kept = indexes.get(log);
   if (kept && kept.byId === byId && kept.length === log.length) return;
-  const index: LogIndex = { length: log.length, byId, byTid: new Map() };
-  for (let i = 0; i < log.length; i++) addTreatment(index, log[i]!);
+  const index: LogIndex = { length: log.length, byId, byTid: new Map(), byHid: new Map() };
+  for (let i = 0; i < log.length; i++) addEntryEvent(index, log[i]!);
   indexes.set(log, index);
 }
 

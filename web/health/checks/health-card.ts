@@ -29,7 +29,7 @@ function thumbs(photos: readonly string[]): string {
 }
 
 function entryHtml(state: AppState, unit: Unit, e: HealthEntry, today: string): string {
-  const eventId = liveEventId(state, 'health', 'hid', e.hid);
+  const eventId = liveEventId(state, 'health', e.hid);
   const match = unrecordedTreatment(state, unit.uid, e.date, e.text);
   return `<div class="hent" data-hid="${esc(e.hid)}"><b>${esc(healthKindText(e.kind))}</b> ` +
     `<span class="muted">${esc(shortDate(e.date, today))}</span> ${eventId ? fixButtons(eventId, state) : ''} ` +

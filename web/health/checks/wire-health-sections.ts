@@ -58,7 +58,7 @@ export function wireHealthCard(root: ParentNode, unit: Unit): void {
       const hint = entry && unrecordedTreatment(state, unit.uid, entry.date, entry.text);
       if (!entry || !hint) return;
       // Taking the entry off would hide its pictures too: only a plain entry is offered to go.
-      const fromEvent = entry.photos.length === 0 ? liveEventId(state, 'health', 'hid', entry.hid) || undefined : undefined;
+      const fromEvent = entry.photos.length === 0 ? liveEventId(state, 'health', entry.hid) || undefined : undefined;
       treatmentForm(unit, { hint, date: entry.date, text: entry.text, fromEvent });
     });
   }

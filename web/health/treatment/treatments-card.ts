@@ -73,7 +73,7 @@ function questionHtml(unit: Unit, checks: readonly BlankCheck[], parent: boolean
 }
 
 function rowHtml(state: AppState, unit: Unit, t: Treatment, parent: boolean, today: string): string {
-  const eventId = liveEventId(state, 'treat', 'tid', t.tid);
+  const eventId = liveEventId(state, 'treat', t.tid);
   const date = asText(t.date);
   const product = esc(t.product) + (t.dose ? `<br><small>${esc(t.dose)}</small>` : '') +
     (t.extraLabel ? `<br><small class="bad">Extra-label${t.vet ? ` (${esc(t.vet)})` : ''}</small>` : '');

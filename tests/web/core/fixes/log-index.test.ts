@@ -10,6 +10,7 @@ function sampleLog(): LogEvent[] {
   return [
     ev('a1', 'treat', { tid: 't1' }), ev('a2', 'weight', { uid: 'u1' }), ev('a3', 'treat', { tid: 't1' }),
     ev('a4', 'treat', { tid: 't2' }), ev('a5', 'treat', { tid: 7 }), ev('a6', 'treat', {}),
+    ev('a9', 'health', { hid: 'h1' }), ev('a10', 'health', { hid: true }), ev('a11', 'health', { hid: 'h1' }),
   ];
 }
 
@@ -25,6 +26,7 @@ function lookups(log: LogEvent[]) {
   return {
     ids: [...index.byId.entries()].sort(([a], [b]) => a.localeCompare(b)),
     series: [...index.byTid.entries()].sort(([a], [b]) => a.localeCompare(b)),
+    health: [...index.byHid.entries()].sort(([a], [b]) => a.localeCompare(b)),
   };
 }
 
@@ -37,6 +39,7 @@ describe('the log index started from the ids loading built', () => {
     for (const log of [seeded, built]) log.push(ev('a7', 'treat', { tid: 't2' }), ev('a8', 'eggs'));
     expect(lookups(seeded)).toEqual(lookups(built));
     expect(logIndex(seeded).byTid.get('t2')!.map((e) => e.id)).toEqual(['a4', 'a7']);
+    expect([...logIndex(seeded).byHid].map(([hid, list]) => [hid, list.map((e) => e.id)])).toEqual([['h1', ['a9', 'a11']]]);
   });
 
   test('a log with a repeated id indexes itself: the later event answers', () => {

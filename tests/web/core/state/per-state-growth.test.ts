@@ -47,10 +47,8 @@ function figures(state: AppState): unknown {
     scoops: chores.map((c) => usualScoops(state, c)),
     history: historyEvents(state),
     // The newest live event of each health check and treatment named in the log (a hostile one's key read as text).
-    madeBy: state.log.filter((ev) => ev.kind === 'health' || ev.kind === 'treat').map((ev) => {
-      const field = ev.kind === 'health' ? 'hid' : 'tid';
-      return liveEventId(state, ev.kind, field, asText(ev.data[field]));
-    }),
+    madeBy: state.log.filter((ev) => ev.kind === 'health' || ev.kind === 'treat').map((ev) =>
+      ev.kind === 'health' ? liveEventId(state, 'health', asText(ev.data.hid)) : liveEventId(state, 'treat', asText(ev.data.tid))),
     // A month, a year and all time, so new entries land inside some kept periods and outside others.
     money: [[`${dates[dates.length - 1]!.slice(0, 8)}01`, dates[dates.length - 1]!], [`${dates[0]!.slice(0, 4)}-01-01`, `${dates[0]!.slice(0, 4)}-12-31`], ['', '\uffff']]
       .map(([from, to]) => periodSummary(state, from!, to!)),
