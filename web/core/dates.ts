@@ -41,14 +41,18 @@ function digitsAt(text: string, from: number, count: number): number {
   return n;
 }
 
+/** A real calendar date written "YYYY-MM-DD" from position `from` of the text. */
+function isDateAt(text: string, from: number): boolean {
+  if (text.charCodeAt(from + 4) !== DASH || text.charCodeAt(from + 7) !== DASH) return false;
+  const year = digitsAt(text, from, 4);
+  const month = digitsAt(text, from + 5, 2);
+  const day = digitsAt(text, from + 8, 2);
+  return year >= 0 && month >= 1 && month <= 12 && day >= 1 && day <= monthDays(year, month);
+}
+
 /** A real calendar date written "YYYY-MM-DD" (read character by character: every record passes here). */
 export function isDate(value: unknown): value is string {
-  if (typeof value !== 'string' || value.length !== 10) return false;
-  if (value.charCodeAt(4) !== DASH || value.charCodeAt(7) !== DASH) return false;
-  const year = digitsAt(value, 0, 4);
-  const month = digitsAt(value, 5, 2);
-  const day = digitsAt(value, 8, 2);
-  return year >= 0 && month >= 1 && month <= 12 && day >= 1 && day <= monthDays(year, month);
+  return typeof value === 'string' && value.length === 10 && isDateAt(value, 0);
 }
 
 // Day numbers and their texts are remembered: reminders and schedules meet the same few thousand
@@ -111,7 +115,7 @@ export function stampTime(stamp: string): number {
   if (
     stamp.length === 24 && stamp.charCodeAt(10) === T_MARK && stamp.charCodeAt(13) === COLON &&
     stamp.charCodeAt(16) === COLON && stamp.charCodeAt(19) === DOT && stamp.charCodeAt(23) === Z_MARK &&
-    isDate(stamp.slice(0, 10))
+    isDateAt(stamp, 0)
   ) {
     const hours = digitsAt(stamp, 11, 2);
     const minutes = digitsAt(stamp, 14, 2);

@@ -1,7 +1,7 @@
 // Opened bags: the spans between them, how much a scoop weighs by the bags, and how long a bag lasts.
 import { addDays, daysBetween, isDate } from '../../core/dates';
 import type { AppState } from '../../core/state/app-state';
-import type { FeedBag, FeedLog } from '../../core/state/types/feed';
+import type { Feed, FeedBag, FeedLog } from '../../core/state/types/feed';
 import { BAND_SLACK, LAST_SPANS, SCOOP_BAND } from './constants';
 import { perStateByKey } from '../../core/state/per-state';
 import { NOT_FEED_STOCK_KINDS } from '../../core/queries/feed-kinds';
@@ -58,8 +58,9 @@ function usable(span: BagSpan): boolean {
  * and something counted by the scoop lies further back (a span with nothing counted is never usable).
  */
 function latestSpans(state: AppState, fid: string): BagSpan[] {
+  const feed = state.feeds.get(fid);
   const openings = bagOpenings(state, fid);
-  if (openings.length < 2 || !state.feeds.has(fid)) return [];
+  if (!feed || openings.length < 2) return [];
   const logs = feedIndex(state, fid).logs;
   let firstCounted = -1;
   const countedBefore = (end: number): boolean => {
@@ -71,17 +72,16 @@ function latestSpans(state: AppState, fid: string): BagSpan[] {
   };
   for (let reach = 2 * LAST_SPANS; ; reach *= 4) {
     const from = Math.max(0, openings.length - 1 - reach);
-    const { spans, firstLog } = spansFrom(state, fid, from);
+    const { spans, firstLog } = spansFrom(state, fid, feed, openings, logs, from);
     const enough = spans.length >= LAST_SPANS && spans.filter(usable).length >= LAST_SPANS;
     if (from === 0 || enough || !countedBefore(firstLog)) return spans;
   }
 }
 
 /** The spans from the opening at `from` to the last, and the position of the first feeding they hold. */
-function spansFrom(state: AppState, fid: string, from: number): { spans: BagSpan[]; firstLog: number } {
-  const feed = state.feeds.get(fid)!;
-  const openings = bagOpenings(state, fid);
-  const logs = feedIndex(state, fid).logs;
+function spansFrom(
+  state: AppState, fid: string, feed: Feed, openings: readonly FeedBag[], logs: readonly FeedLog[], from: number,
+): { spans: BagSpan[]; firstLog: number } {
   const spans: BagSpan[] = [];
   // The missed days of these spans at once, in date order: a span's are those from its opening to
   // the day before the next. An opening on a text that is no day ends no span with days missed.
