@@ -1,5 +1,5 @@
-import { afterAll, afterEach, beforeAll } from 'vitest';
-import type { Browser, Page } from 'playwright-core';
+import { afterAll, afterEach, beforeAll, beforeEach } from 'vitest';
+import type { Browser, BrowserContext, Page } from 'playwright-core';
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { launchChromium } from './chromium';
@@ -38,10 +38,19 @@ export interface DistRun {
  */
 export function useDist(options: { host?: boolean; chromiumArgs?: readonly string[] } = {}): DistRun {
   const run = {} as DistRun;
-  // A page left open keeps its timed jobs (such as the monthly snapshot) writing into the next test's farm.
+  // A page left open keeps its timed jobs (such as the monthly snapshot) writing into the next test's
+  // farm, and its late errors would count against that test: whatever a test opened is closed after
+  // it, its own browser contexts included; a context the file opened for all its tests stays.
   const opened: Page[] = [];
+  let contextsBefore = new Set<BrowserContext>();
+  beforeEach(() => {
+    contextsBefore = new Set(run.browser?.contexts() ?? []);
+  });
   afterEach(async () => {
     for (const page of opened.splice(0)) await page.close().catch(() => undefined);
+    for (const context of run.browser?.contexts() ?? []) {
+      if (!contextsBefore.has(context)) await context.close().catch(() => undefined);
+    }
   });
   beforeAll(async () => {
     run.host = options.host ? await startHostAdapter() : undefined;
