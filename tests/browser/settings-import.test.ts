@@ -1,9 +1,9 @@
 import { expect, test } from 'vitest';
 import type { Page } from 'playwright-core';
-import { mkdtempSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { agreeToTerms, useSettingsRun } from './support/settings-run';
+import { useScratchFolders } from '../support/scratch-folders';
 import { saveThroughExportWindow } from './support/export-window';
 import { toastsAtDialogs, toastsSeen, watchToasts } from './support/toasts';
 import { IMPORT_COLUMNS } from '../../web/sync/import/import-columns';
@@ -17,6 +17,7 @@ import { rebuildState } from '../../web/core/log/rebuild-state';
 // template written out, a workbook filled by LibreOffice read in the worker, the check shown, and
 // the good rows added in one batch.
 const { dist, onDisk, pageErrors } = useSettingsRun();
+const scratchFolder = useScratchFolders('barnlow-import-');
 
 async function open(): Promise<Page> {
   const page = await dist.open('#/settings/backup', { width: 1100, height: 900 }, async (p) => {
@@ -46,7 +47,7 @@ test('the template written out, a filled workbook checked, and only its good row
   await page.waitForSelector('.modal', { state: 'detached' });
 
   // A workbook filled from a CSV by LibreOffice: two good rows (one with a warning), one bad.
-  const work = mkdtempSync(join(tmpdir(), 'barnlow-import-'));
+  const work = scratchFolder();
   writeFileSync(join(work, 'farm.csv'), csvFromRows([
     IMPORT_COLUMNS.animals,
     animalRow({ Name: 'Bess', 'Tag / Tattoo': 'B1', Species: 'Goats', Sex: 'Doe', Born: '03/14/2024', Weight: '45', 'Weight unit': 'lb', 'Weight date': '04/01/2026' }),
@@ -95,7 +96,7 @@ test('the template written out, a filled workbook checked, and only its good row
 test('the template workbook itself, filled in with LibreOffice, is imported: its good rows in one batch', async () => {
   const page = await open();
   const { folder } = await saveThroughExportWindow(page, dist.host!.documents, '#impTpl', 'Import template ');
-  const work = mkdtempSync(join(tmpdir(), 'barnlow-import-'));
+  const work = scratchFolder();
   const filled = join(work, 'Our farm.xlsx');
   // The example rows of the Animals tab typed over; People and Chores keep theirs.
   fillWorkbookByLibreOffice(join(folder, 'Barnlow import template.xlsx'), 'Animals', [
@@ -137,7 +138,7 @@ test('the template workbook itself, filled in with LibreOffice, is imported: its
 
 test('a file that is not a spreadsheet: the notice, nothing written', async () => {
   const page = await open();
-  const work = mkdtempSync(join(tmpdir(), 'barnlow-import-'));
+  const work = scratchFolder();
   writeFileSync(join(work, 'broken.xlsx'), 'not a zip at all');
   const before = onDisk();
   await page.setInputFiles('#impFile', join(work, 'broken.xlsx'));

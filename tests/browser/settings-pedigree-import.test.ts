@@ -1,9 +1,9 @@
 import { expect, test } from 'vitest';
 import type { Page } from 'playwright-core';
-import { mkdtempSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { useDist } from './support/dist';
+import { useScratchFolders } from '../support/scratch-folders';
 import { useBrowserFarm } from '../support/browser-farm';
 import { lineMaker } from './support/record-file';
 import { saveThroughExportWindow } from './support/export-window';
@@ -39,7 +39,7 @@ async function openCard(width = 1100): Promise<Page> {
   return page;
 }
 
-const work = (): string => mkdtempSync(join(tmpdir(), 'barnlow-pedigree-'));
+const work = useScratchFolders('barnlow-pedigree-');
 /** The records written since, without the monthly snapshot the pages write on their own. */
 const added = (before: readonly LogEvent[]): LogEvent[] => farm.onDisk().slice(before.length).filter((event) => event.kind !== 'snapshot');
 

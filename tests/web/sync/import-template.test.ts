@@ -1,6 +1,5 @@
 import { describe, expect, test } from 'vitest';
-import { mkdtempSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { rebuildState } from '../../../web/core/log/rebuild-state';
 import { readSheetBytes } from '../../../web/documents/sheets/read-sheet-bytes';
@@ -12,6 +11,7 @@ import { groupSheets } from '../../../web/sync/import/group-sheets';
 import { importCheckHtml } from '../../../web/sync/import/import-dialog';
 import { sheetsByLibreOffice } from '../../support/libreoffice';
 import { HOSTILE } from '../../support/hostile';
+import { useScratchFolders } from '../../support/scratch-folders';
 import { esc } from '../../../web/core/kit/escape';
 
 const TODAY = '2026-05-13';
@@ -21,10 +21,11 @@ const ids = (): (() => string) => {
 };
 
 describe('the template workbook', () => {
+  const scratchFolder = useScratchFolders('barnlow-tpl-');
   const bytes = Buffer.from(importTemplateXlsx(), 'base64');
 
   test('LibreOffice opens it: its tabs, headers, examples and lists', () => {
-    const folder = mkdtempSync(join(tmpdir(), 'barnlow-tpl-'));
+    const folder = scratchFolder();
     const file = join(folder, 'Barnlow import template.xlsx');
     writeFileSync(file, bytes);
     const sheets = sheetsByLibreOffice(file);
