@@ -1,13 +1,10 @@
 import { afterAll, afterEach, beforeAll, beforeEach, expect, test } from 'vitest';
 import type { Page } from 'playwright-core';
-import { mkdirSync, rmSync, writeFileSync } from 'node:fs';
-import { join } from 'node:path';
+import { rmSync } from 'node:fs';
 import { useDist } from './support/dist';
 import { HOST_BRIDGE_SHIM, type HostAdapter } from './support/host-adapter';
 import { ANIMALS_FARM, FARM_TODAY } from './fixtures/animals-farm';
 import { HOSTILE } from '../support/hostile';
-import { lastMonthSnapshotLine } from './support/record-file';
-import { repoRoot } from '../../scripts/version.mjs';
 
 // The built pages (dist/) in Chromium, their host calls going to the real command layer, which
 // reads a planted record file.
@@ -26,9 +23,8 @@ afterEach(() => {
 });
 
 async function open(lines: readonly string[] = ANIMALS_FARM, width = 1100): Promise<Page> {
-  mkdirSync(host().dataFolder, { recursive: true });
-  // Last month's snapshot on file: the page's timed snapshot writes nothing and draws nothing again mid-test.
-  writeFileSync(join(host().dataFolder, 'barnlow-log.jsonl'), [lastMonthSnapshotLine(FARM_TODAY), ...lines].join('\n') + '\n');
+  // With last month's snapshot on file, the page's timed snapshot writes nothing and draws nothing again mid-test.
+  dist.plantRecords(lines, { today: FARM_TODAY });
   const context = await dist.browser.newContext({ viewport: { width, height: 900 }, timezoneId: 'UTC' });
   const page = await context.newPage();
   page.on('pageerror', (e) => pageErrors.push(String(e)));

@@ -39,15 +39,13 @@ export interface DistRun {
 export function useDist(options: { host?: boolean; chromiumArgs?: readonly string[] } = {}): DistRun {
   const run = {} as DistRun;
   // A page left open keeps its timed jobs (such as the monthly snapshot) writing into the next test's
-  // farm, and its late errors would count against that test: whatever a test opened is closed after
-  // it, its own browser contexts included; a context the file opened for all its tests stays.
-  const opened: Page[] = [];
+  // farm, and its late errors would count against that test: every browser context a test opened
+  // (each page of `open` has its own) is closed after it; a context the file opened for all its tests stays.
   let contextsBefore = new Set<BrowserContext>();
   beforeEach(() => {
     contextsBefore = new Set(run.browser?.contexts() ?? []);
   });
   afterEach(async () => {
-    for (const page of opened.splice(0)) await page.close().catch(() => undefined);
     for (const context of run.browser?.contexts() ?? []) {
       if (!contextsBefore.has(context)) await context.close().catch(() => undefined);
     }
@@ -71,7 +69,6 @@ export function useDist(options: { host?: boolean; chromiumArgs?: readonly strin
   };
   run.open = async (route = '', viewport = { width: 1100, height: 760 }, before) => {
     const page = await run.browser.newPage({ viewport });
-    opened.push(page);
     if (run.host) await page.addInitScript(HOST_BRIDGE_SHIM);
     await before?.(page);
     await page.goto(`${run.server.url}/index.html${route}`);
