@@ -2,6 +2,7 @@
 // flock or milk source; every figure by day, week or month reads a date range of these.
 import { firstIndex } from '../../shared/sorted/first-index';
 import { perState } from '../../core/state/per-state';
+import type { AppState } from '../../core/state/app-state';
 import type { DatedRecord, EggRecord, HiveInspection, MilkRecord, MiteCheck } from '../../core/state/types/production';
 
 interface Dated {
@@ -23,15 +24,14 @@ export interface ProductionIndex {
  * money entry) keeps the index, so the next draw doesn't sort and split the farm's whole history again.
  */
 const NOT_PRODUCTION_KINDS: readonly string[] = [
-  'chore.step', 'chore.note', 'chore.skip', 'chore.cheer', 'feed.log', 'feed.bag', 'feed.buy', 'feed.count', 'weight', 'note',
-  'money.set', 'task.done', 'health', 'treat', 'dated', 'inspect', 'mite', 'device.set', 'snapshot',
+  'chore.done', 'chore.step', 'chore.note', 'chore.skip', 'chore.cheer', 'feed.log', 'feed.bag', 'feed.buy', 'feed.count',
+  'weight', 'note', 'money.set', 'task.done', 'health', 'treat', 'dated', 'inspect', 'mite', 'device.set', 'snapshot',
 ];
 
-/**
- * The list in date order, records of one date in stored order. A list already in order is used as
- * it is: the index is dropped as soon as the state takes an event that can change the list, so it
- * never sees it grow.
- */
+/** Kinds whose saves only ever add entries at the end of the egg and milk lists. */
+const ADDING_KINDS: readonly string[] = ['eggs', 'milk'];
+
+/** The list in date order, records of one date in stored order; a list already in order is used as it is. */
 function sortedByDate<T extends Dated>(list: readonly T[]): readonly T[] {
   let ordered = true;
   for (let i = 1; i < list.length && ordered; i += 1) ordered = list[i - 1]!.date <= list[i]!.date;
@@ -48,35 +48,120 @@ function byUid<T extends { uid: string }>(sorted: readonly T[]): Map<string, T[]
   return out;
 }
 
-/** One unit's part of a sorted list, made on first use and kept with the index. */
-function partsOf<T extends { uid: string }>(sorted: readonly T[]): (uid: string) => readonly T[] {
-  const made = new Map<string, readonly T[]>();
-  return (uid) => {
-    let list = made.get(uid);
-    if (!list) {
-      list = sorted.filter((r) => r.uid === uid);
-      made.set(uid, list);
-    }
-    return list;
-  };
+/** Puts the record into a date-ordered list after every record of its date or before it. */
+function insertByDate<T extends Dated>(list: T[], record: T): void {
+  list.splice(firstIndex(list, (r) => r.date <= record.date), 0, record);
 }
 
-export const productionIndex = perState((state): ProductionIndex => {
-  const eggs = sortedByDate(state.eggs);
-  const milk = sortedByDate(state.milk);
-  let sources: string[] | null = null;
-  return {
-    eggs, milk, eggsOf: partsOf(eggs), milkOf: partsOf(milk),
-    milkSources: () => {
-      if (!sources) {
-        const seen = new Set<string>();
-        for (const r of milk) seen.add(r.uid);
-        sources = [...seen];
+/**
+ * One kind of record sorted by date, and each unit's part of it made on first use. New records of
+ * the state's list are folded in where their dates put them, so a save doesn't sort the history again.
+ */
+class SortedRecords<T extends Dated & { uid: string }> {
+  /** The state's own list while it is in date order; a copy of its own once a record came out of order. */
+  private sorted: readonly T[];
+  private folded: number;
+  private readonly parts = new Map<string, T[]>();
+
+  constructor(private readonly source: readonly T[]) {
+    this.sorted = sortedByDate(source);
+    this.folded = source.length;
+  }
+
+  get all(): readonly T[] {
+    return this.sorted;
+  }
+
+  of(uid: string): readonly T[] {
+    let list = this.parts.get(uid);
+    if (!list) {
+      list = this.sorted.filter((r) => r.uid === uid);
+      this.parts.set(uid, list);
+    }
+    return list;
+  }
+
+  /** The records the state's list gained since; null when it lost any (the index is then made afresh). */
+  foldIn(): T[] | null {
+    const list = this.source;
+    if (list.length < this.folded) return null;
+    const added = list.slice(this.folded);
+    if (this.sorted === list) {
+      // The new records are in the state's list already: it serves as it is while they keep its order.
+      let ordered = true;
+      for (let i = Math.max(1, this.folded); i < list.length && ordered; i += 1) ordered = list[i - 1]!.date <= list[i]!.date;
+      if (!ordered) {
+        const own = list.slice(0, this.folded);
+        for (const r of added) insertByDate(own, r);
+        this.sorted = own;
       }
-      return sources;
+    } else {
+      for (const r of added) insertByDate(this.sorted as T[], r);
+    }
+    for (const r of added) {
+      const part = this.parts.get(r.uid);
+      if (part) insertByDate(part, r);
+    }
+    this.folded = list.length;
+    return added;
+  }
+}
+
+/** Every milk source with records, in order of first record, with the date of that record. */
+function milkSourcesOf(milk: readonly MilkRecord[]): Map<string, string> {
+  const first = new Map<string, string>();
+  for (const r of milk) if (!first.has(r.uid)) first.set(r.uid, r.date);
+  return first;
+}
+
+interface ProductionRecords {
+  eggs: SortedRecords<EggRecord>;
+  milk: SortedRecords<MilkRecord>;
+  /** Milk sources by first record; null until asked for, or after a record that may change their order. */
+  sources: Map<string, string> | null;
+  view: ProductionIndex;
+}
+
+function productionRecordsOf(state: AppState): ProductionRecords {
+  const records: ProductionRecords = {
+    eggs: new SortedRecords(state.eggs),
+    milk: new SortedRecords(state.milk),
+    sources: null,
+    view: {
+      get eggs() {
+        return records.eggs.all;
+      },
+      get milk() {
+        return records.milk.all;
+      },
+      eggsOf: (uid) => records.eggs.of(uid),
+      milkOf: (uid) => records.milk.of(uid),
+      milkSources: () => [...(records.sources ??= milkSourcesOf(records.milk.all)).keys()],
     },
   };
-}, { unchangedBy: NOT_PRODUCTION_KINDS });
+  return records;
+}
+
+const productionRecords = perState(productionRecordsOf, {
+  unchangedBy: NOT_PRODUCTION_KINDS,
+  extend: (records, _state, added) => {
+    if (added.some((ev) => !ADDING_KINDS.includes(ev.kind))) return false;
+    if (records.eggs.foldIn() === null) return false;
+    const milk = records.milk.foldIn();
+    if (milk === null) return false;
+    for (const r of milk) {
+      const first = records.sources?.get(r.uid);
+      // A new source, or a record before its source's first, changes the sources' order.
+      if (first === undefined || r.date < first) records.sources = null;
+    }
+    return true;
+  },
+});
+
+/** The egg and milk records in date order, kept with the state and brought up to date as entries are saved. */
+export function productionIndex(state: AppState): ProductionIndex {
+  return productionRecords(state).view;
+}
 
 export interface HiveIndex {
   dated: Map<string, DatedRecord[]>;
