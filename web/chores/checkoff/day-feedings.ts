@@ -1,23 +1,33 @@
 // The feedings logged with a chore on a day, indexed once per state.
 import type { AppState } from '../../core/state/app-state';
-import { perState } from '../../core/state/per-state';
+import { foldedGrowth, perState, type FoldedFigures } from '../../core/state/per-state';
 import { NOT_FEEDING_KINDS } from '../../core/queries/feed-kinds';
 import type { FeedLog } from '../../core/state/types/feed';
 
-const feedingsByDay = perState((state: AppState) => {
-  const map = new Map<string, FeedLog[]>();
-  for (const log of state.feedLogs) {
-    if (!log.cid) continue;
-    const key = `${log.cid}|${log.date}`;
-    const list = map.get(key);
-    if (list) list.push(log);
-    else map.set(key, [log]);
-  }
-  return map;
-}, { unchangedBy: NOT_FEEDING_KINDS });
+interface DayFeedings extends FoldedFigures {
+  map: Map<string, FeedLog[]>;
+}
+
+function fileFeeding(map: Map<string, FeedLog[]>, log: FeedLog): void {
+  if (!log.cid) return;
+  const key = `${log.cid}|${log.date}`;
+  const list = map.get(key);
+  if (list) list.push(log);
+  else map.set(key, [log]);
+}
+
+// A feeding saved joins the end of the state's list, and of its chore day's list here.
+const feedingsByDay = perState(
+  (state: AppState): DayFeedings => {
+    const map = new Map<string, FeedLog[]>();
+    for (const log of state.feedLogs) fileFeeding(map, log);
+    return { map, folded: [state.feedLogs.length] };
+  },
+  foldedGrowth<DayFeedings>(NOT_FEEDING_KINDS, ['feed.log'], (state) => [state.feedLogs], (v, _, log: FeedLog) => fileFeeding(v.map, log)),
+);
 
 export function dayFeedings(state: AppState, cid: string, date: string): FeedLog[] {
-  return feedingsByDay(state).get(`${cid}|${date}`) ?? [];
+  return feedingsByDay(state).map.get(`${cid}|${date}`) ?? [];
 }
 
 /** The measure text when one was counted, else the amount and unit. */

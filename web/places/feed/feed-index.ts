@@ -95,7 +95,43 @@ function fedDayDelta(state: AppState, rations: readonly FeedRation[], day: numbe
   return amount + others - total;
 }
 
-function buildIndex(state: AppState): Map<string, FeedIndex> {
+/**
+ * Works out the fed days of the feed's feedings from fed day `from` on, whose feedings start at
+ * position `start`: each run of one date is one fed day, with the running sums carried on from the
+ * days before it.
+ */
+function foldFedDays(state: AppState, index: FeedIndex, rations: readonly FeedRation[], from: number, start: number): void {
+  const { logs, fedDays, fedSums, fedDelta } = index;
+  fedDays.length = from;
+  fedSums.length = from;
+  fedDelta.length = from;
+  let amountRun = from > 0 ? fedSums[from - 1]! : 0;
+  let deltaRun = from > 0 ? fedDelta[from - 1]! : 0;
+  for (let first = start; first < logs.length;) {
+    const date = logs[first]!.date;
+    let end = first + 1;
+    while (end < logs.length && logs[end]!.date === date) end += 1;
+    const day = dayNumber(date);
+    let amount = 0;
+    for (let k = first; k < end; k += 1) amount += logs[k]!.amount;
+    amountRun += amount;
+    deltaRun += fedDayDelta(state, rations, day, logs, first, end);
+    fedDays.push(day);
+    fedSums.push(amountRun);
+    fedDelta.push(deltaRun);
+    first = end;
+  }
+}
+
+interface FeedIndexes {
+  byFeed: Map<string, FeedIndex>;
+  /** Each feed's rations with the ration itself, for the days whose feedings name animals. */
+  rations: Map<string, FeedRation[]>;
+  /** How many of the state's feedings are filed. */
+  folded: number;
+}
+
+function buildIndex(state: AppState): FeedIndexes {
   const map = new Map<string, FeedIndex>();
   const of = (fid: string): FeedIndex => {
     let index = map.get(fid);
@@ -131,32 +167,38 @@ function buildIndex(state: AppState): Map<string, FeedIndex> {
     if (list) list.push({ ...span, ration });
     else feedRations.set(ration.fid, [{ ...span, ration }]);
   }
-  for (const [fid, index] of map) {
-    const { logs } = index;
-    const rations = feedRations.get(fid) ?? [];
-    let amountRun = 0;
-    let deltaRun = 0;
-    // The feedings are sorted by date: each run of one date is one fed day.
-    for (let start = 0; start < logs.length;) {
-      const date = logs[start]!.date;
-      let end = start + 1;
-      while (end < logs.length && logs[end]!.date === date) end += 1;
-      const day = dayNumber(date);
-      let amount = 0;
-      for (let k = start; k < end; k += 1) amount += logs[k]!.amount;
-      amountRun += amount;
-      deltaRun += fedDayDelta(state, rations, day, logs, start, end);
-      index.fedDays.push(day);
-      index.fedSums.push(amountRun);
-      index.fedDelta.push(deltaRun);
-      start = end;
-    }
-  }
-  return map;
+  for (const [fid, index] of map) foldFedDays(state, index, feedRations.get(fid) ?? [], 0, 0);
+  return { byFeed: map, rations: feedRations, folded: state.feedLogs.length };
 }
 
-const feedIndexes = perState(buildIndex, { unchangedBy: NOT_FEED_STOCK_KINDS });
+/**
+ * Files a feeding saved after the index was made: into its feed's feedings where its date and time
+ * put it, and the fed days from its date on worked out again.
+ */
+function fileFeeding(state: AppState, indexes: FeedIndexes, log: FeedLog): void {
+  let index = indexes.byFeed.get(log.fid);
+  if (!index) indexes.byFeed.set(log.fid, (index = emptyIndex()));
+  const { logs } = index;
+  logs.splice(firstIndex(logs, (other) => byDateThenEntry(other, log) <= 0), 0, log);
+  // The fed day of its date starts where the feedings of that date do: after every earlier day's.
+  const start = firstIndex(logs, (other) => other.date < log.date);
+  let from = 0;
+  for (let i = 0; i < start; i += 1) if (i === 0 || logs[i]!.date !== logs[i - 1]!.date) from += 1;
+  foldFedDays(state, index, indexes.rations.get(log.fid) ?? [], from, start);
+}
+
+const feedIndexes = perState(buildIndex, {
+  unchangedBy: NOT_FEED_STOCK_KINDS,
+  // A feeding only ever joins the end of the state's list; every other kind that can change the stock
+  // makes the index again.
+  extend: (indexes, state, added) => {
+    if (added.some((ev) => ev.kind !== 'feed.log') || state.feedLogs.length < indexes.folded) return false;
+    for (let i = indexes.folded; i < state.feedLogs.length; i += 1) fileFeeding(state, indexes, state.feedLogs[i]!);
+    indexes.folded = state.feedLogs.length;
+    return true;
+  },
+});
 
 export function feedIndex(state: AppState, fid: string): FeedIndex {
-  return feedIndexes(state).get(fid) ?? emptyIndex();
+  return feedIndexes(state).byFeed.get(fid) ?? emptyIndex();
 }

@@ -1,0 +1,56 @@
+import { expect, test } from 'vitest';
+import { applyNewEvents, rebuildState } from '../../../../web/core/log/rebuild-state';
+import type { AppState } from '../../../../web/core/state/app-state';
+import { dayFeedings } from '../../../../web/chores/checkoff/day-feedings';
+import { feedIndex } from '../../../../web/places/feed/feed-index';
+import { feedOnHand } from '../../../../web/places/feed/on-hand';
+import { atMin, ev, stateOf } from '../../core/support/events';
+
+// Feedings saved one after another, for days in any order (before, between and on the days already
+// fed, for a feed fed before and one never fed), are filed as a fresh index of a replay files them:
+// the feedings in order, the fed days with their running sums, and each chore day's feedings.
+const STAMP = '2025-02-01T08:00:00.000Z';
+let minute = 0;
+const e = (kind: string, data: Record<string, unknown>) => ev(kind, data, 'pc', atMin(STAMP, (minute += 1)));
+
+const FEEDS = ['f', 'g', 'new'];
+const DATES = ['2025-03-02', '2025-03-04', '2025-03-05', '2025-03-07', '2025-03-09', '2025-03-10'];
+const CHORES = ['c1', 'c2'];
+
+function everything(state: AppState) {
+  return {
+    feeds: FEEDS.map((fid) => feedIndex(state, fid)),
+    onHand: FEEDS.map((fid) => feedOnHand(state, fid, '2025-03-11')),
+    chores: CHORES.map((cid) => DATES.map((date) => dayFeedings(state, cid, date).map((log) => log.id))),
+  };
+}
+
+test('feedings of any day, saved one at a time, are filed as a fresh index files them', () => {
+  const state = stateOf(
+    e('farm.set', { feedModes: { ration: true, log: true, recount: true, cost: true } }),
+    e('feed.set', { fid: 'f', name: 'Pellets', unit: 'lb', bagSize: 50 }),
+    e('feed.set', { fid: 'g', name: 'Hay', unit: 'bale' }),
+    e('feed.buy', { fid: 'f', date: '2025-03-01', bags: 10, size: 50, price: 100 }),
+    ...['a', 'b', 'c'].map((uid) => e('unit.add', { uid, species: 'goat', name: uid.toUpperCase() })),
+    e('ration.set', { rid: 'r', fid: 'f', uids: ['a', 'b', 'c'], perHead: 2, active: true }),
+    e('feed.log', { fid: 'f', date: '2025-03-04', amount: 5, cid: 'c1' }),
+    e('feed.log', { fid: 'f', date: '2025-03-07', amount: 1, uid: 'a' }),
+  );
+  let seed = 5;
+  const random = (n: number): number => {
+    seed = (seed * 1103515245 + 12345) % 2147483648;
+    return seed % n;
+  };
+  everything(state);
+  // Taken in where it stands, not made again.
+  const kept = feedIndex(state, 'f');
+  for (let save = 0; save < 50; save++) {
+    const data: Record<string, unknown> = { fid: FEEDS[random(FEEDS.length)]!, date: DATES[random(DATES.length)]!, amount: 1 + random(4) / 2 };
+    // Some name an animal (the others then stay on their ration that day), some come with a chore.
+    if (random(2) === 0) data.uid = ['a', 'b', 'c'][random(3)];
+    if (random(3) === 0) data.cid = CHORES[random(CHORES.length)];
+    applyNewEvents(state, [e('feed.log', data)]);
+    expect(everything(state), `after save ${save}`).toEqual(everything(rebuildState(state.log)));
+    expect(feedIndex(state, 'f')).toBe(kept);
+  }
+});
