@@ -127,8 +127,8 @@ interface FeedIndexes {
   byFeed: Map<string, FeedIndex>;
   /** Each feed's rations with the ration itself, for the days whose feedings name animals. */
   rations: Map<string, FeedRation[]>;
-  /** How many of the state's feedings are filed. */
-  folded: number;
+  /** How many of the state's feedings and bag openings are filed. */
+  folded: { logs: number; bags: number };
 }
 
 function buildIndex(state: AppState): FeedIndexes {
@@ -168,7 +168,19 @@ function buildIndex(state: AppState): FeedIndexes {
     else feedRations.set(ration.fid, [{ ...span, ration }]);
   }
   for (const [fid, index] of map) foldFedDays(state, index, feedRations.get(fid) ?? [], 0, 0);
-  return { byFeed: map, rations: feedRations, folded: state.feedLogs.length };
+  return { byFeed: map, rations: feedRations, folded: { logs: state.feedLogs.length, bags: state.feedBags.length } };
+}
+
+/** The feed's index, started empty for a feed that had none. */
+function indexOf(indexes: FeedIndexes, fid: string): FeedIndex {
+  let index = indexes.byFeed.get(fid);
+  if (!index) indexes.byFeed.set(fid, (index = emptyIndex()));
+  return index;
+}
+
+/** Puts the entry into a list in date and time order, after every entry of its date and time or before it. */
+function insertByDate<T extends { date: string; at?: string }>(list: T[], entry: T): void {
+  list.splice(firstIndex(list, (other) => byDateThenEntry(other, entry) <= 0), 0, entry);
 }
 
 /**
@@ -176,10 +188,9 @@ function buildIndex(state: AppState): FeedIndexes {
  * put it, and the fed days from its date on worked out again.
  */
 function fileFeeding(state: AppState, indexes: FeedIndexes, log: FeedLog): void {
-  let index = indexes.byFeed.get(log.fid);
-  if (!index) indexes.byFeed.set(log.fid, (index = emptyIndex()));
+  const index = indexOf(indexes, log.fid);
   const { logs } = index;
-  logs.splice(firstIndex(logs, (other) => byDateThenEntry(other, log) <= 0), 0, log);
+  insertByDate(logs, log);
   // The fed day of its date starts where the feedings of that date do: after every earlier day's.
   const start = firstIndex(logs, (other) => other.date < log.date);
   let from = 0;
@@ -187,14 +198,21 @@ function fileFeeding(state: AppState, indexes: FeedIndexes, log: FeedLog): void 
   foldFedDays(state, index, indexes.rations.get(log.fid) ?? [], from, start);
 }
 
+/** Kinds whose saves only ever add feedings or bag openings at the end of the state's lists. */
+const FILED_KINDS: ReadonlySet<string> = new Set(['feed.log', 'feed.bag']);
+
 const feedIndexes = perState(buildIndex, {
   unchangedBy: NOT_FEED_STOCK_KINDS,
-  // A feeding only ever joins the end of the state's list; every other kind that can change the stock
-  // makes the index again.
+  // Feedings and bag openings only ever join the end of the state's lists; every other kind that can
+  // change the stock makes the index again.
   extend: (indexes, state, added) => {
-    if (added.some((ev) => ev.kind !== 'feed.log') || state.feedLogs.length < indexes.folded) return false;
-    for (let i = indexes.folded; i < state.feedLogs.length; i += 1) fileFeeding(state, indexes, state.feedLogs[i]!);
-    indexes.folded = state.feedLogs.length;
+    const { folded } = indexes;
+    if (added.some((ev) => !FILED_KINDS.has(ev.kind))) return false;
+    if (state.feedLogs.length < folded.logs || state.feedBags.length < folded.bags) return false;
+    for (let i = folded.logs; i < state.feedLogs.length; i += 1) fileFeeding(state, indexes, state.feedLogs[i]!);
+    for (let i = folded.bags; i < state.feedBags.length; i += 1) insertByDate(indexOf(indexes, state.feedBags[i]!.fid).bags, state.feedBags[i]!);
+    folded.logs = state.feedLogs.length;
+    folded.bags = state.feedBags.length;
     return true;
   },
 });

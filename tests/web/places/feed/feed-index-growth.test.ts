@@ -4,11 +4,13 @@ import type { AppState } from '../../../../web/core/state/app-state';
 import { dayFeedings } from '../../../../web/chores/checkoff/day-feedings';
 import { feedIndex } from '../../../../web/places/feed/feed-index';
 import { feedOnHand } from '../../../../web/places/feed/on-hand';
+import { bagSpans, scoopCheck } from '../../../../web/places/feed/bags';
 import { atMin, ev, stateOf } from '../../core/support/events';
 
-// Feedings saved one after another, for days in any order (before, between and on the days already
-// fed, for a feed fed before and one never fed), are filed as a fresh index of a replay files them:
-// the feedings in order, the fed days with their running sums, and each chore day's feedings.
+// Feedings and bag openings saved one after another, for days in any order (before, between and on the
+// days already fed, for a feed fed before and one never fed), are filed as a fresh index of a replay
+// files them: the feedings and bags in order, the fed days with their running sums, the bags' spans and
+// each chore day's feedings.
 const STAMP = '2025-02-01T08:00:00.000Z';
 let minute = 0;
 const e = (kind: string, data: Record<string, unknown>) => ev(kind, data, 'pc', atMin(STAMP, (minute += 1)));
@@ -21,11 +23,12 @@ function everything(state: AppState) {
   return {
     feeds: FEEDS.map((fid) => feedIndex(state, fid)),
     onHand: FEEDS.map((fid) => feedOnHand(state, fid, '2025-03-11')),
+    bags: FEEDS.map((fid) => [bagSpans(state, fid), scoopCheck(state, fid)]),
     chores: CHORES.map((cid) => DATES.map((date) => dayFeedings(state, cid, date).map((log) => log.id))),
   };
 }
 
-test('feedings of any day, saved one at a time, are filed as a fresh index files them', () => {
+test('feedings and bag openings of any day, saved one at a time, are filed as a fresh index files them', () => {
   const state = stateOf(
     e('farm.set', { feedModes: { ration: true, log: true, recount: true, cost: true } }),
     e('feed.set', { fid: 'f', name: 'Pellets', unit: 'lb', bagSize: 50 }),
@@ -35,6 +38,7 @@ test('feedings of any day, saved one at a time, are filed as a fresh index files
     e('ration.set', { rid: 'r', fid: 'f', uids: ['a', 'b', 'c'], perHead: 2, active: true }),
     e('feed.log', { fid: 'f', date: '2025-03-04', amount: 5, cid: 'c1' }),
     e('feed.log', { fid: 'f', date: '2025-03-07', amount: 1, uid: 'a' }),
+    e('feed.bag', { fid: 'f', date: '2025-03-05', by: 'p1' }),
   );
   let seed = 5;
   const random = (n: number): number => {
@@ -49,7 +53,9 @@ test('feedings of any day, saved one at a time, are filed as a fresh index files
     // Some name an animal (the others then stay on their ration that day), some come with a chore.
     if (random(2) === 0) data.uid = ['a', 'b', 'c'][random(3)];
     if (random(3) === 0) data.cid = CHORES[random(CHORES.length)];
-    applyNewEvents(state, [e('feed.log', data)]);
+    // Every fourth save opens a bag instead, on the same day and feed.
+    if (save % 4 === 3) applyNewEvents(state, [e('feed.bag', { fid: data.fid, date: data.date, by: 'p1', ...(data.cid ? { cid: data.cid } : {}) })]);
+    else applyNewEvents(state, [e('feed.log', data)]);
     expect(everything(state), `after save ${save}`).toEqual(everything(rebuildState(state.log)));
     expect(feedIndex(state, 'f')).toBe(kept);
   }
