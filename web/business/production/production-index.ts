@@ -1,6 +1,6 @@
 // The farm's egg and milk records sorted by date once per state, for the whole farm and per
 // flock or milk source; every figure by day, week or month reads a date range of these.
-import { firstIndex } from '../../shared/sorted/first-index';
+import { insertSorted } from '../../shared/sorted/first-index';
 import { perState } from '../../core/state/per-state';
 import type { AppState } from '../../core/state/app-state';
 import type { DatedRecord, EggRecord, HiveInspection, MilkRecord, MiteCheck } from '../../core/state/types/production';
@@ -31,11 +31,17 @@ const NOT_PRODUCTION_KINDS: readonly string[] = [
 /** Kinds whose saves only ever add entries at the end of the egg and milk lists. */
 const ADDING_KINDS: readonly string[] = ['eggs', 'milk'];
 
+const byDate = (a: Dated, b: Dated): number => (a.date < b.date ? -1 : a.date > b.date ? 1 : 0);
+
+/** Whether the list is in date order from position `from` on (each record against the one before it). */
+function inDateOrderFrom(list: readonly Dated[], from: number): boolean {
+  for (let i = Math.max(1, from); i < list.length; i += 1) if (list[i - 1]!.date > list[i]!.date) return false;
+  return true;
+}
+
 /** The list in date order, records of one date in stored order; a list already in order is used as it is. */
 function sortedByDate<T extends Dated>(list: readonly T[]): readonly T[] {
-  let ordered = true;
-  for (let i = 1; i < list.length && ordered; i += 1) ordered = list[i - 1]!.date <= list[i]!.date;
-  return ordered ? list : list.slice().sort((a, b) => (a.date < b.date ? -1 : a.date > b.date ? 1 : 0));
+  return inDateOrderFrom(list, 0) ? list : list.slice().sort(byDate);
 }
 
 function byUid<T extends { uid: string }>(sorted: readonly T[]): Map<string, T[]> {
@@ -46,11 +52,6 @@ function byUid<T extends { uid: string }>(sorted: readonly T[]): Map<string, T[]
     else out.set(r.uid, [r]);
   }
   return out;
-}
-
-/** Puts the record into a date-ordered list after every record of its date or before it. */
-function insertByDate<T extends Dated>(list: T[], record: T): void {
-  list.splice(firstIndex(list, (r) => r.date <= record.date), 0, record);
 }
 
 /**
@@ -88,19 +89,17 @@ class SortedRecords<T extends Dated & { uid: string }> {
     const added = list.slice(this.folded);
     if (this.sorted === list) {
       // The new records are in the state's list already: it serves as it is while they keep its order.
-      let ordered = true;
-      for (let i = Math.max(1, this.folded); i < list.length && ordered; i += 1) ordered = list[i - 1]!.date <= list[i]!.date;
-      if (!ordered) {
+      if (!inDateOrderFrom(list, this.folded)) {
         const own = list.slice(0, this.folded);
-        for (const r of added) insertByDate(own, r);
+        for (const r of added) insertSorted(own, r, byDate);
         this.sorted = own;
       }
     } else {
-      for (const r of added) insertByDate(this.sorted as T[], r);
+      for (const r of added) insertSorted(this.sorted as T[], r, byDate);
     }
     for (const r of added) {
       const part = this.parts.get(r.uid);
-      if (part) insertByDate(part, r);
+      if (part) insertSorted(part, r, byDate);
     }
     this.folded = list.length;
     return added;

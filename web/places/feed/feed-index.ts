@@ -1,6 +1,6 @@
 // Each feed's dated entries, sorted once per farm state with running sums, so that an estimate on
 // any date costs a few binary searches and one pass over the feed's rations.
-import { firstIndex } from '../../shared/sorted/first-index';
+import { firstIndex, insertSorted } from '../../shared/sorted/first-index';
 import { sortNearlySorted } from '../../shared/sorted/nearly-sorted';
 import { dayNumber } from '../../core/dates';
 import type { AppState } from '../../core/state/app-state';
@@ -131,13 +131,16 @@ interface FeedIndexes {
   folded: { logs: number; bags: number };
 }
 
+/** The feed's index, started empty for a feed that had none. */
+function indexOf(byFeed: Map<string, FeedIndex>, fid: string): FeedIndex {
+  let index = byFeed.get(fid);
+  if (!index) byFeed.set(fid, (index = emptyIndex()));
+  return index;
+}
+
 function buildIndex(state: AppState): FeedIndexes {
   const map = new Map<string, FeedIndex>();
-  const of = (fid: string): FeedIndex => {
-    let index = map.get(fid);
-    if (!index) map.set(fid, (index = emptyIndex()));
-    return index;
-  };
+  const of = (fid: string): FeedIndex => indexOf(map, fid);
   const buys = sortNearlySorted(state.feedBuys, byDateThenEntry);
   for (const buy of buys) {
     const index = of(buy.fid);
@@ -171,26 +174,15 @@ function buildIndex(state: AppState): FeedIndexes {
   return { byFeed: map, rations: feedRations, folded: { logs: state.feedLogs.length, bags: state.feedBags.length } };
 }
 
-/** The feed's index, started empty for a feed that had none. */
-function indexOf(indexes: FeedIndexes, fid: string): FeedIndex {
-  let index = indexes.byFeed.get(fid);
-  if (!index) indexes.byFeed.set(fid, (index = emptyIndex()));
-  return index;
-}
-
-/** Puts the entry into a list in date and time order, after every entry of its date and time or before it. */
-function insertByDate<T extends { date: string; at?: string }>(list: T[], entry: T): void {
-  list.splice(firstIndex(list, (other) => byDateThenEntry(other, entry) <= 0), 0, entry);
-}
 
 /**
  * Files a feeding saved after the index was made: into its feed's feedings where its date and time
  * put it, and the fed days from its date on worked out again.
  */
 function fileFeeding(state: AppState, indexes: FeedIndexes, log: FeedLog): void {
-  const index = indexOf(indexes, log.fid);
+  const index = indexOf(indexes.byFeed, log.fid);
   const { logs } = index;
-  insertByDate(logs, log);
+  insertSorted(logs, log, byDateThenEntry);
   // The fed day of its date starts where the feedings of that date do: after every earlier day's.
   const start = firstIndex(logs, (other) => other.date < log.date);
   let from = 0;
@@ -210,7 +202,7 @@ const feedIndexes = perState(buildIndex, {
     if (added.some((ev) => !FILED_KINDS.has(ev.kind))) return false;
     if (state.feedLogs.length < folded.logs || state.feedBags.length < folded.bags) return false;
     for (let i = folded.logs; i < state.feedLogs.length; i += 1) fileFeeding(state, indexes, state.feedLogs[i]!);
-    for (let i = folded.bags; i < state.feedBags.length; i += 1) insertByDate(indexOf(indexes, state.feedBags[i]!.fid).bags, state.feedBags[i]!);
+    for (let i = folded.bags; i < state.feedBags.length; i += 1) insertSorted(indexOf(indexes.byFeed, state.feedBags[i]!.fid).bags, state.feedBags[i]!, byDateThenEntry);
     folded.logs = state.feedLogs.length;
     folded.bags = state.feedBags.length;
     return true;
