@@ -61,18 +61,20 @@ describe('milk amounts', () => {
   });
 });
 
-test('day totals of eggs and milk, by part of the day', () => {
+test('day totals of eggs and milk, by part of the day, with a day\'s records apart in the log', () => {
   const state = farmWith(
     rec('eggs', { uid: 'f', date: '2024-01-10', count: 6, broken: 1, slot: 'am' }),
     rec('eggs', { uid: 'f', date: '2024-01-10', count: 4, broken: 0, slot: 'pm' }),
-    rec('eggs', { uid: 'f', date: '2024-01-10', count: 2, broken: 2 }),
     rec('eggs', { uid: 'f', date: '2024-01-09', count: 9 }),
+    rec('eggs', { uid: 'f', date: '2024-01-10', count: 2, broken: 2 }),
     rec('milk', { uid: 'g', date: '2024-01-10', lb: 5, slot: 'am' }),
+    rec('milk', { uid: 'g', date: '2024-01-08', lb: 3 }),
     rec('milk', { uid: 'g', date: '2024-01-10', lb: 2.5 }),
   );
   expect(eggsOnDay(state, '2024-01-10')).toEqual({ total: 12, am: 6, pm: 4, other: 2, broken: 3 });
   expect(milkOnDay(state, '2024-01-10')).toEqual({ lb: 7.5, am: 5, pm: 0, other: 2.5 });
   expect(eggsOnDay(state, '2024-01-11').total).toBe(0);
+  expect([eggsOnDay(state, '2024-01-09').total, milkOnDay(state, '2024-01-08').lb]).toEqual([9, 3]);
 });
 
 test.each([
