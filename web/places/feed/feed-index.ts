@@ -96,6 +96,40 @@ function fedDayDelta(state: AppState, rations: readonly FeedRation[], day: numbe
 }
 
 /**
+ * Works out the purchases' days and running sums from purchase `from` on, carried on from the
+ * purchases before it.
+ */
+function foldBuys(index: FeedIndex, from: number): void {
+  const { buys, buyDays, buySums, paidDays, paidMoney, paidAmount } = index;
+  // The paid purchases before `from` keep their place at the head of the paid lists.
+  let paid = 0;
+  for (let i = 0; i < from; i += 1) if (buys[i]!.price > 0 && buys[i]!.amount > 0) paid += 1;
+  buyDays.length = from;
+  buySums.length = from;
+  paidDays.length = paid;
+  paidMoney.length = paid;
+  paidAmount.length = paid;
+  for (let i = from; i < buys.length; i += 1) {
+    const buy = buys[i]!;
+    const day = dayNumber(buy.date);
+    buyDays.push(day);
+    buySums.push((buySums.at(-1) ?? 0) + buy.amount);
+    if (buy.price > 0 && buy.amount > 0) {
+      paidDays.push(day);
+      paidMoney.push((paidMoney.at(-1) ?? 0) + buy.price);
+      paidAmount.push((paidAmount.at(-1) ?? 0) + buy.amount);
+    }
+  }
+}
+
+/** Works out the counts' days from count `from` on. */
+function foldCountDays(index: FeedIndex, from: number): void {
+  const { counts, countDays } = index;
+  countDays.length = from;
+  for (let i = from; i < counts.length; i += 1) countDays.push(dayNumber(counts[i]!.date));
+}
+
+/**
  * Works out the fed days of the feed's feedings from fed day `from` on, whose feedings start at
  * position `start`: each run of one date is one fed day, with the running sums carried on from the
  * days before it.
@@ -123,12 +157,23 @@ function foldFedDays(state: AppState, index: FeedIndex, rations: readonly FeedRa
   }
 }
 
+interface Folded {
+  buys: number;
+  counts: number;
+  logs: number;
+  bags: number;
+}
+
+const foldedNow = (state: AppState): Folded => ({
+  buys: state.feedBuys.length, counts: state.feedCounts.length, logs: state.feedLogs.length, bags: state.feedBags.length,
+});
+
 interface FeedIndexes {
   byFeed: Map<string, FeedIndex>;
   /** Each feed's rations with the ration itself, for the days whose feedings name animals. */
   rations: Map<string, FeedRation[]>;
-  /** How many of the state's feedings and bag openings are filed. */
-  folded: { logs: number; bags: number };
+  /** How many of the state's purchases, counts, feedings and bag openings are filed. */
+  folded: Folded;
 }
 
 /** The feed's index, started empty for a feed that had none. */
@@ -141,24 +186,8 @@ function indexOf(byFeed: Map<string, FeedIndex>, fid: string): FeedIndex {
 function buildIndex(state: AppState): FeedIndexes {
   const map = new Map<string, FeedIndex>();
   const of = (fid: string): FeedIndex => indexOf(map, fid);
-  const buys = sortNearlySorted(state.feedBuys, byDateThenEntry);
-  for (const buy of buys) {
-    const index = of(buy.fid);
-    const day = dayNumber(buy.date);
-    index.buys.push(buy);
-    index.buyDays.push(day);
-    index.buySums.push((index.buySums.at(-1) ?? 0) + buy.amount);
-    if (buy.price > 0 && buy.amount > 0) {
-      index.paidDays.push(day);
-      index.paidMoney.push((index.paidMoney.at(-1) ?? 0) + buy.price);
-      index.paidAmount.push((index.paidAmount.at(-1) ?? 0) + buy.amount);
-    }
-  }
-  for (const count of sortNearlySorted(state.feedCounts, byDateThenEntry)) {
-    const index = of(count.fid);
-    index.counts.push(count);
-    index.countDays.push(dayNumber(count.date));
-  }
+  for (const buy of sortNearlySorted(state.feedBuys, byDateThenEntry)) of(buy.fid).buys.push(buy);
+  for (const count of sortNearlySorted(state.feedCounts, byDateThenEntry)) of(count.fid).counts.push(count);
   for (const log of sortNearlySorted(state.feedLogs, byDateThenEntry)) of(log.fid).logs.push(log);
   for (const bag of sortNearlySorted(state.feedBags, byDateThenEntry)) of(bag.fid).bags.push(bag);
   const feedRations = new Map<string, FeedRation[]>();
@@ -170,8 +199,12 @@ function buildIndex(state: AppState): FeedIndexes {
     if (list) list.push({ ...span, ration });
     else feedRations.set(ration.fid, [{ ...span, ration }]);
   }
-  for (const [fid, index] of map) foldFedDays(state, index, feedRations.get(fid) ?? [], 0, 0);
-  return { byFeed: map, rations: feedRations, folded: { logs: state.feedLogs.length, bags: state.feedBags.length } };
+  for (const [fid, index] of map) {
+    foldBuys(index, 0);
+    foldCountDays(index, 0);
+    foldFedDays(state, index, feedRations.get(fid) ?? [], 0, 0);
+  }
+  return { byFeed: map, rations: feedRations, folded: foldedNow(state) };
 }
 
 
@@ -190,21 +223,29 @@ function fileFeeding(state: AppState, indexes: FeedIndexes, log: FeedLog): void 
   foldFedDays(state, index, indexes.rations.get(log.fid) ?? [], from, start);
 }
 
-/** Kinds whose saves only ever add feedings or bag openings at the end of the state's lists. */
-const FILED_KINDS: ReadonlySet<string> = new Set(['feed.log', 'feed.bag']);
+/** Kinds whose saves only ever add purchases, counts, feedings or bag openings at the end of the state's lists. */
+const FILED_KINDS: ReadonlySet<string> = new Set(['feed.buy', 'feed.count', 'feed.log', 'feed.bag']);
 
 const feedIndexes = perState(buildIndex, {
   unchangedBy: NOT_FEED_STOCK_KINDS,
-  // Feedings and bag openings only ever join the end of the state's lists; every other kind that can
-  // change the stock makes the index again.
+  // Purchases, counts, feedings and bag openings only ever join the end of the state's lists; every
+  // other kind that can change the stock (a ration, heads, the farm's settings) makes the index again.
   extend: (indexes, state, added) => {
     const { folded } = indexes;
     if (added.some((ev) => !FILED_KINDS.has(ev.kind))) return false;
-    if (state.feedLogs.length < folded.logs || state.feedBags.length < folded.bags) return false;
-    for (let i = folded.logs; i < state.feedLogs.length; i += 1) fileFeeding(state, indexes, state.feedLogs[i]!);
-    for (let i = folded.bags; i < state.feedBags.length; i += 1) insertSorted(indexOf(indexes.byFeed, state.feedBags[i]!.fid).bags, state.feedBags[i]!, byDateThenEntry);
-    folded.logs = state.feedLogs.length;
-    folded.bags = state.feedBags.length;
+    const now = foldedNow(state);
+    if (now.buys < folded.buys || now.counts < folded.counts || now.logs < folded.logs || now.bags < folded.bags) return false;
+    for (let i = folded.buys; i < now.buys; i += 1) {
+      const index = indexOf(indexes.byFeed, state.feedBuys[i]!.fid);
+      foldBuys(index, insertSorted(index.buys, state.feedBuys[i]!, byDateThenEntry));
+    }
+    for (let i = folded.counts; i < now.counts; i += 1) {
+      const index = indexOf(indexes.byFeed, state.feedCounts[i]!.fid);
+      foldCountDays(index, insertSorted(index.counts, state.feedCounts[i]!, byDateThenEntry));
+    }
+    for (let i = folded.logs; i < now.logs; i += 1) fileFeeding(state, indexes, state.feedLogs[i]!);
+    for (let i = folded.bags; i < now.bags; i += 1) insertSorted(indexOf(indexes.byFeed, state.feedBags[i]!.fid).bags, state.feedBags[i]!, byDateThenEntry);
+    indexes.folded = now;
     return true;
   },
 });

@@ -16,7 +16,9 @@ export function firstIndex<T>(sorted: readonly T[], before: (entry: T) => boolea
   return lo;
 }
 
-/** Puts the entry into a list sorted by `compare`, after every entry that sorts before it or with it. */
-export function insertSorted<T>(sorted: T[], entry: T, compare: (a: T, b: T) => number): void {
-  sorted.splice(firstIndex(sorted, (other) => compare(other, entry) <= 0), 0, entry);
+/** Puts the entry into a list sorted by `compare`, after every entry that sorts before it or with it; gives its position. */
+export function insertSorted<T>(sorted: T[], entry: T, compare: (a: T, b: T) => number): number {
+  const at = firstIndex(sorted, (other) => compare(other, entry) <= 0);
+  sorted.splice(at, 0, entry);
+  return at;
 }

@@ -7,10 +7,10 @@ import { feedOnHand } from '../../../../web/places/feed/on-hand';
 import { bagSpans, scoopCheck } from '../../../../web/places/feed/bags';
 import { atMin, ev, stateOf } from '../../core/support/events';
 
-// Feedings and bag openings saved one after another, for days in any order (before, between and on the
-// days already fed, for a feed fed before and one never fed), are filed as a fresh index of a replay
-// files them: the feedings and bags in order, the fed days with their running sums, the bags' spans and
-// each chore day's feedings.
+// Feedings, bag openings, purchases and counts saved one after another, for days in any order (before,
+// between and on the days already fed, for a feed fed before and one never fed), are filed as a fresh
+// index of a replay files them: the feedings, bags, purchases and counts in order, the fed days and the
+// purchases with their running sums, the feed on hand, the bags' spans and each chore day's feedings.
 const STAMP = '2025-02-01T08:00:00.000Z';
 let minute = 0;
 const e = (kind: string, data: Record<string, unknown>) => ev(kind, data, 'pc', atMin(STAMP, (minute += 1)));
@@ -28,12 +28,14 @@ function everything(state: AppState) {
   };
 }
 
-test('feedings and bag openings of any day, saved one at a time, are filed as a fresh index files them', () => {
+test('feedings, bag openings, purchases and counts of any day, saved one at a time, are filed as a fresh index files them', () => {
   const state = stateOf(
     e('farm.set', { feedModes: { ration: true, log: true, recount: true, cost: true } }),
     e('feed.set', { fid: 'f', name: 'Pellets', unit: 'lb', bagSize: 50 }),
     e('feed.set', { fid: 'g', name: 'Hay', unit: 'bale' }),
     e('feed.buy', { fid: 'f', date: '2025-03-01', bags: 10, size: 50, price: 100 }),
+    // Paid for, with nothing bought: it is not among the paid purchases.
+    e('feed.buy', { fid: 'f', date: '2025-03-01', bags: 0, size: 50, price: 30 }),
     ...['a', 'b', 'c'].map((uid) => e('unit.add', { uid, species: 'goat', name: uid.toUpperCase() })),
     e('ration.set', { rid: 'r', fid: 'f', uids: ['a', 'b', 'c'], perHead: 2, active: true }),
     e('feed.log', { fid: 'f', date: '2025-03-04', amount: 5, cid: 'c1' }),
@@ -53,8 +55,11 @@ test('feedings and bag openings of any day, saved one at a time, are filed as a 
     // Some name an animal (the others then stay on their ration that day), some come with a chore.
     if (random(2) === 0) data.uid = ['a', 'b', 'c'][random(3)];
     if (random(3) === 0) data.cid = CHORES[random(CHORES.length)];
-    // Every fourth save opens a bag instead, on the same day and feed.
+    // Every fourth save opens a bag instead, on the same day and feed; every fifth buys feed, some of it
+    // with no price or no amount; every seventh counts what is left.
     if (save % 4 === 3) applyNewEvents(state, [e('feed.bag', { fid: data.fid, date: data.date, by: 'p1', ...(data.cid ? { cid: data.cid } : {}) })]);
+    else if (save % 5 === 4) applyNewEvents(state, [e('feed.buy', { fid: data.fid, date: data.date, bags: random(3), size: 50, price: random(3) * 12.5 })]);
+    else if (save % 7 === 6) applyNewEvents(state, [e('feed.count', { fid: data.fid, date: data.date, amount: 40 + random(20) })]);
     else applyNewEvents(state, [e('feed.log', data)]);
     expect(everything(state), `after save ${save}`).toEqual(everything(rebuildState(state.log)));
     expect(feedIndex(state, 'f')).toBe(kept);
