@@ -56,51 +56,79 @@ export interface BlankCheck {
   kind: 'milk' | 'eggs';
 }
 
-function earliest(dates: Iterable<string>): string | null {
+/** A treated animal whose blank milk or egg time is checked against the births or laying after it. */
+interface BlankAsk extends Omit<BlankCheck, 'on'> {
+  /** The last day of the check. */
+  last: string;
+}
+
+/**
+ * Per unit, the dates of the records `dateOf` gives for it (null: not counted), in one pass over
+ * the records; only the units asked about are kept.
+ */
+function datesByUnit<R>(records: Iterable<R>, uids: ReadonlySet<string>, dateOf: (record: R) => [string, string] | null): Map<string, string[]> {
+  const out = new Map<string, string[]>();
+  if (uids.size === 0) return out;
+  for (const record of records) {
+    const found = dateOf(record);
+    if (!found || !uids.has(found[0])) continue;
+    const dates = out.get(found[0]);
+    if (dates) dates.push(found[1]);
+    else out.set(found[0], [found[1]]);
+  }
+  return out;
+}
+
+/** The earliest of the dates after `from` (or on it, when `fromIncluded`) and up to `to`; null when there is none. */
+function earliestBetween(dates: readonly string[] | undefined, from: string, to: string, fromIncluded: boolean): string | null {
   let best: string | null = null;
-  for (const d of dates) if (best === null || d < best) best = d;
+  for (const d of dates ?? []) if ((fromIncluded ? d >= from : d > from) && d <= to && (best === null || d < best)) best = d;
   return best;
-}
-
-function* birthDates(state: AppState, dam: string, from: string, to: string): Iterable<string> {
-  for (const b of state.births.values()) {
-    const date = asText(b.date);
-    if (b.dam === dam && date >= from && date <= to) yield date;
-  }
-}
-
-function* layingDates(state: AppState, uid: string, after: string, to: string): Iterable<string> {
-  for (const e of state.eggs) {
-    const date = asText(e.date);
-    const count = readWithdrawalAmount(e.count);
-    if (e.uid === uid && typeof count === 'number' && count > 0 && date > after && date <= to) yield date;
-  }
 }
 
 const isBlank = (value: unknown): boolean => readWithdrawalAmount(value) === null;
 
-/** Treatments given as "not in milk" or "not laying" without a time, whose animal then gave birth or laid. */
+/** The births of each dam. */
+const birthDatesOf = (state: AppState, dams: ReadonlySet<string>): Map<string, string[]> =>
+  datesByUnit(state.births.values(), dams, (b) => (typeof b.dam === 'string' ? [b.dam, asText(b.date)] : null));
+
+/** The days each flock laid (a readable count above 0). */
+const layingDatesOf = (state: AppState, flocks: ReadonlySet<string>): Map<string, string[]> =>
+  datesByUnit(state.eggs, flocks, (e) => {
+    const count = readWithdrawalAmount(e.count);
+    return typeof e.uid === 'string' && typeof count === 'number' && count > 0 ? [e.uid, asText(e.date)] : null;
+  });
+
+/**
+ * Treatments given as "not in milk" or "not laying" without a time, whose animal then gave birth or laid.
+ * The births and the eggs are each gone through once, however many treatments ask.
+ */
 export function blankWithdrawalChecks(state: AppState, onlyUid?: string): BlankCheck[] {
-  const out: BlankCheck[] = [];
+  const asks: BlankAsk[] = [];
   for (const t of state.treatments) {
     if (state.dryOk.has(t.tid) || (!t.notMilk && !t.notLay)) continue;
     const treated = asText(t.date);
     if (!isDate(treated)) continue;
     const last = addDays(treated, DRY_CHECK_DAYS);
-    const base = { tid: t.tid, product: asText(t.product), treated };
+    const base = { tid: t.tid, product: asText(t.product), treated, last };
     for (const uid of uidsOf(t)) {
       if (onlyUid !== undefined && uid !== onlyUid) continue;
       const unit = state.units.get(uid);
       if (!unit || !isActive(unit)) continue;
-      if (t.notMilk && isBlank(t.milk_hours)) {
-        const on = earliest(birthDates(state, uid, treated, last));
-        if (on) out.push({ ...base, uid, on, kind: 'milk' });
-      }
-      if (t.notLay && isBlank(t.egg_days)) {
-        const on = earliest(layingDates(state, uid, treated, last));
-        if (on) out.push({ ...base, uid, on, kind: 'eggs' });
-      }
+      if (t.notMilk && isBlank(t.milk_hours)) asks.push({ ...base, uid, kind: 'milk' });
+      if (t.notLay && isBlank(t.egg_days)) asks.push({ ...base, uid, kind: 'eggs' });
     }
+  }
+  if (asks.length === 0) return [];
+  const births = birthDatesOf(state, new Set(asks.filter((a) => a.kind === 'milk').map((a) => a.uid)));
+  const laying = layingDatesOf(state, new Set(asks.filter((a) => a.kind === 'eggs').map((a) => a.uid)));
+  const out: BlankCheck[] = [];
+  for (const { tid, product, treated, last, uid, kind } of asks) {
+    // A birth on the day of the treatment counts; eggs laid that day were laid before it.
+    const on = kind === 'milk'
+      ? earliestBetween(births.get(uid), treated, last, true)
+      : earliestBetween(laying.get(uid), treated, last, false);
+    if (on) out.push({ tid, product, treated, uid, on, kind });
   }
   return out;
 }

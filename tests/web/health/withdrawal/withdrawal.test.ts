@@ -131,4 +131,20 @@ describe('blank milk and egg times', () => {
     expect(blankWithdrawalChecks(stateOf(...events), 'a').map((c) => [c.kind, c.on])).toEqual([['eggs', '2026-06-05']]);
     expect(blankWithdrawalChecks(stateOf(...events, ev('treat.dryok', { tid: 't1' }, 'pc1', AT)))).toEqual([]);
   });
+
+  test('several treated animals: each is checked against its own births and laying, in treatment order', () => {
+    const of = (uid: string) => (e: LogEvent): LogEvent => ({ ...e, data: { ...e.data, uid, dam: uid } });
+    const state = stateOf(
+      goat('a'), goat('b'), goat('c'),
+      treat({ tid: 't1', uids: ['a', 'b'], notMilk: true, notLay: true }),
+      treat({ tid: 't2', uids: ['c'], date: '2026-06-10', notLay: true }),
+      // Out of date order, as records of other devices come.
+      of('b')(eggs('2026-06-20', 3)), of('b')(eggs('2026-06-04', 1)), of('a')(birth('2026-06-25')), of('b')(birth('2026-06-02')),
+      of('c')(eggs('2026-06-08', 5)), of('c')(eggs('2026-06-12', 2)), of('a')(eggs('2026-05-30', 6)),
+    );
+    expect(blankWithdrawalChecks(state).map((c) => [c.tid, c.uid, c.kind, c.on])).toEqual([
+      ['t1', 'a', 'milk', '2026-06-25'], ['t1', 'b', 'milk', '2026-06-02'], ['t1', 'b', 'eggs', '2026-06-04'], ['t2', 'c', 'eggs', '2026-06-12'],
+    ]);
+    expect(blankWithdrawalChecks(state, 'b').map((c) => c.on)).toEqual(['2026-06-02', '2026-06-04']);
+  });
 });
