@@ -14,7 +14,7 @@ const host = (): HostAdapter => dist.host!;
 let pageErrors: string[] = [];
 
 beforeEach(() => {
-  rmSync(host().dataFolder, { recursive: true, force: true });
+  rmSync(host().dataFolder, { recursive: true, force: true, maxRetries: 10 });
   pageErrors = [];
 });
 

@@ -15,7 +15,7 @@ const dist = useDist({ host: true });
 let pageErrors: string[] = [];
 let context: BrowserContext | undefined;
 beforeEach(() => {
-  rmSync(dist.host!.dataFolder, { recursive: true, force: true });
+  rmSync(dist.host!.dataFolder, { recursive: true, force: true, maxRetries: 10 });
   pageErrors = [];
 });
 afterEach(async () => {

@@ -16,7 +16,7 @@ const WEEK_BEFORE = '2026-06-01';
 
 let pageErrors: string[] = [];
 beforeEach(() => {
-  rmSync(dist.host!.dataFolder, { recursive: true, force: true });
+  rmSync(dist.host!.dataFolder, { recursive: true, force: true, maxRetries: 10 });
   pageErrors = [];
 });
 afterEach(() => expect(pageErrors).toEqual([]));

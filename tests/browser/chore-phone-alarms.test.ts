@@ -31,7 +31,7 @@ const FAKE_SHELL = `(() => {
 
 let pageErrors: string[] = [];
 beforeEach(() => {
-  rmSync(dist.host!.dataFolder, { recursive: true, force: true });
+  rmSync(dist.host!.dataFolder, { recursive: true, force: true, maxRetries: 10 });
   pageErrors = [];
 });
 afterEach(() => expect(pageErrors).toEqual([]));

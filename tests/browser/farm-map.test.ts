@@ -17,7 +17,7 @@ const SHOTS = process.env.MAP_SHOTS === '1';
 
 let pageErrors: string[] = [];
 beforeEach(() => {
-  rmSync(host().dataFolder, { recursive: true, force: true });
+  rmSync(host().dataFolder, { recursive: true, force: true, maxRetries: 10 });
   mkdirSync(host().dataFolder, { recursive: true });
   writeFileSync(join(host().dataFolder, 'barnlow-log.jsonl'), [...PLACES_FARM, lastMonthSnapshotLine(PLACES_TODAY)].join('\n') + '\n');
   pageErrors = [];

@@ -16,7 +16,7 @@ const dist = useDist({ host: true, chromiumArgs: ['--use-fake-device-for-media-s
 
 let pageErrors: string[] = [];
 beforeEach(() => {
-  rmSync(dist.host!.dataFolder, { recursive: true, force: true });
+  rmSync(dist.host!.dataFolder, { recursive: true, force: true, maxRetries: 10 });
   pageErrors = [];
 });
 afterEach(() => expect(pageErrors).toEqual([]));

@@ -15,7 +15,7 @@ const DAY = '2026-06-15'; // a Monday
 
 let pageErrors: string[] = [];
 beforeEach(() => {
-  rmSync(dist.host!.dataFolder, { recursive: true, force: true });
+  rmSync(dist.host!.dataFolder, { recursive: true, force: true, maxRetries: 10 });
   pageErrors = [];
 });
 afterEach(() => expect(pageErrors).toEqual([]));

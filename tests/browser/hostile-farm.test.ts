@@ -49,7 +49,7 @@ let page: Page;
 const pageErrors: string[] = [];
 
 beforeAll(async () => {
-  rmSync(host().dataFolder, { recursive: true, force: true });
+  rmSync(host().dataFolder, { recursive: true, force: true, maxRetries: 10 });
   mkdirSync(host().dataFolder, { recursive: true });
   writeFileSync(join(host().dataFolder, 'barnlow-log.jsonl'), LINES.join('\n') + '\n');
   const context = await dist.browser.newContext({ viewport: { width: 1100, height: 900 }, timezoneId: 'UTC' });

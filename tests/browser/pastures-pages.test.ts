@@ -18,7 +18,7 @@ const plant = (lines: readonly string[]): void => {
   writeFileSync(join(host().dataFolder, 'barnlow-log.jsonl'), lines.join('\n') + '\n');
 };
 beforeEach(() => {
-  rmSync(host().dataFolder, { recursive: true, force: true });
+  rmSync(host().dataFolder, { recursive: true, force: true, maxRetries: 10 });
   mkdirSync(host().dataFolder, { recursive: true });
   plant(PLACES_FARM);
   pageErrors = [];

@@ -14,7 +14,7 @@ const dist = useDist({ host: true });
 let pageErrors: string[] = [];
 let native: SeenDialog[] = [];
 beforeEach(() => {
-  rmSync(dist.host!.dataFolder, { recursive: true, force: true });
+  rmSync(dist.host!.dataFolder, { recursive: true, force: true, maxRetries: 10 });
   pageErrors = [];
   native = [];
 });

@@ -13,7 +13,7 @@ const dist = useDist({ host: true });
 
 let pageErrors: string[] = [];
 beforeEach(() => {
-  rmSync(dist.host!.dataFolder, { recursive: true, force: true });
+  rmSync(dist.host!.dataFolder, { recursive: true, force: true, maxRetries: 10 });
   pageErrors = [];
 });
 afterEach(() => expect(pageErrors).toEqual([]));

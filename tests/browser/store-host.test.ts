@@ -23,7 +23,7 @@ const recordFile = () => join(run.host!.dataFolder, 'barnlow-log.jsonl');
 const fileLines = () => readFileSync(recordFile(), 'utf8').split('\n').filter((l) => l.trim() !== '');
 
 beforeEach(async () => {
-  rmSync(run.host!.dataFolder, { recursive: true, force: true });
+  rmSync(run.host!.dataFolder, { recursive: true, force: true, maxRetries: 10 });
   page = await run.browser.newPage();
   await page.addInitScript(HOST_BRIDGE_SHIM);
 });

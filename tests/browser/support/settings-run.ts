@@ -30,7 +30,7 @@ export function useSettingsRun(options: { wholeFolder?: boolean } = {}): Setting
     pageErrors: [],
   };
   beforeEach(() => {
-    rmSync(options.wholeFolder ? dist.host!.dataFolder : recordFile(), { recursive: true, force: true });
+    rmSync(options.wholeFolder ? dist.host!.dataFolder : recordFile(), { recursive: true, force: true, maxRetries: 10 });
     run.pageErrors.length = 0;
   });
   afterEach(() => expect(run.pageErrors).toEqual([]));
