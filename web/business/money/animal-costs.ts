@@ -44,13 +44,13 @@ function push<T>(map: Map<string, T[]>, key: string, value: T): void {
   else map.set(key, [value]);
 }
 
-/** Money entries and rations by unit, collected once per state. */
+/** Money entries and rations by unit, collected once per state and kept until a money entry or a ration is saved. */
 const byUnit = perState((state: AppState): UnitIndex => {
   const index: UnitIndex = { money: new Map(), rations: new Map() };
   for (const row of state.money.values()) if (row.uid) push(index.money, row.uid, row);
   for (const ration of state.rations.values()) for (const uid of new Set(ration.uids)) push(index.rations, uid, ration);
   return index;
-});
+}, { changedBy: ['money.set', 'ration.set'] });
 
 const cents = (value: unknown): number => centsOf(value) ?? 0;
 

@@ -1,6 +1,6 @@
 import { describe, expect, test } from 'vitest';
 import { animalCostLines, animalCosts, avgFeedPrice, feedSpecies, moneySummary, periodMoney, periodSummary, productReport, taxCsv, unitsInPeriod } from '../../../../web/business/money';
-import { applyNewEvents } from '../../../../web/core/log/rebuild-state';
+import { applyNewEvents, rebuildState } from '../../../../web/core/log/rebuild-state';
 import type { LogEvent } from '../../../../web/core/log/event';
 import { dollars } from '../../../../web/shared/money/cents';
 import { productsTab } from '../../../../web/business/money-page/products-tab';
@@ -117,6 +117,23 @@ describe('animal costs', () => {
     );
     expect(avgFeedPrice(state, 'f1')).toBe(0.5);
     expect(animalCosts(state, 's1', '2026-06-01')).toMatchObject({ from: '2026-01-20', to: '2026-01-29', feedAmt: 20, feed: 10, total: 10 });
+  });
+
+  test('saves after the costs were asked: a money entry or a ration counts at once, as in a fresh replay', () => {
+    const state = stateOf(feed('f1'), buy('f1', '2026-01-01', 1, 100, 50), unit('a', { acquired: '2026-01-01' }));
+    const costs = (of = state) => animalCosts(of, 'a', '2026-01-11');
+    expect(costs()).toMatchObject({ total: 0 });
+    const saves: Array<[LogEvent, Record<string, number>]> = [
+      [money('m1', { date: '2026-01-05', amount: 7, uid: 'a', category: 'vet / medicine' }), { vet: 7 }],
+      [pc('weight', { uid: 'a', date: '2026-01-06', kg: 30 }), { vet: 7 }],
+      [ration('r1', 'f1', ['a'], 1, '2026-01-01'), { vet: 7, feedAmt: 11 }],
+      [money('m1', { date: '2026-01-05', amount: 7, uid: 'b', category: 'vet / medicine' }), { vet: 0, feedAmt: 11 }],
+    ];
+    for (const [save, expected] of saves) {
+      applyNewEvents(state, [save]);
+      expect(costs(), save.kind).toMatchObject(expected);
+      expect(costs(), save.kind).toEqual(costs(rebuildState(state.log)));
+    }
   });
 
   test('a ration off without an off date counts nothing; off after the end date counts to the end', () => {
