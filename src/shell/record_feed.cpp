@@ -42,14 +42,16 @@ JSCValue* string_value(JSCContext* context, const std::string& text) {
   return value;
 }
 
-// One text as the page takes it: lines as a string; an array of records as [text, records].
+// One text as the page takes it: lines as a string; an array of records as [text, records]; split
+// records as [heads, data, records].
 JSCValue* text_value(JSCContext* context, const PieceText& text) {
   if (text.records == 0) return string_value(context, text.text);
-  GPtrArray* pair = g_ptr_array_new_full(2, g_object_unref);
-  g_ptr_array_add(pair, string_value(context, text.text));
-  g_ptr_array_add(pair, jsc_value_new_number(context, static_cast<double>(text.records)));
-  JSCValue* value = jsc_value_new_array_from_garray(context, pair);
-  g_ptr_array_unref(pair);
+  GPtrArray* parts = g_ptr_array_new_full(3, g_object_unref);
+  if (!text.heads.empty()) g_ptr_array_add(parts, string_value(context, text.heads));
+  g_ptr_array_add(parts, string_value(context, text.text));
+  g_ptr_array_add(parts, jsc_value_new_number(context, static_cast<double>(text.records)));
+  JSCValue* value = jsc_value_new_array_from_garray(context, parts);
+  g_ptr_array_unref(parts);
   return value;
 }
 

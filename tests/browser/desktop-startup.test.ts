@@ -35,19 +35,23 @@ desktopDescribe('a record file that is not a file', true, () => {
 desktopDescribe('the record file handed to the page in pieces', true, () => {
   const program = useDesktopProgram();
 
-  test('the page reads it in whole lines, runs of object lines as arrays, names beyond ASCII on lines of their own; a wrong token or a piece out of turn reads nothing', async () => {
-    const line = (id: string, name: string) =>
-      JSON.stringify({ id, at: `2026-01-0${id.slice(1)}T00:00:00.000Z`, dev: 'd1', kind: 'farm.set', data: { name } });
+  test('the page reads it in whole lines, records as their texts beside their data, other runs of object lines as arrays, names beyond ASCII on lines of their own; a wrong token or a piece out of turn reads nothing', async () => {
+    const event = (id: string, name: string) =>
+      ({ id, at: `2026-01-0${id.slice(1)}T00:00:00.000Z`, dev: 'd1', kind: 'farm.set', data: { name } });
+    const line = (id: string, name: string) => JSON.stringify(event(id, name));
     // The family agreed to the terms, so the notice of the damaged lines is shown at once, not after the gate.
-    const agreed = JSON.stringify({ id: 't0', at: '2026-01-01T00:00:00.000Z', dev: 'd1', kind: 'terms.ok', data: { v: 1, by: 'Ann' } });
+    const agreed = { id: 't0', at: '2026-01-01T00:00:00.000Z', dev: 'd1', kind: 'terms.ok', data: { v: 1, by: 'Ann' } };
     // This computer is d1, in the farm's device list with this version, so its start adds no line.
-    const listed = JSON.stringify({ id: 'd0', at: '2026-01-01T00:00:00.000Z', dev: 'd1', kind: 'device.set', data: { dev: 'd1', kind: 'pc', name: '', pid: null, ver: appVersion() } });
+    const listed = { id: 'd0', at: '2026-01-01T00:00:00.000Z', dev: 'd1', kind: 'device.set', data: { dev: 'd1', kind: 'pc', name: '', pid: null, ver: appVersion() } };
+    // A record whose fields stand in another order travels whole, in an array.
+    const reordered = JSON.stringify({ at: '2025-12-31T00:00:00.000Z', id: 'e9', dev: 'd1', kind: 'farm.set', data: { name: 'Earlier name' } });
     // Names beyond ASCII: the host hands over the lines that hold them on their own.
-    program.plantRecords([listed, agreed, line('e1', 'Old name ›'), 'stray {', line('e2', 'Brook Farm 🐄 ›'), line('e2', 'Repeated')]);
+    program.plantRecords([JSON.stringify(listed), JSON.stringify(agreed), reordered, line('e1', 'Old name ›'), 'stray {',
+      line('e2', 'Brook Farm 🐄 ›'), line('e2', 'Repeated')]);
     writeFileSync(join(program.dataFolder, 'device-id.txt'), 'd1');
     const session = await program.start();
     try {
-      expect(await session.run(WAIT_FOR_PAGE)).toEqual({ farm: 'Brook Farm 🐄 ›', failed: null, events: 4 });
+      expect(await session.run(WAIT_FOR_PAGE)).toEqual({ farm: 'Brook Farm 🐄 ›', failed: null, events: 5 });
       const reads = await session.run<Record<string, unknown>>(`
         const bridge = window.hostBridge;
         const failure = (asked) => asked.then(() => 'answered', (e) => String(e && e.message ? e.message : e));
@@ -67,14 +71,23 @@ desktopDescribe('the record file handed to the page in pieces', true, () => {
         };
       `);
       const file = readFileSync(join(program.dataFolder, 'barnlow-log.jsonl'), 'utf8');
-      const pieces = reads.pieces as Array<Array<string | [string, number]>>;
-      // An array of records stands for its lines, joined by ",\n".
-      const fileLines = (text: string | [string, number]): string =>
-        typeof text === 'string' ? text : text[0].slice(1, -1).split(',\n').map((line) => `${line}\n`).join('');
+      type Text = string | [string, number] | [string, string, number];
+      const pieces = reads.pieces as Text[][];
+      // An array of records stands for its lines, joined by ",\n"; split records for theirs, put together again.
+      const arrayLines = (array: string): string[] => array.slice(1, -1).split(',\n');
+      const fileLines = (text: Text): string => {
+        if (typeof text === 'string') return text;
+        if (text.length === 2) return arrayLines(text[0]).map((line) => `${line}\n`).join('');
+        const heads = JSON.parse(text[0]) as string[];
+        return arrayLines(text[1]).map((data, i) =>
+          `{"id":"${heads[i * 4]}","at":"${heads[i * 4 + 1]}","dev":"${heads[i * 4 + 2]}","kind":"${heads[i * 4 + 3]}","data":${data}}\n`).join('');
+      };
       expect(pieces.flat().map(fileLines).join('')).toBe(file);
       expect(pieces.at(-1)).toEqual([]);
+      const split = (...events: Array<{ id: string; at: string; dev: string; kind: string; data: unknown }>): Text =>
+        [JSON.stringify(events.flatMap((e) => [e.id, e.at, e.dev, e.kind])), `[${events.map((e) => JSON.stringify(e.data)).join(',\n')}]`, events.length];
       expect(pieces.flat().filter((text) => typeof text !== 'string')).toEqual([
-        [`[${listed},\n${agreed}]`, 2], [`[${line('e2', 'Repeated')}]`, 1],
+        split(listed, agreed), [`[${reordered}]`, 1], split(event('e2', 'Repeated')),
       ]);
       const beyondAscii = file.split(/(?<=\n)/).filter((text) => /[^\x00-\x7f]/.test(text));
       expect(beyondAscii).toHaveLength(2);

@@ -13,7 +13,8 @@ using namespace barnlow;
 
 namespace barnlow {
 void PrintTo(const PieceText& text, std::ostream* out) {
-  *out << (text.records == 0 ? "lines " : std::to_string(text.records) + " records ") << ::testing::PrintToString(text.text);
+  *out << (text.records == 0 ? "lines " : std::to_string(text.records) + (text.heads.empty() ? " records " : " split records "))
+       << ::testing::PrintToString(text.heads) << " " << ::testing::PrintToString(text.text);
 }
 }  // namespace barnlow
 using namespace barnlow::testing;
@@ -27,20 +28,56 @@ bool ascii_only(const std::string& text) {
   return true;
 }
 
-PieceText lines(std::string text) { return {std::move(text), 0}; }
-PieceText records(std::string text, std::size_t count) { return {std::move(text), count}; }
+PieceText lines(std::string text) { return {std::move(text), 0, {}}; }
+PieceText records(std::string text, std::size_t count) { return {std::move(text), count, {}}; }
+PieceText split(std::string heads, std::string data, std::size_t count) { return {std::move(data), count, std::move(heads)}; }
 
-// The lines of the file a text stands for: an array's records each on a line of its own.
+// The values of a JSON array as the host joins them: "[" and the values joined by ",\n", then "]".
+std::vector<std::string> array_values(const std::string& array) {
+  std::vector<std::string> values;
+  const std::string inner = array.substr(1, array.size() - 2);
+  for (std::size_t start = 0;;) {
+    const std::size_t comma = inner.find(",\n", start);
+    values.push_back(inner.substr(start, comma - start));
+    if (comma == std::string::npos) return values;
+    start = comma + 2;
+  }
+}
+
+// The texts of split records' heads: ["a","b",…] with no escapes.
+std::vector<std::string> head_texts(const std::string& heads) {
+  std::vector<std::string> texts;
+  const std::string inner = heads.substr(2, heads.size() - 4);
+  for (std::size_t start = 0;;) {
+    const std::size_t comma = inner.find("\",\"", start);
+    texts.push_back(inner.substr(start, comma - start));
+    if (comma == std::string::npos) return texts;
+    start = comma + 3;
+  }
+}
+
+// The lines of the file a text stands for: an array's records each on a line of its own, split
+// records put together again.
 std::string file_lines(const PieceText& text) {
   if (text.records == 0) return text.text;
   std::string out;
-  const std::string inner = text.text.substr(1, text.text.size() - 2);
-  for (std::size_t start = 0;;) {
-    const std::size_t comma = inner.find(",\n", start);
-    out += inner.substr(start, comma - start) + "\n";
-    if (comma == std::string::npos) return out;
-    start = comma + 2;
+  const std::vector<std::string> values = array_values(text.text);
+  if (text.heads.empty()) {
+    for (const std::string& value : values) out += value + "\n";
+    return out;
   }
+  const std::vector<std::string> heads = head_texts(text.heads);
+  EXPECT_EQ(heads.size(), values.size() * 4);
+  for (std::size_t i = 0; i < values.size() && i * 4 + 3 < heads.size(); ++i) {
+    out += "{\"id\":\"" + heads[i * 4] + "\",\"at\":\"" + heads[i * 4 + 1] + "\",\"dev\":\"" + heads[i * 4 + 2] +
+           "\",\"kind\":\"" + heads[i * 4 + 3] + "\",\"data\":" + values[i] + "}\n";
+  }
+  return out;
+}
+
+// A record line as the program writes it.
+std::string record_line(const std::string& id, const std::string& data = "{}") {
+  return "{\"id\":\"" + id + "\",\"at\":\"2026-01-02T03:04:05.000Z\",\"dev\":\"pc1\",\"kind\":\"note\",\"data\":" + data + "}";
 }
 
 // Every piece of `file` read with pieces of about `piece_bytes`.
@@ -74,6 +111,46 @@ TEST(RecordPieces, ObjectLinesTravelAsArraysPlainRunsTogetherAndOtherLinesAlone)
   EXPECT_EQ(piece_texts("{}\n{\"a\":1}"), std::vector<PieceText>{records("[{},\n{\"a\":1}]", 2)});
 }
 
+TEST(RecordPieces, RecordLinesAsTheProgramWritesThemTravelSplitInTheirOwnRuns) {
+  const std::string a = record_line("e1", "{\"uid\":\"u1\",\"n\":[1,{\"x\":\"}\"}]}");
+  const std::string b = record_line("e2");
+  const std::string heads_a = R"(["e1","2026-01-02T03:04:05.000Z","pc1","note")";
+  const std::string heads_b = R"("e2","2026-01-02T03:04:05.000Z","pc1","note"])";
+  EXPECT_EQ(piece_texts(a + "\n" + b + "\n"),
+            std::vector<PieceText>{split(heads_a + "," + heads_b, "[{\"uid\":\"u1\",\"n\":[1,{\"x\":\"}\"}]},\n{}]", 2)});
+  // Each form keeps its own runs, in the file's order.
+  EXPECT_EQ(piece_texts(a + "\n{\"a\":1}\nx\n" + b),
+            (std::vector<PieceText>{split(heads_a + "]", "[{\"uid\":\"u1\",\"n\":[1,{\"x\":\"}\"}]}]", 1), records("[{\"a\":1}]", 1),
+                                    lines("x\n"), split("[" + heads_b, "[{}]", 1)}));
+
+  RecordLineParts parts;
+  ASSERT_TRUE(split_record_line(b, parts));
+  EXPECT_EQ(parts.heads[0], "e2");
+  EXPECT_EQ(parts.heads[3], "note");
+  EXPECT_EQ(parts.data, "{}");
+  ASSERT_TRUE(split_record_line(R"({"id":"","at":"","dev":"","kind":"","data":{"a":"\u00e9"}})", parts));
+  EXPECT_EQ(parts.data, R"({"a":"\u00e9"})");
+  // Any other form, or a text the page could not take as it stands, goes the whole line's way.
+  for (const char* line : {
+           R"({"id":"e\"1","at":"t","dev":"d","kind":"k","data":{}})",   // an escape in a text
+           R"({"id":"e1","at":"t","dev":"d","kind":"k\u0041","data":{}})",
+           R"({"at":"t","id":"e1","dev":"d","kind":"k","data":{}})",      // another order
+           R"({"id":"e1","at":"t","kind":"k","data":{}})",                // no device
+           R"({"id":"e1","at":"t","dev":"d","kind":"k","data":{},"x":1})",  // a field after the data
+           R"({"id":"e1","at":"t","dev":"d","kind":"k","data":[]})",      // data that is no object
+           R"({"id":"e1","at":"t","dev":"d","kind":"k","data":null})",
+           R"({"id":"e1","at":"t","dev":"d","kind":"k","data":{}}})",
+           R"({"id":"e1","at":"t","dev":"d","kind":"k","data":{})",
+           R"({"id":"e1", "at":"t","dev":"d","kind":"k","data":{}})",     // a space
+           R"({"id":1,"at":"t","dev":"d","kind":"k","data":{}})",
+           "{\"id\":\"e\t1\",\"at\":\"t\",\"dev\":\"d\",\"kind\":\"k\",\"data\":{}}",
+           "{\"id\":\"e\xC3\xA9" "1\",\"at\":\"t\",\"dev\":\"d\",\"kind\":\"k\",\"data\":{}}",
+           "{\"id\":\"e1\",\"at\":\"t\",\"dev\":\"d\",\"kind\":\"k\",\"data\":{\"a\":\"\xC3\xA9\"}}",
+           R"({"id":"e1","at":"t","dev":"d","kind":"k","data":)", R"({"id":"e1)", ""}) {
+    EXPECT_FALSE(split_record_line(line, parts)) << line;
+  }
+}
+
 TEST(RecordPieces, ObjectLinesAreThoseThatCannotRunIntoTheirNeighbours) {
   for (const char* line : {"{}", "{\"a\":1}", "{\"a\":{\"b\":[1,{\"c\":null}]}}", "{\"s\":\"}{][,\\\"\\\\\"}",
                            "{\"u\":\"\\u00e9\"}", "{\"a\" : 1 }", "{\"a\":1,\"b\":2}"}) {
@@ -92,7 +169,10 @@ TEST(RecordPieces, AnyPieceSizeReadsTheWholeFileInWholeLines) {
   const fs::path file = folder.path() / "barnlow-log.jsonl";
   std::string whole = "\xEF\xBB\xBF{\"id\":\"e1\",\"name\":\"Caf\xC3\xA9 \xF0\x9F\x90\x84\"}\n\n   \nnot json {\r\n";
   whole += std::string(300, 'x') + "\n" + "{\"id\":\"e2\",\"n\":\"\xE2\x80\xBA\"}\n{\"bad\":\"\xFF\"}\n";
-  for (int i = 0; i < 40; ++i) whole += "{\"id\":\"p" + std::to_string(i) + "\"}\n";
+  for (int i = 0; i < 40; ++i) {
+    whole += "{\"id\":\"p" + std::to_string(i) + "\"}\n";
+    if (i % 3 == 0) whole += record_line("r" + std::to_string(i), "{\"n\":" + std::to_string(i) + "}") + "\n";
+  }
   whole += "{\"last\":\"no line feed\"}";
   write_file(file, whole);
   // An array of records gives its last one a line feed, the file's last line too.
@@ -111,8 +191,13 @@ TEST(RecordPieces, AnyPieceSizeReadsTheWholeFileInWholeLines) {
         EXPECT_EQ(text.back(), '\n');
         // A text with other characters is one line.
         if (!ascii_only(text)) EXPECT_EQ(text.find('\n'), text.size() - 1) << text;
-        // Each line of an array is an object line.
-        if (piece_text.records > 0) {
+        // Each line of an array is an object line; each of split records a record line.
+        if (!piece_text.heads.empty()) {
+          RecordLineParts parts;
+          for (std::size_t start = 0; start < text.size(); start = text.find('\n', start) + 1) {
+            EXPECT_TRUE(split_record_line(std::string_view(text).substr(start, text.find('\n', start) - start), parts));
+          }
+        } else if (piece_text.records > 0) {
           EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), static_cast<long>(piece_text.records));
           for (std::size_t start = 0; start < text.size(); start = text.find('\n', start) + 1) {
             EXPECT_TRUE(is_object_line(std::string_view(text).substr(start, text.find('\n', start) - start)));

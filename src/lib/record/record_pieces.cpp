@@ -43,41 +43,96 @@ bool is_object_line(std::string_view line) {
   return depth == 0 && !quoted;
 }
 
+bool split_record_line(std::string_view line, RecordLineParts& parts) {
+  static constexpr std::string_view kBefore[4] = {"{\"id\":\"", "\",\"at\":\"", "\",\"dev\":\"", "\",\"kind\":\""};
+  static constexpr std::string_view kData = "\",\"data\":";
+  std::size_t at = 0;
+  for (std::size_t k = 0; k < 4; ++k) {
+    if (line.substr(at, kBefore[k].size()) != kBefore[k]) return false;
+    at += kBefore[k].size();
+    const std::size_t end = line.find('"', at);
+    if (end == std::string_view::npos) return false;
+    const std::string_view text = line.substr(at, end - at);
+    const bool plain = std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c <= 0x7E && c != '\\'; });
+    if (!plain) return false;
+    parts.heads[k] = text;
+    at = end;
+  }
+  if (line.substr(at, kData.size()) != kData) return false;
+  at += kData.size();
+  if (line.size() < at + 1 || line.back() != '}') return false;
+  parts.data = line.substr(at, line.size() - 1 - at);
+  return is_object_line(parts.data);
+}
+
 namespace {
 
-// Gathers a piece's texts in file order.
+// Gathers a piece's texts in file order: a run of one form is closed when a line of another comes.
 class PieceTexts {
  public:
   void plain(std::string_view lines) {
     if (lines.empty()) return;
-    close_records();
-    texts_.push_back({std::string(lines), 0});
+    close_runs();
+    texts_.push_back({std::string(lines), 0, {}});
   }
 
   void record(std::string_view line) {
-    records_text_.push_back(records_ == 0 ? '[' : ',');
-    if (records_ > 0) records_text_.push_back('\n');
-    records_text_.append(line);
-    ++records_;
+    close_split();
+    add_to_array(records_text_, records_, line);
+  }
+
+  void split(const RecordLineParts& parts) {
+    close_records();
+    for (std::size_t k = 0; k < 4; ++k) {
+      heads_.append(split_records_ == 0 && k == 0 ? "[\"" : ",\"");
+      heads_.append(parts.heads[k]);
+      heads_.push_back('"');
+    }
+    add_to_array(data_text_, split_records_, parts.data);
   }
 
   std::vector<PieceText> done() {
-    close_records();
+    close_runs();
     return std::move(texts_);
   }
 
  private:
+  static void add_to_array(std::string& array, std::size_t& count, std::string_view value) {
+    array.push_back(count == 0 ? '[' : ',');
+    if (count > 0) array.push_back('\n');
+    array.append(value);
+    ++count;
+  }
+
+  void close_runs() {
+    close_records();
+    close_split();
+  }
+
   void close_records() {
     if (records_ == 0) return;
     records_text_ += ']';
-    texts_.push_back({std::move(records_text_), records_});
+    texts_.push_back({std::move(records_text_), records_, {}});
     records_text_.clear();
     records_ = 0;
+  }
+
+  void close_split() {
+    if (split_records_ == 0) return;
+    data_text_ += ']';
+    heads_ += ']';
+    texts_.push_back({std::move(data_text_), split_records_, std::move(heads_)});
+    data_text_.clear();
+    heads_.clear();
+    split_records_ = 0;
   }
 
   std::vector<PieceText> texts_;
   std::string records_text_;
   std::size_t records_ = 0;
+  std::string heads_;
+  std::string data_text_;
+  std::size_t split_records_ = 0;
 };
 
 }  // namespace
@@ -91,7 +146,12 @@ std::vector<PieceText> piece_texts(std::string_view lines) {
     const std::size_t end = feed == std::string_view::npos ? lines.size() : feed + 1;
     const std::string_view line = lines.substr(start, end - start);
     const std::string_view content = line.substr(0, feed == std::string_view::npos ? line.size() : line.size() - 1);
-    if (is_object_line(content)) {
+    RecordLineParts parts;
+    if (split_record_line(content, parts)) {
+      texts.plain(lines.substr(run, start - run));
+      texts.split(parts);
+      run = end;
+    } else if (is_object_line(content)) {
       texts.plain(lines.substr(run, start - run));
       texts.record(content);
       run = end;

@@ -1,11 +1,17 @@
 #pragma once
 // The record file read for the page in pieces of whole lines. A line holding a character beyond
 // ASCII travels on its own, so the page keeps the plain lines (nearly all of them) in one-byte
-// strings. A run of lines that are each one plain JSON object travels as one JSON array of them,
-// which the page parses with one call instead of one per line (about a fifth less time in the
-// program's web view). Other plain lines travel as runs of lines, which the page parses line by
-// line. Bad bytes become U+FFFD, so only the lines holding them are lost; a byte order mark at the
-// file's start is dropped.
+// strings. A run of lines written as the program writes a record,
+// {"id":"…","at":"…","dev":"…","kind":"…","data":{…}} with the four texts free of escapes, travels
+// as a JSON array of those texts beside a JSON array of the records' data, so the page parses no
+// field name of theirs and makes each record itself. On a farm of 400,000 records the read took
+// about a sixth less time in the program's web view than with arrays of whole lines; splitting
+// the texts apart at line feeds was quicker still, but the page then kept each text as a piece
+// of the whole, which raised its peak memory by about 40 MB. A run of other lines that are each
+// one plain JSON object travels as one JSON array of them, which the page parses with one call
+// instead of one per line (about a fifth less time than line by line). Other plain lines travel
+// as runs of lines, which the page parses line by line. Bad bytes become U+FFFD, so only the
+// lines holding them are lost; a byte order mark at the file's start is dropped.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -15,11 +21,14 @@
 
 namespace barnlow {
 
-// One text of a piece: whole lines as they stand (`records` 0), or a JSON array of `records` lines
-// of the file, each one object: "[" and the lines joined by ",\n", then "]".
+// One text of a piece: whole lines as they stand (`records` 0); a JSON array of `records` lines
+// of the file, each one object: "[" and the lines joined by ",\n", then "]"; or, with `heads`,
+// `records` records split: `heads` is the JSON array of each record's id, at, dev and kind in turn,
+// and `text` the JSON array of their data, joined as above.
 struct PieceText {
   std::string text;
   std::size_t records = 0;
+  std::string heads;
 
   bool operator==(const PieceText&) const = default;
 };
@@ -28,6 +37,17 @@ struct PieceText {
 // printable ASCII, from a "{" to the "}" that closes it at the line's end. Joined by commas, such
 // lines can only parse as one value each, so no line can run into the next.
 bool is_object_line(std::string_view line);
+
+// A record line in the program's own form: its id, at, dev and kind texts and its data's JSON.
+struct RecordLineParts {
+  std::string_view heads[4];
+  std::string_view data;
+};
+
+// The parts of an object line written as {"id":"…","at":"…","dev":"…","kind":"…","data":{…}},
+// with no space between its parts and no backslash in the four texts (so each text is its own
+// value); false for any other line.
+bool split_record_line(std::string_view line, RecordLineParts& parts);
 
 // The texts of a run of whole lines, as described above; every text is valid UTF-8.
 std::vector<PieceText> piece_texts(std::string_view lines);

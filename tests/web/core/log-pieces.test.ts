@@ -60,6 +60,36 @@ describe('the record log in pieces', () => {
     for (const [label, pieces, expected] of cases) expect(await readLogPieces(host(pieces).ask), label).toEqual(expected);
   });
 
+  test('records sent as their four texts beside their data read as their lines; damaged data costs only its record', async () => {
+    const events = [ev(1, 'a'), ev(2, '<b>"b"</b>'), ev(3, 'c')];
+    const lines = events.map(eventLine);
+    const heads = (of: readonly LogEvent[]): string => JSON.stringify(of.flatMap((e) => [e.id, e.at, e.dev, e.kind]));
+    const data = (texts: readonly string[]): string => `[${texts.join(',\n')}]`;
+    const dataOf = (of: readonly LogEvent[]): string => data(of.map((e) => JSON.stringify(e.data)));
+    const split = (of: readonly LogEvent[]): unknown[] => [heads(of), dataOf(of), of.length];
+    const asLines = parseLogText(lines.join('\n'));
+    const cases: Array<[label: string, pieces: unknown[], expected: ParsedLog]> = [
+      ['one run', [[split(events)]], asLines],
+      ['runs among lines and arrays, over pieces', [[split(events.slice(0, 1)), `${lines[1]}\n`], [[`[${lines[2]}]`, 1]]], asLines],
+      ['data that does not parse', [[[heads(events), data(['{"name":"a"}', '{"name":}', '{"name":"c"}']), 3]]],
+        { events: [asLines.events[0]!, asLines.events[2]!], unreadable: 1 }],
+    ];
+    for (const [label, pieces, expected] of cases) expect(await readLogPieces(host(pieces).ask), label).toEqual(expected);
+    // Texts that do not fit their records fail the read: nothing is made up or shifted.
+    const misfits: unknown[][] = [
+      [heads(events.slice(0, 2)), dataOf(events), 3],
+      [JSON.stringify(['e1', 'at', 'd1', 7]), dataOf(events.slice(0, 1)), 1],
+      ['["e1","at","d1"', dataOf(events.slice(0, 1)), 1],
+      [heads(events), data(['{}', '{}']), 3],
+      [heads(events), dataOf(events), 0],
+    ];
+    for (const misfit of misfits) {
+      await expect(readLogPieces(host([[misfit]]).ask), JSON.stringify(misfit)).rejects.toThrow(
+        'the record file came to the page in a form it cannot read',
+      );
+    }
+  });
+
   test('the next piece is asked for before the one in hand is parsed', async () => {
     const asked: number[] = [];
     let release = (): void => {};

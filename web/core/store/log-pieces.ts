@@ -2,6 +2,7 @@
 // is in while the host reads the next, so the whole text is never held at once.
 import { asLogEvent, parseLogText, type LogEvent, type ParsedLog } from '../log/event';
 import { markLoad } from '../load-marks';
+import { isRecord } from '../state/event-data';
 
 /** Told how many records have been read so far; the reading waits for what it answers. */
 export type ReadProgress = (records: number) => void | Promise<void>;
@@ -15,14 +16,22 @@ const PROGRESS_EVERY_MS = 100;
 const NOT_TEXTS = 'the record file came to the page in a form it cannot read';
 
 /**
- * One text of a piece: whole lines of the file, or `[array, records]`: a run of `records` lines that
- * are each one object, sent as one JSON array (joined by ",\n") to be parsed with one call.
+ * One text of a piece: whole lines of the file; `[array, records]`: a run of `records` lines that
+ * are each one object, sent as one JSON array (joined by ",\n") to be parsed with one call; or
+ * `[heads, data, records]`: a run of `records` lines each written as
+ * {"id":"…","at":"…","dev":"…","kind":"…","data":{…}} with no escapes in the four texts, sent as
+ * those texts, one per line, and a JSON array of the data (joined by ",\n").
  */
-type PieceText = string | readonly [array: string, records: number];
+type PieceText = string | readonly [array: string, records: number] | readonly [heads: string, data: string, records: number];
+
+const isText = (value: unknown): value is string => typeof value === 'string';
+
+const isCount = (value: unknown): boolean => Number.isSafeInteger(value) && (value as number) > 0;
 
 const isPieceText = (text: unknown): text is PieceText =>
   typeof text === 'string' ||
-  (Array.isArray(text) && text.length === 2 && typeof text[0] === 'string' && Number.isSafeInteger(text[1]) && text[1] > 0);
+  (Array.isArray(text) && text.length === 2 && typeof text[0] === 'string' && isCount(text[1])) ||
+  (Array.isArray(text) && text.length === 3 && typeof text[0] === 'string' && typeof text[1] === 'string' && isCount(text[2]));
 
 function textsOf(answer: unknown): readonly PieceText[] {
   if (!Array.isArray(answer) || !answer.every(isPieceText)) throw new Error(NOT_TEXTS);
@@ -60,6 +69,46 @@ function addRecords(events: LogEvent[], array: string, records: number): number 
   return unreadable;
 }
 
+/** What a text that does not parse reads as. */
+const UNPARSED = Symbol('unparsed');
+
+function parsedOr(text: string | undefined): unknown {
+  if (text === undefined) return UNPARSED;
+  try {
+    return JSON.parse(text);
+  } catch {
+    return UNPARSED;
+  }
+}
+
+/**
+ * Adds split records to `events`, each made as its line would read, and answers how many were
+ * unreadable. Data that does not parse as one array of that many values is read record by record,
+ * so a damaged record costs only itself.
+ */
+function addSplitRecords(events: LogEvent[], heads: string, data: string, records: number): number {
+  const texts = parsedOr(heads);
+  if (!Array.isArray(texts) || texts.length !== records * 4 || !texts.every(isText)) throw new Error(NOT_TEXTS);
+  const values = parsedOr(data);
+  const whole = Array.isArray(values) && values.length === records;
+  const each = whole ? null : data.slice(1, -1).split(',\n');
+  if (each && each.length !== records) throw new Error(NOT_TEXTS);
+  let unreadable = 0;
+  for (let i = 0, at = 0; i < records; i++, at += 4) {
+    const value = whole ? (values as unknown[])[i] : parsedOr(each![i]);
+    if (value === UNPARSED) {
+      unreadable++;
+      continue;
+    }
+    // As the line would read: data that is not a record reads as an empty one.
+    events.push({
+      id: texts[at] as string, at: texts[at + 1] as string, dev: texts[at + 2] as string, kind: texts[at + 3] as string,
+      data: isRecord(value) ? value : {},
+    });
+  }
+  return unreadable;
+}
+
 /**
  * Reads the record log piece by piece, asking for the next piece before parsing the one in hand.
  * A failed ask fails the read with the host's text.
@@ -78,7 +127,9 @@ export async function readLogPieces(ask: AskForPiece, progress?: ReadProgress): 
     // Settled here too, so a failure while this piece is parsed is not left unheard meanwhile.
     asking.catch(() => {});
     for (const text of texts) {
-      unreadable += typeof text === 'string' ? addEvents(events, parseLogText(text)) : addRecords(events, text[0], text[1]);
+      if (typeof text === 'string') unreadable += addEvents(events, parseLogText(text));
+      else if (text.length === 2) unreadable += addRecords(events, text[0], text[1]);
+      else unreadable += addSplitRecords(events, text[0], text[1], text[2]);
     }
     if (progress && Date.now() - told >= PROGRESS_EVERY_MS) {
       await progress(events.length);
