@@ -32,29 +32,22 @@ PieceText lines(std::string text) { return {std::move(text), 0, {}}; }
 PieceText records(std::string text, std::size_t count) { return {std::move(text), count, {}}; }
 PieceText split(std::string heads, std::string data, std::size_t count) { return {std::move(data), count, std::move(heads)}; }
 
-// The values of a JSON array as the host joins them: "[" and the values joined by ",\n", then "]".
-std::vector<std::string> array_values(const std::string& array) {
-  std::vector<std::string> values;
-  const std::string inner = array.substr(1, array.size() - 2);
+// The parts of `text` between the separators.
+std::vector<std::string> split_text(const std::string& text, const std::string& separator) {
+  std::vector<std::string> parts;
   for (std::size_t start = 0;;) {
-    const std::size_t comma = inner.find(",\n", start);
-    values.push_back(inner.substr(start, comma - start));
-    if (comma == std::string::npos) return values;
-    start = comma + 2;
+    const std::size_t at = text.find(separator, start);
+    parts.push_back(text.substr(start, at - start));
+    if (at == std::string::npos) return parts;
+    start = at + separator.size();
   }
 }
 
+// The values of a JSON array as the host joins them: "[" and the values joined by ",\n", then "]".
+std::vector<std::string> array_values(const std::string& array) { return split_text(array.substr(1, array.size() - 2), ",\n"); }
+
 // The texts of split records' heads: ["a","b",…] with no escapes.
-std::vector<std::string> head_texts(const std::string& heads) {
-  std::vector<std::string> texts;
-  const std::string inner = heads.substr(2, heads.size() - 4);
-  for (std::size_t start = 0;;) {
-    const std::size_t comma = inner.find("\",\"", start);
-    texts.push_back(inner.substr(start, comma - start));
-    if (comma == std::string::npos) return texts;
-    start = comma + 3;
-  }
-}
+std::vector<std::string> head_texts(const std::string& heads) { return split_text(heads.substr(2, heads.size() - 4), "\",\""); }
 
 // The lines of the file a text stands for: an array's records each on a line of its own, split
 // records put together again.

@@ -207,7 +207,6 @@ function buildIndex(state: AppState): FeedIndexes {
   return { byFeed: map, rations: feedRations, folded: foldedNow(state) };
 }
 
-
 /**
  * Files a feeding saved after the index was made: into its feed's feedings where its date and time
  * put it, and the fed days from its date on worked out again.
