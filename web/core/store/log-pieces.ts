@@ -20,7 +20,8 @@ const NOT_TEXTS = 'the record file came to the page in a form it cannot read';
  * are each one object, sent as one JSON array (joined by ",\n") to be parsed with one call; or
  * `[heads, data, records]`: a run of `records` lines each written as
  * {"id":"…","at":"…","dev":"…","kind":"…","data":{…}} with no escapes in the four texts, sent as
- * those texts, one per line, and a JSON array of the data (joined by ",\n").
+ * one JSON array of those texts, four per record in turn, and one JSON array of the data (joined
+ * by ",\n").
  */
 type PieceText = string | readonly [array: string, records: number] | readonly [heads: string, data: string, records: number];
 
