@@ -1,6 +1,5 @@
 import { afterAll, afterEach, beforeAll, beforeEach, expect, test } from 'vitest';
 import type { Page } from 'playwright-core';
-import { rmSync } from 'node:fs';
 import { useDist } from './support/dist';
 import { HOST_BRIDGE_SHIM, type HostAdapter } from './support/host-adapter';
 import { ANIMALS_FARM, FARM_TODAY } from './fixtures/animals-farm';
@@ -14,7 +13,7 @@ const host = (): HostAdapter => dist.host!;
 let pageErrors: string[] = [];
 
 beforeEach(() => {
-  rmSync(host().dataFolder, { recursive: true, force: true, maxRetries: 10 });
+  host().emptyDataFolder();
   pageErrors = [];
 });
 

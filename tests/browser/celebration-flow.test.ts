@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, expect, test } from 'vitest';
 import type { BrowserContext, Page } from 'playwright-core';
-import { mkdirSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { useDist } from './support/dist';
 import { repoRoot } from '../../scripts/version.mjs';
@@ -15,7 +15,7 @@ const dist = useDist({ host: true });
 let pageErrors: string[] = [];
 let context: BrowserContext | undefined;
 beforeEach(() => {
-  rmSync(dist.host!.dataFolder, { recursive: true, force: true, maxRetries: 10 });
+  dist.host!.emptyDataFolder();
   pageErrors = [];
 });
 afterEach(async () => {

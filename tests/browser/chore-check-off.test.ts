@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, expect, test } from 'vitest';
 import type { Page } from 'playwright-core';
-import { mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { recordsIn } from './support/record-file';
 import { useDist } from './support/dist';
@@ -15,7 +15,7 @@ const dist = useDist({ host: true, chromiumArgs: ['--use-fake-device-for-media-s
 
 let pageErrors: string[] = [];
 beforeEach(() => {
-  rmSync(dist.host!.dataFolder, { recursive: true, force: true, maxRetries: 10 });
+  dist.host!.emptyDataFolder();
   pageErrors = [];
 });
 afterEach(() => expect(pageErrors).toEqual([]));

@@ -1,6 +1,5 @@
 import { afterEach, beforeEach, expect, test } from 'vitest';
 import type { Page } from 'playwright-core';
-import { rmSync } from 'node:fs';
 import { useDist } from './support/dist';
 import { REFUSABLE_WRITES, refuseWrites, shownRefusal } from './support/dialogs';
 import { lineMaker, recordsIn } from './support/record-file';
@@ -16,7 +15,7 @@ const WEEK_BEFORE = '2026-06-01';
 
 let pageErrors: string[] = [];
 beforeEach(() => {
-  rmSync(dist.host!.dataFolder, { recursive: true, force: true, maxRetries: 10 });
+  dist.host!.emptyDataFolder();
   pageErrors = [];
 });
 afterEach(() => expect(pageErrors).toEqual([]));

@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, expect, test } from 'vitest';
 import type { Page } from 'playwright-core';
-import { mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { deflateSync, inflateSync } from 'node:zlib';
 import { useDist } from './support/dist';
@@ -17,7 +17,7 @@ const SHOTS = process.env.MAP_SHOTS === '1';
 
 let pageErrors: string[] = [];
 beforeEach(() => {
-  rmSync(host().dataFolder, { recursive: true, force: true, maxRetries: 10 });
+  host().emptyDataFolder();
   mkdirSync(host().dataFolder, { recursive: true });
   writeFileSync(join(host().dataFolder, 'barnlow-log.jsonl'), [...PLACES_FARM, lastMonthSnapshotLine(PLACES_TODAY)].join('\n') + '\n');
   pageErrors = [];

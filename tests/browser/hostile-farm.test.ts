@@ -1,6 +1,6 @@
 import { afterAll, beforeAll, expect, test } from 'vitest';
 import type { Page } from 'playwright-core';
-import { mkdirSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { useDist } from './support/dist';
 import { HOST_BRIDGE_SHIM, type HostAdapter } from './support/host-adapter';
@@ -49,7 +49,7 @@ let page: Page;
 const pageErrors: string[] = [];
 
 beforeAll(async () => {
-  rmSync(host().dataFolder, { recursive: true, force: true, maxRetries: 10 });
+  host().emptyDataFolder();
   mkdirSync(host().dataFolder, { recursive: true });
   writeFileSync(join(host().dataFolder, 'barnlow-log.jsonl'), LINES.join('\n') + '\n');
   const context = await dist.browser.newContext({ viewport: { width: 1100, height: 900 }, timezoneId: 'UTC' });

@@ -16,7 +16,7 @@ const JPEG = join(import.meta.dirname, '..', 'fixtures', 'barn-48x32.jpg');
 
 let pageErrors: string[] = [];
 beforeEach(() => {
-  rmSync(dist.host!.dataFolder, { recursive: true, force: true, maxRetries: 10 });
+  dist.host!.emptyDataFolder();
   pageErrors = [];
 });
 afterEach(() => expect(pageErrors).toEqual([]));

@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, expect, test } from 'vitest';
 import type { Page } from 'playwright-core';
-import { existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { useDist } from './support/dist';
 import { HOST_BRIDGE_SHIM, type HostAdapter } from './support/host-adapter';
@@ -18,7 +18,7 @@ const plant = (lines: readonly string[]): void => {
   writeFileSync(join(host().dataFolder, 'barnlow-log.jsonl'), lines.join('\n') + '\n');
 };
 beforeEach(() => {
-  rmSync(host().dataFolder, { recursive: true, force: true, maxRetries: 10 });
+  host().emptyDataFolder();
   mkdirSync(host().dataFolder, { recursive: true });
   plant(PLACES_FARM);
   pageErrors = [];

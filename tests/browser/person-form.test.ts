@@ -1,6 +1,5 @@
 import { afterEach, beforeEach, expect, test } from 'vitest';
 import type { Page } from 'playwright-core';
-import { rmSync } from 'node:fs';
 import { recordsIn } from './support/record-file';
 import { useDist } from './support/dist';
 import { recordDialogs, REFUSABLE_WRITES, refuseWrites, shownRefusal, type SeenDialog } from './support/dialogs';
@@ -14,7 +13,7 @@ const dist = useDist({ host: true });
 let pageErrors: string[] = [];
 let native: SeenDialog[] = [];
 beforeEach(() => {
-  rmSync(dist.host!.dataFolder, { recursive: true, force: true, maxRetries: 10 });
+  dist.host!.emptyDataFolder();
   pageErrors = [];
   native = [];
 });

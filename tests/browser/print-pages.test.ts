@@ -17,7 +17,7 @@ const SHOTS = process.env.BARNLOW_SHOT_DIR;
 
 let pageErrors: string[] = [];
 beforeEach(() => {
-  rmSync(dist.host!.dataFolder, { recursive: true, force: true, maxRetries: 10 });
+  dist.host!.emptyDataFolder();
   rmSync(join(dist.host!.documents, 'Barnlow Exports'), { recursive: true, force: true });
   pageErrors = [];
 });

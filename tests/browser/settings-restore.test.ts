@@ -66,7 +66,7 @@ test('Export everything, restore into an empty farm: the same farm; Undo exact, 
   await page.close();
 
   // An empty farm on this computer: a new start.
-  rmSync(dist.host!.dataFolder, { recursive: true, force: true, maxRetries: 10 });
+  dist.host!.emptyDataFolder();
   page = await open();
   await agreeToTerms(page, 'Mom');
   await page.waitForSelector('#recordsCard');

@@ -1,6 +1,6 @@
 import { beforeEach, expect, test } from 'vitest';
 import type { Page } from 'playwright-core';
-import { mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { recordDialogs, shownRefusal } from './support/dialogs';
 import { useHarness } from './support/harness';
@@ -23,7 +23,7 @@ const recordFile = () => join(run.host!.dataFolder, 'barnlow-log.jsonl');
 const fileLines = () => readFileSync(recordFile(), 'utf8').split('\n').filter((l) => l.trim() !== '');
 
 beforeEach(async () => {
-  rmSync(run.host!.dataFolder, { recursive: true, force: true, maxRetries: 10 });
+  run.host!.emptyDataFolder();
   page = await run.browser.newPage();
   await page.addInitScript(HOST_BRIDGE_SHIM);
 });

@@ -1,6 +1,5 @@
 import { afterEach, beforeEach, expect, test } from 'vitest';
 import type { Page } from 'playwright-core';
-import { rmSync } from 'node:fs';
 import { useDist } from './support/dist';
 import { inPageOf } from './support/in-page';
 import { lineMaker, recordsIn } from './support/record-file';
@@ -13,7 +12,7 @@ const TODAY = '2026-06-10';
 
 let pageErrors: string[] = [];
 beforeEach(() => {
-  rmSync(dist.host!.dataFolder, { recursive: true, force: true, maxRetries: 10 });
+  dist.host!.emptyDataFolder();
   pageErrors = [];
 });
 afterEach(() => expect(pageErrors).toEqual([]));

@@ -11,6 +11,11 @@ export interface HostAdapter {
   dataHome: string;
   /** The data folder the commands use. */
   dataFolder: string;
+  /**
+   * Removes the data folder with everything in it, trying again for a while: a job of the page
+   * still open from the test before may write a file into it while it is being removed.
+   */
+  emptyDataFolder: () => void;
   /** The temporary home's Documents folder, where exports land. */
   documents: string;
   invoke: (name: string, args?: Record<string, unknown>) => Promise<unknown>;
@@ -37,10 +42,12 @@ export async function startHostAdapter(): Promise<HostAdapter> {
     child.once('exit', (code) => reject(new Error(`test host exited with ${code}`)));
   });
   const url = `http://127.0.0.1:${port}`;
+  const dataFolder = join(dataHome, 'com.barnlow.farm');
   return {
     url,
     dataHome,
-    dataFolder: join(dataHome, 'com.barnlow.farm'),
+    dataFolder,
+    emptyDataFolder: () => rmSync(dataFolder, { recursive: true, force: true, maxRetries: 10 }),
     documents,
     invoke: async (name, args = {}) => {
       const res = await fetch(`${url}/invoke`, { method: 'POST', body: JSON.stringify({ name, args }) });

@@ -30,7 +30,8 @@ export function useSettingsRun(options: { wholeFolder?: boolean } = {}): Setting
     pageErrors: [],
   };
   beforeEach(() => {
-    rmSync(options.wholeFolder ? dist.host!.dataFolder : recordFile(), { recursive: true, force: true, maxRetries: 10 });
+    if (options.wholeFolder) dist.host!.emptyDataFolder();
+    else rmSync(recordFile(), { recursive: true, force: true, maxRetries: 10 });
     run.pageErrors.length = 0;
   });
   afterEach(() => expect(run.pageErrors).toEqual([]));
