@@ -6,6 +6,7 @@ import { join } from 'node:path';
 import { appVersion } from '../../scripts/version.mjs';
 import { desktopDescribe, useDesktopProgram, WAIT_FOR_PAGE } from './support/desktop-program';
 import { descendantsOf, programOf, webProcesses } from './support/processes';
+import { splitRecordLines, splitRecords, type RecordParts } from '../support/split-records';
 
 // The real program's start: what stands where the record file should be, who holds the
 // one-copy guard, and help pages the build doesn't have.
@@ -35,7 +36,7 @@ desktopDescribe('a record file that is not a file', true, () => {
 desktopDescribe('the record file handed to the page in pieces', true, () => {
   const program = useDesktopProgram();
 
-  test('the page reads it in whole lines, records as their texts beside their data, other runs of object lines as arrays, names beyond ASCII on lines of their own; a wrong token or a piece out of turn reads nothing', async () => {
+  test('the page reads it in whole lines, records as their heads beside their data, other runs of object lines as arrays, names beyond ASCII on lines of their own; a wrong token or a piece out of turn reads nothing', async () => {
     const event = (id: string, name: string) =>
       ({ id, at: `2026-01-0${id.slice(1)}T00:00:00.000Z`, dev: 'd1', kind: 'farm.set', data: { name } });
     const line = (id: string, name: string) => JSON.stringify(event(id, name));
@@ -78,14 +79,11 @@ desktopDescribe('the record file handed to the page in pieces', true, () => {
       const fileLines = (text: Text): string => {
         if (typeof text === 'string') return text;
         if (text.length === 2) return arrayLines(text[0]).map((line) => `${line}\n`).join('');
-        const heads = JSON.parse(text[0]) as string[];
-        return arrayLines(text[1]).map((data, i) =>
-          `{"id":"${heads[i * 4]}","at":"${heads[i * 4 + 1]}","dev":"${heads[i * 4 + 2]}","kind":"${heads[i * 4 + 3]}","data":${data}}\n`).join('');
+        return splitRecordLines(text);
       };
       expect(pieces.flat().map(fileLines).join('')).toBe(file);
       expect(pieces.at(-1)).toEqual([]);
-      const split = (...events: Array<{ id: string; at: string; dev: string; kind: string; data: unknown }>): Text =>
-        [JSON.stringify(events.flatMap((e) => [e.id, e.at, e.dev, e.kind])), `[${events.map((e) => JSON.stringify(e.data)).join(',\n')}]`, events.length];
+      const split = (...events: RecordParts[]): Text => splitRecords(events);
       expect(pieces.flat().filter((text) => typeof text !== 'string')).toEqual([
         split(listed, agreed), [`[${reordered}]`, 1], split(event('e2', 'Repeated')),
       ]);

@@ -46,8 +46,49 @@ std::vector<std::string> split_text(const std::string& text, const std::string& 
 // The values of a JSON array as the host joins them: "[" and the values joined by ",\n", then "]".
 std::vector<std::string> array_values(const std::string& array) { return split_text(array.substr(1, array.size() - 2), ",\n"); }
 
-// The texts of split records' heads: ["a","b",…] with no escapes.
-std::vector<std::string> head_texts(const std::string& heads) { return split_text(heads.substr(2, heads.size() - 4), "\",\""); }
+// The values of split records' heads as the host writes them: texts with no escapes, numbers,
+// and the array of names that ends them, whose texts are given after the others.
+std::vector<std::string> head_values(const std::string& heads) {
+  std::vector<std::string> values;
+  for (std::size_t i = 1; i < heads.size();) {
+    const char c = heads[i];
+    if (c == '"') {
+      const std::size_t end = heads.find('"', i + 1);
+      values.push_back(heads.substr(i + 1, end - i - 1));
+      i = end + 1;
+    } else if (c == ',' || c == '[' || c == ']') {
+      ++i;
+    } else {
+      const std::size_t end = heads.find_first_of(",]", i);
+      values.push_back("#" + heads.substr(i, end - i));
+      i = end;
+    }
+  }
+  return values;
+}
+
+// The id, at, dev and kind of each split record, from their heads.
+std::vector<std::string> head_texts(const std::string& heads, std::size_t records) {
+  const std::vector<std::string> values = head_values(heads);
+  EXPECT_GE(values.size(), records * 4);
+  if (values.size() < records * 4) return {};
+  const std::vector<std::string> names(values.begin() + static_cast<long>(records * 4), values.end());
+  const auto name = [&](const std::string& number) {
+    const std::size_t at = std::stoul(number.substr(1));
+    EXPECT_LT(at, names.size());
+    return at < names.size() ? names[at] : std::string();
+  };
+  std::vector<std::string> texts;
+  for (std::size_t i = 0; i < records; ++i) {
+    const std::string& at = values[i * 4 + 1];
+    EXPECT_TRUE(at != "#0" || i > 0) << "the run's first at is written out";
+    texts.push_back(values[i * 4]);
+    texts.push_back(at == "#0" ? texts[texts.size() - 4] : at);
+    texts.push_back(name(values[i * 4 + 2]));
+    texts.push_back(name(values[i * 4 + 3]));
+  }
+  return texts;
+}
 
 // The lines of the file a text stands for: an array's records each on a line of its own, split
 // records put together again.
@@ -59,7 +100,7 @@ std::string file_lines(const PieceText& text) {
     for (const std::string& value : values) out += value + "\n";
     return out;
   }
-  const std::vector<std::string> heads = head_texts(text.heads);
+  const std::vector<std::string> heads = head_texts(text.heads, text.records);
   EXPECT_EQ(heads.size(), values.size() * 4);
   for (std::size_t i = 0; i < values.size() && i * 4 + 3 < heads.size(); ++i) {
     out += "{\"id\":\"" + heads[i * 4] + "\",\"at\":\"" + heads[i * 4 + 1] + "\",\"dev\":\"" + heads[i * 4 + 2] +
@@ -69,8 +110,9 @@ std::string file_lines(const PieceText& text) {
 }
 
 // A record line as the program writes it.
-std::string record_line(const std::string& id, const std::string& data = "{}") {
-  return "{\"id\":\"" + id + "\",\"at\":\"2026-01-02T03:04:05.000Z\",\"dev\":\"pc1\",\"kind\":\"note\",\"data\":" + data + "}";
+std::string record_line(const std::string& id, const std::string& data = "{}", const std::string& at = "2026-01-02T03:04:05.000Z",
+                        const std::string& dev = "pc1", const std::string& kind = "note") {
+  return "{\"id\":\"" + id + "\",\"at\":\"" + at + "\",\"dev\":\"" + dev + "\",\"kind\":\"" + kind + "\",\"data\":" + data + "}";
 }
 
 // Every piece of `file` read with pieces of about `piece_bytes`.
@@ -107,14 +149,18 @@ TEST(RecordPieces, ObjectLinesTravelAsArraysPlainRunsTogetherAndOtherLinesAlone)
 TEST(RecordPieces, RecordLinesAsTheProgramWritesThemTravelSplitInTheirOwnRuns) {
   const std::string a = record_line("e1", "{\"uid\":\"u1\",\"n\":[1,{\"x\":\"}\"}]}");
   const std::string b = record_line("e2");
-  const std::string heads_a = R"(["e1","2026-01-02T03:04:05.000Z","pc1","note")";
-  const std::string heads_b = R"("e2","2026-01-02T03:04:05.000Z","pc1","note"])";
-  EXPECT_EQ(piece_texts(a + "\n" + b + "\n"),
-            std::vector<PieceText>{split(heads_a + "," + heads_b, "[{\"uid\":\"u1\",\"n\":[1,{\"x\":\"}\"}]},\n{}]", 2)});
-  // Each form keeps its own runs, in the file's order.
+  const std::string c = record_line("e3", "{}", "2026-01-02T03:04:06.000Z", "ph,2", "note");
+  const std::string d = record_line("e4", "{}", "2026-01-02T03:04:06.000Z", "pc1", "chore.done");
+  // An at is written once for a run of records with that at; each device and kind once for the run.
+  EXPECT_EQ(piece_texts(a + "\n" + b + "\n" + c + "\n" + d + "\n"),
+            std::vector<PieceText>{split(R"(["e1","2026-01-02T03:04:05.000Z",0,1,"e2",0,0,1,"e3","2026-01-02T03:04:06.000Z",2,1,)"
+                                         R"("e4",0,0,3,["pc1","note","ph,2","chore.done"]])",
+                                         "[{\"uid\":\"u1\",\"n\":[1,{\"x\":\"}\"}]},\n{},\n{},\n{}]", 4)});
+  // Each form keeps its own runs, in the file's order; each run writes its first at and its names anew.
   EXPECT_EQ(piece_texts(a + "\n{\"a\":1}\nx\n" + b),
-            (std::vector<PieceText>{split(heads_a + "]", "[{\"uid\":\"u1\",\"n\":[1,{\"x\":\"}\"}]}]", 1), records("[{\"a\":1}]", 1),
-                                    lines("x\n"), split("[" + heads_b, "[{}]", 1)}));
+            (std::vector<PieceText>{split(R"(["e1","2026-01-02T03:04:05.000Z",0,1,["pc1","note"]])", "[{\"uid\":\"u1\",\"n\":[1,{\"x\":\"}\"}]}]", 1),
+                                    records("[{\"a\":1}]", 1), lines("x\n"),
+                                    split(R"(["e2","2026-01-02T03:04:05.000Z",0,1,["pc1","note"]])", "[{}]", 1)}));
 
   RecordLineParts parts;
   ASSERT_TRUE(split_record_line(b, parts));
@@ -164,7 +210,13 @@ TEST(RecordPieces, AnyPieceSizeReadsTheWholeFileInWholeLines) {
   whole += std::string(300, 'x') + "\n" + "{\"id\":\"e2\",\"n\":\"\xE2\x80\xBA\"}\n{\"bad\":\"\xFF\"}\n";
   for (int i = 0; i < 40; ++i) {
     whole += "{\"id\":\"p" + std::to_string(i) + "\"}\n";
-    if (i % 3 == 0) whole += record_line("r" + std::to_string(i), "{\"n\":" + std::to_string(i) + "}") + "\n";
+    if (i % 3 == 0) {
+      whole += record_line("r" + std::to_string(i), "{\"n\":" + std::to_string(i) + "}",
+                           "2026-01-02T03:04:0" + std::to_string(i / 12) + ".000Z", i % 2 == 0 ? "pc1" : "ph2",
+                           i % 5 == 0 ? "note" : "weight") + "\n";
+    }
+    // Runs of records, with repeated and new ats, devices and kinds.
+    if (i % 7 == 0) whole += record_line("s" + std::to_string(i), "{}", "2026-01-02T03:04:0" + std::to_string(i / 12) + ".000Z", "ph2") + "\n";
   }
   whole += "{\"last\":\"no line feed\"}";
   write_file(file, whole);

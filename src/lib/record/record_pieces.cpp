@@ -1,6 +1,8 @@
 #include "lib/record/record_pieces.h"
 
 #include <algorithm>
+#include <functional>
+#include <unordered_map>
 #include <utility>
 
 #include "lib/text/utf8_text.h"
@@ -83,10 +85,18 @@ class PieceTexts {
 
   void split(const RecordLineParts& parts) {
     close_records();
-    for (std::size_t k = 0; k < 4; ++k) {
-      heads_.append(split_records_ == 0 && k == 0 ? "[\"" : ",\"");
-      heads_.append(parts.heads[k]);
-      heads_.push_back('"');
+    heads_.append(split_records_ == 0 ? "[\"" : ",\"");
+    heads_.append(parts.heads[0]);
+    heads_.append("\",");
+    if (split_records_ > 0 && parts.heads[1] == last_at_) {
+      heads_.push_back('0');
+    } else {
+      last_at_ = parts.heads[1];
+      append_quoted(heads_, last_at_);
+    }
+    for (std::size_t k = 2; k < 4; ++k) {
+      heads_.push_back(',');
+      heads_.append(std::to_string(name_number(parts.heads[k])));
     }
     add_to_array(data_text_, split_records_, parts.data);
   }
@@ -97,6 +107,22 @@ class PieceTexts {
   }
 
  private:
+  static void append_quoted(std::string& out, std::string_view text) {
+    out.push_back('"');
+    out.append(text);
+    out.push_back('"');
+  }
+
+  // The device or kind text's place in the run's list of them, added there when new.
+  std::size_t name_number(std::string_view name) {
+    const auto found = name_numbers_.find(name);
+    if (found != name_numbers_.end()) return found->second;
+    const std::size_t number = names_.size();
+    names_.emplace_back(name);
+    name_numbers_.emplace(std::string(name), number);
+    return number;
+  }
+
   static void add_to_array(std::string& array, std::size_t& count, std::string_view value) {
     array.push_back(count == 0 ? '[' : ',');
     if (count > 0) array.push_back('\n');
@@ -120,12 +146,24 @@ class PieceTexts {
   void close_split() {
     if (split_records_ == 0) return;
     data_text_ += ']';
-    heads_ += ']';
+    for (std::size_t i = 0; i < names_.size(); ++i) {
+      heads_.append(i == 0 ? ",[" : ",");
+      append_quoted(heads_, names_[i]);
+    }
+    heads_ += "]]";
     texts_.push_back({std::move(data_text_), split_records_, std::move(heads_)});
     data_text_.clear();
     heads_.clear();
+    names_.clear();
+    name_numbers_.clear();
     split_records_ = 0;
   }
+
+  // Looks up a name by a view of it, without making a string first.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
 
   std::vector<PieceText> texts_;
   std::string records_text_;
@@ -133,6 +171,9 @@ class PieceTexts {
   std::string heads_;
   std::string data_text_;
   std::size_t split_records_ = 0;
+  std::string last_at_;  // the at text of the run's record before
+  std::vector<std::string> names_;  // the run's device and kind texts, each once, in order of coming
+  std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> name_numbers_;
 };
 
 }  // namespace

@@ -3,8 +3,11 @@
 // ASCII travels on its own, so the page keeps the plain lines (nearly all of them) in one-byte
 // strings. A run of lines written as the program writes a record,
 // {"id":"…","at":"…","dev":"…","kind":"…","data":{…}} with the four texts free of escapes, travels
-// as a JSON array of those texts beside a JSON array of the records' data, so the page parses no
-// field name of theirs and makes each record itself. On a farm of 400,000 records the read took
+// as a JSON array of those texts (see PieceText) beside a JSON array of the records' data, so the page parses no
+// field name of theirs and makes each record itself. A run names each device and kind once, and a
+// record's time only when it differs from the record before's, so the page keeps one string of each
+// instead of one per record: on a farm of 400,000 records that took about 40 MB off the web view's
+// peak and about 80 ms off the read. On such a farm the read took
 // about a sixth less time in the program's web view than with arrays of whole lines; splitting
 // the texts apart at line feeds was quicker still, but the page then kept each text as a piece
 // of the whole, which raised its peak memory by about 40 MB. A run of other lines that are each
@@ -23,8 +26,10 @@ namespace barnlow {
 
 // One text of a piece: whole lines as they stand (`records` 0); a JSON array of `records` lines
 // of the file, each one object: "[" and the lines joined by ",\n", then "]"; or, with `heads`,
-// `records` records split: `heads` is the JSON array of each record's id, at, dev and kind in turn,
-// and `text` the JSON array of their data, joined as above.
+// `records` records split: `heads` is a JSON array of four values per record in turn, then the
+// run's device and kind texts as an array of their own, and `text` the JSON array of their data,
+// joined as above. A record's four values: its id; its at, or 0 when it is the record before's;
+// the place of its dev, then of its kind, in the run's texts.
 struct PieceText {
   std::string text;
   std::size_t records = 0;

@@ -1,6 +1,7 @@
 import { describe, expect, test } from 'vitest';
 import { eventLine, parseLogText, type LogEvent, type ParsedLog } from '../../../web/core/log/event';
 import { readLogPieces, type AskForPiece } from '../../../web/core/store/log-pieces';
+import { recordHeads, splitRecords } from '../../support/split-records';
 
 // The record log read in the pieces of whole lines the desktop host hands over reads exactly as
 // the whole text.
@@ -60,13 +61,13 @@ describe('the record log in pieces', () => {
     for (const [label, pieces, expected] of cases) expect(await readLogPieces(host(pieces).ask), label).toEqual(expected);
   });
 
-  test('records sent as their four texts beside their data read as their lines; damaged data costs only its record', async () => {
-    const events = [ev(1, 'a'), ev(2, '<b>"b"</b>'), ev(3, 'c')];
+  test('records sent as their heads beside their data read as their lines; damaged data costs only its record', async () => {
+    const events = [ev(1, 'a'), { ...ev(2, '<b>"b"</b>'), dev: 'd2' }, { ...ev(3, 'c'), at: ev(2, '').at, kind: 'note' }];
     const lines = events.map(eventLine);
-    const heads = (of: readonly LogEvent[]): string => JSON.stringify(of.flatMap((e) => [e.id, e.at, e.dev, e.kind]));
+    const heads = recordHeads;
     const data = (texts: readonly string[]): string => `[${texts.join(',\n')}]`;
-    const dataOf = (of: readonly LogEvent[]): string => data(of.map((e) => JSON.stringify(e.data)));
-    const split = (of: readonly LogEvent[]): unknown[] => [heads(of), dataOf(of), of.length];
+    const dataOf = (of: readonly LogEvent[]): string => splitRecords(of)[1];
+    const split = splitRecords;
     const asLines = parseLogText(lines.join('\n'));
     const cases: Array<[label: string, pieces: unknown[], expected: ParsedLog]> = [
       ['one run', [[split(events)]], asLines],
@@ -76,10 +77,18 @@ describe('the record log in pieces', () => {
     ];
     for (const [label, pieces, expected] of cases) expect(await readLogPieces(host(pieces).ask), label).toEqual(expected);
     // Texts that do not fit their records fail the read: nothing is made up or shifted.
+    const one = dataOf(events.slice(0, 1));
     const misfits: unknown[][] = [
       [heads(events.slice(0, 2)), dataOf(events), 3],
-      [JSON.stringify(['e1', 'at', 'd1', 7]), dataOf(events.slice(0, 1)), 1],
-      ['["e1","at","d1"', dataOf(events.slice(0, 1)), 1],
+      [JSON.stringify(['e1', 'at', 0, 1, ['d1']]), one, 1],
+      [JSON.stringify(['e1', 'at', 0, 0.5, ['d1', 'k']]), one, 1],
+      [JSON.stringify(['e1', 'at', -1, 1, ['d1', 'k']]), one, 1],
+      [JSON.stringify(['e1', 0, 0, 1, ['d1', 'k']]), one, 1],
+      [JSON.stringify(['e1', 'at', 0, 1, ['d1', 7]]), one, 1],
+      [JSON.stringify([7, 'at', 0, 1, ['d1', 'k']]), one, 1],
+      [JSON.stringify(['e1', 'at', 0, 1]), one, 1],
+      [JSON.stringify(['e1', 'at', 0, 1, 'd1,k']), one, 1],
+      ['["e1","at",0,1', one, 1],
       [heads(events), data(['{}', '{}']), 3],
       [heads(events), dataOf(events), 0],
     ];

@@ -20,8 +20,10 @@ const NOT_TEXTS = 'the record file came to the page in a form it cannot read';
  * are each one object, sent as one JSON array (joined by ",\n") to be parsed with one call; or
  * `[heads, data, records]`: a run of `records` lines each written as
  * {"id":"…","at":"…","dev":"…","kind":"…","data":{…}} with no escapes in the four texts, sent as
- * one JSON array of those texts, four per record in turn, and one JSON array of the data (joined
- * by ",\n").
+ * one JSON array of heads and one JSON array of the data (joined by ",\n"). The heads are four
+ * values per record in turn, then the run's device and kind texts in an array of their own: the
+ * record's id; its at, or 0 when it is the record before's; the places of its dev and its kind
+ * among those texts. So each device, kind and repeated time is one string on the page, not one per record.
  */
 type PieceText = string | readonly [array: string, records: number] | readonly [heads: string, data: string, records: number];
 
@@ -82,30 +84,41 @@ function parsedOr(text: string | undefined): unknown {
   }
 }
 
+/** A place among a run's names. */
+const isPlace = (value: unknown, names: readonly unknown[]): value is number =>
+  Number.isInteger(value) && (value as number) >= 0 && (value as number) < names.length;
+
 /**
  * Adds split records to `events`, each made as its line would read, and answers how many were
- * unreadable. Data that does not parse as one array of that many values is read record by record,
- * so a damaged record costs only itself.
+ * unreadable. A repeated at and every device and kind are one string for all the records that
+ * have it. Data that does not parse as one array of that many values is read record by record,
+ * so a damaged record costs only itself; heads that do not fit fail the read.
  */
-function addSplitRecords(events: LogEvent[], heads: string, data: string, records: number): number {
-  const texts = parsedOr(heads);
-  if (!Array.isArray(texts) || texts.length !== records * 4 || !texts.every(isText)) throw new Error(NOT_TEXTS);
+function addSplitRecords(events: LogEvent[], headsText: string, data: string, records: number): number {
+  const heads = parsedOr(headsText);
+  if (!Array.isArray(heads) || heads.length !== records * 4 + 1) throw new Error(NOT_TEXTS);
+  const names: unknown = heads[records * 4];
+  if (!Array.isArray(names) || !names.every(isText)) throw new Error(NOT_TEXTS);
   const values = parsedOr(data);
   const whole = Array.isArray(values) && values.length === records;
   const each = whole ? null : data.slice(1, -1).split(',\n');
   if (each && each.length !== records) throw new Error(NOT_TEXTS);
   let unreadable = 0;
-  for (let i = 0, at = 0; i < records; i++, at += 4) {
+  let at: unknown = null;
+  for (let i = 0, h = 0; i < records; i++, h += 4) {
+    const id: unknown = heads[h];
+    const time: unknown = heads[h + 1];
+    const dev: unknown = heads[h + 2];
+    const kind: unknown = heads[h + 3];
+    if (time !== 0) at = time;
+    if (!isText(id) || !isText(at) || !isPlace(dev, names) || !isPlace(kind, names)) throw new Error(NOT_TEXTS);
     const value = whole ? (values as unknown[])[i] : parsedOr(each![i]);
     if (value === UNPARSED) {
       unreadable++;
       continue;
     }
     // As the line would read: data that is not a record reads as an empty one.
-    events.push({
-      id: texts[at] as string, at: texts[at + 1] as string, dev: texts[at + 2] as string, kind: texts[at + 3] as string,
-      data: isRecord(value) ? value : {},
-    });
+    events.push({ id, at, dev: names[dev] as string, kind: names[kind] as string, data: isRecord(value) ? value : {} });
   }
   return unreadable;
 }
