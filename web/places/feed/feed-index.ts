@@ -183,6 +183,29 @@ function indexOf(byFeed: Map<string, FeedIndex>, fid: string): FeedIndex {
   return index;
 }
 
+/** Each feed's rations that count on some day, with what they give a day now. */
+function feedRationsOf(state: AppState): Map<string, FeedRation[]> {
+  const feedRations = new Map<string, FeedRation[]>();
+  for (const ration of state.rations.values()) {
+    if (!ration.active && !ration.off) continue;
+    const entry = { total: rationTotalOf(state, ration).total, lastDay: ration.active ? null : dayNumber(ration.off!), ration };
+    const list = feedRations.get(ration.fid);
+    if (list) list.push(entry);
+    else feedRations.set(ration.fid, [entry]);
+  }
+  return feedRations;
+}
+
+/** Gives every feed its rations as they stand and works out its fed days again over its sorted feedings. */
+function foldRations(state: AppState, indexes: FeedIndexes): void {
+  for (const fid of indexes.rations.keys()) indexOf(indexes.byFeed, fid);
+  for (const [fid, index] of indexes.byFeed) {
+    const rations = indexes.rations.get(fid) ?? [];
+    index.rations = rations.map(({ total, lastDay }) => ({ total, lastDay }));
+    foldFedDays(state, index, rations, 0, 0);
+  }
+}
+
 function buildIndex(state: AppState): FeedIndexes {
   const map = new Map<string, FeedIndex>();
   const of = (fid: string): FeedIndex => indexOf(map, fid);
@@ -190,21 +213,13 @@ function buildIndex(state: AppState): FeedIndexes {
   for (const count of sortNearlySorted(state.feedCounts, byDateThenEntry)) of(count.fid).counts.push(count);
   for (const log of sortNearlySorted(state.feedLogs, byDateThenEntry)) of(log.fid).logs.push(log);
   for (const bag of sortNearlySorted(state.feedBags, byDateThenEntry)) of(bag.fid).bags.push(bag);
-  const feedRations = new Map<string, FeedRation[]>();
-  for (const ration of state.rations.values()) {
-    if (!ration.active && !ration.off) continue;
-    const span = { total: rationTotalOf(state, ration).total, lastDay: ration.active ? null : dayNumber(ration.off!) };
-    of(ration.fid).rations.push(span);
-    const list = feedRations.get(ration.fid);
-    if (list) list.push({ ...span, ration });
-    else feedRations.set(ration.fid, [{ ...span, ration }]);
-  }
-  for (const [fid, index] of map) {
+  const indexes = { byFeed: map, rations: feedRationsOf(state), folded: foldedNow(state) };
+  for (const index of map.values()) {
     foldBuys(index, 0);
     foldCountDays(index, 0);
-    foldFedDays(state, index, feedRations.get(fid) ?? [], 0, 0);
   }
-  return { byFeed: map, rations: feedRations, folded: foldedNow(state) };
+  foldRations(state, indexes);
+  return indexes;
 }
 
 /**
@@ -225,14 +240,26 @@ function fileFeeding(state: AppState, indexes: FeedIndexes, log: FeedLog): void 
 /** Kinds whose saves only ever add purchases, counts, feedings or bag openings at the end of the state's lists. */
 const FILED_KINDS: ReadonlySet<string> = new Set(['feed.buy', 'feed.count', 'feed.log', 'feed.bag']);
 
+/** Kinds that can take feedings and bag openings back out of the state's lists. */
+const TAKING_KINDS: ReadonlySet<string> = new Set(['chore.undo']);
+
+const sameFolded = (a: Folded, b: Folded): boolean => a.buys === b.buys && a.counts === b.counts && a.logs === b.logs && a.bags === b.bags;
+
 const feedIndexes = perState(buildIndex, {
   unchangedBy: NOT_FEED_STOCK_KINDS,
-  // Purchases, counts, feedings and bag openings only ever join the end of the state's lists; every
-  // other kind that can change the stock (a ration, heads, the farm's settings) makes the index again.
+  // Purchases, counts, feedings and bag openings only ever join the end of the state's lists, and
+  // only a take-back removes any. Any other save leaves them as they are: what it may change (a
+  // ration, the heads a ration feeds, the farm's settings) is worked out again over the feedings
+  // already sorted.
   extend: (indexes, state, added) => {
     const { folded } = indexes;
-    if (added.some((ev) => !FILED_KINDS.has(ev.kind))) return false;
     const now = foldedNow(state);
+    if (added.some((ev) => !FILED_KINDS.has(ev.kind))) {
+      if (added.some((ev) => FILED_KINDS.has(ev.kind) || TAKING_KINDS.has(ev.kind)) || !sameFolded(now, folded)) return false;
+      indexes.rations = feedRationsOf(state);
+      foldRations(state, indexes);
+      return true;
+    }
     if (now.buys < folded.buys || now.counts < folded.counts || now.logs < folded.logs || now.bags < folded.bags) return false;
     for (let i = folded.buys; i < now.buys; i += 1) {
       const index = indexOf(indexes.byFeed, state.feedBuys[i]!.fid);

@@ -65,3 +65,51 @@ test('feedings, bag openings, purchases and counts of any day, saved one at a ti
     expect(feedIndex(state, 'f')).toBe(kept);
   }
 });
+
+test('a ration, the heads it feeds or the feed settings changed between feedings are worked out again over the filed feedings, as a fresh index has them', () => {
+  const state = stateOf(
+    e('farm.set', { feedModes: { ration: true, log: true, recount: true, cost: true } }),
+    e('feed.set', { fid: 'f', name: 'Pellets', unit: 'lb', bagSize: 50 }),
+    e('feed.set', { fid: 'g', name: 'Hay', unit: 'bale' }),
+    e('feed.buy', { fid: 'f', date: '2025-03-01', bags: 10, size: 50, price: 100 }),
+    e('unit.add', { uid: 'a', species: 'goat', name: 'A' }),
+    e('unit.add', { uid: 'b', species: 'goat', name: 'B' }),
+    e('unit.add', { uid: 'h', kind: 'group', species: 'chicken', name: 'Hens', count: 12 }),
+    e('ration.set', { rid: 'r', fid: 'f', uids: ['a', 'b', 'h'], perHead: 2, active: true, from: '2025-03-01' }),
+    e('feed.log', { fid: 'f', date: '2025-03-04', amount: 5, cid: 'c1' }),
+    e('feed.log', { fid: 'f', date: '2025-03-05', amount: 1, uid: 'a' }),
+    e('chore.done', { cid: 'c1', date: '2025-03-04', by: 'p1' }),
+  );
+  let seed = 11;
+  const random = (n: number): number => {
+    seed = (seed * 1103515245 + 12345) % 2147483648;
+    return seed % n;
+  };
+  // Saves that change what the rations give a day, and saves of other kinds that change nothing of it.
+  const changes: Array<() => ReturnType<typeof e>> = [
+    () => e('ration.set', { rid: 'r', perHead: 1 + random(4) }),
+    () => e('ration.set', { rid: ['r2', 'r3'][random(2)], fid: FEEDS[random(FEEDS.length)], uids: [['a'], ['b', 'h'], ['a', 'zz']][random(3)], perHead: 3, active: random(3) > 0, offDate: DATES[random(DATES.length)] }),
+    () => e('ration.set', { rid: 'r', active: random(2) === 0, offDate: DATES[random(DATES.length)] }),
+    () => e('unit.edit', { uid: 'h', fields: { count: random(20) } }),
+    () => e('group.count', { uid: 'h', delta: random(5) - 2, date: DATES[random(DATES.length)], reason: 'count' }),
+    () => e('unit.status', { uid: ['a', 'b'][random(2)], status: ['sold', 'active'][random(2)], date: '2025-03-06', reason: '', note: '' }),
+    () => e('unit.add', { uid: `n${random(1000)}`, species: 'goat', name: 'New' }),
+    () => e('farm.set', { feedModes: { ration: random(2) === 0, log: true, recount: true, cost: true } }),
+    () => e('treat', { uid: 'a', date: '2025-03-06', med: 'Wormer' }),
+  ];
+  everything(state);
+  const kept = feedIndex(state, 'f');
+  for (let save = 0; save < 60; save++) {
+    // Between the changes, feedings keep being saved and filed.
+    const feeding = save % 3 === 2;
+    const data: Record<string, unknown> = { fid: FEEDS[random(FEEDS.length)]!, date: DATES[random(DATES.length)]!, amount: 1 + random(4) / 2 };
+    if (random(2) === 0) data.uid = ['a', 'b', 'h'][random(3)];
+    applyNewEvents(state, [feeding ? e('feed.log', data) : changes[random(changes.length)]!()]);
+    expect(everything(state), `after save ${save}`).toEqual(everything(rebuildState(state.log)));
+    expect(feedIndex(state, 'f'), `save ${save} made the index again`).toBe(kept);
+  }
+  // A take-back removes feedings: the index is made again, as a fresh one.
+  applyNewEvents(state, [e('chore.undo', { cid: 'c1', date: '2025-03-04' })]);
+  expect(everything(state)).toEqual(everything(rebuildState(state.log)));
+  expect(feedIndex(state, 'f')).not.toBe(kept);
+});
