@@ -5,6 +5,7 @@ import { applyNewEvents, rebuildState } from '../../../../web/core/log/rebuild-s
 import type { AppState } from '../../../../web/core/state/app-state';
 import { productionIndex } from '../../../../web/business/production/production-index';
 import { farm, on } from './support';
+import { seededRandom } from '../../../support/seeded-random';
 
 // The egg and milk index is kept across saves that can't change an entry, takes in the entries saved
 // after it was made, and is made again after a take-back; either way it answers what a fresh index of
@@ -49,11 +50,7 @@ const everything = (state: AppState, uids: readonly string[]) => {
 
 test('egg and milk saves of any date, one after another, are taken in as a fresh index would have them', () => {
   // Saved now, in the order made, for days that come in any order: before, between and on the days stored.
-  let seed = 11;
-  const random = (n: number): number => {
-    seed = (seed * 1103515245 + 12345) % 2147483648;
-    return seed % n;
-  };
+  const random = seededRandom(11);
   const uids = ['hens', 'ducks', 'doe', 'cow'];
   const state = farm(eggs('2026-05-10', 10), milk('2026-05-10', 4), eggs('2026-05-12', 12), milk('2026-05-12', 5));
   let stamp = 0;

@@ -6,6 +6,7 @@ import { feedIndex } from '../../../../web/places/feed/feed-index';
 import { feedOnHand } from '../../../../web/places/feed/on-hand';
 import { bagSpans, scoopCheck } from '../../../../web/places/feed/bags';
 import { atMin, ev, stateOf } from '../../core/support/events';
+import { seededRandom } from '../../../support/seeded-random';
 
 // Feedings, bag openings, purchases and counts saved one after another, for days in any order (before,
 // between and on the days already fed, for a feed fed before and one never fed), are filed as a fresh
@@ -42,11 +43,7 @@ test('feedings, bag openings, purchases and counts of any day, saved one at a ti
     e('feed.log', { fid: 'f', date: '2025-03-07', amount: 1, uid: 'a' }),
     e('feed.bag', { fid: 'f', date: '2025-03-05', by: 'p1' }),
   );
-  let seed = 5;
-  const random = (n: number): number => {
-    seed = (seed * 1103515245 + 12345) % 2147483648;
-    return seed % n;
-  };
+  const random = seededRandom(5);
   everything(state);
   // Taken in where it stands, not made again.
   const kept = feedIndex(state, 'f');
@@ -80,11 +77,7 @@ test('a ration, the heads it feeds or the feed settings changed between feedings
     e('feed.log', { fid: 'f', date: '2025-03-05', amount: 1, uid: 'a' }),
     e('chore.done', { cid: 'c1', date: '2025-03-04', by: 'p1' }),
   );
-  let seed = 11;
-  const random = (n: number): number => {
-    seed = (seed * 1103515245 + 12345) % 2147483648;
-    return seed % n;
-  };
+  const random = seededRandom(11);
   // Saves that change what the rations give a day, and saves of other kinds that change nothing of it.
   const changes: Array<() => ReturnType<typeof e>> = [
     () => e('ration.set', { rid: 'r', perHead: 1 + random(4) }),
