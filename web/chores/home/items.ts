@@ -5,7 +5,7 @@ import { choreDayKey } from '../../core/records/chores/day-key';
 import type { AppState } from '../../core/state/app-state';
 import { perState } from '../../core/state/per-state';
 import { choresForDay, type ChoreDue } from '../../core/queries/chore-schedule';
-import { checkOffOn, doneIndex, NOT_CHECK_OFF_KINDS, type CheckOff } from '../../core/queries/chore-schedule/done-index';
+import { checkOffOn, doneIndex, NOT_CHECK_OFF_KINDS, onlyAddsCheckOffs, type CheckOff } from '../../core/queries/chore-schedule/done-index';
 import type { HiddenKind } from './tables';
 
 /** Late check-offs of one local day in one order whoever lists them: by time, chore and due day. */
@@ -34,9 +34,10 @@ const lateByLocalDay = perState(
     unchangedBy: NOT_CHECK_OFF_KINDS,
     // A check-off made now for an earlier day joins its local day's list.
     extend: (out, state, added) => {
-      if (added.some((ev) => ev.kind !== 'chore.done')) return false;
+      if (!onlyAddsCheckOffs(added)) return false;
       const index = doneIndex(state);
       for (const ev of added) {
+        if (ev.kind !== 'chore.done') continue;
         const key = choreDayKey(ev.data?.cid, ev.data?.date);
         const done = key === null ? undefined : state.choreDone.get(key);
         if (!done || !isDate(done.date)) continue;

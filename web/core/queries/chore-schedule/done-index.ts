@@ -98,13 +98,23 @@ function indexed(index: DoneIndex, done: ChoreDone): boolean {
 }
 
 /**
- * Adds appended check-offs in place; false when another kind of event came (the index is then built
- * afresh) or the check-offs found don't account for every one the state gained.
+ * Whether an appended batch can only have added check-offs: a check-off is only ever added by a
+ * "chore.done" and removed by a "chore.undo" (a void makes the whole state anew), and no other kind
+ * changes the day or time of one.
+ */
+export function onlyAddsCheckOffs(added: readonly LogEvent[]): boolean {
+  return !added.some((ev) => ev.kind === 'chore.undo');
+}
+
+/**
+ * Adds appended check-offs in place; false when a take-back came (the index is then built afresh)
+ * or the check-offs found don't account for every one the state gained.
  */
 function extendDoneIndex(index: DoneIndex & { size: number }, state: AppState, added: readonly LogEvent[]): boolean {
+  if (!onlyAddsCheckOffs(added)) return false;
   const found = new Set<ChoreDone>();
   for (const ev of added) {
-    if (ev.kind !== 'chore.done') return false;
+    if (ev.kind !== 'chore.done') continue;
     const key = choreDayKey(ev.data?.cid, ev.data?.date);
     const done = key === null ? undefined : state.choreDone.get(key);
     // Refused by the guards, or a day checked off already: nothing changed.
