@@ -1,7 +1,7 @@
 import { describe, expect, test } from 'vitest';
 import { applyNewEvents, rebuildState } from '../../../web/core/log/rebuild-state';
 import type { AppState } from '../../../web/core/state/app-state';
-import { perState } from '../../../web/core/state/per-state';
+import { foldedGrowth, perState } from '../../../web/core/state/per-state';
 import { ev, stateOf } from './support/events';
 
 const AT = '2026-05-01T10:00:00.000Z';
@@ -102,5 +102,35 @@ describe('a value kept per farm state', () => {
       kind === 'note' ? ev('note', { uid: 'A1', date: '2026-05-01', text: 'ok' }, 'pc', AT) : kind === 'unit.add' ? add(`N${i}`) : sale));
     expect(sold(state)).toEqual(builds === 2 ? ['A2'] : []);
     expect(builtFor).toHaveLength(builds);
+  });
+
+  test('figures folded from lists that only grow: new entries folded in whatever kind came, built again after a take-back', () => {
+    let builds = 0;
+    const eggs = perState(
+      (state) => {
+        builds += 1;
+        return { total: state.eggs.reduce((sum, e) => sum + e.count, 0), folded: [state.eggs.length] };
+      },
+      foldedGrowth<{ total: number; folded: number[] }>(['note'], ['chore.undo'], (state) => [state.eggs], (value, _, entry: { count: number }) => {
+        value.total += entry.count;
+      }),
+    );
+    const egg = (count: number, cid = 'c1') => ev('eggs', { uid: 'A1', date: '2026-05-01', count, cid }, 'pc', AT);
+    const state = stateOf(add('A1'), egg(3));
+    const first = eggs(state);
+    const saves: Array<[string, ReturnType<typeof ev>[], number]> = [
+      ['a kind it is unchanged by', [ev('note', { uid: 'A1', date: '2026-05-01', text: 'ok' }, 'pc', AT)], 3],
+      ['a kind that adds nothing to the list', [ev('pic.add', { id: 'p1', photo: 'ph1' }, 'pc', AT)], 3],
+      ['new entries among other kinds', [egg(2, 'c2'), ev('chore.cheer', { cid: 'c1', date: '2026-05-01' }, 'pc', AT), egg(4, 'c2')], 9],
+    ];
+    for (const [name, events, total] of saves) {
+      applyNewEvents(state, events);
+      expect(eggs(state), name).toBe(first);
+      expect(first.total, name).toBe(total);
+    }
+    expect(builds).toBe(1);
+    applyNewEvents(state, [ev('chore.undo', { cid: 'c2', date: '2026-05-01' }, 'pc', AT)]);
+    expect(eggs(state).total).toBe(3);
+    expect(builds).toBe(2);
   });
 });

@@ -1,6 +1,7 @@
 // The feedings logged with a chore on a day, indexed once per state.
 import type { AppState } from '../../core/state/app-state';
 import { foldedGrowth, perState, type FoldedFigures } from '../../core/state/per-state';
+import { DAY_ENTRY_TAKING_KINDS } from '../../core/records/chores/day-entries';
 import { NOT_FEEDING_KINDS } from '../../core/queries/feed-kinds';
 import type { FeedLog } from '../../core/state/types/feed';
 
@@ -23,7 +24,7 @@ const feedingsByDay = perState(
     for (const log of state.feedLogs) fileFeeding(map, log);
     return { map, folded: [state.feedLogs.length] };
   },
-  foldedGrowth<DayFeedings>(NOT_FEEDING_KINDS, ['feed.log'], (state) => [state.feedLogs], (v, _, log: FeedLog) => fileFeeding(v.map, log)),
+  foldedGrowth<DayFeedings>(NOT_FEEDING_KINDS, DAY_ENTRY_TAKING_KINDS, (state) => [state.feedLogs], (v, _, log: FeedLog) => fileFeeding(v.map, log)),
 );
 
 export function dayFeedings(state: AppState, cid: string, date: string): FeedLog[] {

@@ -2,8 +2,9 @@
 import { localToday } from '../../core/dates';
 import type { AppState } from '../../core/state/app-state';
 import { foldedGrowth, perState, type FoldedFigures } from '../../core/state/per-state';
+import { DAY_ENTRY_TAKING_KINDS } from '../../core/records/chores/day-entries';
 import type { Chore } from '../../core/state/types/chores';
-import { countsEggs, countsMilk, EGG_AND_MILK_KINDS, milkText, NOT_EGG_OR_MILK_KINDS } from '../../core/queries/chore-counts';
+import { countsEggs, countsMilk, milkText, NOT_EGG_OR_MILK_KINDS } from '../../core/queries/chore-counts';
 import type { EggRecord, MilkRecord } from '../../core/state/types/production';
 import { CATEGORY_ICONS, speciesIcon } from '../../shared/icons';
 
@@ -75,7 +76,7 @@ const countedByChore = perState(
     for (const m of state.milk) foldCounted(value, 1, m);
     return value;
   },
-  foldedGrowth<CountedByChore>(NOT_EGG_OR_MILK_KINDS, EGG_AND_MILK_KINDS, (state) => [state.eggs, state.milk], foldCounted),
+  foldedGrowth<CountedByChore>(NOT_EGG_OR_MILK_KINDS, DAY_ENTRY_TAKING_KINDS, (state) => [state.eggs, state.milk], foldCounted),
 );
 
 function weekStartOf(date: string): string {

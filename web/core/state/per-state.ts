@@ -25,19 +25,20 @@ export interface FoldedFigures {
 }
 
 /**
- * Rules for figures folded from `lists` of the state, in list order, that events of the `adding`
- * kinds only ever add to at the end: an append of those folds in just the new entries.
+ * Rules for figures folded from `lists` of the state, in list order, whose entries only ever join
+ * the end of their lists, except by events of the `takenBy` kinds: an append of any other kind folds
+ * in just the new entries (none, for a kind that adds nothing to the lists).
  */
 export function foldedGrowth<V extends FoldedFigures>(
   unchangedBy: readonly string[],
-  adding: readonly string[],
+  takenBy: readonly string[],
   lists: (state: AppState) => readonly (readonly unknown[])[],
   fold: (value: V, list: number, entry: never) => void,
 ): GrowthRules<V> {
   return {
     unchangedBy,
     extend: (value, state, added) => {
-      if (added.some((ev) => !adding.includes(ev.kind))) return false;
+      if (added.some((ev) => takenBy.includes(ev.kind))) return false;
       const now = lists(state);
       if (now.some((list, i) => list.length < value.folded[i]!)) return false;
       now.forEach((list, i) => {

@@ -7,6 +7,7 @@ import type { AppState } from '../../core/state/app-state';
 import type { FeedBag, FeedBuy, FeedCount, FeedLog, Ration } from '../../core/state/types/feed';
 import { perState } from '../../core/state/per-state';
 import { NOT_FEED_STOCK_KINDS } from '../../core/queries/feed-kinds';
+import { DAY_ENTRY_TAKING_KINDS } from '../../core/records/chores/day-entries';
 import { rationTotalOf } from './heads';
 
 /** A ration of the feed with what it gives a day and the last day it counts (null: still on). */
@@ -240,9 +241,6 @@ function fileFeeding(state: AppState, indexes: FeedIndexes, log: FeedLog): void 
 /** Kinds whose saves only ever add purchases, counts, feedings or bag openings at the end of the state's lists. */
 const FILED_KINDS: ReadonlySet<string> = new Set(['feed.buy', 'feed.count', 'feed.log', 'feed.bag']);
 
-/** Kinds that can take feedings and bag openings back out of the state's lists. */
-const TAKING_KINDS: ReadonlySet<string> = new Set(['chore.undo']);
-
 const sameFolded = (a: Folded, b: Folded): boolean => a.buys === b.buys && a.counts === b.counts && a.logs === b.logs && a.bags === b.bags;
 
 const feedIndexes = perState(buildIndex, {
@@ -255,7 +253,7 @@ const feedIndexes = perState(buildIndex, {
     const { folded } = indexes;
     const now = foldedNow(state);
     if (added.some((ev) => !FILED_KINDS.has(ev.kind))) {
-      if (added.some((ev) => FILED_KINDS.has(ev.kind) || TAKING_KINDS.has(ev.kind)) || !sameFolded(now, folded)) return false;
+      if (added.some((ev) => FILED_KINDS.has(ev.kind) || DAY_ENTRY_TAKING_KINDS.includes(ev.kind)) || !sameFolded(now, folded)) return false;
       indexes.rations = feedRationsOf(state);
       foldRations(state, indexes);
       return true;

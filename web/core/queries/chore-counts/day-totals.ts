@@ -2,6 +2,7 @@
 import type { AppState } from '../../state/app-state';
 import type { DaySlot, EggRecord, MilkRecord } from '../../state/types/production';
 import { foldedGrowth, perState, type FoldedFigures } from '../../state/per-state';
+import { DAY_ENTRY_TAKING_KINDS } from '../../records/chores/day-entries';
 
 export interface EggDay {
   total: number;
@@ -53,9 +54,6 @@ function dayOf<T>(days: Map<string, T>, date: string, empty: () => T): T {
 const addEgg = (days: Map<string, EggDay>, rec: EggRecord): void => addEggTo(dayOf(days, rec.date, emptyEggDay), rec);
 const addMilk = (days: Map<string, MilkDay>, rec: MilkRecord): void => addMilkTo(dayOf(days, rec.date, emptyMilkDay), rec);
 
-/** The egg and milk records saved only ever join the end of their lists. */
-export const EGG_AND_MILK_KINDS: readonly string[] = ['eggs', 'milk'];
-
 interface DayFigures<T> extends FoldedFigures {
   days: Map<string, T>;
 }
@@ -81,12 +79,12 @@ function addAll<R extends { date: string }, T>(records: readonly R[], add: (day:
 
 const eggDays = perState(
   (state): DayFigures<EggDay> => ({ days: addAll(state.eggs, addEggTo, emptyEggDay), folded: [state.eggs.length] }),
-  foldedGrowth<DayFigures<EggDay>>(NOT_EGG_OR_MILK_KINDS, EGG_AND_MILK_KINDS, (state) => [state.eggs], (v, _, rec: EggRecord) => addEgg(v.days, rec)),
+  foldedGrowth<DayFigures<EggDay>>(NOT_EGG_OR_MILK_KINDS, DAY_ENTRY_TAKING_KINDS, (state) => [state.eggs], (v, _, rec: EggRecord) => addEgg(v.days, rec)),
 );
 
 const milkDays = perState(
   (state): DayFigures<MilkDay> => ({ days: addAll(state.milk, addMilkTo, emptyMilkDay), folded: [state.milk.length] }),
-  foldedGrowth<DayFigures<MilkDay>>(NOT_EGG_OR_MILK_KINDS, EGG_AND_MILK_KINDS, (state) => [state.milk], (v, _, rec: MilkRecord) => addMilk(v.days, rec)),
+  foldedGrowth<DayFigures<MilkDay>>(NOT_EGG_OR_MILK_KINDS, DAY_ENTRY_TAKING_KINDS, (state) => [state.milk], (v, _, rec: MilkRecord) => addMilk(v.days, rec)),
 );
 
 export function eggsOnDay(state: AppState, date: string): EggDay {

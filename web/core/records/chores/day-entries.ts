@@ -23,6 +23,12 @@ type Pending = Map<string, Map<string, TakeBack[]>>;
 const pendingByList = new WeakMap<readonly unknown[], Pending>();
 
 /**
+ * The only kind that takes entries out of the eggs, milk, feedings and bags lists: every other kind
+ * only ever adds to their end (a void makes the whole state anew).
+ */
+export const DAY_ENTRY_TAKING_KINDS: readonly string[] = ['chore.undo'];
+
+/**
  * Takes the list's entries of the chore day `key` out (only those `writtenBy` wrote, when given),
  * as far as the list reaches now. They leave the list itself when it is settled.
  */
