@@ -64,7 +64,7 @@ describe('the farm reminder list across saves', () => {
     expect(lateOrDueCount(state, DATE)).toBe(count);
   });
 
-  test('a check-off, a money entry, a device\'s settings and last month\'s snapshot keep every animal\'s tasks', () => {
+  test('a check-off, a money entry, a device\'s settings, last month\'s snapshot and the farm\'s pictures keep every animal\'s tasks', () => {
     const state = rebuildState(herd());
     const before = farmTasks(state, DATE);
     saveAndCompare(state, [
@@ -72,6 +72,8 @@ describe('the farm reminder list across saves', () => {
       rec('money.set', { mid: 'm1', date: DATE, kind: 'expense', category: 'feed', amount: 12.5, note: '' }, DATE),
       rec('device.set', { dev: 'pc1', name: 'Office', kind: 'pc', parent: true }, DATE),
       rec('snapshot', { month: '2026-05', data: { month: '2026-05', made: DATE, eggs: { total: 9 } } }, DATE),
+      rec('pic.add', { id: 'pic1', photo: 'ph1', date: DATE, uids: ['doe'], tags: ['kids'], note: 'In the sun' }, DATE),
+      rec('pic.remove', { id: 'pic1' }, DATE),
     ]);
     const after = farmTasks(state, DATE);
     expect(after).toHaveLength(before.length);

@@ -1,15 +1,16 @@
-// Which animals' reminders an append can change: none for the chores' check-offs, money and feed records, the
+// Which animals' reminders an append can change: none for the chores' check-offs, money, feed and picture records, the
 // named animal for its own records, and everything (null) for any other kind, such as farm settings,
 // breedings and births, whose effect reaches beyond one animal.
 import type { LogEvent } from '../../core/log/event';
 import type { AppState } from '../../core/state/app-state';
 
 /**
- * Kinds no reminder reads: the chores' check-offs and marks, feed and machine records, money entries,
- * devices and their alert lists, and the monthly production snapshots. A chore itself (`chore.set`) is
- * read: a grazing's move chore takes its planned move-out's place among the reminders.
+ * Kinds no reminder reads: the chores' check-offs and marks, feed and machine records, the farm's
+ * picture list, money entries, devices and their alert lists, and the monthly production snapshots.
+ * A chore itself (`chore.set`) is read: a grazing's move chore takes its planned move-out's place
+ * among the reminders.
  */
-const UNREAD_PREFIXES = ['chore.', 'feed.', 'equip.'];
+const UNREAD_PREFIXES = ['chore.', 'feed.', 'equip.', 'pic.'];
 const READ_CHORE_KIND = 'chore.set';
 const UNREAD_KINDS: ReadonlySet<string> = new Set(['money.set', 'device.set', 'alert.set', 'snapshot']);
 
