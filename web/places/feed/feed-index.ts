@@ -197,8 +197,9 @@ function feedRationsOf(state: AppState): Map<string, FeedRation[]> {
   return feedRations;
 }
 
-/** Gives every feed its rations as they stand and works out its fed days again over its sorted feedings. */
+/** Gives every feed its rations as they stand now and works out its fed days again over its sorted feedings. */
 function foldRations(state: AppState, indexes: FeedIndexes): void {
+  indexes.rations = feedRationsOf(state);
   for (const fid of indexes.rations.keys()) indexOf(indexes.byFeed, fid);
   for (const [fid, index] of indexes.byFeed) {
     const rations = indexes.rations.get(fid) ?? [];
@@ -214,7 +215,7 @@ function buildIndex(state: AppState): FeedIndexes {
   for (const count of sortNearlySorted(state.feedCounts, byDateThenEntry)) of(count.fid).counts.push(count);
   for (const log of sortNearlySorted(state.feedLogs, byDateThenEntry)) of(log.fid).logs.push(log);
   for (const bag of sortNearlySorted(state.feedBags, byDateThenEntry)) of(bag.fid).bags.push(bag);
-  const indexes = { byFeed: map, rations: feedRationsOf(state), folded: foldedNow(state) };
+  const indexes: FeedIndexes = { byFeed: map, rations: new Map(), folded: foldedNow(state) };
   for (const index of map.values()) {
     foldBuys(index, 0);
     foldCountDays(index, 0);
@@ -254,7 +255,6 @@ const feedIndexes = perState(buildIndex, {
     const now = foldedNow(state);
     if (added.some((ev) => !FILED_KINDS.has(ev.kind))) {
       if (added.some((ev) => FILED_KINDS.has(ev.kind) || DAY_ENTRY_TAKING_KINDS.includes(ev.kind)) || !sameFolded(now, folded)) return false;
-      indexes.rations = feedRationsOf(state);
       foldRations(state, indexes);
       return true;
     }
