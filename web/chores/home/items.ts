@@ -2,10 +2,11 @@
 // check-offs made today for earlier days; less the kinds this device hides.
 import { dayNumber, dayString, isDate } from '../../core/dates';
 import { choreDayKey } from '../../core/records/chores/day-key';
+import type { LogEvent } from '../../core/log/event';
 import type { AppState } from '../../core/state/app-state';
 import { perState } from '../../core/state/per-state';
 import { choresForDay, type ChoreDue } from '../../core/queries/chore-schedule';
-import { checkOffOn, doneIndex, NOT_CHECK_OFF_KINDS, onlyAddsCheckOffs, type CheckOff } from '../../core/queries/chore-schedule/done-index';
+import { checkOffOn, doneIndex, NOT_CHECK_OFF_KINDS, onlyAddsCheckOffs, takenBackDays, type CheckOff } from '../../core/queries/chore-schedule/done-index';
 import type { HiddenKind } from './tables';
 
 /** Late check-offs of one local day in one order whoever lists them: by time, chore and due day. */
@@ -22,6 +23,19 @@ function addLate(out: Map<number, CheckOff[]>, c: CheckOff): void {
   else out.set(c.localDay, [c]);
 }
 
+/** Takes out of the lists the check-offs that the batch's take-backs removed from the state. */
+function dropTakenBack(out: Map<number, CheckOff[]>, state: AppState, added: readonly LogEvent[]): void {
+  for (const { cid, day, key } of takenBackDays(added)) {
+    const now = state.choreDone.get(key);
+    for (const [localDay, list] of out) {
+      const at = list.findIndex((c) => c.day === day && c.done.cid === cid && c.done !== now);
+      if (at < 0) continue;
+      list.splice(at, 1);
+      if (list.length === 0) out.delete(localDay);
+    }
+  }
+}
+
 /** Check-offs made for an earlier due day, by the local day they were made on. */
 const lateByLocalDay = perState(
   (state: AppState): Map<number, CheckOff[]> => {
@@ -32,9 +46,9 @@ const lateByLocalDay = perState(
   },
   {
     unchangedBy: NOT_CHECK_OFF_KINDS,
-    // A check-off made now for an earlier day joins its local day's list.
+    // A check-off made now for an earlier day joins its local day's list; one taken back leaves it.
     extend: (out, state, added) => {
-      if (!onlyAddsCheckOffs(added)) return false;
+      if (!onlyAddsCheckOffs(added)) dropTakenBack(out, state, added);
       const index = doneIndex(state);
       for (const ev of added) {
         if (ev.kind !== 'chore.done') continue;

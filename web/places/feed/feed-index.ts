@@ -224,19 +224,60 @@ function buildIndex(state: AppState): FeedIndexes {
   return indexes;
 }
 
+/** Works out the feed's fed days again from the first feeding of `date` on, carried on from the days before it. */
+function refoldFrom(state: AppState, indexes: FeedIndexes, fid: string, index: FeedIndex, date: string): void {
+  const { logs } = index;
+  // The fed day of the date starts where the feedings of that date do: after every earlier day's.
+  const start = firstIndex(logs, (other) => other.date < date);
+  let from = 0;
+  for (let i = 0; i < start; i += 1) if (i === 0 || logs[i]!.date !== logs[i - 1]!.date) from += 1;
+  foldFedDays(state, index, indexes.rations.get(fid) ?? [], from, start);
+}
+
 /**
  * Files a feeding saved after the index was made: into its feed's feedings where its date and time
  * put it, and the fed days from its date on worked out again.
  */
 function fileFeeding(state: AppState, indexes: FeedIndexes, log: FeedLog): void {
   const index = indexOf(indexes.byFeed, log.fid);
-  const { logs } = index;
-  insertSorted(logs, log, byDateThenEntry);
-  // The fed day of its date starts where the feedings of that date do: after every earlier day's.
-  const start = firstIndex(logs, (other) => other.date < log.date);
-  let from = 0;
-  for (let i = 0; i < start; i += 1) if (i === 0 || logs[i]!.date !== logs[i - 1]!.date) from += 1;
-  foldFedDays(state, index, indexes.rations.get(log.fid) ?? [], from, start);
+  insertSorted(index.logs, log, byDateThenEntry);
+  refoldFrom(state, indexes, log.fid, index, log.date);
+}
+
+/** Keeps, in order, the entries the state still holds; the first that left, if any. */
+function keepLive<T>(list: T[], live: ReadonlySet<T>): T | undefined {
+  const first = list.findIndex((entry) => !live.has(entry));
+  if (first < 0) return undefined;
+  const gone = list[first];
+  let kept = first;
+  for (let i = first + 1; i < list.length; i += 1) if (live.has(list[i]!)) list[kept++] = list[i]!;
+  list.length = kept;
+  return gone;
+}
+
+/**
+ * Takes out the feedings and bag openings that a take-back removed from the state, each feed's fed
+ * days worked out again from the first day that lost a feeding; false when what is left does not
+ * match the state's lists (the index is then made anew).
+ */
+function dropTakenBack(state: AppState, indexes: FeedIndexes): boolean {
+  const { folded } = indexes;
+  const now = foldedNow(state);
+  if (now.buys !== folded.buys || now.counts !== folded.counts || now.logs > folded.logs || now.bags > folded.bags) return false;
+  const liveLogs = now.logs < folded.logs ? new Set(state.feedLogs) : null;
+  const liveBags = now.bags < folded.bags ? new Set(state.feedBags) : null;
+  let logs = 0;
+  let bags = 0;
+  for (const [fid, index] of indexes.byFeed) {
+    const gone = liveLogs ? keepLive(index.logs, liveLogs) : undefined;
+    if (gone) refoldFrom(state, indexes, fid, index, gone.date);
+    if (liveBags) keepLive(index.bags, liveBags);
+    logs += index.logs.length;
+    bags += index.bags.length;
+  }
+  if (logs !== now.logs || bags !== now.bags) return false;
+  indexes.folded = now;
+  return true;
 }
 
 /** Kinds whose saves only ever add purchases, counts, feedings or bag openings at the end of the state's lists. */
@@ -247,13 +288,14 @@ const sameFolded = (a: Folded, b: Folded): boolean => a.buys === b.buys && a.cou
 const feedIndexes = perState(buildIndex, {
   unchangedBy: NOT_FEED_STOCK_KINDS,
   // Purchases, counts, feedings and bag openings only ever join the end of the state's lists, and
-  // only a take-back removes any. Any other save leaves them as they are: what it may change (a
-  // ration, the heads a ration feeds, the farm's settings) is worked out again over the feedings
-  // already sorted.
+  // only a take-back removes any (feedings and bag openings only): a take-back takes out just those.
+  // Any other save leaves them as they are: what it may change (a ration, the heads a ration feeds,
+  // the farm's settings) is worked out again over the feedings already sorted.
   extend: (indexes, state, added) => {
     const { folded } = indexes;
     const now = foldedNow(state);
     if (added.some((ev) => !FILED_KINDS.has(ev.kind))) {
+      if (added.every((ev) => DAY_ENTRY_TAKING_KINDS.includes(ev.kind))) return dropTakenBack(state, indexes);
       if (added.some((ev) => FILED_KINDS.has(ev.kind) || DAY_ENTRY_TAKING_KINDS.includes(ev.kind)) || !sameFolded(now, folded)) return false;
       foldRations(state, indexes);
       return true;

@@ -9,7 +9,8 @@ import { atMin, ev, stateOf } from '../../core/support/events';
 import { seededRandom } from '../../../support/seeded-random';
 
 // Feedings, bag openings, purchases and counts saved one after another, for days in any order (before,
-// between and on the days already fed, for a feed fed before and one never fed), are filed as a fresh
+// between and on the days already fed, for a feed fed before and one never fed), and chore days taken
+// back with the feedings and bags saved with them, are filed as a fresh
 // index of a replay files them: the feedings, bags, purchases and counts in order, the fed days and the
 // purchases with their running sums, the feed on hand, the bags' spans and each chore day's feedings.
 const STAMP = '2025-02-01T08:00:00.000Z';
@@ -47,20 +48,27 @@ test('feedings, bag openings, purchases and counts of any day, saved one at a ti
   everything(state);
   // Taken in where it stands, not made again.
   const kept = feedIndex(state, 'f');
-  for (let save = 0; save < 50; save++) {
+  let takenBack = 0;
+  for (let save = 0; save < 60; save++) {
     const data: Record<string, unknown> = { fid: FEEDS[random(FEEDS.length)]!, date: DATES[random(DATES.length)]!, amount: 1 + random(4) / 2 };
     // Some name an animal (the others then stay on their ration that day), some come with a chore.
     if (random(2) === 0) data.uid = ['a', 'b', 'c'][random(3)];
     if (random(3) === 0) data.cid = CHORES[random(CHORES.length)];
-    // Every fourth save opens a bag instead, on the same day and feed; every fifth buys feed, some of it
-    // with no price or no amount; every seventh counts what is left.
-    if (save % 4 === 3) applyNewEvents(state, [e('feed.bag', { fid: data.fid, date: data.date, by: 'p1', ...(data.cid ? { cid: data.cid } : {}) })]);
+    // Every sixth save takes back a chore's day, with the feedings and bags saved with it; every fourth
+    // opens a bag instead, on the same day and feed; every fifth buys feed, some of it with no price or
+    // no amount; every seventh counts what is left.
+    const before = state.feedLogs.length + state.feedBags.length;
+    if (save % 6 === 5) {
+      applyNewEvents(state, [e('chore.undo', { cid: CHORES[random(CHORES.length)], date: data.date })]);
+      if (state.feedLogs.length + state.feedBags.length < before) takenBack += 1;
+    } else if (save % 4 === 3) applyNewEvents(state, [e('feed.bag', { fid: data.fid, date: data.date, by: 'p1', ...(data.cid ? { cid: data.cid } : {}) })]);
     else if (save % 5 === 4) applyNewEvents(state, [e('feed.buy', { fid: data.fid, date: data.date, bags: random(3), size: 50, price: random(3) * 12.5 })]);
     else if (save % 7 === 6) applyNewEvents(state, [e('feed.count', { fid: data.fid, date: data.date, amount: 40 + random(20) })]);
     else applyNewEvents(state, [e('feed.log', data)]);
     expect(everything(state), `after save ${save}`).toEqual(everything(rebuildState(state.log)));
     expect(feedIndex(state, 'f')).toBe(kept);
   }
+  expect(takenBack, 'take-backs that removed feedings or bags').toBeGreaterThan(2);
 });
 
 test('a ration, the heads it feeds or the feed settings changed between feedings are worked out again over the filed feedings, as a fresh index has them', () => {
@@ -101,8 +109,10 @@ test('a ration, the heads it feeds or the feed settings changed between feedings
     expect(everything(state), `after save ${save}`).toEqual(everything(rebuildState(state.log)));
     expect(feedIndex(state, 'f'), `save ${save} made the index again`).toBe(kept);
   }
-  // A take-back removes feedings: the index is made again, as a fresh one.
+  // A take-back takes its feedings out of the index in place, as a fresh one has them.
+  const feedings = state.feedLogs.length;
   applyNewEvents(state, [e('chore.undo', { cid: 'c1', date: '2025-03-04' })]);
+  expect(state.feedLogs.length).toBe(feedings - 1);
   expect(everything(state)).toEqual(everything(rebuildState(state.log)));
-  expect(feedIndex(state, 'f')).not.toBe(kept);
+  expect(feedIndex(state, 'f')).toBe(kept);
 });

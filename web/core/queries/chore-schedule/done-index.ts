@@ -5,6 +5,7 @@ import { sortNearlySorted } from '../../../shared/sorted/nearly-sorted';
 import { DAY_MS, dayNumber, isDate, localDateOf, stampTime } from '../../dates';
 import type { LogEvent } from '../../log/event';
 import { choreDayKey } from '../../records/chores/day-key';
+import { asText } from '../../state/event-data';
 import type { AppState } from '../../state/app-state';
 import type { ChoreDone } from '../../state/types/chores';
 import { perState } from '../../state/per-state';
@@ -107,11 +108,65 @@ export function onlyAddsCheckOffs(added: readonly LogEvent[]): boolean {
 }
 
 /**
- * Adds appended check-offs in place; false when a take-back came (the index is then built afresh)
- * or the check-offs found don't account for every one the state gained.
+ * The chore days the batch's take-backs name: each as the chore id, the due day and the key its
+ * check-off has in the state.
+ */
+export function takenBackDays(added: readonly LogEvent[]): Array<{ cid: string; day: number; key: string }> {
+  const days: Array<{ cid: string; day: number; key: string }> = [];
+  for (const ev of added) {
+    if (ev.kind !== 'chore.undo') continue;
+    const key = choreDayKey(ev.data?.cid, ev.data?.date);
+    const date = ev.data?.date;
+    if (key === null || !isDate(date)) continue;
+    days.push({ cid: asText(ev.data.cid), day: dayNumber(date), key });
+  }
+  return days;
+}
+
+/**
+ * The chore's latest check-off (the first of equal times), as a fresh index finds it: the one of
+ * the latest time in its list, or, when several share that time, the first of them made, found over
+ * the state's check-offs in the order they were made.
+ */
+function latestOf(state: AppState, list: readonly CheckOff[], offsetOn: (utcDay: number) => number | null): ChoreDone | null {
+  let latest: CheckOff | null = null;
+  let shared = false;
+  for (const entry of list) {
+    if (latest && entry.t === latest.t) shared = true;
+    else if (!latest || entry.t > latest.t) {
+      latest = entry;
+      shared = false;
+    }
+  }
+  if (!latest || !shared) return latest?.done ?? null;
+  const cid = latest.done.cid;
+  for (const done of state.choreDone.values()) {
+    if (done.cid === cid && checkOffOf(done, offsetOn)?.t === latest.t) return done;
+  }
+  return latest.done;
+}
+
+/** Takes out the check-offs the batch's take-backs removed from the state; the chores whose latest one left. */
+function dropTakenBack(index: DoneIndex & { size: number }, state: AppState, added: readonly LogEvent[]): Set<string> {
+  const lostLatest = new Set<string>();
+  for (const { cid, day, key } of takenBackDays(added)) {
+    const list = index.byChore.get(cid);
+    const entry = checkOffOn(list, day);
+    if (!list || !entry || state.choreDone.get(key) === entry.done) continue;
+    list.splice(list.indexOf(entry), 1);
+    if (list.length === 0) index.byChore.delete(cid);
+    index.size -= 1;
+    if (index.last.get(cid) === entry.done) lostLatest.add(cid);
+  }
+  return lostLatest;
+}
+
+/**
+ * Adds appended check-offs in place and takes out those taken back; false when the check-offs
+ * found don't account for every one the state holds (the index is then built afresh).
  */
 function extendDoneIndex(index: DoneIndex & { size: number }, state: AppState, added: readonly LogEvent[]): boolean {
-  if (!onlyAddsCheckOffs(added)) return false;
+  const lostLatest = onlyAddsCheckOffs(added) ? null : dropTakenBack(index, state, added);
   const found = new Set<ChoreDone>();
   for (const ev of added) {
     if (ev.kind !== 'chore.done') continue;
@@ -122,6 +177,11 @@ function extendDoneIndex(index: DoneIndex & { size: number }, state: AppState, a
   }
   if (index.size + found.size !== state.choreDone.size) return false;
   const offsetOn = dayOffsets();
+  for (const cid of lostLatest ?? []) {
+    const latest = latestOf(state, index.byChore.get(cid) ?? [], offsetOn);
+    if (latest) index.last.set(cid, latest);
+    else index.last.delete(cid);
+  }
   for (const done of found) {
     const entry = checkOffOf(done, offsetOn);
     if (!entry) continue;
