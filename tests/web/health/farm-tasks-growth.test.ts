@@ -53,6 +53,19 @@ describe('the farm reminder list across saves', () => {
     byUnit(after, 'doe').forEach((task, i) => expect(task).toBe(byUnit(before, 'doe')[i]));
   });
 
+  test('a problem reported about the kid works out only the kid again; the others keep their very tasks', () => {
+    const state = rebuildState(herd());
+    const before = farmTasks(state, DATE);
+    saveAndCompare(state, [rec('problem.report', { id: 'pr1', photo: 'ph1', kind: 'hurt', urgency: 'now', uid: 'kid', note: 'Limping' }, DATE)]);
+    expect(state.units.get('kid')?.health).toHaveLength(1);
+    const after = farmTasks(state, DATE);
+    expect(after).not.toBe(before);
+    for (const uid of ['doe', 'buck', 'flock']) {
+      expect(byUnit(after, uid).length).toBe(byUnit(before, uid).length);
+      byUnit(after, uid).forEach((task, i) => expect(task).toBe(byUnit(before, uid)[i]));
+    }
+  });
+
   test("the coming week's lists asked after today's, as the alert plan does, keep today's list and its count", () => {
     const state = rebuildState(herd());
     const today = farmTasks(state, DATE);
@@ -64,7 +77,7 @@ describe('the farm reminder list across saves', () => {
     expect(lateOrDueCount(state, DATE)).toBe(count);
   });
 
-  test('a check-off, a money entry, a device\'s settings, last month\'s snapshot and the farm\'s pictures keep every animal\'s tasks', () => {
+  test('a check-off, a money entry, a device\'s settings, last month\'s snapshot, the farm\'s pictures, a ration and a problem about no animal keep every animal\'s tasks', () => {
     const state = rebuildState(herd());
     const before = farmTasks(state, DATE);
     saveAndCompare(state, [
@@ -74,7 +87,13 @@ describe('the farm reminder list across saves', () => {
       rec('snapshot', { month: '2026-05', data: { month: '2026-05', made: DATE, eggs: { total: 9 } } }, DATE),
       rec('pic.add', { id: 'pic1', photo: 'ph1', date: DATE, uids: ['doe'], tags: ['kids'], note: 'In the sun' }, DATE),
       rec('pic.remove', { id: 'pic1' }, DATE),
+      rec('ration.set', { rid: 'r1', fid: 'f1', uids: ['doe', 'kid'], perHead: 2, active: true }, DATE),
+      rec('problem.report', { id: 'pr1', photo: 'ph2', kind: 'fence', urgency: 'now', where: 'North paddock', note: 'Gate down' }, DATE),
+      rec('problem.ack', { id: 'pr1', by: 'p1' }, DATE),
+      rec('problem.note', { id: 'pr1', note: 'Wire ordered', by: 'p1' }, DATE),
+      rec('problem.fix', { id: 'pr1', by: 'p1', note: 'Fixed' }, DATE),
     ]);
+    expect(state.problems.get('pr1')?.fixed).not.toBeNull();
     const after = farmTasks(state, DATE);
     expect(after).toHaveLength(before.length);
     after.forEach((task, i) => expect(task).toBe(before[i]));
@@ -117,6 +136,10 @@ describe('the farm reminder list across saves', () => {
       [rec('task.done', { key: 'gt_disbud|kid', date: DATE }, DATE)],
       [rec('task.undo', { key: 'gt_disbud|kid' }, DATE)],
       [rec('rec.void', { id: weight.id }, DATE)],
+      // A deworming, then a fixed version of it with another date: the first is taken in, the second changes what was taken in.
+      [rec('treat', { tid: 't1', uids: ['buck', 'doe'], date: '2026-05-20', product: 'Ivermectin', reason: 'worms' }, DATE)],
+      [rec('treat', { tid: 't1', uids: ['buck', 'doe'], date: '2026-02-10', product: 'Ivermectin', reason: 'worms' }, DATE)],
+      [rec('treat', { tid: 't2', uids: ['doe'], date: '2026-05-25', product: 'Penicillin', reason: 'foot rot' }, DATE)],
       [rec('breed', { bid: 'b2', dam: 'doe', date: '2026-02-01' }, DATE), rec('eggs', { uid: 'flock', date: DATE, count: 3, broken: 0, slot: 'am' }, DATE)],
     ];
     for (const save of saves) state = saveAndCompare(state, save);

@@ -6,6 +6,7 @@ import type { Birth, Breeding } from '../../core/state/types/breeding';
 import type { Treatment } from '../../core/state/types/health';
 import type { CallRecord } from '../../core/state/types/problems';
 import { isDate, localDateOf } from '../../core/dates';
+import { idOf } from '../../core/state/event-data';
 import { DEWORM_WORDS } from './care-words';
 
 export interface CareIndex {
@@ -118,17 +119,20 @@ function buildIndex(state: AppState): CareIndex {
   for (const m of state.mites) laterInto(mites, m.uid, m.date);
   const hive = new Map<string, Treatment[]>();
   const dewormed = new Map<string, Treatment>();
-  for (const t of state.treatments) {
+  const addTreatment = (t: Treatment): void => {
     const hasRule = t.honey !== undefined && t.honey !== null;
     const deworming = isDate(t.date) && isDeworming(t);
-    if (!hasRule && !deworming) continue;
+    if (!hasRule && !deworming) return;
     t.uids.forEach((uid, i) => {
       if (t.uids.indexOf(uid) !== i) return;
       if (hasRule) pushInto(hive, uid, t);
       const had = deworming ? dewormed.get(uid) : undefined;
       if (deworming && (!had || t.date >= had.date)) dewormed.set(uid, t);
     });
-  }
+  };
+  for (const t of state.treatments) addTreatment(t);
+  // How many of the state's treatments are indexed, in list order.
+  let treatmentsIndexed = state.treatments.length;
   const calls = new Map<string, CallRecord[]>();
   for (const c of state.calls.values()) if (c.uid) pushInto(calls, c.uid, c);
   const added = new Map<string, string>();
@@ -152,6 +156,15 @@ function buildIndex(state: AppState): CareIndex {
         if (typeof data.uid !== 'string' || typeof data.type !== 'string' || typeof data.date !== 'string') return false;
         addDated(data.uid, data.type, data.date);
         trims = null;
+        return true;
+      }
+      if (ev.kind === 'treat') {
+        // A new treatment joins the end of the list and is indexed as the build would; one that
+        // replaces a version of an earlier treatment changes what was indexed.
+        const next = state.treatments[treatmentsIndexed];
+        if (next === undefined || next.tid !== idOf(data.tid)) return false;
+        addTreatment(next);
+        treatmentsIndexed += 1;
         return true;
       }
       if (ev.kind === 'task.done' && typeof data.key === 'string' && isDate(data.date)) {
@@ -194,7 +207,7 @@ const indexes = new WeakMap<AppState, { length: number; index: CareIndex }>();
 /**
  * The state's care index. Records appended in place to the same state leave it standing when
  * none of them can change what it holds, or when it can take them in (a dated record, a done mark
- * not dated before the one it replaces); any other growth of the log builds it again.
+ * not dated before the one it replaces, a new treatment); any other growth of the log builds it again.
  */
 export function careIndex(state: AppState): CareIndex {
   const kept = indexes.get(state);
