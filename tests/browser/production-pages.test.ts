@@ -238,8 +238,9 @@ test('a stored snapshot: the Today notice until it is opened, its page marked se
   const { page } = await open([...FARM, HENS, snap], '#/today');
   await page.waitForSelector('.today .snapnote');
   expect(await page.textContent('.snapnote')).toBe('📊 February 2026 snapshot is ready - 280 eggs, money in / out and more. Open it');
-  // "Open it" stands as a full button (it drew as an 18 px sliver around its words).
-  expect(await page.$eval('.snapnote a.btn', (a) => a.getBoundingClientRect().height)).toBeGreaterThanOrEqual(40);
+  // "Open it" stands as a full button (it drew as an 18 px sliver around its words). Asked until the
+  // page has laid it out: on a busy machine one run read the button before it had a box at all.
+  await expect.poll(() => page.$eval('.snapnote a.btn', (a) => a.getBoundingClientRect().height)).toBeGreaterThanOrEqual(40);
   expect(await page.evaluate(() => localStorage.getItem('wbq-snap-seen'))).toBeNull();
   const before = onDisk().length;
   await page.click('.snapnote a');
