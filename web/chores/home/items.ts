@@ -6,7 +6,7 @@ import type { LogEvent } from '../../core/log/event';
 import type { AppState } from '../../core/state/app-state';
 import { perState } from '../../core/state/per-state';
 import { choresForDay, type ChoreDue } from '../../core/queries/chore-schedule';
-import { checkOffOn, doneIndex, NOT_CHECK_OFF_KINDS, onlyAddsCheckOffs, takenBackDays, type CheckOff } from '../../core/queries/chore-schedule/done-index';
+import { checkOffOn, doneIndex, NOT_CHECK_OFF_KINDS, takenBackDays, type CheckOff } from '../../core/queries/chore-schedule/done-index';
 import type { HiddenKind } from './tables';
 
 /** Late check-offs of one local day in one order whoever lists them: by time, chore and due day. */
@@ -48,7 +48,7 @@ const lateByLocalDay = perState(
     unchangedBy: NOT_CHECK_OFF_KINDS,
     // A check-off made now for an earlier day joins its local day's list; one taken back leaves it.
     extend: (out, state, added) => {
-      if (!onlyAddsCheckOffs(added)) dropTakenBack(out, state, added);
+      dropTakenBack(out, state, added);
       const index = doneIndex(state);
       for (const ev of added) {
         if (ev.kind !== 'chore.done') continue;

@@ -99,17 +99,9 @@ function indexed(index: DoneIndex, done: ChoreDone): boolean {
 }
 
 /**
- * Whether an appended batch can only have added check-offs: a check-off is only ever added by a
- * "chore.done" and removed by a "chore.undo" (a void makes the whole state anew), and no other kind
- * changes the day or time of one.
- */
-export function onlyAddsCheckOffs(added: readonly LogEvent[]): boolean {
-  return !added.some((ev) => ev.kind === 'chore.undo');
-}
-
-/**
  * The chore days the batch's take-backs name: each as the chore id, the due day and the key its
- * check-off has in the state.
+ * check-off has in the state. A check-off is only ever added by a "chore.done" and removed by a
+ * "chore.undo" (a void makes the whole state anew); no other kind changes the day or time of one.
  */
 export function takenBackDays(added: readonly LogEvent[]): Array<{ cid: string; day: number; key: string }> {
   const days: Array<{ cid: string; day: number; key: string }> = [];
@@ -166,7 +158,7 @@ function dropTakenBack(index: DoneIndex & { size: number }, state: AppState, add
  * found don't account for every one the state holds (the index is then built afresh).
  */
 function extendDoneIndex(index: DoneIndex & { size: number }, state: AppState, added: readonly LogEvent[]): boolean {
-  const lostLatest = onlyAddsCheckOffs(added) ? null : dropTakenBack(index, state, added);
+  const lostLatest = dropTakenBack(index, state, added);
   const found = new Set<ChoreDone>();
   for (const ev of added) {
     if (ev.kind !== 'chore.done') continue;
@@ -177,7 +169,7 @@ function extendDoneIndex(index: DoneIndex & { size: number }, state: AppState, a
   }
   if (index.size + found.size !== state.choreDone.size) return false;
   const offsetOn = dayOffsets();
-  for (const cid of lostLatest ?? []) {
+  for (const cid of lostLatest) {
     const latest = latestOf(state, index.byChore.get(cid) ?? [], offsetOn);
     if (latest) index.last.set(cid, latest);
     else index.last.delete(cid);
