@@ -2,7 +2,15 @@ import { describe, expect, test } from 'vitest';
 import { applyNewEvents, rebuildState } from '../../../web/core/log/rebuild-state';
 import type { AppState } from '../../../web/core/state/app-state';
 import { foldedGrowth, perState } from '../../../web/core/state/per-state';
+import type { LogEvent } from '../../../web/core/log/event';
 import { ev, stateOf } from './support/events';
+
+interface EggTotal {
+  total: number;
+  folded: number[];
+}
+
+const eggsIn = (state: AppState): number => state.eggs.reduce((sum, e) => sum + e.count, 0);
 
 const AT = '2026-05-01T10:00:00.000Z';
 const add = (uid: string) => ev('unit.add', { uid, species: 'goat', tag: uid }, 'pc', AT);
@@ -104,17 +112,23 @@ describe('a value kept per farm state', () => {
     expect(builtFor).toHaveLength(builds);
   });
 
-  test('figures folded from lists that only grow: new entries folded in whatever kind came, built again after a take-back', () => {
-    let builds = 0;
+  /** The total of the eggs, folded entry by entry; `made.builds` counts the times it is made afresh. */
+  function eggTotal(retake?: (value: EggTotal, state: AppState, taking: readonly LogEvent[]) => void) {
+    const made = { builds: 0 };
     const eggs = perState(
-      (state) => {
-        builds += 1;
-        return { total: state.eggs.reduce((sum, e) => sum + e.count, 0), folded: [state.eggs.length] };
+      (state): EggTotal => {
+        made.builds += 1;
+        return { total: eggsIn(state), folded: [state.eggs.length] };
       },
-      foldedGrowth<{ total: number; folded: number[] }>(['note'], ['chore.undo'], (state) => [state.eggs], (value, _, entry: { count: number }) => {
+      foldedGrowth<EggTotal>(['note'], ['chore.undo'], (state) => [state.eggs], (value, _, entry: { count: number }) => {
         value.total += entry.count;
-      }),
+      }, retake),
     );
+    return { eggs, made };
+  }
+
+  test('figures folded from lists that only grow: new entries folded in whatever kind came, built again after a take-back', () => {
+    const { eggs, made } = eggTotal();
     const egg = (count: number, cid = 'c1') => ev('eggs', { uid: 'A1', date: '2026-05-01', count, cid }, 'pc', AT);
     const state = stateOf(add('A1'), egg(3));
     const first = eggs(state);
@@ -128,9 +142,30 @@ describe('a value kept per farm state', () => {
       expect(eggs(state), name).toBe(first);
       expect(first.total, name).toBe(total);
     }
-    expect(builds).toBe(1);
+    expect(made.builds).toBe(1);
     applyNewEvents(state, [ev('chore.undo', { cid: 'c2', date: '2026-05-01' }, 'pc', AT)]);
     expect(eggs(state).total).toBe(3);
-    expect(builds).toBe(2);
+    expect(made.builds).toBe(2);
+  });
+
+  test('with a way to work out again what take-backs took, a save of take-backs only keeps the figures; with anything new among them they are built again', () => {
+    const retaken: string[][] = [];
+    const { eggs, made } = eggTotal((value, state, taking) => {
+      retaken.push(taking.map((e) => e.kind));
+      value.total = eggsIn(state);
+    });
+    const egg = (count: number, cid: string) => ev('eggs', { uid: 'A1', date: '2026-05-01', count, cid }, 'pc', AT);
+    const undo = (cid: string) => ev('chore.undo', { cid, date: '2026-05-01' }, 'pc', AT);
+    const state = stateOf(add('A1'), egg(3, 'c1'), egg(2, 'c2'), egg(4, 'c3'));
+    const first = eggs(state);
+    // A kind the figures are unchanged by rides along without being handed over.
+    applyNewEvents(state, [undo('c2'), ev('note', { uid: 'A1', date: '2026-05-01', text: 'ok' }, 'pc', AT), undo('c9')]);
+    expect(eggs(state)).toBe(first);
+    expect(first.total).toBe(7);
+    expect(retaken).toEqual([['chore.undo', 'chore.undo']]);
+    applyNewEvents(state, [undo('c3'), egg(5, 'c4')]);
+    expect(eggs(state)).not.toBe(first);
+    expect(eggs(state).total).toBe(8);
+    expect([made.builds, retaken.length]).toEqual([2, 1]);
   });
 });

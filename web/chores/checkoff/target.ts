@@ -2,7 +2,8 @@
 import { localToday } from '../../core/dates';
 import type { AppState } from '../../core/state/app-state';
 import { foldedGrowth, perState, type FoldedFigures } from '../../core/state/per-state';
-import { DAY_ENTRY_TAKING_KINDS } from '../../core/records/chores/day-entries';
+import { DAY_ENTRY_TAKING_KINDS, takenDayParts } from '../../core/records/chores/day-entries';
+import type { LogEvent } from '../../core/log/event';
 import type { Chore } from '../../core/state/types/chores';
 import { countsEggs, countsMilk, milkText, NOT_EGG_OR_MILK_KINDS } from '../../core/queries/chore-counts';
 import type { EggRecord, MilkRecord } from '../../core/state/types/production';
@@ -68,6 +69,24 @@ function foldCounted(value: CountedByChore, list: number, rec: EggRecord | MilkR
   if (kept) for (const [today, sums] of kept) addToSums(sums, day, today);
 }
 
+/**
+ * The days of the chores whose entries the take-backs took, listed again over the state's lists in
+ * their order (a chore left with none has no list), and their sums worked out again when asked.
+ */
+function retakeCounted(value: CountedByChore, state: AppState, taking: readonly LogEvent[]): void {
+  const cids = new Set(takenDayParts(taking).flatMap((day) => day.parts.map((part) => part.cid)));
+  const lists: Array<[Map<string, CountedDay[]>, readonly (EggRecord | MilkRecord)[]]> = [[value.eggs, state.eggs], [value.milk, state.milk]];
+  lists.forEach(([map, records], list) => {
+    for (const cid of cids) {
+      map.delete(cid);
+      value.sums.delete(`${list}|${cid}`);
+    }
+    for (const rec of records) {
+      if (rec.cid && cids.has(rec.cid)) addCounted(map, rec.cid, { date: rec.date, amount: list === 0 ? (rec as EggRecord).count : (rec as MilkRecord).lb });
+    }
+  });
+}
+
 /** Each chore's eggs and milk (pounds) by day, once per state; a saved count joins it in place. */
 const countedByChore = perState(
   (state: AppState): CountedByChore => {
@@ -76,7 +95,7 @@ const countedByChore = perState(
     for (const m of state.milk) foldCounted(value, 1, m);
     return value;
   },
-  foldedGrowth<CountedByChore>(NOT_EGG_OR_MILK_KINDS, DAY_ENTRY_TAKING_KINDS, (state) => [state.eggs, state.milk], foldCounted),
+  foldedGrowth<CountedByChore>(NOT_EGG_OR_MILK_KINDS, DAY_ENTRY_TAKING_KINDS, (state) => [state.eggs, state.milk], foldCounted, retakeCounted),
 );
 
 function weekStartOf(date: string): string {

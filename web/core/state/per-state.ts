@@ -27,19 +27,28 @@ export interface FoldedFigures {
 /**
  * Rules for figures folded from `lists` of the state, in list order, whose entries only ever join
  * the end of their lists, except by events of the `takenBy` kinds: an append of any other kind folds
- * in just the new entries (none, for a kind that adds nothing to the lists).
+ * in just the new entries (none, for a kind that adds nothing to the lists). An append made only of
+ * `takenBy` events goes to `retake`, where given, which works out again the figures of what they
+ * took; any other append with one of them makes the figures afresh.
  */
 export function foldedGrowth<V extends FoldedFigures>(
   unchangedBy: readonly string[],
   takenBy: readonly string[],
   lists: (state: AppState) => readonly (readonly unknown[])[],
   fold: (value: V, list: number, entry: never) => void,
+  retake?: (value: V, state: AppState, taking: readonly LogEvent[]) => void,
 ): GrowthRules<V> {
   return {
     unchangedBy,
     extend: (value, state, added) => {
-      if (added.some((ev) => takenBy.includes(ev.kind))) return false;
       const now = lists(state);
+      if (added.some((ev) => takenBy.includes(ev.kind))) {
+        // Taking only ever shortens the lists.
+        if (!retake || !added.every((ev) => takenBy.includes(ev.kind)) || now.some((list, i) => list.length > value.folded[i]!)) return false;
+        retake(value, state, added);
+        now.forEach((list, i) => (value.folded[i] = list.length));
+        return true;
+      }
       if (now.some((list, i) => list.length < value.folded[i]!)) return false;
       now.forEach((list, i) => {
         for (let k = value.folded[i]!; k < list.length; k++) fold(value, i, list[k] as never);

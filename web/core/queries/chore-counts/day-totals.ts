@@ -2,7 +2,8 @@
 import type { AppState } from '../../state/app-state';
 import type { DaySlot, EggRecord, MilkRecord } from '../../state/types/production';
 import { foldedGrowth, perState, type FoldedFigures } from '../../state/per-state';
-import { DAY_ENTRY_TAKING_KINDS } from '../../records/chores/day-entries';
+import { DAY_ENTRY_TAKING_KINDS, takenDayParts } from '../../records/chores/day-entries';
+import type { LogEvent } from '../../log/event';
 
 export interface EggDay {
   total: number;
@@ -59,32 +60,51 @@ interface DayFigures<T> extends FoldedFigures {
 }
 
 /**
- * Every record added into its date's figures. The records come mostly in date order, so a run of one
- * date is added into the day found for its first record.
+ * Adds each record into the figures of its date that `dayFor` gives (none: left out). The records
+ * come mostly in date order, so a run of one date is added into the day found for its first record.
  */
-function addAll<R extends { date: string }, T>(records: readonly R[], add: (day: T, rec: R) => void, empty: () => T): Map<string, T> {
-  const days = new Map<string, T>();
+function addByDate<R extends { date: string }, T>(records: readonly R[], dayFor: (date: string) => T | undefined, add: (day: T, rec: R) => void): void {
   let date: string | null = null;
   let day: T | undefined;
   for (let i = 0; i < records.length; i++) {
     const rec = records[i]!;
     if (rec.date !== date) {
       date = rec.date;
-      day = dayOf(days, date, empty);
+      day = dayFor(date);
     }
-    add(day!, rec);
+    if (day) add(day, rec);
   }
+}
+
+/** Every record added into its date's figures. */
+function addAll<R extends { date: string }, T>(records: readonly R[], add: (day: T, rec: R) => void, empty: () => T): Map<string, T> {
+  const days = new Map<string, T>();
+  addByDate(records, (date) => dayOf(days, date, empty), add);
   return days;
+}
+
+/**
+ * The figures of the dates whose entries the take-backs took, added up again over the list in its
+ * order (a date left with no entry has none), as a fresh build adds them.
+ */
+function retakeDays<R extends { date: string }, T>(
+  days: Map<string, T>, records: readonly R[], taking: readonly LogEvent[], add: (day: T, rec: R) => void, empty: () => T,
+): void {
+  const dates = new Set(takenDayParts(taking).flatMap((day) => day.parts.map((part) => part.date)));
+  for (const date of dates) days.delete(date);
+  addByDate(records, (date) => (dates.has(date) ? dayOf(days, date, empty) : undefined), add);
 }
 
 const eggDays = perState(
   (state): DayFigures<EggDay> => ({ days: addAll(state.eggs, addEggTo, emptyEggDay), folded: [state.eggs.length] }),
-  foldedGrowth<DayFigures<EggDay>>(NOT_EGG_OR_MILK_KINDS, DAY_ENTRY_TAKING_KINDS, (state) => [state.eggs], (v, _, rec: EggRecord) => addEgg(v.days, rec)),
+  foldedGrowth<DayFigures<EggDay>>(NOT_EGG_OR_MILK_KINDS, DAY_ENTRY_TAKING_KINDS, (state) => [state.eggs], (v, _, rec: EggRecord) => addEgg(v.days, rec),
+    (v, state, taking) => retakeDays(v.days, state.eggs, taking, addEggTo, emptyEggDay)),
 );
 
 const milkDays = perState(
   (state): DayFigures<MilkDay> => ({ days: addAll(state.milk, addMilkTo, emptyMilkDay), folded: [state.milk.length] }),
-  foldedGrowth<DayFigures<MilkDay>>(NOT_EGG_OR_MILK_KINDS, DAY_ENTRY_TAKING_KINDS, (state) => [state.milk], (v, _, rec: MilkRecord) => addMilk(v.days, rec)),
+  foldedGrowth<DayFigures<MilkDay>>(NOT_EGG_OR_MILK_KINDS, DAY_ENTRY_TAKING_KINDS, (state) => [state.milk], (v, _, rec: MilkRecord) => addMilk(v.days, rec),
+    (v, state, taking) => retakeDays(v.days, state.milk, taking, addMilkTo, emptyMilkDay)),
 );
 
 export function eggsOnDay(state: AppState, date: string): EggDay {

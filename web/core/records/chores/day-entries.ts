@@ -6,6 +6,7 @@
 import type { LogEvent } from '../../log/event';
 import { uniqueIdsOf } from '../../fixes/log-index';
 import type { AppState } from '../../state/app-state';
+import { choreDayKey } from './day-key';
 
 interface TakeBack {
   /** Only the entries before this position were in the list when it came. */
@@ -28,6 +29,37 @@ const pendingByList = new WeakMap<readonly unknown[], Pending>();
  */
 export const DAY_ENTRY_TAKING_KINDS: readonly string[] = ['chore.undo'];
 
+/** A chore day's key split at each "|" into a chore id and a date, both not empty: an entry of any of them is of the day. */
+function keyParts(key: string): ChoreDayPart[] {
+  const parts: ChoreDayPart[] = [];
+  for (let bar = key.indexOf('|'); bar >= 0; bar = key.indexOf('|', bar + 1)) {
+    const cid = key.slice(0, bar);
+    const date = key.slice(bar + 1);
+    if (cid && date) parts.push({ cid, date });
+  }
+  return parts;
+}
+
+/** A chore id and date whose entries a take-back takes. */
+export interface ChoreDayPart {
+  cid: string;
+  date: string;
+}
+
+/**
+ * Each chore day the take-backs among `events` name, with the chore ids and dates of the entries
+ * they take out of the eggs, milk, feedings and bags lists: every entry that leaves has one of them.
+ */
+export function takenDayParts(events: readonly LogEvent[]): Array<{ key: string; parts: ChoreDayPart[] }> {
+  const days: Array<{ key: string; parts: ChoreDayPart[] }> = [];
+  for (const ev of events) {
+    if (!DAY_ENTRY_TAKING_KINDS.includes(ev.kind)) continue;
+    const key = choreDayKey(ev.data?.cid, ev.data?.date);
+    if (key !== null) days.push({ key, parts: keyParts(key) });
+  }
+  return days;
+}
+
 /**
  * Takes the list's entries of the chore day `key` out (only those `writtenBy` wrote, when given),
  * as far as the list reaches now. They leave the list itself when it is settled.
@@ -40,10 +72,7 @@ export function removeDayEntries(list: readonly unknown[], key: string, writtenB
     pendingByList.set(list, pending);
   }
   const back = { upTo: list.length, writtenBy };
-  for (let bar = key.indexOf('|'); bar >= 0; bar = key.indexOf('|', bar + 1)) {
-    const cid = key.slice(0, bar);
-    const date = key.slice(bar + 1);
-    if (!cid || !date) continue;
+  for (const { cid, date } of keyParts(key)) {
     let byDate = pending.get(cid);
     if (!byDate) pending.set(cid, (byDate = new Map()));
     const backs = byDate.get(date);
