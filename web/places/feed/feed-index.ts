@@ -8,7 +8,8 @@ import type { FeedBag, FeedBuy, FeedCount, FeedLog, Ration } from '../../core/st
 import { perState } from '../../core/state/per-state';
 import { NOT_FEED_STOCK_KINDS } from '../../core/queries/feed-kinds';
 import { DAY_ENTRY_TAKING_KINDS } from '../../core/records/chores/day-entries';
-import { rationTotalOf } from './heads';
+import { headOf, rationTotalOf } from './heads';
+import { isActive } from '../../core/queries/units';
 
 /** A ration of the feed with what it gives a day and the last day it counts (null: still on). */
 export interface RationSpan {
@@ -173,6 +174,8 @@ interface FeedIndexes {
   byFeed: Map<string, FeedIndex>;
   /** Each feed's rations with the ration itself, for the days whose feedings name animals. */
   rations: Map<string, FeedRation[]>;
+  /** Per feed, what its fed days were last worked out from (see `foldInputs`). */
+  foldedFrom: Map<string, string>;
   /** How many of the state's purchases, counts, feedings and bag openings are filed. */
   folded: Folded;
 }
@@ -197,12 +200,34 @@ function feedRationsOf(state: AppState): Map<string, FeedRation[]> {
   return feedRations;
 }
 
-/** Gives every feed its rations as they stand now and works out its fed days again over its sorted feedings. */
-function foldRations(state: AppState, indexes: FeedIndexes): void {
+/**
+ * Everything a feed's fed days are worked out from besides its feedings, as one text: whether the
+ * farm feeds by ration, and each of the feed's rations with what it gives a day, its last day, its
+ * amount a head and each animal it feeds with that animal's heads (or none, when not active).
+ */
+function foldInputs(state: AppState, rations: readonly FeedRation[]): string {
+  return JSON.stringify([state.farm.feedModes.ration === true, rations.map(({ ration, total, lastDay }) => [
+    String(total), String(lastDay), String(ration.perHead),
+    ration.uids.map((uid) => {
+      const unit = state.units.get(uid);
+      return [uid, unit && isActive(unit) ? String(headOf(unit)) : null];
+    }),
+  ])]);
+}
+
+/**
+ * Gives every feed its rations as they stand now and works out its fed days again over its sorted
+ * feedings; with `onlyChanged`, only for the feeds whose rations, the heads they feed or the farm's
+ * feeding by ration changed since (an animal's new name or a ration of another feed changes none).
+ */
+function foldRations(state: AppState, indexes: FeedIndexes, onlyChanged = false): void {
   indexes.rations = feedRationsOf(state);
   for (const fid of indexes.rations.keys()) indexOf(indexes.byFeed, fid);
   for (const [fid, index] of indexes.byFeed) {
     const rations = indexes.rations.get(fid) ?? [];
+    const inputs = foldInputs(state, rations);
+    if (onlyChanged && indexes.foldedFrom.get(fid) === inputs) continue;
+    indexes.foldedFrom.set(fid, inputs);
     index.rations = rations.map(({ total, lastDay }) => ({ total, lastDay }));
     foldFedDays(state, index, rations, 0, 0);
   }
@@ -215,7 +240,7 @@ function buildIndex(state: AppState): FeedIndexes {
   for (const count of sortNearlySorted(state.feedCounts, byDateThenEntry)) of(count.fid).counts.push(count);
   for (const log of sortNearlySorted(state.feedLogs, byDateThenEntry)) of(log.fid).logs.push(log);
   for (const bag of sortNearlySorted(state.feedBags, byDateThenEntry)) of(bag.fid).bags.push(bag);
-  const indexes: FeedIndexes = { byFeed: map, rations: new Map(), folded: foldedNow(state) };
+  const indexes: FeedIndexes = { byFeed: map, rations: new Map(), foldedFrom: new Map(), folded: foldedNow(state) };
   for (const index of map.values()) {
     foldBuys(index, 0);
     foldCountDays(index, 0);
@@ -290,14 +315,14 @@ const feedIndexes = perState(buildIndex, {
   // Purchases, counts, feedings and bag openings only ever join the end of the state's lists, and
   // only a take-back removes any (feedings and bag openings only): a take-back takes out just those.
   // Any other save leaves them as they are: what it may change (a ration, the heads a ration feeds,
-  // the farm's settings) is worked out again over the feedings already sorted.
+  // the farm's settings) is worked out again over the feedings already sorted, for the feeds it changed.
   extend: (indexes, state, added) => {
     const { folded } = indexes;
     const now = foldedNow(state);
     if (added.some((ev) => !FILED_KINDS.has(ev.kind))) {
       if (added.every((ev) => DAY_ENTRY_TAKING_KINDS.includes(ev.kind))) return dropTakenBack(state, indexes);
       if (added.some((ev) => FILED_KINDS.has(ev.kind) || DAY_ENTRY_TAKING_KINDS.includes(ev.kind)) || !sameFolded(now, folded)) return false;
-      foldRations(state, indexes);
+      foldRations(state, indexes, true);
       return true;
     }
     if (now.buys < folded.buys || now.counts < folded.counts || now.logs < folded.logs || now.bags < folded.bags) return false;

@@ -95,6 +95,7 @@ test('a ration, the heads it feeds or the feed settings changed between feedings
     () => e('group.count', { uid: 'h', delta: random(5) - 2, date: DATES[random(DATES.length)], reason: 'count' }),
     () => e('unit.status', { uid: ['a', 'b'][random(2)], status: ['sold', 'active'][random(2)], date: '2025-03-06', reason: '', note: '' }),
     () => e('unit.add', { uid: `n${random(1000)}`, species: 'goat', name: 'New' }),
+    () => e('unit.edit', { uid: ['a', 'h'][random(2)], fields: { name: `Renamed ${random(9)}` } }),
     () => e('farm.set', { feedModes: { ration: random(2) === 0, log: true, recount: true, cost: true } }),
     () => e('treat', { uid: 'a', date: '2025-03-06', med: 'Wormer' }),
   ];
@@ -115,4 +116,34 @@ test('a ration, the heads it feeds or the feed settings changed between feedings
   expect(state.feedLogs.length).toBe(feedings - 1);
   expect(everything(state)).toEqual(everything(rebuildState(state.log)));
   expect(feedIndex(state, 'f')).toBe(kept);
+});
+
+test("a feed's fed days are worked out again when anything they read changed, even with its rations' totals the same", () => {
+  const state = stateOf(
+    e('farm.set', { feedModes: { ration: false, log: true, recount: true, cost: true } }),
+    e('feed.set', { fid: 'f', name: 'Pellets', unit: 'lb', bagSize: 50 }),
+    e('feed.buy', { fid: 'f', date: '2025-03-01', bags: 10, size: 50, price: 100 }),
+    e('unit.add', { uid: 'g1', kind: 'group', species: 'chicken', name: 'Hens', count: 10 }),
+    e('unit.add', { uid: 'g2', kind: 'group', species: 'chicken', name: 'Pullets', count: 10 }),
+    e('unit.add', { uid: 'a', species: 'goat', name: 'A' }),
+    e('ration.set', { rid: 'r', fid: 'f', uids: ['g1', 'g2', 'a'], perHead: 1, active: true, from: '2025-03-01' }),
+    e('feed.log', { fid: 'f', date: '2025-03-04', amount: 5 }),
+    // Every feeding of the day names an animal: that day takes the other animals' rations besides.
+    e('feed.log', { fid: 'f', date: '2025-03-05', amount: 3, uid: 'g1' }),
+  );
+  everything(state);
+  const kept = feedIndex(state, 'f');
+  const saves: Array<[string, Array<ReturnType<typeof e>>]> = [
+    ['the farm starts feeding by ration', [e('farm.set', { feedModes: { ration: true, log: true, recount: true, cost: true } })]],
+    ['a new name changes nothing the fed days read', [e('unit.edit', { uid: 'g1', fields: { name: 'Layers' } })]],
+    // 21 heads a day either way, but the named day's other animals have 5 heads left, not 10.
+    ['heads moved between two groups of one ration', [e('unit.edit', { uid: 'g1', fields: { count: 15 } }), e('unit.edit', { uid: 'g2', fields: { count: 5 } })]],
+    ['an animal of the ration sold', [e('unit.status', { uid: 'a', status: 'sold', date: '2025-03-06', reason: '', note: '' })]],
+    ['the farm stops feeding by ration', [e('farm.set', { feedModes: { ration: false, log: true, recount: true, cost: true } })]],
+  ];
+  for (const [name, save] of saves) {
+    applyNewEvents(state, save);
+    expect(everything(state), name).toEqual(everything(rebuildState(state.log)));
+    expect(feedIndex(state, 'f'), name).toBe(kept);
+  }
 });
