@@ -165,6 +165,8 @@ test("sending back Ann's 12-egg check-off takes the eggs; done again, the log ke
     ],
   });
   const before = onDisk().length;
+  const counts = card(page, 'eggs').locator('.chcounts');
+  expect(await counts.textContent()).toBe('🥚 This week 12 · This month 12');
   await card(page, 'eggs').locator('.chdone').click();
   await page.waitForSelector('#sbWhy');
   expect(await modalTitle(page)).toBe('Send it back - Collect eggs');
@@ -178,6 +180,8 @@ test("sending back Ann's 12-egg check-off takes the eggs; done again, the log ke
   expect(await card(page, 'eggs').locator('.chback').textContent()).toContain('📝 Their note: all in the basket');
   const eggsLeft = await page.evaluate(`import(document.querySelector('script[src]').src).then((p) => p.appState.eggs.length)`);
   expect(eggsLeft).toBe(0);
+  // The eggs sent back with it leave the chore's counts.
+  expect(await counts.count()).toBe(0);
 
   // Done again: the card keeps the send-back under the first note, and the log fills in "Done again".
   await card(page, 'eggs').locator('.chdone').click();
@@ -186,6 +190,7 @@ test("sending back Ann's 12-egg check-off takes the eggs; done again, the log ke
   await page.click('#mSave');
   await expect.poll(() => written(before).map((e) => e.kind)).toEqual(['chore.undo', 'chore.done', 'eggs']);
   await expect.poll(() => card(page, 'eggs').locator('.chback').textContent()).toContain("📝 Ann's first note: all in the basket");
+  expect(await counts.textContent()).toBe('🥚 This week 12 · This month 12');
   await page.evaluate(`import(document.querySelector('script[src]').src).then((p) => p.sentBackLog())`);
   await page.waitForSelector('.sblog');
   const cellsOf = await page.locator('.sblog tbody td').allTextContents();

@@ -8,6 +8,7 @@ import { NOT_MONEY_ROW_KINDS } from '../../../web/business/money/period-summary'
 import { NOT_TREATED_UNIT_KINDS } from '../../../web/health/withdrawal/checks';
 import { NOT_FEED_STOCK_KINDS } from '../../../web/core/queries/feed-kinds';
 import { headOf } from '../../../web/places/feed/heads';
+import { SPANS_UNCHANGED_BY } from '../../../web/places/feed/bags';
 import { AT, randomEvent, SEED } from './support/random-events';
 
 // Figures kept per state skip the rebuild for kinds said never to change what they read; an append of
@@ -26,6 +27,9 @@ const CASES: Array<[string, readonly string[], (state: AppState) => unknown]> = 
   ['the feed entries, feeds, rations, the heads they feed and the feed settings', NOT_FEED_STOCK_KINDS, (state) => structuredClone([
     state.feedLogs, state.feedBags, state.feedBuys, state.feedCounts, [...state.feeds], [...state.rations], state.farm.feedModes,
     [...state.units.values()].map((unit) => [unit.uid, isActive(unit), headOf(unit)]),
+  ])],
+  ['the feedings, bags, feeds, rations, chores, skipped chore days and the farm\'s hemisphere', SPANS_UNCHANGED_BY, (state) => structuredClone([
+    state.feedLogs, state.feedBags, [...state.feeds], [...state.rations], [...state.chores], [...state.choreSkip], state.farm.hemisphere,
   ])],
   ['the money entries, priced feed purchases, feeds, rations and animals', NOT_MONEY_ROW_KINDS,
     (state) => structuredClone([[...state.money], state.feedBuys, [...state.feeds], state.rations, unitsApartFromHealth(state)])],

@@ -36,9 +36,13 @@ function notBefore(log: FeedLog, bag: FeedBag): boolean {
 
 /**
  * Kinds that change neither a feed's entries nor the days a feeding chore was missed: a day skipped
- * excuses a missed feeding, so skips are not among them.
+ * excuses a missed feeding, so skips are not among them. An animal's arrival, edit, head count or
+ * sale changes only what the rations give a day (and which chore gives a feed reads the rations, not
+ * the animals), which no span reads.
  */
-const SPANS_UNCHANGED_BY = NOT_FEED_STOCK_KINDS.filter((kind) => kind !== 'chore.skip');
+export const SPANS_UNCHANGED_BY: readonly string[] = [
+  ...NOT_FEED_STOCK_KINDS.filter((kind) => kind !== 'chore.skip'), 'unit.add', 'unit.edit', 'unit.status', 'group.count',
+];
 
 /**
  * Each feed's latest spans, worked out once per state and feed (Today's scoop check asks at every
