@@ -61,9 +61,13 @@ function addToSums(sums: Sums, day: CountedDay, today: string): void {
   if (day.date >= sums.month) sums.m += day.amount;
 }
 
+/** An entry of the eggs (list 0) or the milk (list 1) as its chore counts it. */
+const countedDay = (list: number, rec: EggRecord | MilkRecord): CountedDay =>
+  ({ date: rec.date, amount: list === 0 ? (rec as EggRecord).count : (rec as MilkRecord).lb });
+
 /** Adds one entry of the eggs (list 0) or the milk (list 1), and its amount to the sums kept for its chore. */
 function foldCounted(value: CountedByChore, list: number, rec: EggRecord | MilkRecord): void {
-  const day = { date: rec.date, amount: list === 0 ? (rec as EggRecord).count : (rec as MilkRecord).lb };
+  const day = countedDay(list, rec);
   addCounted(list === 0 ? value.eggs : value.milk, rec.cid, day);
   const kept = rec.cid ? value.sums.get(`${list}|${rec.cid}`) : undefined;
   if (kept) for (const [today, sums] of kept) addToSums(sums, day, today);
@@ -82,7 +86,7 @@ function retakeCounted(value: CountedByChore, state: AppState, taking: readonly 
       value.sums.delete(`${list}|${cid}`);
     }
     for (const rec of records) {
-      if (rec.cid && cids.has(rec.cid)) addCounted(map, rec.cid, { date: rec.date, amount: list === 0 ? (rec as EggRecord).count : (rec as MilkRecord).lb });
+      if (rec.cid && cids.has(rec.cid)) addCounted(map, rec.cid, countedDay(list, rec));
     }
   });
 }
