@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -76,14 +77,19 @@ void refuse(WebKitScriptMessageReply* reply, const char* why) {
 }  // namespace
 
 // One read of the record file from its start. The reader is used on the worker only, one piece at
-// a time; everything else on the window's main loop.
+// a time; everything else on the window's main loop. The page may have up to kMostAsked asks in
+// turn waiting, so the next piece is on its way to the page while it parses the one in hand.
 struct RecordFeed::Read {
-  std::optional<RecordPieceReader> reader;  // opened with the first piece
-  unsigned next = 0;                        // the piece the page may ask for next
-  bool reading = false;                     // a piece is being read on the worker
-  bool done = false;                        // the last piece was read, or the read was given up
-  std::optional<Piece> ready;               // read ahead, not yet asked for
-  WebKitScriptMessageReply* waiting = nullptr;
+  static constexpr std::size_t kMostAsked = 2;
+  static constexpr std::size_t kMostReadAhead = 2;
+
+  std::optional<RecordPieceReader> reader;        // opened with the first piece
+  unsigned next = 0;                              // the piece the page may ask for next
+  bool reading = false;                           // a piece is being read on the worker
+  bool read_all = false;                          // the last piece has been read
+  bool done = false;                              // the last piece was sent, or the read was given up
+  std::deque<Piece> ready;                        // read ahead, not yet asked for, in turn
+  std::deque<WebKitScriptMessageReply*> waiting;  // the page's asks in turn, oldest first
   JSCContext* context = nullptr;
 
   Piece read_piece() {
@@ -103,23 +109,24 @@ struct RecordFeed::Read {
     return piece;
   }
 
-  // Hands `piece` to the page's waiting ask.
+  // Hands `piece` to the page's oldest waiting ask.
   void send(const Piece& piece) {
-    answer(waiting, context, piece);
-    webkit_script_message_reply_unref(waiting);
-    waiting = nullptr;
+    WebKitScriptMessageReply* reply = waiting.front();
+    waiting.pop_front();
+    answer(reply, context, piece);
+    webkit_script_message_reply_unref(reply);
     if (piece.last()) end();
   }
 
-  // Ends the read; a page still waiting is told why.
+  // Ends the read; asks still waiting are told why.
   void end(const char* why = nullptr) {
     done = true;
-    ready.reset();
-    if (waiting != nullptr) {
-      refuse(waiting, why != nullptr ? why : "the record file's read ended");
-      webkit_script_message_reply_unref(waiting);
-      waiting = nullptr;
+    ready.clear();
+    for (WebKitScriptMessageReply* reply : waiting) {
+      refuse(reply, why != nullptr ? why : "the record file's read ended");
+      webkit_script_message_reply_unref(reply);
     }
+    waiting.clear();
     if (context != nullptr) g_object_unref(std::exchange(context, nullptr));
   }
 };
@@ -163,21 +170,28 @@ void RecordFeed::ask(JSCValue* value, WebKitScriptMessageReply* reply) {
     if (read_) read_->end("the records were asked for again from the start");
     read_ = std::make_shared<Read>();
   }
-  if (!read_ || read_->done || read_->waiting != nullptr || asked->second != read_->next) {
+  if (!read_ || read_->done || read_->waiting.size() >= Read::kMostAsked || asked->second != read_->next) {
     refuse(reply, "the record file's pieces were asked for out of turn");
     return;
   }
   Read& read = *read_;
   read.next++;
   if (read.context == nullptr) read.context = JSC_CONTEXT(g_object_ref(jsc_value_get_context(value)));
-  read.waiting = webkit_script_message_reply_ref(reply);
-  if (read.ready) {
-    const Piece piece = std::move(*read.ready);
-    read.ready.reset();
-    read.send(piece);
+  read.waiting.push_back(webkit_script_message_reply_ref(reply));
+  pump(read_, reader_, post_to_window_);
+}
+
+void RecordFeed::pump(const std::shared_ptr<Read>& read, const std::shared_ptr<TaskRunner>& runner,
+                      const PostToWindow& post) {
+  while (!read->done && !read->waiting.empty() && !read->ready.empty()) {
+    const Piece piece = std::move(read->ready.front());
+    read->ready.pop_front();
+    read->send(piece);
   }
-  // Read the next piece while the page parses this one.
-  if (!read.done && !read.reading) read_on(read_, reader_, post_to_window_);
+  // Read on while the page parses what it has.
+  if (!read->done && !read->reading && !read->read_all && read->ready.size() < Read::kMostReadAhead) {
+    read_on(read, runner, post);
+  }
 }
 
 void RecordFeed::read_on(const std::shared_ptr<Read>& read, const std::shared_ptr<TaskRunner>& runner,
@@ -188,12 +202,9 @@ void RecordFeed::read_on(const std::shared_ptr<Read>& read, const std::shared_pt
     post([read, piece, runner, post] {
       read->reading = false;
       if (read->done) return;
-      if (read->waiting == nullptr) {
-        read->ready = std::move(*piece);
-        return;
-      }
-      read->send(*piece);
-      if (!read->done) read_on(read, runner, post);
+      if (piece->last()) read->read_all = true;
+      read->ready.push_back(std::move(*piece));
+      pump(read, runner, post);
     });
   });
 }

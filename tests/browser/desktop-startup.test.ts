@@ -4,6 +4,7 @@ import { createHash } from 'node:crypto';
 import { accessSync, constants, mkdirSync, readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { appVersion } from '../../scripts/version.mjs';
+import { generateLog } from '../../bench/replay-workload';
 import { desktopDescribe, useDesktopProgram, WAIT_FOR_PAGE } from './support/desktop-program';
 import { descendantsOf, programOf, webProcesses } from './support/processes';
 import { splitRecordLines, splitRecords, type RecordParts } from '../support/split-records';
@@ -102,6 +103,47 @@ desktopDescribe('the record file handed to the page in pieces', true, () => {
       await session.close();
     }
   });
+});
+
+desktopDescribe('a record file of several pieces', true, () => {
+  const program = useDesktopProgram();
+
+  test('the page reads every record with the next pieces asked for ahead; asks in flight are answered in turn', async () => {
+    const lines = generateLog(12_000).trimEnd().split('\n');
+    program.plantRecords(lines);
+    const session = await program.start();
+    try {
+      expect(await session.run(WAIT_FOR_PAGE)).toMatchObject({ failed: null, events: lines.length });
+      const reads = await session.run<{ inFlight: unknown[][]; oneByOne: unknown[][] }>(`
+        const bridge = window.hostBridge;
+        const oneByOne = [];
+        for (let piece = 0; piece < 20; piece++) {
+          const texts = await bridge.readRecords(piece);
+          oneByOne.push(texts);
+          if (texts.length === 0) break;
+        }
+        // Two asks in flight at every step, as the page reads; the one past the end is refused.
+        const inFlight = [];
+        const asking = [bridge.readRecords(0), bridge.readRecords(1)];
+        asking[1].catch(() => {});
+        for (let next = 2; ; next++) {
+          const texts = await asking.shift();
+          inFlight.push(texts);
+          if (texts.length === 0) break;
+          const asked = bridge.readRecords(next);
+          asked.catch(() => {});
+          asking.push(asked);
+        }
+        return { inFlight, oneByOne };
+      `);
+      // More than one piece of records, then the end.
+      expect(reads.oneByOne.length).toBeGreaterThan(2);
+      expect(reads.oneByOne.at(-1)).toEqual([]);
+      expect(reads.inFlight).toEqual(reads.oneByOne);
+    } finally {
+      await session.close();
+    }
+  }, 120_000);
 });
 
 desktopDescribe('a help page the build lacks', true, () => {

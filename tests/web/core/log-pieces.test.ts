@@ -99,17 +99,18 @@ describe('the record log in pieces', () => {
     }
   });
 
-  test('the next piece is asked for before the one in hand is parsed', async () => {
+  test('the next two pieces are asked for before the one in hand is parsed; an ask past the end may go unanswered', async () => {
     const asked: number[] = [];
     let release = (): void => {};
     const ask: AskForPiece = (piece) => {
       asked.push(piece);
       if (piece === 0) return Promise.resolve([LINES[0]]);
-      return new Promise((resolve) => (release = () => resolve([])));
+      if (piece === 1) return new Promise((resolve) => (release = () => resolve([])));
+      return new Promise(() => {});
     };
     const read = readLogPieces(ask);
     await new Promise((resolve) => setTimeout(resolve, 10));
-    expect(asked).toEqual([0, 1]);
+    expect(asked).toEqual([0, 1, 2]);
     release();
     expect((await read).events.map((e) => e.id)).toEqual(['e1']);
   });

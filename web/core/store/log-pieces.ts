@@ -124,22 +124,34 @@ function addSplitRecords(events: LogEvent[], headsText: string, data: string, re
 }
 
 /**
- * Reads the record log piece by piece, asking for the next piece before parsing the one in hand.
- * A failed ask fails the read with the host's text.
+ * How many pieces are asked for ahead of the one being parsed: the next one comes over from the
+ * host meanwhile, and the host reads the one after.
+ */
+const ASKED_AHEAD = 2;
+
+/** An ask whose failure is heard only when it is awaited, not left unheard meanwhile. */
+function asked(ask: AskForPiece, piece: number): Promise<unknown> {
+  const answer = ask(piece);
+  answer.catch(() => {});
+  return answer;
+}
+
+/**
+ * Reads the record log piece by piece, asking for the next pieces before parsing the one in hand.
+ * A failed ask fails the read with the host's text; the asks past the end are left unanswered.
  */
 export async function readLogPieces(ask: AskForPiece, progress?: ReadProgress): Promise<ParsedLog> {
   markLoad('records-asked');
   const events: LogEvent[] = [];
   let unreadable = 0;
   let told = Date.now();
-  let asking = ask(0);
-  for (let next = 1; ; next++) {
-    const texts = textsOf(await asking);
+  const asking: Array<Promise<unknown>> = [];
+  for (let piece = 0; piece < ASKED_AHEAD; piece++) asking.push(asked(ask, piece));
+  for (let next = ASKED_AHEAD; ; next++) {
+    const texts = textsOf(await asking.shift());
     if (texts.length === 0) break;
-    if (next === 1) markLoad('records-first-piece');
-    asking = ask(next);
-    // Settled here too, so a failure while this piece is parsed is not left unheard meanwhile.
-    asking.catch(() => {});
+    if (next === ASKED_AHEAD) markLoad('records-first-piece');
+    asking.push(asked(ask, next));
     for (const text of texts) {
       if (typeof text === 'string') unreadable += addEvents(events, parseLogText(text));
       else if (text.length === 2) unreadable += addRecords(events, text[0], text[1]);
