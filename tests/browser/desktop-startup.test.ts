@@ -109,8 +109,12 @@ desktopDescribe('a record file of several pieces', true, () => {
   const program = useDesktopProgram();
 
   test('the page reads every record with the next pieces asked for ahead; asks in flight are answered in turn', async () => {
-    const lines = generateLog(12_000).trimEnd().split('\n');
+    // This computer is in the farm's device list with this version, so its start adds no line
+    // between the reads below.
+    const listed = { id: 'd0', at: '2026-01-01T00:00:00.000Z', dev: 'd1', kind: 'device.set', data: { dev: 'd1', kind: 'pc', name: '', pid: null, ver: appVersion() } };
+    const lines = [JSON.stringify(listed), ...generateLog(12_000).trimEnd().split('\n')];
     program.plantRecords(lines);
+    writeFileSync(join(program.dataFolder, 'device-id.txt'), 'd1');
     const session = await program.start();
     try {
       expect(await session.run(WAIT_FOR_PAGE)).toMatchObject({ failed: null, events: lines.length });
@@ -140,6 +144,7 @@ desktopDescribe('a record file of several pieces', true, () => {
       expect(reads.oneByOne.length).toBeGreaterThan(2);
       expect(reads.oneByOne.at(-1)).toEqual([]);
       expect(reads.inFlight).toEqual(reads.oneByOne);
+      expect(readFileSync(join(program.dataFolder, 'barnlow-log.jsonl'), 'utf8')).toBe(`${lines.join('\n')}\n`);
     } finally {
       await session.close();
     }
