@@ -86,7 +86,6 @@ struct RecordFeed::Read {
   std::optional<RecordPieceReader> reader;        // opened with the first piece
   unsigned next = 0;                              // the piece the page may ask for next
   bool reading = false;                           // a piece is being read on the worker
-  bool read_all = false;                          // the last piece has been read
   bool done = false;                              // the last piece was sent, or the read was given up
   std::deque<Piece> ready;                        // read ahead, not yet asked for, in turn
   std::deque<WebKitScriptMessageReply*> waiting;  // the page's asks in turn, oldest first
@@ -189,7 +188,9 @@ void RecordFeed::pump(const std::shared_ptr<Read>& read, const std::shared_ptr<T
     read->send(piece);
   }
   // Read on while the page parses what it has.
-  if (!read->done && !read->reading && !read->read_all && read->ready.size() < Read::kMostReadAhead) {
+  // The last piece read, if any, is still among those ready: once it is sent, the read is done.
+  const bool read_all = !read->ready.empty() && read->ready.back().last();
+  if (!read->done && !read->reading && !read_all && read->ready.size() < Read::kMostReadAhead) {
     read_on(read, runner, post);
   }
 }
@@ -202,7 +203,6 @@ void RecordFeed::read_on(const std::shared_ptr<Read>& read, const std::shared_pt
     post([read, piece, runner, post] {
       read->reading = false;
       if (read->done) return;
-      if (piece->last()) read->read_all = true;
       read->ready.push_back(std::move(*piece));
       pump(read, runner, post);
     });

@@ -138,7 +138,7 @@ function asked(ask: AskForPiece, piece: number): Promise<unknown> {
 
 /**
  * Reads the record log piece by piece, asking for the next pieces before parsing the one in hand.
- * A failed ask fails the read with the host's text; the asks past the end are left unanswered.
+ * A failed ask fails the read with the host's text; an ask past the end is not listened to.
  */
 export async function readLogPieces(ask: AskForPiece, progress?: ReadProgress): Promise<ParsedLog> {
   markLoad('records-asked');
