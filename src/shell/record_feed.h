@@ -2,8 +2,9 @@
 // The record file, handed to the main window's page in pieces of whole lines: the page asks for
 // piece 0, 1, 2… through a script message of its own, two asks ahead, and parses each while the
 // next is on its way and the one after is read on a worker thread. The host never holds the file
-// whole, and the page gets text it parses as it stands, with no unpacking or decoding of its own. The messages carry a token made for this run,
-// which only the bridge in the main window's top frame is given.
+// whole, and the page gets text it parses as it stands, with no unpacking or decoding of its own.
+// The messages carry a token made for this run, which only the bridge in the main window's top
+// frame is given.
 #include <webkit2/webkit2.h>
 
 #include <memory>
